@@ -1,0 +1,20 @@
+#pragma once
+
+// Gives a test process its own HOME, XDG data/config/cache folders and a fresh 0700 runtime folder, so the
+// database, settings and caches start empty and nothing reaches the machine's real folders.
+// Call it from a test class's `static void initMain()`, which QtTest runs before the application object exists.
+
+#include <QString>
+
+namespace TestSupport
+{
+
+void initTestEnvironment();
+
+// The temporary root created by initTestEnvironment(); empty before it ran.
+QString testRoot();
+
+// A folder of fixture files committed under tests/support/data.
+QString fixturePath(const QString &relative);
+
+} // namespace TestSupport
