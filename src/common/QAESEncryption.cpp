@@ -3,6 +3,7 @@
 namespace
 {
 
+// clang-format off
 const quint8 kSbox[256] = {
     0x63, 0x7c, 0x77, 0x7b, 0xf2, 0x6b, 0x6f, 0xc5, 0x30, 0x01, 0x67, 0x2b, 0xfe, 0xd7, 0xab, 0x76,
     0xca, 0x82, 0xc9, 0x7d, 0xfa, 0x59, 0x47, 0xf0, 0xad, 0xd4, 0xa2, 0xaf, 0x9c, 0xa4, 0x72, 0xc0,
@@ -40,6 +41,8 @@ const quint8 kInvSbox[256] = {
     0xa0, 0xe0, 0x3b, 0x4d, 0xae, 0x2a, 0xf5, 0xb0, 0xc8, 0xeb, 0xbb, 0x3c, 0x83, 0x53, 0x99, 0x61,
     0x17, 0x2b, 0x04, 0x7e, 0xba, 0x77, 0xd6, 0x26, 0xe1, 0x69, 0x14, 0x63, 0x55, 0x21, 0x0c, 0x7d,
 };
+
+// clang-format on
 
 // Indexed by i / Nk, so the first entry is never read.
 const quint8 kRcon[] = {0x8d, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36, 0x6c, 0xd8, 0xab};
@@ -92,22 +95,14 @@ QAESEncryption::QAESEncryption(Aes level, Mode mode, Padding padding)
     }
 }
 
-QByteArray QAESEncryption::Crypt(Aes level,
-                                 Mode mode,
-                                 const QByteArray &rawText,
-                                 const QByteArray &key,
-                                 const QByteArray &iv,
-                                 Padding padding)
+QByteArray QAESEncryption::Crypt(
+    Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key, const QByteArray &iv, Padding padding)
 {
     return QAESEncryption(level, mode, padding).encode(rawText, key, iv);
 }
 
-QByteArray QAESEncryption::Decrypt(Aes level,
-                                   Mode mode,
-                                   const QByteArray &rawText,
-                                   const QByteArray &key,
-                                   const QByteArray &iv,
-                                   Padding padding)
+QByteArray QAESEncryption::Decrypt(
+    Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key, const QByteArray &iv, Padding padding)
 {
     return QAESEncryption(level, mode, padding).decode(rawText, key, iv);
 }
@@ -162,9 +157,8 @@ QByteArray QAESEncryption::expandKey(const QByteArray &key) const
     QByteArray expanded(key);
     // A byte that is not there yet reads as 0. This only happens for a key one byte short, whose schedule older
     // records were written with.
-    auto byteAt = [&expanded](int pos) -> quint8 {
-        return pos < expanded.size() ? static_cast<quint8>(expanded.at(pos)) : 0;
-    };
+    auto byteAt = [&expanded](
+                      int pos) -> quint8 { return pos < expanded.size() ? static_cast<quint8>(expanded.at(pos)) : 0; };
     const int words = m_nb * (m_nr + 1);
     for (int i = m_nk; i < words; ++i) {
         quint8 temp[4];

@@ -13,16 +13,14 @@ class QAESEncryption : public QObject
     Q_OBJECT
 
 public:
-    enum Aes
-    {
+    enum Aes {
         AES_128 = 0,
         AES_192 = 1,
         AES_256 = 2
     };
     Q_ENUM(Aes)
 
-    enum Mode
-    {
+    enum Mode {
         ECB = 0,
         CBC = 1,
         CFB = 2,
@@ -30,8 +28,7 @@ public:
     };
     Q_ENUM(Mode)
 
-    enum Padding
-    {
+    enum Padding {
         ZERO = 0,
         PKCS7 = 1,
         ISO = 2 // one 0x80 byte followed by zero bytes
@@ -54,17 +51,17 @@ public:
     QString printArray(const QByteArray &bytes, int count) const;
 
     static QByteArray Crypt(Aes level,
-                            Mode mode,
-                            const QByteArray &rawText,
-                            const QByteArray &key,
-                            const QByteArray &iv = QByteArray(),
-                            Padding padding = ISO);
+        Mode mode,
+        const QByteArray &rawText,
+        const QByteArray &key,
+        const QByteArray &iv = QByteArray(),
+        Padding padding = ISO);
     static QByteArray Decrypt(Aes level,
-                              Mode mode,
-                              const QByteArray &rawText,
-                              const QByteArray &key,
-                              const QByteArray &iv = QByteArray(),
-                              Padding padding = ISO);
+        Mode mode,
+        const QByteArray &rawText,
+        const QByteArray &key,
+        const QByteArray &iv = QByteArray(),
+        Padding padding = ISO);
     static QByteArray ExpandKey(Aes level, Mode mode, const QByteArray &key);
     static QByteArray RemovePadding(const QByteArray &rawText, Padding padding = ISO);
 

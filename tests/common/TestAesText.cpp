@@ -88,7 +88,8 @@ void TestAesText::emptyText()
 void TestAesText::outputIsWholeBlocks()
 {
     for (int length = 1; length < 40; ++length) {
-        const QByteArray cipher = QByteArray::fromBase64(aes_encoder(QString(length, QLatin1Char('x')), "key").toLatin1());
+        const QByteArray cipher =
+            QByteArray::fromBase64(aes_encoder(QString(length, QLatin1Char('x')), "key").toLatin1());
         QVERIFY(!cipher.isEmpty());
         QCOMPARE(cipher.size() % 16, 0);
     }

@@ -79,10 +79,9 @@ void TestQAESEncryption::keyExpansionMatchesStandard()
     QCOMPARE(expanded.mid(16, 16).toHex(), QByteArray("a0fafe1788542cb123a339392a6c7605"));
     QCOMPARE(expanded.right(16).toHex(), QByteArray("d014f9a8c9ee2589e13f0cc8b6630ca6"));
 
-    const QByteArray expanded256
-        = QAESEncryption::ExpandKey(QAESEncryption::AES_256,
-                                    QAESEncryption::ECB,
-                                    hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4"));
+    const QByteArray expanded256 = QAESEncryption::ExpandKey(QAESEncryption::AES_256,
+        QAESEncryption::ECB,
+        hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4"));
     QCOMPARE(expanded256.size(), 240);
     QCOMPARE(expanded256.right(16).toHex(), QByteArray("fe4890d1e6188d0b046df344706c631e"));
 }
@@ -123,8 +122,8 @@ void TestQAESEncryption::roundTrip_data()
     for (int level : {QAESEncryption::AES_128, QAESEncryption::AES_192, QAESEncryption::AES_256}) {
         for (int mode : {QAESEncryption::ECB, QAESEncryption::CBC, QAESEncryption::CFB, QAESEncryption::OFB}) {
             for (int padding : {QAESEncryption::PKCS7, QAESEncryption::ISO}) {
-                const QByteArray name = QByteArray::number(level) + '/' + QByteArray::number(mode) + '/'
-                                        + QByteArray::number(padding);
+                const QByteArray name =
+                    QByteArray::number(level) + '/' + QByteArray::number(mode) + '/' + QByteArray::number(padding);
                 QTest::newRow(name + " text") << level << mode << padding << text;
                 QTest::newRow(name + " whole blocks") << level << mode << padding << block;
             }
@@ -194,7 +193,7 @@ void TestQAESEncryption::longKeyUsesLeadingBytes()
     const QByteArray iv = sequence(16);
     const QByteArray plain = "{\"pageServer\":\"https://example.invalid\"}";
     QCOMPARE(QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, longKey, iv),
-             QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, longKey.left(32), iv));
+        QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, longKey.left(32), iv));
     // The unused key bytes stay behind the round keys.
     const QByteArray expanded = QAESEncryption::ExpandKey(QAESEncryption::AES_256, QAESEncryption::ECB, longKey);
     QCOMPARE(expanded.size(), 240 + 32);
