@@ -1,0 +1,86 @@
+#include "config/AppInfo.h"
+
+#include "config/InitSkin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+AppInfo *AppInfo::Instance()
+{
+    static AppInfo *info = new AppInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/config.json"));
+    return info;
+}
+
+AppInfo::AppInfo(const QString &configFilePath)
+{
+    QFile file(configFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return;
+    }
+    const QJsonObject overrides = document.object();
+    m_versionOverride = overrides.value(QLatin1String("INFO_APP_VERSION")).toString();
+    m_webVersionOverride = overrides.value(QLatin1String("INFO_APP_VERSION_FOR_WEB")).toString();
+    m_upgradeDateOverride = overrides.value(QLatin1String("INFO_APP_UPGRADE_DATE")).toString();
+}
+
+QString AppInfo::appVersion() const
+{
+    return m_versionOverride.isEmpty() ? m_appVersion : m_versionOverride;
+}
+
+QString AppInfo::appVersionForWeb() const
+{
+    return m_webVersionOverride.isEmpty() ? QStringLiteral("1095") : m_webVersionOverride;
+}
+
+QString AppInfo::appUpgradeDate() const
+{
+    return m_upgradeDateOverride.isEmpty() ? QStringLiteral("2025/11/03") : m_upgradeDateOverride;
+}
+
+QString AppInfo::appName() const
+{
+    return jsInfo.value(QLatin1String("appName")).toString();
+}
+
+QString AppInfo::appFileName() const
+{
+    return jsInfo.value(QLatin1String("appFileName")).toString();
+}
+
+QString AppInfo::gaMeasurementId() const
+{
+    return jsInfo.value(QLatin1String("gaMeasurementId")).toString();
+}
+
+QString AppInfo::gaApiSecret() const
+{
+    return jsInfo.value(QLatin1String("gaApiSecret")).toString();
+}
+
+QString AppInfo::gaMeasurementIdMac() const
+{
+    return jsInfo.value(QLatin1String("gaMeasurementIdMac")).toString();
+}
+
+QString AppInfo::gaApiSecretMac() const
+{
+    return jsInfo.value(QLatin1String("gaApiSecretMac")).toString();
+}
+
+bool AppInfo::hideUser() const
+{
+    return jsInfo.value(QLatin1String("hideUser")).toBool();
+}
+
+bool AppInfo::useMP4() const
+{
+    return jsInfo.value(QLatin1String("useMP4")).toBool();
+}

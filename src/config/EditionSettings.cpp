@@ -1,0 +1,58 @@
+#include "config/EditionSettings.h"
+
+#include <QtGlobal>
+
+namespace
+{
+
+QString originFromEnvironment(const char *name, const char *built)
+{
+    const QString value = qEnvironmentVariable(name);
+    QString origin = value.isEmpty() ? QString::fromUtf8(built) : value;
+    while (origin.endsWith(QLatin1Char('/'))) {
+        origin.chop(1);
+    }
+    return origin;
+}
+
+} // namespace
+
+QString EditionSettings::productKey()
+{
+    return QStringLiteral(KORVANE_PRODUCT_KEY);
+}
+
+QString EditionSettings::backendOrigin()
+{
+    return originFromEnvironment("KORVANE_BACKEND_ORIGIN", KORVANE_BACKEND_ORIGIN);
+}
+
+QString EditionSettings::webAppOrigin()
+{
+    return originFromEnvironment("KORVANE_WEBAPP_ORIGIN", KORVANE_WEBAPP_ORIGIN);
+}
+
+QString EditionSettings::configServiceOrigin()
+{
+    return originFromEnvironment("KORVANE_CONFIG_SERVICE_ORIGIN", KORVANE_CONFIG_SERVICE_ORIGIN);
+}
+
+QString EditionSettings::geolocationOrigin()
+{
+    return originFromEnvironment("KORVANE_GEOLOCATION_ORIGIN", KORVANE_GEOLOCATION_ORIGIN);
+}
+
+QByteArray EditionSettings::clientConfigKey()
+{
+    return QByteArrayLiteral(KORVANE_CLIENT_CONFIG_KEY);
+}
+
+QByteArray EditionSettings::clientConfigIv()
+{
+    return QByteArrayLiteral(KORVANE_CLIENT_CONFIG_IV);
+}
+
+QByteArray EditionSettings::libraryUrlKey()
+{
+    return QByteArrayLiteral(KORVANE_LIBRARY_URL_KEY);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Values fixed when the application is built: the edition's product key, the origins of the maker's online
+// services and the keys this edition shares with them. They come from CMake cache variables of the same name
+// (src/CMakeLists.txt); the default origins are reserved ".invalid" hosts, so a default build reaches no outside
+// host.
+//
+// The service origins can be replaced at run time through environment variables, which is how tests and local
+// stand-in servers point the program at a loopback address:
+//   KORVANE_BACKEND_ORIGIN         backend API (account, records, adverts, feedback)
+//   KORVANE_WEBAPP_ORIGIN          web application that serves the in-app pages and the update manifest
+//   KORVANE_CONFIG_SERVICE_ORIGIN  remote client configuration service
+//   KORVANE_GEOLOCATION_ORIGIN     IP-geolocation service
+// An origin is a scheme and host (and a port where needed) without a trailing "/". The keys cannot be replaced
+// at run time.
+
+#include <QByteArray>
+#include <QString>
+
+class EditionSettings
+{
+public:
+    // Short key that selects the edition's files among the resources ("korv").
+    static QString productKey();
+
+    static QString backendOrigin();
+    static QString webAppOrigin();
+    static QString configServiceOrigin();
+    static QString geolocationOrigin();
+
+    // AES-256-CBC key text (64 characters, used as bytes; the cipher takes the first 32) and the 16-byte
+    // initialisation vector with which the configuration service enciphers its replies.
+    static QByteArray clientConfigKey();
+    static QByteArray clientConfigIv();
+    // Key text with which download URLs are enciphered in the library table; stored databases depend on it.
+    static QByteArray libraryUrlKey();
+};
