@@ -1,0 +1,24 @@
+#pragma once
+
+// Turns the status code a failed download carries (a transfer result, an engine code or an HTTP status) into the
+// short upper-case text shown in the downloading list, in the interface language in force at the call.
+
+#include <QObject>
+#include <QString>
+
+class NetworkErrorCode : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one instance; created on first use (GUI thread) and never destroyed.
+    static NetworkErrorCode *Instance();
+
+    // The translated text of the code, or the translated "UNKNOWN" for a code that is not listed.
+    QString codeMessage(int code) const;
+
+private:
+    NetworkErrorCode() = default;
+
+    static NetworkErrorCode *_pInst;
+};
