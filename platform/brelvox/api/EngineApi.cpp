@@ -1,0 +1,34 @@
+// Shutdown and the settings the application hands the engine.
+
+#include "core/Engine.h"
+
+#include <brelvox.h>
+
+#include <string>
+
+using brelvox::Engine;
+
+void terminationAll(void)
+{
+    Engine::instance().terminate();
+}
+
+void setProxyServer(const char *server, const char *credentials)
+{
+    brelvox::ProxySettings proxy;
+    proxy.server = server ? server : "";
+    proxy.credentials = credentials ? credentials : "";
+    Engine::instance().setProxy(proxy);
+}
+
+void checkUpdateYoutbueDl(const char *text)
+{
+    // "<data folder>/" followed by a double quote and the path of a runtime archive. The engine keeps the data
+    // folder for its own files; it downloads and runs nothing.
+    const std::string value = text ? text : "";
+    const std::string folder = value.substr(0, value.find('"'));
+    if (folder.empty()) {
+        return;
+    }
+    Engine::instance().setDataFolder(folder.back() == '/' ? folder : folder + '/');
+}

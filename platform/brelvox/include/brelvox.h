@@ -1,0 +1,166 @@
+#ifndef BRELVOX_H
+#define BRELVOX_H
+
+/*
+ * The media engine's C interface: parsing, downloading, site search, search suggestions, URL tests, media tags
+ * and proxy settings.
+ *
+ * Threading contract:
+ * - Every asynchronous operation returns its call id (positive, unique across all kinds of operation for the
+ *   whole run) before any callback for it can run. No callback is ever made from inside an operation.
+ * - Callbacks run on the engine's own threads. Texts handed to a callback are NUL-terminated UTF-8 and valid only
+ *   for the duration of the call; the receiver copies what it keeps. A text may be NULL.
+ * - Every operation may be called from any thread.
+ * - After terminationAll() returns, no callback comes; later operations return -1 or do nothing.
+ *
+ * Texts passed in are NUL-terminated byte strings; paths and the proxy settings use the system's local 8-bit
+ * encoding (UTF-8 on Linux), everything else UTF-8.
+ */
+
+#include <stdbool.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(BRELVOX_BUILDING)
+#define BRELVOX_API __attribute__((visibility("default")))
+#else
+#define BRELVOX_API
+#endif
+
+/* Operation states reported through the operate-state callback. */
+enum {
+    BRELVOX_STATE_RUNNING = 0x1,
+    BRELVOX_STATE_PAUSED = 0x2,
+    BRELVOX_STATE_WAITING = 0x8,
+    BRELVOX_STATE_FAILED = 0x40
+};
+
+/* Kind flags of downloadFile(). */
+enum {
+    BRELVOX_KIND_AUDIO = 0x1,
+    BRELVOX_KIND_VIDEO = 0x2,
+    BRELVOX_KIND_HLS = 0x4,
+    BRELVOX_KIND_DASH = 0x8
+};
+
+/* Thread index meaning "the whole task" in the progress (-1) and done (0xFFFFFFFF) callbacks. */
+#define BRELVOX_WHOLE_TASK (-1)
+
+/* Engine error codes given where an HTTP status would otherwise stand (transport failures use libcurl's
+ * result codes 1..96). */
+enum {
+    BRELVOX_ERROR_OPEN_FILE = 98,
+    BRELVOX_ERROR_INTERNAL = 3006,
+    BRELVOX_ERROR_DOWNLOAD = 3007,
+    BRELVOX_ERROR_PARSE_URL = 3008
+};
+
+/* 1. Progress of a download, a few times a second: threadIdx -1 for the whole task, else the connection's index
+ *    (0..63); sizes in bytes, speed in bytes per second. */
+typedef void (*BrelvoxDownloadingCallback)(int callId,
+    int threadIdx,
+    unsigned long totalSize,
+    unsigned long threadBlockSize,
+    unsigned long downloadedSize,
+    unsigned int speed);
+/* 2. A transfer started (code 200) or could not start (HTTP status or engine error code); a live stream
+ *    reports 10000 + its status. */
+typedef void (*BrelvoxDownloadBeginCallback)(unsigned int callId, int code, unsigned long totalSize);
+/* 3. A download ended; threadIdx 0xFFFFFFFF is the whole task. The last two arguments are reserved. */
+typedef void (*BrelvoxDownloadDoneCallback)(
+    unsigned int callId, unsigned int threadIdx, unsigned long reserved, void *reservedPointer);
+/* 4. A download's operation state changed (BRELVOX_STATE_*). The last two arguments are reserved. */
+typedef void (*BrelvoxDownloadOperateStateCallback)(
+    unsigned int callId, unsigned int code, unsigned long reserved1, unsigned long reserved2);
+/* 5. Answer of parseUtubedlUrl(): the parse result JSON with code 200, a URL to open with 429. */
+typedef void (*BrelvoxParseUtubedlUrlCallback)(int callId, int httpCode, const char *text);
+/* 6. Answer of parseUrl() and requestFromRemoteWwebServer(): a download request JSON with 200, else the error
+ *    code as text. */
+typedef void (*BrelvoxRequestFromRemoteWwebServerCallback)(int callId, int httpError, const char *text);
+/* 7. Answer of search(): the search result JSON. */
+typedef void (*BrelvoxSearchResultCallback)(int callId, int httpCode, const char *text);
+/* 8. Answer of associate(): a JSON array of suggestion texts. */
+typedef void (*BrelvoxAssociateCallback)(int callId, const char *jsonArray);
+/* 9. Answer of associateHistory(): the stored search words as a JSON array of texts. */
+typedef void (*BrelvoxAssociateHistoryCallback)(int callId, const char *jsonArray);
+/* 10. Answer of the engine's own remote requests. */
+typedef void (*BrelvoxPerformRemoteUrlCallback)(int callId, int httpError, const char *text);
+/* 11. Conversion progress of a download: fileType bit 1 for a music conversion, else a merge of two streams;
+ *     percent 0..100. */
+typedef void (*BrelvoxConvertProgressCallback)(unsigned int callId, unsigned int fileType, unsigned int percent);
+/* 12. A subtitle download saved as lyrics (".lrc") is ready: the result file. */
+typedef void (*BrelvoxConvertSubtitleToLyricsCallback)(int callId, const char *resultFile);
+/* 13. A video-to-MP3 conversion is ready: the result file. */
+typedef void (*BrelvoxConvertVideoToMp3Callback)(int callId, const char *resultFile);
+/* 14. The table of site-login pages, a JSON array of [site key, login URL] pairs; sent once after registration. */
+typedef void (*BrelvoxSitesLoginUrlInfoCallback)(const char *json);
+
+/* Callback registrations; NULL unregisters. */
+BRELVOX_API void setDownloadingCallback(BrelvoxDownloadingCallback callback);
+BRELVOX_API void setDownloadBeginCallback(BrelvoxDownloadBeginCallback callback);
+BRELVOX_API void setDownloadDoneCallback(BrelvoxDownloadDoneCallback callback);
+BRELVOX_API void setDownloadOperateStateCallback(BrelvoxDownloadOperateStateCallback callback);
+BRELVOX_API void setParseUtubedlUrlCallback(BrelvoxParseUtubedlUrlCallback callback);
+BRELVOX_API void setRequestFromRemoteWwebServerCallback(BrelvoxRequestFromRemoteWwebServerCallback callback);
+BRELVOX_API void setSearchResultCallback(BrelvoxSearchResultCallback callback);
+BRELVOX_API void setAssociateCallback(BrelvoxAssociateCallback callback);
+BRELVOX_API void setAssociateHistoryCallback(BrelvoxAssociateHistoryCallback callback);
+BRELVOX_API void setPerformRemoteUrlCallback(BrelvoxPerformRemoteUrlCallback callback);
+BRELVOX_API void setConvertProgressCallback(BrelvoxConvertProgressCallback callback);
+BRELVOX_API void setConvertSubtitleToLyricsCallback(BrelvoxConvertSubtitleToLyricsCallback callback);
+BRELVOX_API void setConvertVideoToMp3Callback(BrelvoxConvertVideoToMp3Callback callback);
+BRELVOX_API void setSitesLoginUrlInfoCallback(BrelvoxSitesLoginUrlInfoCallback callback);
+
+/* Downloads. url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
+ * a NUL-terminated string and never written to; flags are BRELVOX_KIND_* bits (0 for a plain file); quality is
+ * the wanted quality, 0 for a plain file, -1 for a subtitle. Returns the call id, or -1. */
+BRELVOX_API int downloadFile(
+    const char *url, char *savePath, bool highSpeed, int flags, int quality, const char *extra);
+BRELVOX_API void pauseDownload(int callId);
+BRELVOX_API void goonDownload(int callId);
+BRELVOX_API void cancelDownoad(int callId);
+BRELVOX_API void stopDownload(int callId);
+BRELVOX_API void setHightSpeedDownload(int callId, bool on);
+BRELVOX_API void setDownloadTask(int count);
+BRELVOX_API void terminationAll(void);
+
+/* Parsing. */
+BRELVOX_API int parseUtubedlUrl(const char *url, const char *cookies);
+BRELVOX_API int parseUrl(int kind,
+    const char *url,
+    int quality,
+    const char *subtitleFormat,
+    const char *subtitleLanguage,
+    const char *saveFolder,
+    const char *cookies,
+    bool flag,
+    const char *param);
+BRELVOX_API int requestFromRemoteWwebServer(const char *batchParseText, const char *cookies);
+BRELVOX_API void clearBatchParse(void);
+
+/* Search and suggestions. */
+BRELVOX_API int search(const char *url, const char *cookies);
+BRELVOX_API int associate(const char *text);
+BRELVOX_API int associateHistory(void);
+BRELVOX_API void saveAssociateHistory(const char *text);
+BRELVOX_API void eraseAssociateHistory(const char *text);
+
+/* URL tests (synchronous). */
+BRELVOX_API bool isSearchlistUrl(const char *url);
+BRELVOX_API bool isSearchMixedUlr(const char *url);
+BRELVOX_API bool isUrlInSupportedSites(const char *url);
+BRELVOX_API bool isLoginCookiesTagMatched(const char *siteKey, const char *cookieName);
+
+/* Media files and environment. */
+BRELVOX_API int getMediaDuration(const char *path);
+BRELVOX_API int setMediaMetadatas(const char *path, const char *tagsJson);
+BRELVOX_API void checkUpdateYoutbueDl(const char *text);
+BRELVOX_API void setProxyServer(const char *server, const char *credentials);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
