@@ -1,0 +1,190 @@
+#include "data/SecretStore.h"
+
+#include "data/KeychainSecretBackend.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace
+{
+Q_LOGGING_CATEGORY(lcSecrets, "app.data")
+
+// Reading any key tells whether a keychain answers; this one is never written.
+const QString kProbeKey = QStringLiteral("keychain_probe");
+
+SecretStore *g_instance = nullptr;
+} // namespace
+
+SecretStore *SecretStore::instance()
+{
+    if (!g_instance) {
+        g_instance = new SecretStore(std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane")));
+    }
+    return g_instance;
+}
+
+void SecretStore::setInstance(SecretStore *store)
+{
+    Q_ASSERT(!g_instance);
+    g_instance = store;
+}
+
+SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeoutMs)
+    : QObject(nullptr)
+    , m_loadTimeoutMs(loadTimeoutMs)
+{
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("SecretStore"));
+    m_backend = backend.release();
+    m_backend->moveToThread(m_thread);
+    // Direct: the answers update the shared state under the lock on the worker thread, where waiters wake.
+    connect(m_backend,
+        &SecretBackend::readFinished,
+        m_backend,
+        [this](const QString &key, SecretBackend::Status status, const QString &value) {
+            onReadFinished(key, status, value);
+        });
+    connect(
+        m_backend, &SecretBackend::writeFinished, m_backend, [this](const QString &key, SecretBackend::Status status) {
+            onWriteFinished(key, status);
+        });
+    connect(m_thread, &QThread::finished, m_backend, &QObject::deleteLater);
+    m_thread->start();
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SecretStore::flush);
+    }
+}
+
+SecretStore::~SecretStore()
+{
+    flush();
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void SecretStore::prefetch(const QStringList &keys)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_persistence == Persistence::SessionOnly) {
+        return;
+    }
+    for (const QString &key : keys) {
+        if (!m_values.contains(key)) {
+            requestRead(key);
+        }
+    }
+}
+
+QString SecretStore::value(const QString &key)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_values.contains(key) && m_persistence != Persistence::SessionOnly) {
+        requestRead(key);
+        if (!waitFor(key)) {
+            qCWarning(lcSecrets) << "keychain did not answer in time for" << key;
+        }
+    }
+    return m_values.value(key);
+}
+
+void SecretStore::setValue(const QString &key, const QString &value)
+{
+    QMutexLocker locker(&m_lock);
+    // Known from now on: a read still in flight must not bring back the old value.
+    m_values.insert(key, value);
+    if (m_persistence == Persistence::SessionOnly) {
+        return;
+    }
+    ++m_writesInFlight;
+    QMetaObject::invokeMethod(
+        m_backend, [backend = m_backend, key, value] { backend->write(key, value); }, Qt::QueuedConnection);
+}
+
+bool SecretStore::isPersistent()
+{
+    QMutexLocker locker(&m_lock);
+    if (m_persistence == Persistence::Unknown) {
+        requestRead(kProbeKey);
+        waitFor(kProbeKey);
+    }
+    return m_persistence == Persistence::Persistent;
+}
+
+bool SecretStore::flush()
+{
+    QMutexLocker locker(&m_lock);
+    const QDeadlineTimer deadline(m_loadTimeoutMs);
+    while (m_writesInFlight > 0) {
+        if (!m_changed.wait(&m_lock, deadline)) {
+            qCWarning(lcSecrets) << m_writesInFlight << "keychain writes still unanswered";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Called with m_lock held.
+void SecretStore::requestRead(const QString &key)
+{
+    if (m_reading.contains(key)) {
+        return;
+    }
+    m_reading.insert(key);
+    QMetaObject::invokeMethod(
+        m_backend, [backend = m_backend, key] { backend->read(key); }, Qt::QueuedConnection);
+}
+
+// Called with m_lock held.
+bool SecretStore::waitFor(const QString &key)
+{
+    const QDeadlineTimer deadline(m_keychainSlow ? 0 : m_loadTimeoutMs);
+    while (m_reading.contains(key)) {
+        if (!m_changed.wait(&m_lock, deadline)) {
+            m_keychainSlow = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void SecretStore::onReadFinished(const QString &key, SecretBackend::Status status, const QString &value)
+{
+    QMutexLocker locker(&m_lock);
+    m_reading.remove(key);
+    m_keychainSlow = false;
+    switch (status) {
+    case SecretBackend::Found:
+    case SecretBackend::NotFound:
+        if (!m_values.contains(key) && key != kProbeKey) {
+            m_values.insert(key, status == SecretBackend::Found ? value : QString());
+        }
+        if (m_persistence == Persistence::Unknown) {
+            m_persistence = Persistence::Persistent;
+        }
+        break;
+    case SecretBackend::Unavailable:
+        if (m_persistence != Persistence::SessionOnly) {
+            qCInfo(lcSecrets) << "no keychain available: passwords are not remembered, tokens last for this run";
+        }
+        m_persistence = Persistence::SessionOnly;
+        break;
+    default:
+        break;
+    }
+    m_changed.wakeAll();
+}
+
+void SecretStore::onWriteFinished(const QString &key, SecretBackend::Status status)
+{
+    Q_UNUSED(key)
+    QMutexLocker locker(&m_lock);
+    --m_writesInFlight;
+    if (status == SecretBackend::Unavailable) {
+        m_persistence = Persistence::SessionOnly;
+    }
+    m_changed.wakeAll();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Passwords and tokens, kept out of the settings table: in the system keychain when there is one, otherwise in
+// memory for this run only. Values are never logged.
+//
+// The keychain answers on the store's own thread. A read of a key not yet known waits for that answer, at most
+// the load time-out; later reads come from memory. Writes return at once and are flushed before the program quits.
+
+#include "data/SecretBackend.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QWaitCondition>
+
+#include <memory>
+
+class QThread;
+
+class SecretStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide store; created over the system keychain on first use unless one was installed.
+    static SecretStore *instance();
+    // Installs the process-wide store (a program with a backend of its own); takes ownership. Only before the
+    // first instance() call.
+    static void setInstance(SecretStore *store);
+
+    explicit SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeoutMs = 2000);
+    ~SecretStore() override;
+
+    // Starts reading the keys in the background, so later reads need not wait.
+    void prefetch(const QStringList &keys);
+    QString value(const QString &key);
+    // An empty value removes the entry.
+    void setValue(const QString &key, const QString &value);
+    // Whether values survive this run: false when no keychain service answers. Waits like value().
+    bool isPersistent();
+    // Waits (at most the load time-out) until every write handed to the keychain has been answered.
+    bool flush();
+
+private:
+    enum class Persistence {
+        Unknown,
+        Persistent,
+        SessionOnly,
+    };
+
+    void requestRead(const QString &key);
+    bool waitFor(const QString &key);
+    void onReadFinished(const QString &key, SecretBackend::Status status, const QString &value);
+    void onWriteFinished(const QString &key, SecretBackend::Status status);
+
+    SecretBackend *m_backend = nullptr;
+    QThread *m_thread = nullptr;
+    const int m_loadTimeoutMs;
+
+    QMutex m_lock;
+    QWaitCondition m_changed;
+    Persistence m_persistence = Persistence::Unknown;
+    QHash<QString, QString> m_values;
+    QSet<QString> m_reading;
+    int m_writesInFlight = 0;
+    // Set when the keychain missed the time-out, so later reads do not each wait for it again.
+    bool m_keychainSlow = false;
+};

@@ -1,0 +1,163 @@
+#include "data/KeychainSecretBackend.h"
+#include "data/SecretStore.h"
+#include "support/MemorySecretBackend.h"
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace
+{
+const QString kSecret = QStringLiteral("s3cret-'pa ss\"word");
+
+QStringList g_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages.append(message);
+}
+
+std::unique_ptr<SecretStore> openStore(const std::shared_ptr<MemoryKeychain> &keychain, int timeoutMs = 2000)
+{
+    return std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(keychain), timeoutMs);
+}
+} // namespace
+
+class TestSecretStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // No session bus: the system keychain cannot be reached, whatever runs on this machine.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+private slots:
+    void valuesOutliveTheStore();
+    void emptyValueRemovesTheEntry();
+    void withoutKeychainValuesLastOneRun();
+    void unansweredReadGivesUpAtTheTimeOut();
+    void prefetchedValuesNeedNoWait();
+    void valuesAreNeverLogged();
+    void systemKeychainAbsentKeepsNothingOnDisk();
+};
+
+void TestSecretStore::valuesOutliveTheStore()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    {
+        auto store = openStore(keychain);
+        QVERIFY(store->isPersistent());
+        QVERIFY(store->value(QStringLiteral("account_token")).isEmpty());
+        store->setValue(QStringLiteral("account_token"), kSecret);
+        QCOMPARE(store->value(QStringLiteral("account_token")), kSecret);
+        QVERIFY(store->flush());
+    }
+    QCOMPARE(keychain->snapshot().value(QStringLiteral("account_token")), kSecret);
+    auto reopened = openStore(keychain);
+    QCOMPARE(reopened->value(QStringLiteral("account_token")), kSecret);
+}
+
+void TestSecretStore::emptyValueRemovesTheEntry()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->entries.insert(QStringLiteral("member_remember_login_pwd"), kSecret);
+    auto store = openStore(keychain);
+    QCOMPARE(store->value(QStringLiteral("member_remember_login_pwd")), kSecret);
+    store->setValue(QStringLiteral("member_remember_login_pwd"), QString());
+    QVERIFY(store->value(QStringLiteral("member_remember_login_pwd")).isEmpty());
+    QVERIFY(store->flush());
+    QVERIFY(!keychain->snapshot().contains(QStringLiteral("member_remember_login_pwd")));
+}
+
+void TestSecretStore::withoutKeychainValuesLastOneRun()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->available = false;
+    {
+        auto store = openStore(keychain);
+        QVERIFY(!store->isPersistent());
+        store->setValue(QStringLiteral("account_token"), kSecret);
+        QCOMPARE(store->value(QStringLiteral("account_token")), kSecret);
+        QVERIFY(store->flush());
+    }
+    QVERIFY(keychain->snapshot().isEmpty());
+    keychain->available = true;
+    QVERIFY(openStore(keychain)->value(QStringLiteral("account_token")).isEmpty());
+}
+
+void TestSecretStore::unansweredReadGivesUpAtTheTimeOut()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->answerReads = false;
+    keychain->entries.insert(QStringLiteral("account_token"), kSecret);
+    auto store = openStore(keychain, 200);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store->value(QStringLiteral("account_token")).isEmpty());
+    // The next unknown key does not wait again for a keychain that missed its time.
+    QVERIFY(store->value(QStringLiteral("other")).isEmpty());
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!store->isPersistent());
+    // A value set meanwhile is not overwritten by an answer that comes late.
+    store->setValue(QStringLiteral("account_token"), QStringLiteral("new"));
+    QCOMPARE(store->value(QStringLiteral("account_token")), QStringLiteral("new"));
+}
+
+void TestSecretStore::prefetchedValuesNeedNoWait()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->entries.insert(QStringLiteral("a"), QStringLiteral("1"));
+    keychain->entries.insert(QStringLiteral("b"), QStringLiteral("2"));
+    auto store = openStore(keychain);
+    store->prefetch({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QCOMPARE(store->value(QStringLiteral("a")), QStringLiteral("1"));
+    QCOMPARE(store->value(QStringLiteral("b")), QStringLiteral("2"));
+    QVERIFY(store->value(QStringLiteral("c")).isEmpty());
+    // Once the keychain stops answering, what was read stays readable.
+    keychain->answerReads = false;
+    QCOMPARE(store->value(QStringLiteral("b")), QStringLiteral("2"));
+}
+
+void TestSecretStore::valuesAreNeverLogged()
+{
+    auto keychain = std::make_shared<MemoryKeychain>();
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    {
+        auto store = openStore(keychain);
+        store->setValue(QStringLiteral("account_token"), kSecret);
+        store->value(QStringLiteral("account_token"));
+        store->flush();
+        keychain->available = false;
+        auto offline = openStore(keychain);
+        offline->setValue(QStringLiteral("account_token"), kSecret);
+        offline->isPersistent();
+    }
+    qInstallMessageHandler(previous);
+    for (const QString &message : qAsConst(g_messages)) {
+        QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
+    }
+}
+
+void TestSecretStore::systemKeychainAbsentKeepsNothingOnDisk()
+{
+    SecretStore store(std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane-test")), 10000);
+    QVERIFY(!store.isPersistent());
+    store.setValue(QStringLiteral("member_remember_login_pwd"), kSecret);
+    QVERIFY(store.flush());
+    QDirIterator files(TestSupport::testRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("s3cret"), qPrintable(file.fileName()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSecretStore)
+#include "TestSecretStore.moc"

@@ -1,0 +1,49 @@
+#include "support/MemorySecretBackend.h"
+
+#include <QMutexLocker>
+
+QHash<QString, QString> MemoryKeychain::snapshot()
+{
+    QMutexLocker locker(&lock);
+    return entries;
+}
+
+MemorySecretBackend::MemorySecretBackend(std::shared_ptr<MemoryKeychain> keychain)
+    : m_keychain(std::move(keychain))
+{
+}
+
+void MemorySecretBackend::read(const QString &key)
+{
+    QMutexLocker locker(&m_keychain->lock);
+    if (!m_keychain->answerReads) {
+        return;
+    }
+    if (!m_keychain->available) {
+        locker.unlock();
+        emit readFinished(key, Unavailable, QString());
+        return;
+    }
+    const auto it = m_keychain->entries.constFind(key);
+    const bool found = it != m_keychain->entries.constEnd();
+    const QString value = found ? *it : QString();
+    locker.unlock();
+    emit readFinished(key, found ? Found : NotFound, value);
+}
+
+void MemorySecretBackend::write(const QString &key, const QString &value)
+{
+    QMutexLocker locker(&m_keychain->lock);
+    if (!m_keychain->available) {
+        locker.unlock();
+        emit writeFinished(key, Unavailable);
+        return;
+    }
+    if (value.isEmpty()) {
+        m_keychain->entries.remove(key);
+    } else {
+        m_keychain->entries.insert(key, value);
+    }
+    locker.unlock();
+    emit writeFinished(key, Written);
+}

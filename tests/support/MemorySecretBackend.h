@@ -1,0 +1,35 @@
+#pragma once
+
+// A keychain in memory for tests. Its entries outlive the store that uses them, so a test can reopen a store over
+// the same keychain (a restart) or look at what a store kept. `available = false` plays a machine without a
+// keychain service; `answerReads = false` one whose keychain never answers.
+
+#include "data/SecretBackend.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <memory>
+
+struct MemoryKeychain {
+    QMutex lock;
+    QHash<QString, QString> entries;
+    bool available = true;
+    bool answerReads = true;
+
+    QHash<QString, QString> snapshot();
+};
+
+class MemorySecretBackend : public SecretBackend
+{
+    Q_OBJECT
+
+public:
+    explicit MemorySecretBackend(std::shared_ptr<MemoryKeychain> keychain);
+
+    void read(const QString &key) override;
+    void write(const QString &key, const QString &value) override;
+
+private:
+    std::shared_ptr<MemoryKeychain> m_keychain;
+};
