@@ -170,6 +170,9 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
         socket->abort();
         return;
     }
+    if (response.neverReply) {
+        return;
+    }
 
     QByteArray body = response.body;
     int status = response.status;

@@ -35,6 +35,7 @@ struct HttpResponse {
     QByteArray body;
     bool acceptRanges = false; // answer "Range: bytes=a-b" with 206 and the slice
     bool closeWithoutReply = false; // drop the connection without a byte of reply
+    bool neverReply = false; // keep the connection open and never answer, like a stalled server
 
     static HttpResponse text(const QByteArray &body, const QByteArray &type = "text/plain; charset=utf-8");
     static HttpResponse json(const QByteArray &body);
