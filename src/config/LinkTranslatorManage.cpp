@@ -1,0 +1,107 @@
+#include "config/LinkTranslatorManage.h"
+
+#include "config/LanguageNotify.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <algorithm>
+
+LinkTranslatorManage *LinkTranslatorManage::gLinkTranslatorManageIns = nullptr;
+
+LinkTranslatorManage::LinkTranslatorManage()
+    : QObject(nullptr)
+    , m_languages({QStringLiteral("en"),
+          QStringLiteral("it"),
+          QStringLiteral("de"),
+          QStringLiteral("fr"),
+          QStringLiteral("pt"),
+          QStringLiteral("pl"),
+          QStringLiteral("sv"),
+          QStringLiteral("es"),
+          QStringLiteral("nl"),
+          QStringLiteral("ja")})
+{
+}
+
+LinkTranslatorManage *LinkTranslatorManage::Instance()
+{
+    if (!gLinkTranslatorManageIns) {
+        gLinkTranslatorManageIns = new LinkTranslatorManage;
+    }
+    return gLinkTranslatorManageIns;
+}
+
+void LinkTranslatorManage::changeLanguage(const QString &code)
+{
+    const QString loadCode = code.isEmpty() ? QStringLiteral("en") : code;
+    // A failed load empties the translator it was made on, so load into a fresh one and keep the installed
+    // translation unless the new one is good.
+    auto *translator = new QTranslator(this);
+    if (!translator->load(QStringLiteral(":/ts/%1.qm").arg(loadCode))) {
+        delete translator;
+        return;
+    }
+    QTranslator *previous = m_translator;
+    m_translator = translator;
+    QCoreApplication::installTranslator(m_translator);
+    delete previous; // also uninstalls it
+    m_currentLanguage = code;
+    notify();
+}
+
+QString LinkTranslatorManage::currentLanguage() const
+{
+    return m_currentLanguage;
+}
+
+QString LinkTranslatorManage::changeNextLanguage()
+{
+    const int index = m_languages.indexOf(m_currentLanguage);
+    const QString code = m_languages.at((index + 1) % m_languages.size());
+    changeLanguage(code);
+    return code;
+}
+
+QString LinkTranslatorManage::changePrevLanguage()
+{
+    const int index = m_languages.indexOf(m_currentLanguage);
+    const QString code = m_languages.at(index > 0 ? index - 1 : m_languages.size() - 1);
+    changeLanguage(code);
+    return code;
+}
+
+void LinkTranslatorManage::notify()
+{
+    // A callback may create or destroy other registered objects. Walk a snapshot and skip objects that left in
+    // the meantime; objects that joined are told at the next switch.
+    const QVector<Registration> snapshot = m_objects;
+    for (const Registration &entry : snapshot) {
+        const bool stillRegistered = std::any_of(m_objects.cbegin(), m_objects.cend(), [&entry](const Registration &r) {
+            return r.object == entry.object && r.serial == entry.serial;
+        });
+        if (stillRegistered) {
+            entry.object->onLanguageChangedNotify();
+        }
+    }
+}
+
+void LinkTranslatorManage::addLanguageNotifyWidget(LanguageNotify *object)
+{
+    m_objects.append({object, m_nextSerial++});
+}
+
+void LinkTranslatorManage::removeLanguageNotifyWidget(LanguageNotify *object)
+{
+    const auto it = std::find_if(
+        m_objects.begin(), m_objects.end(), [object](const Registration &r) { return r.object == object; });
+    if (it != m_objects.end()) {
+        m_objects.erase(it);
+    }
+}
+
+void LinkTranslatorManage::release()
+{
+    delete m_translator;
+    m_translator = nullptr;
+}
