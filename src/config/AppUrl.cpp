@@ -1,0 +1,404 @@
+#include "config/AppUrl.h"
+
+#include "common/JsonHelpers.h"
+#include "common/QAESEncryption.h"
+#include "config/AppInfo.h"
+#include "config/ClientConfigFetch.h"
+#include "config/EditionSettings.h"
+#include "config/InitSkin.h"
+#include "config/StoragePath.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcAppUrl, "app.config")
+
+namespace
+{
+
+QString text_of(const char *key)
+{
+    return urlInfo.value(QLatin1String(key)).toString();
+}
+
+// Text of UTF-8 bytes up to the first NUL byte.
+QString utf8_until_nul(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul >= 0 ? bytes.left(nul) : bytes);
+}
+
+// The bytes without their PKCS#7 padding; false when the padding is not whole and consistent.
+bool strip_pkcs7(QByteArray *bytes)
+{
+    if (bytes->isEmpty()) {
+        return false;
+    }
+    const int count = static_cast<quint8>(bytes->back());
+    if (count < 1 || count > 16 || count > bytes->size()) {
+        return false;
+    }
+    for (int i = bytes->size() - count; i < bytes->size(); ++i) {
+        if (static_cast<quint8>(bytes->at(i)) != count) {
+            return false;
+        }
+    }
+    bytes->chop(count);
+    return true;
+}
+
+} // namespace
+
+AppUrl *AppUrl::Instance()
+{
+    static AppUrl *urls = new AppUrl;
+    return urls;
+}
+
+QString AppUrl::pageServer() const
+{
+    return text_of("pageServer");
+}
+
+QString AppUrl::oemJsServer() const
+{
+    return text_of("oemJsServer");
+}
+
+QString AppUrl::oemApiServer() const
+{
+    return text_of("oemApiServer");
+}
+
+QString AppUrl::downloadPage() const
+{
+    return text_of("downloadPageMac");
+}
+
+QString AppUrl::downloadFileUrl() const
+{
+    return text_of("downloadFileUrlMac");
+}
+
+QString AppUrl::upgradeJson() const
+{
+    return text_of("upgradeJsonMac");
+}
+
+QString AppUrl::productPageUrl() const
+{
+    return text_of("productTabUrl");
+}
+
+QString AppUrl::shareFacebook() const
+{
+    return text_of("shareFacebook");
+}
+
+QString AppUrl::shareTwitter() const
+{
+    return text_of("shareTwitter");
+}
+
+QString AppUrl::shareYoutube() const
+{
+    return text_of("shareYoutube");
+}
+
+QString AppUrl::supportEmail() const
+{
+    return text_of("supportEmail");
+}
+
+QString AppUrl::contactUs() const
+{
+    return text_of("contactUs");
+}
+
+QString AppUrl::argProductName() const
+{
+    return text_of("argProductName");
+}
+
+QString AppUrl::argPlatformName() const
+{
+    return text_of("argPlatformNameMac");
+}
+
+QString AppUrl::about() const
+{
+    const QString value = text_of("about");
+    qCDebug(lcAppUrl) << "[appUrl about:]" << value;
+    return value;
+}
+
+QString AppUrl::productPage() const
+{
+    const QString value = text_of("productPage");
+    qCDebug(lcAppUrl) << "[appUrl productPage:]" << value;
+    return value;
+}
+
+QString AppUrl::jsServerDirectory() const
+{
+    const QString value = text_of("jsServerDirectory");
+    qCDebug(lcAppUrl) << "[appUrl jsServerDirectory:]" << value;
+    return value;
+}
+
+QString AppUrl::sitesDefaultUrl() const
+{
+    const QString value = text_of("sitesDefaultUrl");
+    qCDebug(lcAppUrl) << "[appUrl sitesDefaultUrl:]" << value;
+    return value;
+}
+
+int AppUrl::argSite() const
+{
+    return urlInfo.value(QLatin1String("argSite")).toInt();
+}
+
+int AppUrl::argProduct() const
+{
+    return urlInfo.value(QLatin1String("argProduct")).toInt();
+}
+
+int AppUrl::argPlatform() const
+{
+    return urlInfo.value(QLatin1String("argPlatformMac")).toInt();
+}
+
+bool AppUrl::useOemSitePage() const
+{
+    return urlInfo.value(QLatin1String("useOemSitePage")).toBool();
+}
+
+bool AppUrl::useSysBrowseOemSitePage() const
+{
+    return urlInfo.value(QLatin1String("useSysBrowseOemSitePage")).toBool();
+}
+
+bool AppUrl::showProductTab() const
+{
+    return urlInfo.value(QLatin1String("showProductTab")).toBool();
+}
+
+QString AppUrl::apiOrigin() const
+{
+    return useOemSitePage() ? oemApiServer() : EditionSettings::backendOrigin();
+}
+
+QString AppUrl::jsServer() const
+{
+    return useOemSitePage() ? oemJsServer() : EditionSettings::webAppOrigin();
+}
+
+QString AppUrl::getAdvertisement() const
+{
+    const QString address = apiOrigin() + text_of("getAdvertisement");
+    qCDebug(lcAppUrl) << "[appUrl getAdvertisement:]" << address;
+    return address;
+}
+
+QString AppUrl::getOnlineSearch() const
+{
+    return apiOrigin() + text_of("getOnlineSearch");
+}
+
+QString AppUrl::downloadRecord() const
+{
+    return apiOrigin() + text_of("downloadRecord");
+}
+
+QString AppUrl::addFeedback() const
+{
+    return apiOrigin() + text_of("addFeedback");
+}
+
+QString AppUrl::homeSitesData() const
+{
+    const QString address = apiOrigin() + text_of("homeSitesData");
+    qCDebug(lcAppUrl) << "[appUrl homeSitesData:]" << address;
+    return address;
+}
+
+QString AppUrl::registerUser() const
+{
+    return apiOrigin() + text_of("registerUser");
+}
+
+QString AppUrl::resetPassword() const
+{
+    return apiOrigin() + text_of("resetPassword");
+}
+
+QString AppUrl::changeEmail() const
+{
+    return apiOrigin() + text_of("changeEmail");
+}
+
+QString AppUrl::checkEmail() const
+{
+    return apiOrigin() + text_of("checkEmail");
+}
+
+QString AppUrl::login() const
+{
+    return apiOrigin() + text_of("login");
+}
+
+QString AppUrl::getUserInfo() const
+{
+    return apiOrigin() + text_of("getUserInfo");
+}
+
+QString AppUrl::forgetPasswordEmail() const
+{
+    return apiOrigin() + text_of("forgetPasswordEmail");
+}
+
+QString AppUrl::setPassword() const
+{
+    return apiOrigin() + text_of("setPassword");
+}
+
+QString AppUrl::languagePage(const QString &baseKey) const
+{
+    const QString localised = urlInfo.value(baseKey + QLatin1Char('_') + getLang()).toString();
+    return localised.isEmpty() ? urlInfo.value(baseKey).toString() : localised;
+}
+
+QString AppUrl::oemHelpCenterPage() const
+{
+    return languagePage(QStringLiteral("oemHelpCenterPage"));
+}
+
+QString AppUrl::oemProductPage() const
+{
+    return languagePage(QStringLiteral("oemProductPage"));
+}
+
+QString AppUrl::oemProductsRecommendPage() const
+{
+    return languagePage(QStringLiteral("oemProductsRecommendPage"));
+}
+
+QJsonObject AppUrl::homePageAd() const
+{
+    return urlInfo.value(QLatin1String("homePageAd")).toObject();
+}
+
+QJsonObject AppUrl::getAdvertisementObj() const
+{
+    const QJsonObject target = urlInfo.value(QLatin1String("target")).toObject();
+    if (target.isEmpty()) {
+        return QJsonObject();
+    }
+    return target.value(QLatin1String("downloaded")).toObject();
+}
+
+QJsonObject AppUrl::getFixProgress() const
+{
+    const QJsonObject progress = urlInfo.value(QLatin1String("fix_dialog_progress")).toObject();
+    if (progress.isEmpty()) {
+        return progress;
+    }
+    if (progress.value(QLatin1String("open")).toBool()) {
+        return progress.value(getLang()).toObject();
+    }
+    return QJsonObject();
+}
+
+QJsonObject AppUrl::getFixCompleted() const
+{
+    const QJsonObject completed = urlInfo.value(QLatin1String("fix_dialog_completed")).toObject();
+    if (completed.isEmpty()) {
+        return completed;
+    }
+    if (!completed.value(QLatin1String("open")).toBool()) {
+        return completed.value(getLang()).toObject();
+    }
+    return QJsonObject();
+}
+
+QString AppUrl::getLang() const
+{
+    const QString code = StoragePath::lan(QString());
+    return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+QString AppUrl::getUrlLang() const
+{
+    const QString code = getLang().toLower();
+    if (code.isEmpty() || code == QLatin1String("en") || code == QLatin1String("zh-cn")) {
+        return QString();
+    }
+    return QLatin1Char('/') + code;
+}
+
+QString AppUrl::configName(const QString &applicationName)
+{
+    const QString name = applicationName.toLower();
+    if (name == QLatin1String("selkfall")) {
+        return QStringLiteral("harlow");
+    }
+    if (name == QLatin1String("selkrun")) {
+        return QStringLiteral("frostq");
+    }
+    if (name == QLatin1String("quadrove")) {
+        return QStringLiteral("quadro");
+    }
+    return name; // "yrdownload" maps to itself
+}
+
+bool AppUrl::getConfig()
+{
+    const QString name = configName(QCoreApplication::applicationName());
+    const QUrl address(EditionSettings::configServiceOrigin() + QStringLiteral("/cliconf/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    QJsonObject body;
+    body.insert(QStringLiteral("lang"), getLang());
+
+    ClientConfigFetch fetch(
+        address, AppInfo::Instance()->appVersion().toUtf8(), cjson::json_to_string(body).toUtf8(), m_configTimeoutMs);
+    fetch.runAndWait();
+    if (!fetch.succeeded()) {
+        qCInfo(lcAppUrl) << "[getConfig] no remote client configuration:"
+                         << (fetch.timedOut() ? "timed out" : "request failed");
+        return false;
+    }
+    parseConfig(utf8_until_nul(fetch.replyBody()));
+    return true;
+}
+
+void AppUrl::parseConfig(const QString &reply)
+{
+    const QString data = cjson::string_to_json(reply).value(QLatin1String("data")).toString();
+    if (data.isEmpty()) {
+        return;
+    }
+    const QByteArray cipherText = QByteArray::fromBase64(data.toUtf8());
+    if (cipherText.isEmpty() || cipherText.size() % 16 != 0) {
+        qCWarning(lcAppUrl) << "[parseConfig] payload is not whole cipher blocks; the edition table stays";
+        return;
+    }
+    QByteArray plainText = QAESEncryption::Decrypt(QAESEncryption::AES_256,
+        QAESEncryption::CBC,
+        cipherText,
+        EditionSettings::clientConfigKey().left(32),
+        EditionSettings::clientConfigIv(),
+        QAESEncryption::PKCS7);
+    if (!strip_pkcs7(&plainText)) {
+        qCWarning(lcAppUrl) << "[parseConfig] payload does not decipher; the edition table stays";
+        return;
+    }
+    QJsonObject table;
+    if (parse_json(utf8_until_nul(plainText), &table) != 0 || table.isEmpty()) {
+        qCWarning(lcAppUrl) << "[parseConfig] payload is not a URL table; the edition table stays";
+        return;
+    }
+    // The table itself is not logged: it is the maker's configuration, deciphered.
+    urlInfo = table;
+    qCInfo(lcAppUrl) << "[parseConfig] remote URL table adopted," << table.size() << "keys";
+}
