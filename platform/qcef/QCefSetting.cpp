@@ -1,0 +1,3 @@
+#include "qcef/QCefSetting.h"
+
+QCefSetting::QCefSetting() = default;
