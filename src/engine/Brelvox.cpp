@@ -1,5 +1,7 @@
 #include "engine/Brelvox.h"
 
+#include "common/LinkHelpers.h"
+
 #include <QAtomicInt>
 #include <QLoggingCategory>
 
@@ -51,14 +53,12 @@ void Brelvox::SetProxyServer(const QString &server, const QString &credentials)
 
 bool Brelvox::IsSearchlistUrl(const QString &url)
 {
-    Q_UNUSED(url)
-    return false;
+    return is_list_page_link(url);
 }
 
 bool Brelvox::IsSearchMixedUlr(const QString &url)
 {
-    Q_UNUSED(url)
-    return false;
+    return is_video_in_list_link(url);
 }
 
 int Brelvox::RequestFromRemoteWwebServer(const QString &text)

@@ -1,0 +1,65 @@
+#pragma once
+
+// Turning text into links and telling what kind of page a link points to: the link tests, the splitters used by
+// the paste-links dialog, the clipboard watch and the site search, site predicates, the browser's parse-button
+// test, the favicon address and the batch parse text. Plain functions without state, safe on any thread; the
+// list and mixed tests ask the media engine through Brelvox.
+//
+// Batch parse text: the request with which one batch entry asks the engine to parse its page:
+//   <page url> "quality*<quality> "type*<type> "subtitleLan*<language> "param*<file id>[#audiotrack:<language>]
+// (each " is one double-quote character, with no space around it). The stored form ends in "param*"; the sent
+// form adds the file id and the optional audio-track part. Because the fields are found by the double quote and
+// the audio-track marker, a value that holds either is refused (the builders return an empty text) rather than
+// allowed to change what is asked.
+
+#include <QString>
+#include <QStringList>
+
+// The text, trimmed, is one link: it begins with http://, https://, ftp:// or www. followed by a word character,
+// and holds no space or line feed.
+bool is_url(QString text);
+// The text as given begins with a link start.
+bool contains_url(QString text);
+// The trimmed text is one link with a host of dot-separated labels.
+bool is_url_v2(QString text);
+
+// Single links of the text, de-duplicated and sorted; the first list or mixed link goes to *listOrMixedUrl
+// (when not null) and no list or mixed link is in the result.
+QStringList format_urls_text(QString text, QString *listOrMixedUrl);
+// Single links of the text, de-duplicated and sorted; list pages replace the contents of listUrls, mixed links
+// are appended to mixedUrls.
+QStringList format_urls_text(QString text, QStringList &listUrls, QStringList &mixedUrls);
+// Every link of the text, de-duplicated and sorted.
+QStringList format_urls_text_keepall(QString text);
+// The query simplified, without the characters the site search cannot send.
+QString format_search_text(QString query);
+
+bool is_playlist_url(const QString &url);
+bool is_playlist_video_url(const QString &url);
+bool is_hashtag_by_tiktok(const QString &url);
+bool is_playlist_by_tiktok(const QString &url);
+bool is_account_by_tiktok(const QString &url);
+bool is_search_by_tiktok(const QString &url);
+bool is_history_by_youtube(const QString &url);
+bool is_instagram_url(const QString &url);
+bool is_youtube_url(const QString &url);
+
+// Whether the site browser may parse the page on show: no for front pages, language roots and site sections.
+bool is_url_can_parse_local(QString url);
+// Scheme and host of the link followed by "/favicon.ico"; empty for a text that is not a link.
+QString favicon_url(const QString &url);
+
+// The stored form of the batch parse text; empty when a value holds a double quote or the audio-track marker.
+QString make_batch_parse_param_for_url(
+    const QString &url, const QString &quality, const QString &type, const QString &subtitleLan);
+// The sent form: the stored form, the file id and, unless the language is empty or "Original Audio", the
+// audio-track part. Empty when the stored form does not end in "param*" or the language would change the fields.
+QString make_batch_parse_send_text(const QString &storedForm, qint64 fileId, const QString &audioTrackLanguage);
+// The page URL of a batch parse text; any other text unchanged.
+QString remove_batch_parse_param_in_url(const QString &text);
+
+// The program's own rule for what the media engine counts as a list page (a playlist, channel, account or tag
+// page) and as a mixed link (a single video that also names a list). Brelvox answers with these until the
+// engine decides for itself.
+bool is_list_page_link(const QString &url);
+bool is_video_in_list_link(const QString &url);
