@@ -52,6 +52,11 @@ QByteArray EditionSettings::clientConfigIv()
     return QByteArrayLiteral(KORVANE_CLIENT_CONFIG_IV);
 }
 
+QByteArray EditionSettings::backendClientKey()
+{
+    return QByteArrayLiteral(KORVANE_BACKEND_CLIENT_KEY);
+}
+
 QByteArray EditionSettings::libraryUrlKey()
 {
     return QByteArrayLiteral(KORVANE_LIBRARY_URL_KEY);

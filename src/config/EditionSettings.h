@@ -32,6 +32,8 @@ public:
     // initialisation vector with which the configuration service enciphers its replies.
     static QByteArray clientConfigKey();
     static QByteArray clientConfigIv();
+    // Client key (32 letters and digits) that identifies this client to the backend ("encryption_key").
+    static QByteArray backendClientKey();
     // Key text with which download URLs are enciphered in the library table; stored databases depend on it.
     static QByteArray libraryUrlKey();
 };

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestAppUrl : public QObject
@@ -62,6 +63,10 @@ void TestAppUrl::defaultOriginsResolveNowhere()
     QCOMPARE(EditionSettings::clientConfigKey().size(), 64);
     QCOMPARE(EditionSettings::clientConfigIv().size(), 16);
     QCOMPARE(EditionSettings::productKey(), QStringLiteral("korv"));
+    QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{32}$"))
+                .match(QString::fromLatin1(EditionSettings::backendClientKey()))
+                .hasMatch());
+    QCOMPARE(EditionSettings::libraryUrlKey(), QByteArray("mesa7381?6403?@"));
 }
 
 void TestAppUrl::apiBuilders_data()
