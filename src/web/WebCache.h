@@ -1,0 +1,28 @@
+#pragma once
+
+// Measures and clears the embedded browser's cache folder ("/Cache" under the application data location), which
+// also holds the browser's cookies.
+
+#include <QString>
+
+class WebCache
+{
+public:
+    WebCache() = default;
+
+    // The cache folder the browser is configured with.
+    static QString cacheFolder();
+
+    // Total bytes of every file in the cache folder and its sub-folders, hidden ones included. Symbolic links
+    // are not followed, so a link loop cannot trap the count and nothing outside the folder is counted.
+    static qint64 getCacheSize();
+    // True when the cache holds more than 500 MiB.
+    static bool needToClearWebCache();
+    // With `clear`, deletes the files directly in the cache folder except the cookie database "Cookies".
+    static void clearWebCache(bool clear);
+    // Deletes the files directly in `path`; sub-folders stay.
+    static void removeFilesInDirectory(const QString &path);
+
+    // The size rule of getCacheSize() for any folder; 0 for a folder that is missing or unreadable.
+    static qint64 folderSize(const QString &path);
+};
