@@ -50,6 +50,18 @@ HttpResponse html(const QByteArray &body)
 }
 } // namespace
 
+// A program object a page reaches over its own web channel, beside the bridge object.
+class ScrollProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QPair<int, int>> calls;
+
+public slots:
+    void pageScrolled(int direction, int position) { calls.append(qMakePair(direction, position)); }
+};
+
 // Records what the hooks receive.
 class RecordingView : public QCefView
 {
@@ -94,6 +106,7 @@ private slots:
     void loadsPageAndRunsScript();
     void bridgeCallsReachProgramInOrder();
     void bridgeCallFromForeignOriginIsDropped();
+    void pageChannelObjectsBesideBridge();
     void pageCookiesReachCache();
     void newWindowBecomesHook();
     void pageDownloadReachesHook();
@@ -211,6 +224,26 @@ void TestQCefEngine::bridgeCallFromForeignOriginIsDropped()
     QCOMPARE(calls.count(), 0);
     QVERIFY(!warned(QStringLiteral("secret")));
     QVERIFY(!view.isShowingTrustedOrigin());
+}
+
+// A page script that opens its own channel after load must not cut the bridge object off.
+void TestQCefEngine::pageChannelObjectsBesideBridge()
+{
+    auto view = loadedView(m_app.url(QStringLiteral("/page")));
+    QVERIFY(view);
+    ScrollProbe probe;
+    view->addChannelObject(QStringLiteral("qtObject"), &probe);
+    QSignalSpy calls(view.get(), &QCefView::invokeMethod);
+    view->executeJavascript(QCefView::MainFrameID,
+        QStringLiteral("new QWebChannel(qt.webChannelTransport, function (channel) {"
+                       "  channel.objects.qtObject.pageScrolled(-1, 25);"
+                       "  window.CefViewClient.invokeMethod('after');"
+                       "});"),
+        QString());
+    QTRY_COMPARE_WITH_TIMEOUT(probe.calls.size(), 1, 20000);
+    QCOMPARE(probe.calls.first(), qMakePair(-1, 25));
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 1, 20000);
+    QCOMPARE(calls.first().at(2).toString(), QStringLiteral("after"));
 }
 
 void TestQCefEngine::pageCookiesReachCache()
