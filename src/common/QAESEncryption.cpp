@@ -52,19 +52,6 @@ inline quint8 xtime(quint8 x)
     return quint8((x << 1) ^ (((x >> 7) & 1) * 0x1b));
 }
 
-quint8 multiply(quint8 x, quint8 y)
-{
-    quint8 result = 0;
-    while (y) {
-        if (y & 1) {
-            result ^= x;
-        }
-        x = xtime(x);
-        y >>= 1;
-    }
-    return result;
-}
-
 } // namespace
 
 QAESEncryption::QAESEncryption(Aes level, Mode mode, Padding padding)
@@ -292,14 +279,19 @@ void QAESEncryption::mixColumns(State &state) const
 
 void QAESEncryption::invMixColumns(State &state) const
 {
+    // InvMixColumns is MixColumns after adding 4·(a0 ^ a2) to the even and 4·(a1 ^ a3) to the odd bytes of each
+    // column; this is several times cheaper than the four general products per byte, and deciphering a large
+    // library spends most of its time here.
     for (int c = 0; c < 4; ++c) {
         quint8 *col = state + 4 * c;
-        const quint8 a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = multiply(a0, 0x0e) ^ multiply(a1, 0x0b) ^ multiply(a2, 0x0d) ^ multiply(a3, 0x09);
-        col[1] = multiply(a0, 0x09) ^ multiply(a1, 0x0e) ^ multiply(a2, 0x0b) ^ multiply(a3, 0x0d);
-        col[2] = multiply(a0, 0x0d) ^ multiply(a1, 0x09) ^ multiply(a2, 0x0e) ^ multiply(a3, 0x0b);
-        col[3] = multiply(a0, 0x0b) ^ multiply(a1, 0x0d) ^ multiply(a2, 0x09) ^ multiply(a3, 0x0e);
+        const quint8 u = xtime(xtime(quint8(col[0] ^ col[2])));
+        const quint8 v = xtime(xtime(quint8(col[1] ^ col[3])));
+        col[0] ^= u;
+        col[1] ^= v;
+        col[2] ^= u;
+        col[3] ^= v;
     }
+    mixColumns(state);
 }
 
 QByteArray QAESEncryption::cipher(const QByteArray &expandedKey, const QByteArray &in) const

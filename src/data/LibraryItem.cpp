@@ -28,12 +28,27 @@ int truncatedPercent(double percent)
     return static_cast<int>(percent);
 }
 
+// The current local minute as "yyyy/MM/dd hh:mm". Formatting a local time costs far more than a record
+// otherwise does, and the reader makes a hundred thousand records at once, so each thread keeps the text of the
+// minute it last formatted.
+QString currentMinuteText()
+{
+    thread_local qint64 cachedMinute = -1;
+    thread_local QString cachedText;
+    const qint64 minute = QDateTime::currentMSecsSinceEpoch() / 60000;
+    if (minute != cachedMinute) {
+        cachedText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+        cachedMinute = minute;
+    }
+    return cachedText;
+}
+
 } // namespace
 
 LibraryItem::LibraryItem()
     : QObject(nullptr)
+    , createtm(currentMinuteText())
 {
-    createtm = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
 }
 
 void LibraryItem::setDownloadedTotalSize(long long size)
@@ -59,18 +74,32 @@ void LibraryItem::setThreadBlockAndDownloadSize(int index, long long blockSize, 
     if (index < 0 || index >= kMaxThreads) {
         return;
     }
-    threadActive[index] = 1;
-    threadBlockSize[index] = blockSize;
-    threadDownloadedSize[index] = downloaded;
+    if (!m_threads) {
+        m_threads.reset(new ThreadProgress);
+    }
+    m_threads->active[index] = 1;
+    m_threads->blockSize[index] = blockSize;
+    m_threads->downloadedSize[index] = downloaded;
 }
 
 void LibraryItem::resetThreadsDownloadedSize()
 {
-    for (int i = 0; i < kMaxThreads; ++i) {
-        threadActive[i] = 0;
-        threadBlockSize[i] = 0;
-        threadDownloadedSize[i] = 0;
-    }
+    m_threads.reset();
+}
+
+int LibraryItem::threadActive(int index) const
+{
+    return m_threads && index >= 0 && index < kMaxThreads ? m_threads->active[index] : 0;
+}
+
+long long LibraryItem::threadBlockSize(int index) const
+{
+    return m_threads && index >= 0 && index < kMaxThreads ? m_threads->blockSize[index] : 0;
+}
+
+long long LibraryItem::threadDownloadedSize(int index) const
+{
+    return m_threads && index >= 0 && index < kMaxThreads ? m_threads->downloadedSize[index] : 0;
 }
 
 QString LibraryItem::getFormatFileSize() const
@@ -119,14 +148,14 @@ int LibraryItem::getDownloadProgress() const
 
 int LibraryItem::getIndexThreadDownloadProgress(int index) const
 {
-    if (downloadCallbackId < 0 || index < 0 || index >= kMaxThreads || threadActive[index] != 1) {
+    if (downloadCallbackId < 0 || threadActive(index) != 1) {
         return 0;
     }
     // A thread that has not been told its block size yet has made no measurable progress.
-    if (threadBlockSize[index] == 0) {
+    if (threadBlockSize(index) == 0) {
         return 0;
     }
-    return truncatedPercent(threadDownloadedSize[index] * 100.0 / threadBlockSize[index]);
+    return truncatedPercent(threadDownloadedSize(index) * 100.0 / threadBlockSize(index));
 }
 
 bool LibraryItem::fileExists() const

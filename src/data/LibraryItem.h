@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class PlaylistItem;
 
 // Bits of the medialocation column; they combine.
@@ -93,6 +95,11 @@ public:
     int getThreadNumber() const;
     void setThreadBlockAndDownloadSize(int index, long long blockSize, long long downloaded);
     void resetThreadsDownloadedSize();
+    // Per-thread progress of the running download: 1 when the thread has reported, its block size and the bytes
+    // it has of that block; 0 for an index outside 0..63.
+    int threadActive(int index) const;
+    long long threadBlockSize(int index) const;
+    long long threadDownloadedSize(int index) const;
 
     QString getFormatFileSize() const;
     QString getDownloadSpeedString() const;
@@ -139,9 +146,6 @@ public:
     long long downloadedSize = 0;
     long long downloadedTotalSize = 0;
     int downloadSpeed = 0;
-    int threadActive[kMaxThreads] = {};
-    long long threadBlockSize[kMaxThreads] = {};
-    long long threadDownloadedSize[kMaxThreads] = {};
     bool countOnInsert = true;
     QString playlist_head;
     int loginRetry = -1;
@@ -156,6 +160,16 @@ public:
     int musicSearchIndex = 0;
     int videoIndex = 0;
     int videoSearchIndex = 0;
+
+private:
+    struct ThreadProgress {
+        int active[kMaxThreads] = {};
+        long long blockSize[kMaxThreads] = {};
+        long long downloadedSize[kMaxThreads] = {};
+    };
+    // Only records of running downloads need it; the library holds many thousands of records, so it is made on
+    // the first report of a download thread.
+    std::unique_ptr<ThreadProgress> m_threads;
 };
 
 using LibraryItemPtr = QSharedPointer<LibraryItem>;

@@ -42,9 +42,9 @@ private slots:
         QVERIFY(!item.httpLive);
         QVERIFY(!item.isAutoRetryParsed());
         for (int i = 0; i < LibraryItem::kMaxThreads; ++i) {
-            QCOMPARE(item.threadActive[i], 0);
-            QCOMPARE(item.threadBlockSize[i], 0LL);
-            QCOMPARE(item.threadDownloadedSize[i], 0LL);
+            QCOMPARE(item.threadActive(i), 0);
+            QCOMPARE(item.threadBlockSize(i), 0LL);
+            QCOMPARE(item.threadDownloadedSize(i), 0LL);
         }
     }
 
@@ -144,14 +144,14 @@ private slots:
         item.setThreadBlockAndDownloadSize(-1, 100, 50);
         item.setThreadBlockAndDownloadSize(64, 100, 50);
         for (int i = 0; i < LibraryItem::kMaxThreads; ++i) {
-            QCOMPARE(item.threadActive[i], 0);
+            QCOMPARE(item.threadActive(i), 0);
         }
 
         item.setThreadBlockAndDownloadSize(63, 400, 100);
         item.setThreadBlockAndDownloadSize(1, 0, 0);
-        QCOMPARE(item.threadActive[63], 1);
-        QCOMPARE(item.threadBlockSize[63], 400LL);
-        QCOMPARE(item.threadDownloadedSize[63], 100LL);
+        QCOMPARE(item.threadActive(63), 1);
+        QCOMPARE(item.threadBlockSize(63), 400LL);
+        QCOMPARE(item.threadDownloadedSize(63), 100LL);
         // Without a running download no thread shows progress.
         QCOMPARE(item.getIndexThreadDownloadProgress(63), 0);
         item.setDownloadCallbackId(7);
@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(item.getIndexThreadDownloadProgress(64), 0);
 
         item.resetThreadsDownloadedSize();
-        QCOMPARE(item.threadActive[63], 0);
-        QCOMPARE(item.threadBlockSize[63], 0LL);
+        QCOMPARE(item.threadActive(63), 0);
+        QCOMPARE(item.threadBlockSize(63), 0LL);
         QCOMPARE(item.getIndexThreadDownloadProgress(63), 0);
     }
 

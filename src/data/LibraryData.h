@@ -1,0 +1,47 @@
+#pragma once
+
+// Reads library rows into records away from the GUI thread. The download manager moves it to a thread of its own;
+// doInit opens the reader's own connection there, and every query answers with one signal carrying all records.
+// Unlike the database's own record reads, records from here carry the plain download URL.
+
+#include "data/LibraryItem.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+class QSqlQuery;
+class QSqlRecord;
+
+class LibraryData : public QObject
+{
+    Q_OBJECT
+
+public:
+    LibraryData();
+    ~LibraryData() override;
+
+    // Runs sql on the reader's connection: one record per row, in row order; empty when it fails or finds nothing.
+    QVector<LibraryItemPtr> librarysGet(QString sql);
+    // Fills item from the query's current row and returns the same pointer.
+    LibraryItemPtr queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query);
+    void exec(const QString &sql);
+
+    // The plain URL of a downloadUrl column, which holds either the URL itself or its enciphered form (the
+    // current key schedule or the one older releases wrote with); empty when neither yields an http address.
+    static QString decodeDownloadUrl(const QString &stored);
+    static QString decodeDownloadUrl(const QString &stored, const QByteArray &key);
+
+public slots:
+    void doInit();
+    void doLibraryGet(QString sql);
+    void doDownloadedGet(QString sql);
+
+signals:
+    void sLibraryGet(QVector<LibraryItemPtr> vec);
+    void sDownloadedGet(QVector<LibraryItemPtr> vec);
+
+private:
+    QSqlDatabase m_db;
+};
