@@ -1,0 +1,254 @@
+#include "common/AudioTags.h"
+
+#include "config/StoragePath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <atomic>
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcTags, "app.tags")
+
+namespace
+{
+
+constexpr int kImageTimeoutMs = 10000;
+constexpr int kFfmpegStartMs = 10000;
+// Copying the audio stream costs about one file copy; a run that takes longer than this is hung.
+constexpr int kFfmpegLimitMs = 180000;
+
+std::atomic<bool> g_quitting{false};
+
+// Once the application starts quitting, running tag writes give up so no worker thread holds the exit.
+void watchForQuit()
+{
+    static std::atomic<bool> connected{false};
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || connected.exchange(true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [app] { QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { g_quitting = true; }); },
+        Qt::QueuedConnection);
+}
+
+// The suffix of the URL's last path segment, letters and digits only, so a URL cannot put separators or
+// dots into the cached file's name.
+QString cleanUrlSuffix(const QUrl &url)
+{
+    const QString last = url.path().section(QLatin1Char('/'), -1);
+    const int dot = last.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return QString();
+    }
+    QString suffix;
+    for (const QChar c : last.mid(dot + 1)) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) || suffix.size() >= 8) {
+            break;
+        }
+        suffix.append(c);
+    }
+    return suffix;
+}
+
+QString snapshotFolder()
+{
+    return StoragePath::defaultAppDataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/snapshot/");
+}
+
+bool isLoadableImage(const QString &path)
+{
+    return QFile::exists(path) && !QImage(path).isNull();
+}
+
+} // namespace
+
+QString ffmpeg_program()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg");
+    if (QFileInfo(beside).isExecutable()) {
+        return beside;
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+QStringList mp3_metadata_arguments(const QString &input,
+    const QString &coverFile,
+    const QString &title,
+    const QString &artist,
+    const QString &album,
+    const QString &track,
+    const QString &output)
+{
+    QStringList arguments{QStringLiteral("-i"), input};
+    const bool withCover = !coverFile.isEmpty();
+    if (withCover) {
+        // The cover is a JPEG we have just written: it is embedded as it is. ffmpeg has no encoder named "jpeg",
+        // and a codec option for the second video stream would miss the cover of a file that has none yet.
+        arguments << QStringLiteral("-i") << coverFile << QStringLiteral("-map") << QStringLiteral("0")
+                  << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v") << QStringLiteral("copy");
+    }
+    arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
+    const QList<QPair<QString, QString>> tags = {{QStringLiteral("title"), title},
+        {QStringLiteral("artist"), artist},
+        {QStringLiteral("album"), album},
+        {QStringLiteral("track"), track}};
+    for (const auto &tag : tags) {
+        if (!tag.second.isEmpty()) {
+            arguments << QStringLiteral("-metadata") << QStringLiteral("%1=%2").arg(tag.first, tag.second);
+        }
+    }
+    arguments << QStringLiteral("-id3v2_version") << QStringLiteral("3");
+    if (withCover) {
+        arguments << QStringLiteral("-metadata:s:v") << QStringLiteral("title=Album cover")
+                  << QStringLiteral("-metadata:s:v") << QStringLiteral("comment=Cover (front)");
+    }
+    arguments << QStringLiteral("-y") << output;
+    return arguments;
+}
+
+int set_mp3_metadata(const QString &file,
+    const QString &coverUrl,
+    const QString &title,
+    const QString &artist,
+    const QString &album,
+    const QString &track,
+    bool allowEmpty)
+{
+    Q_UNUSED(allowEmpty)
+    watchForQuit();
+    const QFileInfo input(file);
+    if (!input.exists()) {
+        qCWarning(lcTags) << "Input file does not exist:" << file;
+        return -1;
+    }
+
+    // The tagged copy goes beside the original (same file system), so the swap below is one atomic rename and
+    // the original is never removed before its replacement is complete.
+    const QString output = input.absolutePath() + QStringLiteral("/.")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + input.suffix();
+
+    QString coverFile;
+    if (!coverUrl.isEmpty()) {
+        QString picture = StoragePath::urlSnapshotPath(coverUrl);
+        if (!isLoadableImage(picture)) {
+            download_image_sync(coverUrl, picture);
+        }
+        if (isLoadableImage(picture)) {
+            // QImage rather than QPixmap: this runs on worker threads, where pixmaps must not be used.
+            const QImage cover = QImage(picture).scaled(300, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            coverFile = picture + QStringLiteral(".jpg");
+            if (cover.isNull() || !cover.save(coverFile, "JPEG", 100)) {
+                qCWarning(lcTags) << "cover could not be written:" << coverFile;
+                return -1;
+            }
+        }
+    }
+
+    const QString program = ffmpeg_program();
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(mp3_metadata_arguments(file, coverFile, title, artist, album, track, output));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    bool finished = false;
+    if (process.waitForStarted(kFfmpegStartMs)) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!g_quitting && elapsed.elapsed() < kFfmpegLimitMs) {
+            if (process.waitForFinished(200)) {
+                finished = true;
+                break;
+            }
+            if (process.state() == QProcess::NotRunning) {
+                break;
+            }
+        }
+        if (!finished && process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    qCDebug(lcTags).noquote() << "ffmpeg error:" << QString::fromLocal8Bit(process.readAllStandardError());
+
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
+        qCWarning(lcTags).noquote() << QStringLiteral("启动失败，错误原因：") << process.errorString();
+        QFile::remove(output);
+        return -1;
+    }
+    if (process.exitCode() != 0 || !QFileInfo(output).isFile()) {
+        qCWarning(lcTags) << "ffmpeg failed with exit code" << process.exitCode();
+        QFile::remove(output);
+        return -1;
+    }
+    if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(file).constData()) != 0) {
+        qCWarning(lcTags) << "tagged file could not replace the original:" << file;
+        QFile::remove(output);
+        return -1;
+    }
+    return 0;
+}
+
+bool download_image_sync(const QString &url, QString &path)
+{
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        return false;
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, [reply] {
+        if (reply->isRunning()) {
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(kImageTimeoutMs);
+    // This thread's own loop while it waits for the picture; the function is for worker threads only.
+    if (reply->isRunning()) {
+        loop.exec();
+    }
+    timer.stop();
+
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    const QByteArray body = failed ? QByteArray() : reply->readAll();
+    delete reply;
+    if (failed || body.isEmpty()) {
+        return false;
+    }
+
+    const QString target = snapshotFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.')
+        + cleanUrlSuffix(address);
+    path = target;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const bool written = file.write(body) == body.size();
+    file.close();
+    return written;
+}

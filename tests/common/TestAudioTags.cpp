@@ -1,0 +1,234 @@
+#include "common/AudioTags.h"
+#include "config/StoragePath.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestSupport::HttpResponse;
+
+class TestAudioTags : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void argumentsWithoutTagsOrCover();
+    void argumentsWithEverything();
+    void writesTagsAndCover();
+    void keepsOriginalWhenFfmpegFails();
+    void missingInputFails();
+    void downloadImage();
+
+private:
+    QString makeMp3(const QString &name);
+    QJsonObject probe(const QString &file);
+    QByteArray pngBytes();
+
+    QTemporaryDir m_dir;
+};
+
+void TestAudioTags::initTestCase()
+{
+    if (ffmpeg_program().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()) {
+        QFAIL("ffmpeg and ffprobe must be installed (scripts/setup installs them)");
+    }
+}
+
+QString TestAudioTags::makeMp3(const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QProcess ffmpeg;
+    ffmpeg.start(ffmpeg_program(),
+        {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-f"),
+            QStringLiteral("lavfi"),
+            QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:duration=1"),
+            QStringLiteral("-c:a"),
+            QStringLiteral("libmp3lame"),
+            QStringLiteral("-y"),
+            path});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) {
+        qWarning() << ffmpeg.readAllStandardError();
+        return QString();
+    }
+    return path;
+}
+
+QJsonObject TestAudioTags::probe(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-show_format"),
+            QStringLiteral("-show_streams"),
+            QStringLiteral("-of"),
+            QStringLiteral("json"),
+            file});
+    ffprobe.waitForFinished(30000);
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+QByteArray TestAudioTags::pngBytes()
+{
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void TestAudioTags::argumentsWithoutTagsOrCover()
+{
+    QCOMPARE(mp3_metadata_arguments("in.mp3", QString(), QString(), QString(), QString(), QString(), "out.mp3"),
+        QStringList({"-i", "in.mp3", "-c:a", "copy", "-id3v2_version", "3", "-y", "out.mp3"}));
+}
+
+void TestAudioTags::argumentsWithEverything()
+{
+    QCOMPARE(mp3_metadata_arguments("in.mp3", "c.jpg", "T \"q\"", "A", QString(), "3", "out.mp3"),
+        QStringList({"-i",
+            "in.mp3",
+            "-i",
+            "c.jpg",
+            "-map",
+            "0",
+            "-map",
+            "1",
+            "-c:v",
+            "copy",
+            "-c:a",
+            "copy",
+            "-metadata",
+            "title=T \"q\"",
+            "-metadata",
+            "artist=A",
+            "-metadata",
+            "track=3",
+            "-id3v2_version",
+            "3",
+            "-metadata:s:v",
+            "title=Album cover",
+            "-metadata:s:v",
+            "comment=Cover (front)",
+            "-y",
+            "out.mp3"}));
+}
+
+void TestAudioTags::writesTagsAndCover()
+{
+    TestSupport::HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("/cover.png", HttpResponse::text(pngBytes(), "image/png"));
+
+    const QString file = makeMp3(QStringLiteral("song.mp3"));
+    QVERIFY(!file.isEmpty());
+    const QString title = QStringLiteral("Caf\u00e9 \"Live\" & 'more' \u4e2d\u6587");
+    QCOMPARE(set_mp3_metadata(file,
+                 server.url("/cover.png").toString(),
+                 title,
+                 QStringLiteral("The Band"),
+                 QStringLiteral("Best Of"),
+                 QStringLiteral("7"),
+                 true),
+        0);
+    QCOMPARE(server.requestCount("/cover.png"), 1);
+
+    const QJsonObject info = probe(file);
+    const QJsonObject tags = info.value("format").toObject().value("tags").toObject();
+    QCOMPARE(tags.value("title").toString(), title);
+    QCOMPARE(tags.value("artist").toString(), QStringLiteral("The Band"));
+    QCOMPARE(tags.value("album").toString(), QStringLiteral("Best Of"));
+    QCOMPARE(tags.value("track").toString(), QStringLiteral("7"));
+    bool hasCover = false;
+    for (const QJsonValue stream : info.value("streams").toArray()) {
+        const QJsonObject object = stream.toObject();
+        if (object.value("codec_type").toString() == QLatin1String("video")) {
+            hasCover = true;
+            QCOMPARE(object.value("codec_name").toString(), QStringLiteral("mjpeg"));
+            QVERIFY(object.value("width").toInt() <= 300);
+            QVERIFY(object.value("height").toInt() <= 150);
+        }
+    }
+    QVERIFY(hasCover);
+    // No temporary copy is left beside the file.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"song.mp3"});
+
+    // A cover already in the picture cache is not fetched again.
+    QFile cached(StoragePath::urlSnapshotPath(server.url("/cover.png").toString()));
+    QVERIFY(cached.open(QIODevice::WriteOnly));
+    cached.write(pngBytes());
+    cached.close();
+    QCOMPARE(
+        set_mp3_metadata(file, server.url("/cover.png").toString(), "Again", QString(), QString(), QString(), true), 0);
+    QCOMPARE(server.requestCount("/cover.png"), 1);
+    QCOMPARE(probe(file).value("format").toObject().value("tags").toObject().value("title").toString(),
+        QStringLiteral("Again"));
+}
+
+void TestAudioTags::keepsOriginalWhenFfmpegFails()
+{
+    const QString file = m_dir.filePath(QStringLiteral("broken.mp3"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    const QByteArray garbage(4096, 'x');
+    out.write(garbage);
+    out.close();
+    QCOMPARE(set_mp3_metadata(file, QString(), "Title", QString(), QString(), QString(), true), -1);
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), garbage);
+    QCOMPARE(QDir(m_dir.path()).entryList({"*broken*", ".*"}, QDir::Files | QDir::Hidden), QStringList{"broken.mp3"});
+}
+
+void TestAudioTags::missingInputFails()
+{
+    QCOMPARE(set_mp3_metadata(m_dir.filePath("none.mp3"), QString(), "T", QString(), QString(), QString(), true), -1);
+}
+
+void TestAudioTags::downloadImage()
+{
+    TestSupport::HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("/pic.jpg", HttpResponse::text("JPEGDATA", "image/jpeg"));
+    server.route("/empty.png", HttpResponse::text(QByteArray(), "image/png"));
+    server.route("/odd", HttpResponse::text("DATA", "image/png"));
+    StoragePath::urlSnapshotPath(QStringLiteral("make the folder"));
+
+    QString path = QStringLiteral("unchanged");
+    QVERIFY(download_image_sync(server.url("/pic.jpg?size=1").toString(), path));
+    QVERIFY(path.endsWith(QStringLiteral(".jpg")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("JPEGDATA"));
+
+    path = QStringLiteral("unchanged");
+    QVERIFY(!download_image_sync(server.url("/empty.png").toString(), path));
+    QVERIFY(!download_image_sync(server.url("/missing.png").toString(), path));
+    QVERIFY(!download_image_sync(QStringLiteral("file:///etc/passwd"), path));
+    QVERIFY(!download_image_sync(QStringLiteral("not a url"), path));
+    QCOMPARE(path, QStringLiteral("unchanged"));
+
+    // A suffix that tries to leave the folder is cut to its letters.
+    QVERIFY(download_image_sync(server.url("/odd").toString(), path));
+    QVERIFY(!QFileInfo(path).fileName().contains(QLatin1Char('/')));
+}
+
+QTEST_MAIN(TestAudioTags)
+#include "TestAudioTags.moc"
