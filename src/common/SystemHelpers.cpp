@@ -1,9 +1,68 @@
 #include "common/SystemHelpers.h"
 
+#include "config/LinkTranslatorManage.h"
+#include "system/LoginItems.h"
+#include "system/OsVersion.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTextLayout>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcSystemHelpers, "app.common")
+
+namespace
+{
+bool hasGuiApplication()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
+void open_url(const QString &url)
+{
+    const QUrl target(url, QUrl::TolerantMode);
+    // Links come from web pages and remote configuration: only web and mail links go to the desktop's handlers,
+    // never local files or other programs' schemes.
+    const QString scheme = target.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
+        qCWarning(lcSystemHelpers) << "[open_url] refused scheme" << scheme;
+        return;
+    }
+    QDesktopServices::openUrl(target);
+}
+
+void open_file_folder(const QString &folderPath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+}
+
+void open_file(const QString &filePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+void open_file_folder_and_select_file(const QString &filePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).path()));
+}
 
 QString file_dir(const QString &path)
 {
@@ -13,6 +72,25 @@ QString file_dir(const QString &path)
 bool file_exists(const QString &path)
 {
     return QFile::exists(path);
+}
+
+bool is_png_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(4);
+    file.close();
+    if (head.size() < 4) {
+        return false;
+    }
+    const bool png = head == QByteArray::fromHex("89504e47");
+    const bool jpeg = head.startsWith(QByteArray::fromHex("ffd8ff"));
+    if (!png && !jpeg) {
+        return false;
+    }
+    return !QImage(path).isNull();
 }
 
 bool dir_exists(const QString &path)
@@ -46,4 +124,266 @@ QString check_and_makedir_with_subdir(const QString &base, const QString &sub)
 QString system_picture_path()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+namespace
+{
+// Writes the source's bytes over an existing target through a temporary file that replaces the target only once
+// it is complete.
+bool replaceFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = in.read(buffer, sizeof(buffer));
+        if (read < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+        if (out.write(buffer, read) != read) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        return false;
+    }
+    QFile::setPermissions(target, in.permissions());
+    return true;
+}
+} // namespace
+
+bool copyFile(const QString &source, const QString &target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || !sourceInfo.isFile() || !sourceInfo.isReadable()) {
+        qCWarning(lcSystemHelpers) << "源文件不存在、不是文件或不可读:" << source;
+        return false;
+    }
+    const QFileInfo targetInfo(target);
+    const bool targetExists = targetInfo.exists() || targetInfo.isSymLink();
+    if (targetExists && !overwrite) {
+        qCInfo(lcSystemHelpers) << "目标文件已存在，跳过:" << target;
+        return true;
+    }
+    const QString targetFolder = targetInfo.absolutePath();
+    if (!QDir().exists(targetFolder) && !QDir().mkpath(targetFolder)) {
+        qCWarning(lcSystemHelpers) << "无法创建目标目录:" << targetFolder;
+        return false;
+    }
+    if (targetExists) {
+        if (targetInfo.isDir()) {
+            qCWarning(lcSystemHelpers) << "无法删除已存在的目标文件:" << target;
+            return false;
+        }
+        // The old target stays in place until the new content is complete.
+        if (!replaceFile(source, target)) {
+            qCWarning(lcSystemHelpers) << "文件复制失败:" << source << "->" << target;
+            return false;
+        }
+    } else if (!QFile::copy(source, target)) {
+        qCWarning(lcSystemHelpers) << "文件复制失败:" << source << "->" << target;
+        return false;
+    }
+    qCInfo(lcSystemHelpers) << "已复制文件:" << source << "->" << target;
+    return true;
+}
+
+bool copyDirectory(const QString &source, const QString &target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || !sourceInfo.isReadable()) {
+        qCWarning(lcSystemHelpers) << "源目录不存在或不可读:" << source;
+        return false;
+    }
+    QDir dir;
+    if (!dir.exists(target)) {
+        if (!dir.mkpath(target)) {
+            qCWarning(lcSystemHelpers) << "无法创建目标目录:" << target;
+            return false;
+        }
+        qCInfo(lcSystemHelpers) << "已创建目录:" << target;
+    }
+    const QDir sourceDir(source);
+    const QDir targetDir(target);
+    // Without QDir::Hidden the walk neither lists hidden entries nor descends into hidden folders.
+    QDirIterator it(source, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString destination = targetDir.filePath(sourceDir.relativeFilePath(entry));
+        if (info.isDir()) {
+            if (!dir.mkpath(destination)) {
+                qCWarning(lcSystemHelpers) << "无法创建目录:" << destination;
+                return false;
+            }
+            qCInfo(lcSystemHelpers) << "已创建目录:" << destination;
+        } else if (!info.isFile()) {
+            qCInfo(lcSystemHelpers) << "跳过非文件/目录条目:" << entry;
+        } else if (!copyFile(entry, destination, overwrite)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString clipboard_text()
+{
+    if (!hasGuiApplication()) {
+        return QString();
+    }
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void clipboard_set_text(const QString &text)
+{
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    if (!hasGuiApplication()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+QString os_version()
+{
+    QString version = QSysInfo::prettyProductName();
+    const QString architecture = QSysInfo::currentCpuArchitecture();
+    if (!architecture.isEmpty()) {
+        version += QLatin1Char(' ') + architecture;
+    }
+    return version;
+}
+
+QString get_os_version()
+{
+    return platformOsVersion();
+}
+
+bool disk_has_free_space(qint64 available, qint64 total)
+{
+    if (total <= 0) {
+        return true;
+    }
+    return static_cast<double>(available) / static_cast<double>(total) >= 0.1;
+}
+
+bool check_disk_has_free_space(const QString &path)
+{
+    const QString checked = path.isEmpty() ? QStringLiteral("C:/") : path;
+    const QStorageInfo storage(QFileInfo(checked).absoluteDir());
+    qCInfo(lcSystemHelpers) << storage.bytesTotal() << "bytes total";
+    qCInfo(lcSystemHelpers) << storage.bytesAvailable() << "bytes available on" << storage.displayName();
+    if (!storage.isValid()) {
+        return true;
+    }
+    return disk_has_free_space(storage.bytesAvailable(), storage.bytesTotal());
+}
+
+QString loadFontFamilyFromFiles(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSystemHelpers) << "Open font file error" << path;
+        return QString();
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+int auto_os_start_up(bool enable)
+{
+    const QByteArray path = loginItemAppPath().toUtf8();
+    if (enable) {
+        addToLoginItems(path.constData());
+    } else {
+        deleteAppFromLoginItem(path.constData());
+    }
+    return 0;
+}
+
+bool is_account(const QString &kind)
+{
+    static const QStringList kinds = {QStringLiteral("tiktok_account"),
+        QStringLiteral("tiktok_account_videos"),
+        QStringLiteral("tiktok_account_liked"),
+        QStringLiteral("tiktok_account_favorites")};
+    return kinds.contains(kind);
+}
+
+bool is_channel(const QString &kind)
+{
+    static const QStringList kinds = {QStringLiteral("channel"),
+        QStringLiteral("yt_channel_videos"),
+        QStringLiteral("yt_channel_shorts"),
+        QStringLiteral("yt_channel_streams")};
+    return kinds.contains(kind);
+}
+
+bool is_show_quality(int type, int quality)
+{
+    static const QList<int> video = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    // 196 stands beside 192 in the list of offered music qualities.
+    static const QList<int> music = {320, 196, 128, 192};
+    if (type & 2) {
+        return video.contains(quality);
+    }
+    if (type & 1) {
+        return music.contains(quality);
+    }
+    return false;
+}
+
+QString AdjustText(const QString &text, const QFont &font, int width)
+{
+    if (text.isEmpty()) {
+        return QString();
+    }
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    int start = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        lines << text.mid(start, end - start);
+        start = end;
+    }
+    layout.endLayout();
+    QString result;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (i + 1 < lines.size() && line.endsWith(QLatin1Char(' '))) {
+            line.chop(1);
+        }
+        result += line + QLatin1Char('\n');
+    }
+    return result.trimmed();
+}
+
+QString getTranslate(const QString &key)
+{
+    // The current language is always a plain code whose translation loaded, so the file stays inside "locale".
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/locale/")
+        + LinkTranslatorManage::Instance()->currentLanguage() + QStringLiteral(".ini");
+    if (!QFile::exists(file)) {
+        return QString();
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("Lang/%1").arg(key)).toString();
 }

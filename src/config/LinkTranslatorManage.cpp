@@ -3,6 +3,7 @@
 #include "config/LanguageNotify.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -35,6 +36,12 @@ LinkTranslatorManage *LinkTranslatorManage::Instance()
 void LinkTranslatorManage::changeLanguage(const QString &code)
 {
     const QString loadCode = code.isEmpty() ? QStringLiteral("en") : code;
+    // Codes come from pages and the language file; one with path characters could name another resource and
+    // then be reported as the current language.
+    static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!plainCode.match(loadCode).hasMatch()) {
+        return;
+    }
     // A failed load empties the translator it was made on, so load into a fresh one and keep the installed
     // translation unless the new one is good.
     auto *translator = new QTranslator(this);

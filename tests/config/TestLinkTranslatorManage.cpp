@@ -146,9 +146,11 @@ void TestLinkTranslatorManage::failedLoadKeepsTheInstalledLanguage()
     m_manager->changeLanguage(QStringLiteral("xx"));
     QCOMPARE(hello(), QStringLiteral("Hallo"));
     Listener listener;
-    m_manager->changeLanguage(QStringLiteral("qq"));
-    QCOMPARE(m_manager->currentLanguage(), QStringLiteral("xx"));
-    QCOMPARE(listener.calls, 0);
+    for (const QString &code : {QStringLiteral("qq"), QStringLiteral("../ts/de"), QStringLiteral("x/../de")}) {
+        m_manager->changeLanguage(code);
+        QCOMPARE(m_manager->currentLanguage(), QStringLiteral("xx"));
+        QCOMPARE(listener.calls, 0);
+    }
     // The installed translation still answers, so the texts match the reported language.
     QCOMPARE(hello(), QStringLiteral("Hallo"));
 

@@ -1,0 +1,7 @@
+#include "system/OsVersion.h"
+
+QString platformOsVersion()
+{
+    // Updates name no minimum version for Linux distributions.
+    return QString();
+}
