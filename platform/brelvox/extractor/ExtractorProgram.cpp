@@ -1,0 +1,179 @@
+#include "extractor/ExtractorProgram.h"
+
+#include "media/ProcessRunner.h"
+#include "parse/MediaInfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace brelvox
+{
+
+namespace
+{
+
+// Netscape cookie file for the page's site only.
+bool writeCookieFile(const QString &path, const QString &url, const QString &cookies)
+{
+    const QString host = QUrl(url).host();
+    if (host.isEmpty()) {
+        return false;
+    }
+    QString domain = host;
+    const QStringList labels = host.split(QLatin1Char('.'));
+    if (labels.size() > 2) {
+        domain = labels.mid(labels.size() - 2).join(QLatin1Char('.'));
+    }
+    QByteArray text = "# Netscape HTTP Cookie File\n";
+    for (const QString &pair : cookies.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int equals = pair.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            continue;
+        }
+        const QString name = pair.left(equals).trimmed();
+        const QString value = pair.mid(equals + 1).trimmed();
+        if (name.contains(QLatin1Char('\t')) || value.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('\n'))
+            || value.contains(QLatin1Char('\n'))) {
+            continue;
+        }
+        text += QStringLiteral(".%1\tTRUE\t/\tTRUE\t0\t%2\t%3\n").arg(domain, name, value).toUtf8();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.write(text) == text.size();
+}
+
+QString proxyUrl(const QString &proxy, const QString &credentials)
+{
+    QString server = proxy.trimmed();
+    QString scheme = QStringLiteral("http");
+    const int schemeEnd = server.indexOf(QLatin1String("://"));
+    if (schemeEnd > 0) {
+        scheme = server.left(schemeEnd);
+        server = server.mid(schemeEnd + 3);
+    }
+    if (!credentials.isEmpty()) {
+        const QString user = credentials.section(QLatin1Char(':'), 0, 0);
+        const QString password = credentials.section(QLatin1Char(':'), 1);
+        server = QString::fromUtf8(QUrl::toPercentEncoding(user)) + QLatin1Char(':')
+            + QString::fromUtf8(QUrl::toPercentEncoding(password)) + QLatin1Char('@') + server;
+    }
+    return scheme + QLatin1String("://") + server;
+}
+
+QString classify(const QByteArray &errorText)
+{
+    const QString text = QString::fromUtf8(errorText).toLower();
+    if (text.contains(QLatin1String("sign in")) || text.contains(QLatin1String("login required"))
+        || text.contains(QLatin1String("log in")) || text.contains(QLatin1String("use --cookies"))) {
+        return QLatin1String(ErrorCode::LoginRequired);
+    }
+    if (text.contains(QLatin1String("unsupported url"))) {
+        return QLatin1String(ErrorCode::Unsupported);
+    }
+    if (text.contains(QLatin1String("unable to download")) || text.contains(QLatin1String("timed out"))
+        || text.contains(QLatin1String("connection"))) {
+        return QLatin1String(ErrorCode::Network);
+    }
+    return QLatin1String(ErrorCode::NoMedia);
+}
+
+} // namespace
+
+QString ExtractorProgram::locate()
+{
+    if (qEnvironmentVariableIsSet(kSettingName)) {
+        const QString named = qEnvironmentVariable(kSettingName).trimmed();
+        const QFileInfo info(named);
+        return !named.isEmpty() && info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+    }
+    return ProcessRunner::findProgram(QStringLiteral("yt-dlp"));
+}
+
+ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
+{
+    ExtractorResult result;
+    const QString program = locate();
+    if (program.isEmpty()) {
+        result.error = QLatin1String(ErrorCode::NoExtractor);
+        return result;
+    }
+    const bool isSearch = request.url.contains(QLatin1String("search")) && !request.url.contains(QLatin1String("://"));
+    const QUrl url(request.url);
+    const QString scheme = url.scheme().toLower();
+    if (!isSearch && (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        result.error = QLatin1String(ErrorCode::Unsupported);
+        return result;
+    }
+
+    QTemporaryDir privateDir; // 0700
+    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-warnings"),
+        QStringLiteral("--no-progress"), QStringLiteral("--no-cache-dir"), QStringLiteral("--socket-timeout"),
+        QStringLiteral("20"), QStringLiteral("--dump-single-json")};
+    if (request.flatList) {
+        arguments << QStringLiteral("--flat-playlist") << QStringLiteral("--yes-playlist");
+    } else {
+        arguments << QStringLiteral("--no-playlist");
+    }
+    if (request.firstItem > 0 && request.lastItem >= request.firstItem) {
+        arguments << QStringLiteral("--playlist-items")
+                  << QStringLiteral("%1-%2").arg(request.firstItem).arg(request.lastItem);
+    }
+    if (!request.cookies.trimmed().isEmpty() && privateDir.isValid()) {
+        const QString cookieFile = privateDir.filePath(QStringLiteral("cookies.txt"));
+        if (writeCookieFile(cookieFile, request.url, request.cookies)) {
+            arguments << QStringLiteral("--cookies") << cookieFile;
+        }
+    }
+    ProcessOptions options;
+    options.timeoutMs = request.timeoutMs;
+    options.abort = request.abort;
+    options.maxOutput = 64 * 1024 * 1024;
+    if (!request.proxy.trimmed().isEmpty()) {
+        const QString proxy = proxyUrl(request.proxy, request.proxyCredentials);
+        options.environment << QStringLiteral("HTTP_PROXY=") + proxy << QStringLiteral("HTTPS_PROXY=") + proxy
+                            << QStringLiteral("http_proxy=") + proxy << QStringLiteral("https_proxy=") + proxy;
+    }
+    arguments << QStringLiteral("--") << request.url;
+
+    const ProcessResult process = ProcessRunner::run(program, arguments, options);
+    const QList<QByteArray> errorLines = process.err.trimmed().split('\n');
+    result.message = QString::fromUtf8(errorLines.last()).left(300);
+    if (process.timedOut) {
+        result.error = QLatin1String(ErrorCode::TimedOut);
+        return result;
+    }
+    if (process.aborted) {
+        result.error = QLatin1String(ErrorCode::Cancelled);
+        return result;
+    }
+    if (!process.started) {
+        result.error = QLatin1String(ErrorCode::NoExtractor);
+        return result;
+    }
+    if (process.tooMuchOutput) {
+        result.error = QLatin1String(ErrorCode::BadReply);
+        return result;
+    }
+    if (process.exitCode != 0 && process.out.trimmed().isEmpty()) {
+        result.error = classify(process.err);
+        return result;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(process.out.trimmed(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        result.error = QLatin1String(ErrorCode::BadReply);
+        return result;
+    }
+    result.json = document.object();
+    result.ok = true;
+    return result;
+}
+
+} // namespace brelvox

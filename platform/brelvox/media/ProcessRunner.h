@@ -1,0 +1,46 @@
+#pragma once
+
+// Runs a helper program (ffmpeg, ffprobe, the extractor) with an argument list, never a shell line, and a time
+// limit. Output is capped; a program that runs past its limit or is aborted is killed.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+namespace brelvox
+{
+
+struct ProcessResult {
+    bool started = false;
+    bool timedOut = false;
+    bool aborted = false;
+    bool tooMuchOutput = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err; // the last part only
+
+    bool ok() const { return started && !timedOut && !aborted && !tooMuchOutput && exitCode == 0; }
+};
+
+struct ProcessOptions {
+    int timeoutMs = 60000;
+    qint64 maxOutput = 64 * 1024 * 1024;
+    const std::atomic<bool> *abort = nullptr;
+    // Called with each line of standard output as it arrives (ffmpeg's progress reports).
+    std::function<void(const QByteArray &line)> onLine;
+    // "NAME=value" entries added to (or replacing those of) the engine's own environment.
+    QStringList environment;
+};
+
+class ProcessRunner
+{
+public:
+    static ProcessResult run(const QString &program, const QStringList &arguments, const ProcessOptions &options);
+    // An installed program: beside our own executable first, then on the PATH. Empty when there is none.
+    static QString findProgram(const QString &name);
+};
+
+} // namespace brelvox

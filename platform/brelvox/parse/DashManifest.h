@@ -1,0 +1,53 @@
+#pragma once
+
+// Static DASH manifests (MPD): the representations of the first period with the address of every segment, from
+// SegmentTemplate (numbers or a timeline), SegmentList or a single file per representation.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace brelvox
+{
+
+struct DashSegment {
+    QString url;
+    qint64 rangeFirst = -1; // with rangeLast: a byte range of the file
+    qint64 rangeLast = -1;
+};
+
+struct DashRepresentation {
+    enum Kind {
+        Video,
+        Audio,
+        Text,
+        Other,
+    };
+    Kind kind = Other;
+    QString id;
+    QString mimeType;
+    QString codecs;
+    qint64 bandwidth = 0;
+    int width = 0;
+    int height = 0;
+    QString language;
+    QString label;
+    DashSegment init; // empty url when there is no header segment
+    QList<DashSegment> segments;
+};
+
+struct DashManifest {
+    bool valid = false;
+    QString error;
+    double durationSeconds = 0;
+    QList<DashRepresentation> representations;
+
+    const DashRepresentation *find(const QString &id) const;
+
+    // Reads a manifest fetched from `url`. A manifest whose representations together list more than `maxSegments`
+    // segments, a live manifest, or malformed XML make the result invalid.
+    static DashManifest parse(const QByteArray &text, const QString &url, int maxSegments = 100000);
+    static bool looksLikeManifest(const QByteArray &text);
+};
+
+} // namespace brelvox

@@ -1,0 +1,567 @@
+#include "parse/HtmlMediaExtractor.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+namespace brelvox
+{
+
+namespace
+{
+
+// Beyond these the page is treated as hostile: the rest is not read.
+constexpr int kMaxTags = 200000;
+constexpr int kMaxOptions = 200;
+constexpr int kMaxJsonLdDepth = 8;
+
+QString decodeEntities(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&'))) {
+        return text;
+    }
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},
+        {QStringLiteral("nbsp"), QStringLiteral(" ")},
+    };
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const int semicolon = text.indexOf(QLatin1Char(';'), i + 1);
+        if (semicolon < 0 || semicolon - i > 10) {
+            out += c;
+            continue;
+        }
+        const QString name = text.mid(i + 1, semicolon - i - 1);
+        bool ok = false;
+        uint code = 0;
+        if (name.startsWith(QLatin1String("#x")) || name.startsWith(QLatin1String("#X"))) {
+            code = name.mid(2).toUInt(&ok, 16);
+        } else if (name.startsWith(QLatin1Char('#'))) {
+            code = name.mid(1).toUInt(&ok, 10);
+        }
+        if (ok && code > 0 && code <= 0x10FFFF) {
+            out += QString::fromUcs4(&code, 1);
+            i = semicolon;
+        } else if (named.contains(name.toLower())) {
+            out += named.value(name.toLower());
+            i = semicolon;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct Tag {
+    QString name; // lower case; closing tags start with '/'
+    QHash<QString, QString> attributes; // names in lower case, values decoded
+    int end = 0; // index after '>'
+};
+
+// Reads the tag that starts at `start` ('<'); false when the text ends inside it.
+bool readTag(const QString &html, int start, Tag *tag)
+{
+    const int size = html.size();
+    int i = start + 1;
+    int nameStart = i;
+    if (i < size && html.at(i) == QLatin1Char('/')) {
+        ++i;
+    }
+    while (i < size && !html.at(i).isSpace() && html.at(i) != QLatin1Char('>') && html.at(i) != QLatin1Char('/')) {
+        ++i;
+    }
+    tag->name = html.mid(nameStart, i - nameStart).toLower();
+    tag->attributes.clear();
+    for (;;) {
+        while (i < size && (html.at(i).isSpace() || html.at(i) == QLatin1Char('/'))) {
+            ++i;
+        }
+        if (i >= size) {
+            return false;
+        }
+        if (html.at(i) == QLatin1Char('>')) {
+            tag->end = i + 1;
+            return true;
+        }
+        const int attrStart = i;
+        while (i < size && !html.at(i).isSpace() && html.at(i) != QLatin1Char('=') && html.at(i) != QLatin1Char('>')) {
+            ++i;
+        }
+        const QString attrName = html.mid(attrStart, i - attrStart).toLower();
+        while (i < size && html.at(i).isSpace()) {
+            ++i;
+        }
+        QString value;
+        if (i < size && html.at(i) == QLatin1Char('=')) {
+            ++i;
+            while (i < size && html.at(i).isSpace()) {
+                ++i;
+            }
+            if (i < size && (html.at(i) == QLatin1Char('"') || html.at(i) == QLatin1Char('\''))) {
+                const QChar quote = html.at(i);
+                const int close = html.indexOf(quote, i + 1);
+                if (close < 0) {
+                    return false;
+                }
+                value = html.mid(i + 1, close - i - 1);
+                i = close + 1;
+            } else {
+                const int valueStart = i;
+                while (i < size && !html.at(i).isSpace() && html.at(i) != QLatin1Char('>')) {
+                    ++i;
+                }
+                value = html.mid(valueStart, i - valueStart);
+            }
+        }
+        if (!attrName.isEmpty() && !tag->attributes.contains(attrName)) {
+            tag->attributes.insert(attrName, decodeEntities(value).trimmed());
+        }
+    }
+}
+
+QString resolve(const QUrl &base, const QString &reference)
+{
+    if (reference.isEmpty() || reference.startsWith(QLatin1String("data:"))
+        || reference.startsWith(QLatin1String("blob:")) || reference.startsWith(QLatin1String("javascript:"))) {
+        return QString();
+    }
+    const QUrl resolved = base.resolved(QUrl(reference));
+    const QString scheme = resolved.scheme().toLower();
+    if (!resolved.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        return QString();
+    }
+    return resolved.toString(QUrl::FullyEncoded);
+}
+
+class Collector
+{
+public:
+    explicit Collector(MediaInfo *info)
+        : m_info(info)
+    {
+    }
+
+    void add(MediaOption option)
+    {
+        if (option.url.isEmpty() || m_seen.contains(option.url) || m_info->options.size() >= kMaxOptions) {
+            return;
+        }
+        m_seen.insert(option.url);
+        m_info->options.append(option);
+    }
+
+    MediaOption make(MediaOption::Kind kind, const QString &url, const QString &mimeType)
+    {
+        MediaOption option;
+        option.kind = kind;
+        option.url = url;
+        option.delivery = kind == MediaOption::Image || kind == MediaOption::Subtitle
+            ? MediaOption::File
+            : HtmlMediaExtractor::deliveryOf(url, mimeType);
+        option.ext = HtmlMediaExtractor::extensionOf(url, mimeType, kind);
+        return option;
+    }
+
+private:
+    MediaInfo *m_info;
+    QSet<QString> m_seen;
+};
+
+QString firstText(const QJsonValue &value)
+{
+    if (value.isString()) {
+        return value.toString();
+    }
+    if (value.isDouble()) {
+        return QString::number(value.toDouble(), 'g', 15);
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return array.isEmpty() ? QString() : firstText(array.first());
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (const char *key : {"url", "contentUrl", "name", "@id"}) {
+            if (object.contains(QLatin1String(key))) {
+                return firstText(object.value(QLatin1String(key)));
+            }
+        }
+    }
+    return QString();
+}
+
+bool typeIs(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue type = object.value(QStringLiteral("@type"));
+    if (type.isArray()) {
+        for (const QJsonValue &entry : type.toArray()) {
+            if (entry.toString() == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return type.toString() == name;
+}
+
+void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Collector *collector, int depth)
+{
+    if (depth > kMaxJsonLdDepth) {
+        return;
+    }
+    if (value.isArray()) {
+        for (const QJsonValue &entry : value.toArray()) {
+            readJsonLd(entry, base, info, collector, depth + 1);
+        }
+        return;
+    }
+    if (!value.isObject()) {
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    if (object.contains(QStringLiteral("@graph"))) {
+        readJsonLd(object.value(QStringLiteral("@graph")), base, info, collector, depth + 1);
+    }
+    const bool video = typeIs(object, QStringLiteral("VideoObject"));
+    const bool audio = typeIs(object, QStringLiteral("AudioObject"));
+    const bool image = typeIs(object, QStringLiteral("ImageObject"));
+    if (!video && !audio && !image) {
+        for (const char *key : {"video", "audio", "associatedMedia", "mainEntity", "image"}) {
+            if (object.value(QLatin1String(key)).isObject() || object.value(QLatin1String(key)).isArray()) {
+                readJsonLd(object.value(QLatin1String(key)), base, info, collector, depth + 1);
+            }
+        }
+        return;
+    }
+    const QString url = resolve(base, firstText(object.value(QStringLiteral("contentUrl"))));
+    if (video || audio) {
+        if (info->title.isEmpty()) {
+            info->title = firstText(object.value(QStringLiteral("name")));
+        }
+        if (info->thumbnail.isEmpty()) {
+            info->thumbnail = resolve(base, firstText(object.value(QStringLiteral("thumbnailUrl"))));
+        }
+        if (info->durationSeconds <= 0) {
+            info->durationSeconds = HtmlMediaExtractor::parseIsoDuration(firstText(object.value(QStringLiteral("duration"))));
+        }
+        if (info->publishedAt.isEmpty()) {
+            info->publishedAt = firstText(object.value(QStringLiteral("uploadDate"))).left(10);
+        }
+        if (info->description.isEmpty()) {
+            info->description = firstText(object.value(QStringLiteral("description")));
+        }
+        if (info->creator.isEmpty()) {
+            info->creator = firstText(object.value(QStringLiteral("author")));
+        }
+        if (info->viewCount.isEmpty()) {
+            const QJsonValue statistic = object.value(QStringLiteral("interactionStatistic"));
+            const QJsonObject stat = statistic.isArray() ? statistic.toArray().first().toObject() : statistic.toObject();
+            QString count = firstText(stat.value(QStringLiteral("userInteractionCount")));
+            if (count.isEmpty()) {
+                count = firstText(object.value(QStringLiteral("interactionCount")));
+            }
+            info->viewCount = count;
+        }
+    }
+    MediaOption option = collector->make(video ? MediaOption::Video : audio ? MediaOption::Audio : MediaOption::Image,
+        url,
+        firstText(object.value(QStringLiteral("encodingFormat"))));
+    option.width = firstText(object.value(QStringLiteral("width"))).toInt();
+    option.height = firstText(object.value(QStringLiteral("height"))).toInt();
+    option.size = firstText(object.value(QStringLiteral("contentSize"))).toLongLong();
+    collector->add(option);
+}
+
+QString metaKey(const Tag &tag)
+{
+    QString key = tag.attributes.value(QStringLiteral("property"));
+    if (key.isEmpty()) {
+        key = tag.attributes.value(QStringLiteral("name"));
+    }
+    if (key.isEmpty()) {
+        key = tag.attributes.value(QStringLiteral("itemprop"));
+    }
+    return key.toLower();
+}
+
+} // namespace
+
+double HtmlMediaExtractor::parseIsoDuration(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double plain = trimmed.toDouble(&ok);
+    if (ok) {
+        return plain > 0 ? plain : 0;
+    }
+    static const QRegularExpression iso(QStringLiteral(
+        "^P(?:(\\d+(?:\\.\\d+)?)D)?(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = iso.match(trimmed);
+    if (!match.hasMatch() || trimmed.size() < 3) {
+        return 0;
+    }
+    return match.captured(1).toDouble() * 86400 + match.captured(2).toDouble() * 3600
+        + match.captured(3).toDouble() * 60 + match.captured(4).toDouble();
+}
+
+MediaOption::Delivery HtmlMediaExtractor::deliveryOf(const QString &url, const QString &mimeType)
+{
+    const QString type = mimeType.toLower();
+    const QString path = QUrl(url).path().toLower();
+    if (type.contains(QLatin1String("mpegurl")) || path.endsWith(QLatin1String(".m3u8"))) {
+        return MediaOption::Hls;
+    }
+    if (type.contains(QLatin1String("dash+xml")) || path.endsWith(QLatin1String(".mpd"))) {
+        return MediaOption::Dash;
+    }
+    return MediaOption::File;
+}
+
+QString HtmlMediaExtractor::extensionOf(const QString &url, const QString &mimeType, MediaOption::Kind kind)
+{
+    static const QSet<QString> known{QStringLiteral("mp4"),
+        QStringLiteral("m4v"),
+        QStringLiteral("webm"),
+        QStringLiteral("mkv"),
+        QStringLiteral("mov"),
+        QStringLiteral("avi"),
+        QStringLiteral("flv"),
+        QStringLiteral("ts"),
+        QStringLiteral("mp3"),
+        QStringLiteral("m4a"),
+        QStringLiteral("aac"),
+        QStringLiteral("ogg"),
+        QStringLiteral("oga"),
+        QStringLiteral("opus"),
+        QStringLiteral("wav"),
+        QStringLiteral("flac"),
+        QStringLiteral("jpg"),
+        QStringLiteral("jpeg"),
+        QStringLiteral("png"),
+        QStringLiteral("gif"),
+        QStringLiteral("webp"),
+        QStringLiteral("vtt"),
+        QStringLiteral("srt"),
+        QStringLiteral("m3u8"),
+        QStringLiteral("mpd")};
+    const QString path = QUrl(url).path();
+    const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
+    if (path.contains(QLatin1Char('.')) && known.contains(suffix)) {
+        return suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix;
+    }
+    const QString type = mimeType.toLower().section(QLatin1Char(';'), 0, 0).trimmed();
+    static const QHash<QString, QString> byType{
+        {QStringLiteral("video/mp4"), QStringLiteral("mp4")},
+        {QStringLiteral("video/webm"), QStringLiteral("webm")},
+        {QStringLiteral("video/quicktime"), QStringLiteral("mov")},
+        {QStringLiteral("video/x-matroska"), QStringLiteral("mkv")},
+        {QStringLiteral("video/mp2t"), QStringLiteral("ts")},
+        {QStringLiteral("audio/mpeg"), QStringLiteral("mp3")},
+        {QStringLiteral("audio/mp4"), QStringLiteral("m4a")},
+        {QStringLiteral("audio/aac"), QStringLiteral("aac")},
+        {QStringLiteral("audio/ogg"), QStringLiteral("ogg")},
+        {QStringLiteral("audio/webm"), QStringLiteral("webm")},
+        {QStringLiteral("audio/wav"), QStringLiteral("wav")},
+        {QStringLiteral("audio/x-wav"), QStringLiteral("wav")},
+        {QStringLiteral("audio/flac"), QStringLiteral("flac")},
+        {QStringLiteral("image/jpeg"), QStringLiteral("jpg")},
+        {QStringLiteral("image/png"), QStringLiteral("png")},
+        {QStringLiteral("image/gif"), QStringLiteral("gif")},
+        {QStringLiteral("image/webp"), QStringLiteral("webp")},
+        {QStringLiteral("text/vtt"), QStringLiteral("vtt")},
+        {QStringLiteral("application/x-subrip"), QStringLiteral("srt")},
+    };
+    if (byType.contains(type)) {
+        return byType.value(type);
+    }
+    switch (kind) {
+    case MediaOption::Audio:
+        return QStringLiteral("mp3");
+    case MediaOption::Image:
+        return QStringLiteral("jpg");
+    case MediaOption::Subtitle:
+        return QStringLiteral("vtt");
+    case MediaOption::Video:
+        break;
+    }
+    return QStringLiteral("mp4");
+}
+
+MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pageUrl)
+{
+    MediaInfo info;
+    info.pageUrl = pageUrl;
+    Collector collector(&info);
+    const QString html = QString::fromUtf8(bytes);
+    QUrl base(pageUrl);
+
+    QString ogTitle, ogImage, ogDescription, metaDescription, htmlTitle;
+    QList<MediaOption> ogMedia;
+    QList<QByteArray> jsonLd;
+    // The <video> or <audio> element whose <source> and <track> children are being read.
+    MediaOption::Kind parentKind = MediaOption::Video;
+    bool insideMedia = false;
+    int pendingSubtitles = 0;
+
+    int tags = 0;
+    int i = html.indexOf(QLatin1Char('<'));
+    while (i >= 0 && i < html.size() && tags < kMaxTags) {
+        ++tags;
+        if (html.midRef(i, 4) == QLatin1String("<!--")) {
+            const int close = html.indexOf(QLatin1String("-->"), i + 4);
+            if (close < 0) {
+                break;
+            }
+            i = html.indexOf(QLatin1Char('<'), close + 3);
+            continue;
+        }
+        Tag tag;
+        if (!readTag(html, i, &tag)) {
+            break;
+        }
+        int next = tag.end;
+        const QString &name = tag.name;
+        if (name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("title")) {
+            const int close = html.indexOf(QLatin1String("</") + name, tag.end, Qt::CaseInsensitive);
+            if (close < 0) {
+                break;
+            }
+            const QString content = html.mid(tag.end, close - tag.end);
+            if (name == QLatin1String("title")) {
+                htmlTitle = decodeEntities(content).simplified();
+            } else if (name == QLatin1String("script")
+                && tag.attributes.value(QStringLiteral("type")).toLower() == QLatin1String("application/ld+json")) {
+                jsonLd.append(content.toUtf8());
+            }
+            next = close;
+        } else if (name == QLatin1String("base")) {
+            const QString href = tag.attributes.value(QStringLiteral("href"));
+            if (!href.isEmpty()) {
+                base = base.resolved(QUrl(href));
+            }
+        } else if (name == QLatin1String("meta")) {
+            const QString key = metaKey(tag);
+            const QString content = tag.attributes.value(QStringLiteral("content"));
+            if (key == QLatin1String("og:title")) {
+                ogTitle = content;
+            } else if ((key == QLatin1String("og:image") || key == QLatin1String("og:image:secure_url")
+                           || key == QLatin1String("og:image:url"))
+                && ogImage.isEmpty()) {
+                ogImage = resolve(base, content);
+            } else if (key == QLatin1String("og:description")) {
+                ogDescription = content;
+            } else if (key == QLatin1String("description")) {
+                metaDescription = content;
+            } else if (key == QLatin1String("og:video") || key == QLatin1String("og:video:url")
+                || key == QLatin1String("og:video:secure_url") || key == QLatin1String("og:audio")
+                || key == QLatin1String("og:audio:url") || key == QLatin1String("og:audio:secure_url")) {
+                const bool audio = key.startsWith(QLatin1String("og:audio"));
+                const QString url = resolve(base, content);
+                if (!url.isEmpty()) {
+                    ogMedia.append(collector.make(audio ? MediaOption::Audio : MediaOption::Video, url, QString()));
+                }
+            } else if ((key == QLatin1String("og:video:type") || key == QLatin1String("og:audio:type"))
+                && !ogMedia.isEmpty()) {
+                MediaOption &last = ogMedia.last();
+                last = collector.make(last.kind, last.url, content);
+            } else if (key == QLatin1String("og:video:width") && !ogMedia.isEmpty()) {
+                ogMedia.last().width = content.toInt();
+            } else if (key == QLatin1String("og:video:height") && !ogMedia.isEmpty()) {
+                ogMedia.last().height = content.toInt();
+            } else if ((key == QLatin1String("video:duration") || key == QLatin1String("og:video:duration")
+                           || key == QLatin1String("duration"))
+                && info.durationSeconds <= 0) {
+                info.durationSeconds = parseIsoDuration(content);
+            } else if (key == QLatin1String("article:published_time") && info.publishedAt.isEmpty()) {
+                info.publishedAt = content.left(10);
+            }
+        } else if (name == QLatin1String("video") || name == QLatin1String("audio")) {
+            insideMedia = true;
+            parentKind = name == QLatin1String("video") ? MediaOption::Video : MediaOption::Audio;
+            const QString src = resolve(base, tag.attributes.value(QStringLiteral("src")));
+            collector.add(collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type"))));
+            const QString poster = resolve(base, tag.attributes.value(QStringLiteral("poster")));
+            if (!poster.isEmpty() && info.thumbnail.isEmpty()) {
+                info.thumbnail = poster;
+            }
+        } else if (name == QLatin1String("/video") || name == QLatin1String("/audio")) {
+            insideMedia = false;
+        } else if (name == QLatin1String("source") && insideMedia) {
+            const QString src = resolve(base, tag.attributes.value(QStringLiteral("src")));
+            MediaOption option = collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type")));
+            // Common page habits for naming the quality of a <source>.
+            for (const char *attr : {"size", "res", "data-res", "label", "title", "data-quality"}) {
+                QString text = tag.attributes.value(QLatin1String(attr));
+                const int height = text.remove(QLatin1Char('p')).toInt();
+                if (height > 0 && option.height == 0) {
+                    option.height = height;
+                }
+            }
+            collector.add(option);
+        } else if (name == QLatin1String("track") && insideMedia && pendingSubtitles < kMaxOptions) {
+            const QString kind = tag.attributes.value(QStringLiteral("kind"), QStringLiteral("subtitles")).toLower();
+            if (kind == QLatin1String("subtitles") || kind == QLatin1String("captions")) {
+                MediaOption option = collector.make(
+                    MediaOption::Subtitle, resolve(base, tag.attributes.value(QStringLiteral("src"))), QString());
+                option.language = tag.attributes.value(QStringLiteral("srclang"));
+                option.label = tag.attributes.value(QStringLiteral("label"));
+                if (option.label.isEmpty()) {
+                    option.label = option.language;
+                }
+                collector.add(option);
+                ++pendingSubtitles;
+            }
+        }
+        i = html.indexOf(QLatin1Char('<'), next);
+    }
+
+    for (const QByteArray &text : qAsConst(jsonLd)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text.trimmed(), &error);
+        if (error.error == QJsonParseError::NoError) {
+            readJsonLd(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()),
+                base,
+                &info,
+                &collector,
+                0);
+        }
+    }
+    for (const MediaOption &option : qAsConst(ogMedia)) {
+        collector.add(option);
+    }
+    if (!ogTitle.isEmpty()) {
+        info.title = ogTitle;
+    } else if (info.title.isEmpty()) {
+        info.title = htmlTitle;
+    }
+    if (!ogImage.isEmpty()) {
+        if (info.thumbnail.isEmpty()) {
+            info.thumbnail = ogImage;
+        }
+        // A page whose only media is its picture offers that picture.
+        if (!info.hasMedia()) {
+            collector.add(collector.make(MediaOption::Image, ogImage, QString()));
+        }
+    }
+    if (info.description.isEmpty()) {
+        info.description = ogDescription.isEmpty() ? metaDescription : ogDescription;
+    }
+    return info;
+}
+
+} // namespace brelvox

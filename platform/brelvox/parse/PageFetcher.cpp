@@ -1,0 +1,201 @@
+#include "parse/PageFetcher.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace brelvox
+{
+
+namespace
+{
+
+struct Sink {
+    QByteArray *body;
+    qint64 maxBytes;
+    bool tooLarge = false;
+    const std::atomic<bool> *abort;
+    CURL *curl = nullptr;
+    bool stopAtMedia = false;
+    bool isMedia = false;
+};
+
+bool isMediaType(const QByteArray &type)
+{
+    return type.startsWith("video/") || type.startsWith("audio/") || type.startsWith("image/")
+        || type == "application/octet-stream" || type == "binary/octet-stream" || type == "application/mp4";
+}
+
+size_t writeBody(char *data, size_t size, size_t count, void *userData)
+{
+    auto *sink = static_cast<Sink *>(userData);
+    const qint64 bytes = qint64(size * count);
+    if (sink->stopAtMedia && sink->body->isEmpty()) {
+        long status = 0;
+        curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
+        char *type = nullptr;
+        curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_TYPE, &type);
+        const QByteArray mime = QByteArray(type ? type : "").split(';').value(0).trimmed().toLower();
+        // A playlist served as an unnamed binary type still has to be read.
+        const bool playlist = QByteArray(data, int(qMin<qint64>(bytes, 16))).startsWith("#EXTM3U");
+        if (status >= 200 && status < 300 && isMediaType(mime) && !playlist) {
+            sink->isMedia = true;
+            return 0;
+        }
+    }
+    if (sink->body->size() + bytes > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->append(data, int(bytes));
+    return size_t(bytes);
+}
+
+int onProgress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto *sink = static_cast<Sink *>(userData);
+    return sink->abort && sink->abort->load() ? 1 : 0;
+}
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool sameSite(const QUrl &a, const QUrl &b)
+{
+    const QString hostA = a.host().toLower();
+    const QString hostB = b.host().toLower();
+    return hostA == hostB || hostB.endsWith(QLatin1Char('.') + hostA) || hostA.endsWith(QLatin1Char('.') + hostB);
+}
+
+} // namespace
+
+QByteArray PageFetcher::userAgent()
+{
+    return QByteArrayLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                             "Chrome/114.0 Safari/537.36");
+}
+
+bool PageFetcher::isWebUrl(const QString &url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !parsed.host().isEmpty();
+}
+
+FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
+{
+    initCurlOnce();
+    FetchResult result;
+    const QUrl firstUrl(url);
+    QString current = url;
+    // Fragments name a part of the answer for us; servers never see them.
+    if (const int hash = current.indexOf(QLatin1Char('#')); hash >= 0) {
+        current.truncate(hash);
+    }
+
+    for (int redirects = 0; redirects <= 10; ++redirects) {
+        if (!isWebUrl(current)) {
+            result.error = QStringLiteral("not a web address");
+            return result;
+        }
+        CURL *curl = curl_easy_init();
+        if (!curl) {
+            result.error = QStringLiteral("no transfer handle");
+            return result;
+        }
+        result.body.clear();
+        Sink sink{&result.body, options.maxBytes, false, options.abort};
+        sink.curl = curl;
+        sink.stopAtMedia = options.stopAtMedia;
+        const QByteArray urlBytes = current.toUtf8();
+        const QByteArray cookieBytes = options.cookies.toUtf8();
+        const QByteArray proxyBytes = options.proxy.toUtf8();
+        const QByteArray proxyAuthBytes = options.proxyCredentials.toUtf8();
+        const QByteArray refererBytes = options.referer.toUtf8();
+        const QByteArray agent = userAgent();
+        QByteArray range;
+        curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(options.timeoutMs));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(qMin(options.timeoutMs, 15000)));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        if (!cookieBytes.isEmpty() && sameSite(firstUrl, QUrl(current))) {
+            curl_easy_setopt(curl, CURLOPT_COOKIE, cookieBytes.constData());
+        }
+        if (!proxyBytes.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_PROXY, proxyBytes.constData());
+            if (!proxyAuthBytes.isEmpty()) {
+                curl_easy_setopt(curl, CURLOPT_PROXYUSERPWD, proxyAuthBytes.constData());
+            }
+        }
+        if (!refererBytes.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_REFERER, refererBytes.constData());
+        }
+        if (options.rangeFirst >= 0) {
+            range = QByteArray::number(options.rangeFirst) + '-'
+                + (options.rangeLast >= 0 ? QByteArray::number(options.rangeLast) : QByteArray());
+            curl_easy_setopt(curl, CURLOPT_RANGE, range.constData());
+        }
+
+        const CURLcode code = curl_easy_perform(curl);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        char *type = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
+        char *location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        const QString redirect = location ? QString::fromUtf8(location) : QString();
+        result.httpStatus = int(status);
+        result.contentType = type ? QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower()
+                                  : QString();
+        result.effectiveUrl = current;
+        result.tooLarge = sink.tooLarge;
+        result.aborted = code == CURLE_ABORTED_BY_CALLBACK;
+        result.isMedia = sink.isMedia;
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        result.contentLength = length;
+        if (sink.isMedia) {
+            curl_easy_cleanup(curl);
+            result.ok = true;
+            result.body.clear();
+            return result;
+        }
+        if (code != CURLE_OK) {
+            result.error = sink.tooLarge ? QStringLiteral("answer too large") : QString::fromUtf8(curl_easy_strerror(code));
+        }
+        curl_easy_cleanup(curl);
+
+        if (code != CURLE_OK) {
+            return result;
+        }
+        if (status >= 300 && status < 400 && !redirect.isEmpty()) {
+            current = redirect;
+            continue;
+        }
+        result.ok = status >= 200 && status < 300;
+        if (!result.ok) {
+            result.error = QStringLiteral("HTTP %1").arg(status);
+        }
+        return result;
+    }
+    result.ok = false;
+    result.error = QStringLiteral("too many redirects");
+    return result;
+}
+
+} // namespace brelvox

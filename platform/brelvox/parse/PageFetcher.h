@@ -1,0 +1,53 @@
+#pragma once
+
+// Fetches one address into memory with a size cap and a time limit: pages, playlists, manifests and media segments.
+// Only http and https are fetched; redirects are followed by hand so that a site's cookies never travel to another
+// host.
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+
+namespace brelvox
+{
+
+struct FetchOptions {
+    QString cookies; // "name=value; name2=value2", sent to the first host only
+    QString proxy; // "host:port" or "socks5h://host:port"; empty for none
+    QString proxyCredentials; // "user:password"
+    QString referer;
+    qint64 maxBytes = 8 * 1024 * 1024;
+    int timeoutMs = 30000;
+    qint64 rangeFirst = -1; // with rangeLast: ask for bytes rangeFirst..rangeLast only
+    qint64 rangeLast = -1;
+    const std::atomic<bool> *abort = nullptr; // polled while the transfer runs
+    // Stop as soon as the answer turns out to be a media file (video, audio, image or an unnamed binary type): the
+    // caller only wants to know what it is. The result is then ok with an empty body and isMedia set.
+    bool stopAtMedia = false;
+};
+
+struct FetchResult {
+    bool ok = false; // transfer finished with a 2xx status within the limits
+    int httpStatus = 0; // 0 when no HTTP answer came
+    QString error; // short reason when not ok
+    bool tooLarge = false;
+    bool aborted = false;
+    bool isMedia = false;
+    qint64 contentLength = -1;
+    QString contentType; // lower case, without parameters
+    QString effectiveUrl; // after redirects
+    QByteArray body;
+};
+
+class PageFetcher
+{
+public:
+    static FetchResult fetch(const QString &url, const FetchOptions &options);
+    // The user agent every request of the engine sends.
+    static QByteArray userAgent();
+    // True when `url` is an absolute http or https address.
+    static bool isWebUrl(const QString &url);
+};
+
+} // namespace brelvox

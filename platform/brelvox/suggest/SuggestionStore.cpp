@@ -1,0 +1,131 @@
+#include "suggest/SuggestionStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace brelvox
+{
+
+namespace
+{
+constexpr int kMaxEntryLength = 500;
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+} // namespace
+
+QString SuggestionStore::fileName()
+{
+    return QStringLiteral("search_history.json");
+}
+
+QByteArray SuggestionStore::toJson(const QStringList &list)
+{
+    return QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact);
+}
+
+void SuggestionStore::setFolder(const QString &folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (folder == m_folder) {
+        return;
+    }
+    m_folder = folder;
+    m_loaded = false;
+    m_entries.clear();
+}
+
+void SuggestionStore::loadLocked() const
+{
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    m_entries.clear();
+    if (m_folder.isEmpty()) {
+        return;
+    }
+    QFile file(QDir(m_folder).filePath(fileName()));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+        return;
+    }
+    // A damaged file gives an empty history; it is replaced by the next save.
+    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+    for (const QJsonValue &value : array) {
+        const QString entry = value.toString().trimmed();
+        if (!entry.isEmpty() && entry.size() <= kMaxEntryLength && !m_entries.contains(entry)
+            && m_entries.size() < kMaxEntries) {
+            m_entries.append(entry);
+        }
+    }
+}
+
+void SuggestionStore::writeLocked() const
+{
+    if (m_folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(m_folder);
+    QSaveFile file(QDir(m_folder).filePath(fileName()));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(toJson(m_entries));
+        file.commit();
+    }
+}
+
+void SuggestionStore::save(const QString &text)
+{
+    const QString entry = text.simplified();
+    if (entry.isEmpty() || entry.size() > kMaxEntryLength) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    loadLocked();
+    m_entries.removeAll(entry);
+    m_entries.prepend(entry);
+    while (m_entries.size() > kMaxEntries) {
+        m_entries.removeLast();
+    }
+    writeLocked();
+}
+
+void SuggestionStore::erase(const QString &text)
+{
+    const QString entry = text.simplified();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    loadLocked();
+    if (m_entries.removeAll(entry) > 0) {
+        writeLocked();
+    }
+}
+
+QStringList SuggestionStore::history() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    loadLocked();
+    return m_entries;
+}
+
+QStringList SuggestionStore::suggestions(const QString &text) const
+{
+    const QString wanted = text.simplified();
+    QStringList starting;
+    QStringList containing;
+    if (wanted.isEmpty()) {
+        return starting;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    loadLocked();
+    for (const QString &entry : qAsConst(m_entries)) {
+        if (entry.startsWith(wanted, Qt::CaseInsensitive)) {
+            starting.append(entry);
+        } else if (entry.contains(wanted, Qt::CaseInsensitive)) {
+            containing.append(entry);
+        }
+    }
+    starting += containing;
+    return starting.mid(0, kMaxSuggestions);
+}
+
+} // namespace brelvox
