@@ -62,7 +62,8 @@ QString ExtractorMapper::listType(const QString &url)
     const QString host = parsed.host().toLower();
     const QString path = parsed.path();
     if (host.endsWith(QLatin1String("tiktok.com"))) {
-        return path.startsWith(QLatin1String("/tag/")) ? QStringLiteral("tiktok_tag") : QStringLiteral("tiktok_account");
+        return path.startsWith(QLatin1String("/tag/")) ? QStringLiteral("tiktok_tag")
+                                                       : QStringLiteral("tiktok_account");
     }
     if (host.endsWith(QLatin1String("youtube.com"))
         && (path.startsWith(QLatin1String("/@")) || path.startsWith(QLatin1String("/channel/"))
@@ -125,9 +126,10 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
         option.width = int(number(format, "width"));
         option.height = int(number(format, "height"));
         option.language = text(format, "language");
-        const bool audioOnly = isNone(vcodec) || (vcodec.isEmpty() && option.height == 0 && !isNone(acodec)
-                                                     && (ext == QLatin1String("m4a") || ext == QLatin1String("mp3")
-                                                         || ext == QLatin1String("opus") || ext == QLatin1String("ogg")));
+        const bool audioOnly = isNone(vcodec)
+            || (vcodec.isEmpty() && option.height == 0 && !isNone(acodec)
+                && (ext == QLatin1String("m4a") || ext == QLatin1String("mp3") || ext == QLatin1String("opus")
+                    || ext == QLatin1String("ogg")));
         if (audioOnly) {
             if (isNone(acodec)) {
                 continue;
@@ -187,7 +189,8 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
             video.audioUrl = bestAudio->url;
         }
     }
-    std::sort(chosen.begin(), chosen.end(), [](const MediaOption &a, const MediaOption &b) { return a.height > b.height; });
+    std::sort(
+        chosen.begin(), chosen.end(), [](const MediaOption &a, const MediaOption &b) { return a.height > b.height; });
     info.options = chosen;
     for (const MediaOption &audio : qAsConst(audios)) {
         info.options.append(audio);

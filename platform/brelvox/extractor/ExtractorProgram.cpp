@@ -113,9 +113,13 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
     }
 
     QTemporaryDir privateDir; // 0700
-    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-warnings"),
-        QStringLiteral("--no-progress"), QStringLiteral("--no-cache-dir"), QStringLiteral("--socket-timeout"),
-        QStringLiteral("20"), QStringLiteral("--dump-single-json")};
+    QStringList arguments{QStringLiteral("--ignore-config"),
+        QStringLiteral("--no-warnings"),
+        QStringLiteral("--no-progress"),
+        QStringLiteral("--no-cache-dir"),
+        QStringLiteral("--socket-timeout"),
+        QStringLiteral("20"),
+        QStringLiteral("--dump-single-json")};
     if (request.flatList) {
         arguments << QStringLiteral("--flat-playlist") << QStringLiteral("--yes-playlist");
     } else {

@@ -31,12 +31,18 @@ QString safePath(const QString &path)
 
 QStringList baseArguments()
 {
-    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
-        QStringLiteral("error"), QStringLiteral("-protocol_whitelist"), QStringLiteral("file,http,https,tcp,tls,crypto")};
+    return {QStringLiteral("-hide_banner"),
+        QStringLiteral("-nostdin"),
+        QStringLiteral("-y"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-protocol_whitelist"),
+        QStringLiteral("file,http,https,tcp,tls,crypto")};
 }
 
 // Reads "out_time_us=" lines of -progress against the expected duration.
-ProcessOptions progressOptions(double durationSeconds, const FfmpegTool::Progress &progress, const std::atomic<bool> *abort)
+ProcessOptions progressOptions(
+    double durationSeconds, const FfmpegTool::Progress &progress, const std::atomic<bool> *abort)
 {
     ProcessOptions options;
     options.timeoutMs = kConvertTimeoutMs;
@@ -158,9 +164,15 @@ MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
     options.timeoutMs = timeoutMs;
     options.maxOutput = 4 * 1024 * 1024;
     const ProcessResult result = ProcessRunner::run(program,
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-protocol_whitelist"),
-            QStringLiteral("file,http,https,tcp,tls,crypto"), QStringLiteral("-print_format"), QStringLiteral("json"),
-            QStringLiteral("-show_format"), QStringLiteral("-show_streams"), safePath(fileOrUrl)},
+        {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-protocol_whitelist"),
+            QStringLiteral("file,http,https,tcp,tls,crypto"),
+            QStringLiteral("-print_format"),
+            QStringLiteral("json"),
+            QStringLiteral("-show_format"),
+            QStringLiteral("-show_streams"),
+            safePath(fileOrUrl)},
         options);
     if (!result.ok()) {
         return probe;
@@ -173,7 +185,8 @@ MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
         const QJsonObject stream = value.toObject();
         const QString type = stream.value(QStringLiteral("codec_type")).toString();
         if (type == QLatin1String("video") && !probe.hasVideo
-            && stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() == 0) {
+            && stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt()
+                == 0) {
             probe.hasVideo = true;
             probe.width = stream.value(QStringLiteral("width")).toInt();
             probe.height = stream.value(QStringLiteral("height")).toInt();
@@ -247,7 +260,8 @@ bool FfmpegTool::merge(const QString &video,
     const QString suffix = QFileInfo(output).suffix().toLower();
     const QString temp = tempBeside(output);
     // mp4 cannot carry every sound codec; those are re-encoded, the picture never is.
-    const bool copyAudio = !(suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v") || suffix == QLatin1String("mov"))
+    const bool copyAudio =
+        !(suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v") || suffix == QLatin1String("mov"))
         || audioProbe.audioCodec == QLatin1String("aac") || audioProbe.audioCodec == QLatin1String("mp3")
         || audioProbe.audioCodec == QLatin1String("alac");
     QStringList arguments = baseArguments();
@@ -257,8 +271,9 @@ bool FfmpegTool::merge(const QString &video,
               << (copyAudio ? QStringLiteral("copy") : QStringLiteral("aac")) << QStringLiteral("-progress")
               << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << QStringLiteral("-f") << formatFor(suffix)
               << safePath(temp);
-    const ProcessResult result = ProcessRunner::run(
-        program, arguments, progressOptions(qMax(videoProbe.durationSeconds, audioProbe.durationSeconds), progress, abort));
+    const ProcessResult result = ProcessRunner::run(program,
+        arguments,
+        progressOptions(qMax(videoProbe.durationSeconds, audioProbe.durationSeconds), progress, abort));
     return finish(result, temp, output, error);
 }
 
@@ -294,8 +309,8 @@ bool FfmpegTool::convert(const QString &input,
             }
         }
     } else {
-        arguments << QStringLiteral("-map") << QStringLiteral("0:v?") << QStringLiteral("-map") << QStringLiteral("0:a?")
-                  << QStringLiteral("-c") << QStringLiteral("copy");
+        arguments << QStringLiteral("-map") << QStringLiteral("0:v?") << QStringLiteral("-map")
+                  << QStringLiteral("0:a?") << QStringLiteral("-c") << QStringLiteral("copy");
         if (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4a")) {
             if (source.audioCodec == QLatin1String("aac")) {
                 arguments << QStringLiteral("-bsf:a") << QStringLiteral("aac_adtstoasc");

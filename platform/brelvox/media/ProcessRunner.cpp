@@ -194,8 +194,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     if (stop) {
         ::kill(-pid, SIGKILL);
         ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         return result;
     }
     // Output closed: the program is ending; still bounded by the time limit.
@@ -212,8 +211,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
             result.aborted = !result.timedOut;
             ::kill(-pid, SIGKILL);
             ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
             return result;
         }
         ::usleep(10000);

@@ -16,8 +16,7 @@ constexpr qint64 kMaxSubtitleBytes = 16 * 1024 * 1024;
 QByteArray SubtitleToLyrics::convert(const QByteArray &subtitles)
 {
     // "00:01:02.345 --> ..." or "01:02.345 --> ..." (WebVTT), "00:01:02,345 --> ..." (SubRip).
-    static const QRegularExpression timing(
-        QStringLiteral("^(?:(\\d+):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
+    static const QRegularExpression timing(QStringLiteral("^(?:(\\d+):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     const QStringList lines = QString::fromUtf8(subtitles).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     QByteArray out;

@@ -61,7 +61,8 @@ const MediaOption *choose(const QList<const MediaOption *> &options, int wanted,
     for (const MediaOption *option : pool) {
         const int q = qualityNumber(*option);
         if (best || q <= wanted) {
-            if (!below || q > qualityNumber(*below) || (q == qualityNumber(*below) && option->hasAudio && !below->hasAudio)) {
+            if (!below || q > qualityNumber(*below)
+                || (q == qualityNumber(*below) && option->hasAudio && !below->hasAudio)) {
                 below = option;
             }
         } else if (!above || q < qualityNumber(*above)) {
@@ -111,7 +112,10 @@ QString AnswerJson::durationText(double seconds)
     const int minutes = int((total % 3600) / 60);
     const int secs = int(total % 60);
     if (hours > 0) {
-        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secs, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(secs, 2, 10, QLatin1Char('0'));
     }
     return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(secs, 2, 10, QLatin1Char('0'));
 }
@@ -179,7 +183,8 @@ QByteArray AnswerJson::parseResult(const MediaInfo &info)
             images.append(QJsonObject{
                 {QStringLiteral("ext"), option.ext},
                 {QStringLiteral("fileSize"), sizeText(option.size)},
-                {QStringLiteral("formatNote"), option.height > 0 ? QStringLiteral("%1p").arg(option.height) : QString()},
+                {QStringLiteral("formatNote"),
+                    option.height > 0 ? QStringLiteral("%1p").arg(option.height) : QString()},
                 {QStringLiteral("url"), option.url},
             });
             break;
@@ -286,8 +291,8 @@ QByteArray AnswerJson::downloadRequest(const MediaInfo &info, const DownloadChoi
         const MediaOption *video = choose(videos, choice.quality, QString());
         ext = extText(*video);
         type = QStringLiteral("video");
-        downloadInfo.insert(
-            QStringLiteral("video"), QJsonObject{{QStringLiteral("link"), optionUrl(*video)}, {QStringLiteral("quality"), video->height}});
+        downloadInfo.insert(QStringLiteral("video"),
+            QJsonObject{{QStringLiteral("link"), optionUrl(*video)}, {QStringLiteral("quality"), video->height}});
         QString audioLink = video->hasAudio ? QString() : video->audioUrl;
         int audioQuality = 128;
         if (!video->hasAudio) {
@@ -299,8 +304,8 @@ QByteArray AnswerJson::downloadRequest(const MediaInfo &info, const DownloadChoi
         }
         if (!audioLink.isEmpty()) {
             downloadInfo.insert(QStringLiteral("bit"), 3);
-            downloadInfo.insert(
-                QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), audioLink}, {QStringLiteral("quality"), audioQuality}});
+            downloadInfo.insert(QStringLiteral("audio"),
+                QJsonObject{{QStringLiteral("link"), audioLink}, {QStringLiteral("quality"), audioQuality}});
         } else {
             downloadInfo.insert(QStringLiteral("bit"), 2);
         }

@@ -24,7 +24,8 @@ struct DownloadChoice {
 class AnswerJson
 {
 public:
-    static QJsonObject code(const QString &error, const QString &redirectUrl = QString(), const QString &sourceUrl = QString());
+    static QJsonObject code(
+        const QString &error, const QString &redirectUrl = QString(), const QString &sourceUrl = QString());
     static QByteArray errorAnswer(const QString &error, const QString &sourceUrl = QString());
 
     static QByteArray parseResult(const MediaInfo &info);

@@ -75,7 +75,8 @@ bool readRange(const QString &text, DashSegment *segment)
 // $RepresentationID$, $Number$, $Time$, $Bandwidth$ with an optional printf width ("%05d"), and "$$".
 QString fillTemplate(const QString &pattern, const QString &id, qint64 number, qint64 time, qint64 bandwidth)
 {
-    static const QRegularExpression identifier(QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
+    static const QRegularExpression identifier(
+        QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
     QString out;
     int last = 0;
     auto it = identifier.globalMatch(pattern);
@@ -91,7 +92,9 @@ QString fillTemplate(const QString &pattern, const QString &id, qint64 number, q
         } else if (name == QLatin1String("RepresentationID")) {
             value = id;
         } else {
-            const qint64 n = name == QLatin1String("Number") ? number : name == QLatin1String("Time") ? time : bandwidth;
+            const qint64 n = name == QLatin1String("Number") ? number
+                : name == QLatin1String("Time")              ? time
+                                                             : bandwidth;
             value = QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
         }
         out += value;
@@ -221,8 +224,8 @@ public:
             m_manifest.error = QStringLiteral("live manifests are not supported");
             return m_manifest;
         }
-        m_manifest.durationSeconds =
-            HtmlMediaExtractor::parseIsoDuration(attributes.value(QStringLiteral("mediaPresentationDuration")).toString());
+        m_manifest.durationSeconds = HtmlMediaExtractor::parseIsoDuration(
+            attributes.value(QStringLiteral("mediaPresentationDuration")).toString());
         Level root;
         root.baseUrl = m_url;
         bool readPeriod = false;
@@ -341,7 +344,8 @@ private:
             : type.startsWith(QLatin1String("audio"))                 ? DashRepresentation::Audio
             : type.startsWith(QLatin1String("text"))
                 || (level.mimeType.contains(QLatin1String("mp4"))
-                    && (level.codecs.startsWith(QLatin1String("wvtt")) || level.codecs.startsWith(QLatin1String("stpp"))))
+                    && (level.codecs.startsWith(QLatin1String("wvtt"))
+                        || level.codecs.startsWith(QLatin1String("stpp"))))
             ? DashRepresentation::Text
             : DashRepresentation::Other;
         representation.mimeType = level.mimeType;
@@ -412,8 +416,8 @@ private:
                 }
                 for (qint64 i = 0; i <= repeats; ++i) {
                     DashSegment segment;
-                    segment.url =
-                        resolve(level.baseUrl, fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
+                    segment.url = resolve(level.baseUrl,
+                        fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
                     representation->segments.append(segment);
                     time += entry.d;
                     ++number;
@@ -433,7 +437,8 @@ private:
         for (qint64 i = 0; i < qint64(count); ++i) {
             DashSegment segment;
             segment.url = resolve(level.baseUrl,
-                fillTemplate(t.media, representation->id, t.startNumber + i, i * t.duration, representation->bandwidth));
+                fillTemplate(
+                    t.media, representation->id, t.startNumber + i, i * t.duration, representation->bandwidth));
             representation->segments.append(segment);
         }
         return true;

@@ -256,7 +256,8 @@ void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Coll
             info->thumbnail = resolve(base, firstText(object.value(QStringLiteral("thumbnailUrl"))));
         }
         if (info->durationSeconds <= 0) {
-            info->durationSeconds = HtmlMediaExtractor::parseIsoDuration(firstText(object.value(QStringLiteral("duration"))));
+            info->durationSeconds =
+                HtmlMediaExtractor::parseIsoDuration(firstText(object.value(QStringLiteral("duration"))));
         }
         if (info->publishedAt.isEmpty()) {
             info->publishedAt = firstText(object.value(QStringLiteral("uploadDate"))).left(10);
@@ -269,7 +270,8 @@ void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Coll
         }
         if (info->viewCount.isEmpty()) {
             const QJsonValue statistic = object.value(QStringLiteral("interactionStatistic"));
-            const QJsonObject stat = statistic.isArray() ? statistic.toArray().first().toObject() : statistic.toObject();
+            const QJsonObject stat =
+                statistic.isArray() ? statistic.toArray().first().toObject() : statistic.toObject();
             QString count = firstText(stat.value(QStringLiteral("userInteractionCount")));
             if (count.isEmpty()) {
                 count = firstText(object.value(QStringLiteral("interactionCount")));
@@ -277,7 +279,9 @@ void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Coll
             info->viewCount = count;
         }
     }
-    MediaOption option = collector->make(video ? MediaOption::Video : audio ? MediaOption::Audio : MediaOption::Image,
+    MediaOption option = collector->make(video ? MediaOption::Video
+            : audio                            ? MediaOption::Audio
+                                               : MediaOption::Image,
         url,
         firstText(object.value(QStringLiteral("encodingFormat"))));
     option.width = firstText(object.value(QStringLiteral("width"))).toInt();
@@ -308,8 +312,9 @@ double HtmlMediaExtractor::parseIsoDuration(const QString &text)
     if (ok) {
         return plain > 0 ? plain : 0;
     }
-    static const QRegularExpression iso(QStringLiteral(
-        "^P(?:(\\d+(?:\\.\\d+)?)D)?(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
+    static const QRegularExpression iso(
+        QStringLiteral(
+            "^P(?:(\\d+(?:\\.\\d+)?)D)?(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = iso.match(trimmed);
     if (!match.hasMatch() || trimmed.size() < 3) {

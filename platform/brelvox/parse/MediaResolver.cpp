@@ -54,7 +54,11 @@ QString audioName(const HlsRendition &rendition)
 }
 
 // The qualities of an HLS master playlist, or the one stream of a media playlist.
-void addHls(const HlsPlaylist &playlist, const QString &url, MediaOption::Kind kind, const ResolveOptions &options, MediaInfo *info)
+void addHls(const HlsPlaylist &playlist,
+    const QString &url,
+    MediaOption::Kind kind,
+    const ResolveOptions &options,
+    MediaInfo *info)
 {
     if (!playlist.isMaster) {
         MediaOption option;
@@ -99,6 +103,9 @@ void addHls(const HlsPlaylist &playlist, const QString &url, MediaOption::Kind k
     });
     QSet<int> heights;
     for (const HlsVariant &variant : qAsConst(variants)) {
+        if (variant.url == url) {
+            continue; // a master naming itself leads nowhere
+        }
         const bool audioOnly = variant.height == 0 && variant.codecs.startsWith(QLatin1String("mp4a"));
         MediaOption option;
         option.kind = audioOnly ? MediaOption::Audio : MediaOption::Video;
@@ -193,7 +200,8 @@ void addDash(const DashManifest &manifest, const QString &url, MediaInfo *info)
 }
 
 // Reads a fetched manifest into `info`; false when the text is neither kind or is malformed.
-bool addManifest(const FetchResult &fetched, MediaOption::Kind kind, const ResolveOptions &options, MediaInfo *info, QString *error)
+bool addManifest(
+    const FetchResult &fetched, MediaOption::Kind kind, const ResolveOptions &options, MediaInfo *info, QString *error)
 {
     if (HlsPlaylist::looksLikePlaylist(fetched.body) || fetched.contentType.contains(QLatin1String("mpegurl"))) {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl);
@@ -253,16 +261,16 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     if (!page.ok) {
         outcome.httpStatus = page.httpStatus >= 400 ? page.httpStatus : 200;
         outcome.error = QLatin1String(page.tooLarge ? ErrorCode::BadReply
-                : page.aborted                     ? ErrorCode::Cancelled
-                                                   : ErrorCode::Network);
+                : page.aborted                      ? ErrorCode::Cancelled
+                                                    : ErrorCode::Network);
         return outcome;
     }
     MediaInfo &info = outcome.info;
 
     if (page.isMedia) {
         const MediaOption::Kind kind = page.contentType.startsWith(QLatin1String("audio/")) ? MediaOption::Audio
-            : page.contentType.startsWith(QLatin1String("image/"))                         ? MediaOption::Image
-                                                                                           : MediaOption::Video;
+            : page.contentType.startsWith(QLatin1String("image/"))                          ? MediaOption::Image
+                                                                                            : MediaOption::Video;
         MediaOption option;
         option.kind = kind;
         option.url = url;
@@ -364,7 +372,8 @@ MediaResolver::Outcome fromExtractor(const QString &url, const ResolveOptions &o
 QByteArray failureText(const QString &error, const QString &url)
 {
     if (error == QLatin1String(ErrorCode::LoginRequired)) {
-        return QJsonDocument(QJsonObject{{QStringLiteral("code"), AnswerJson::code(error, SiteTable::loginPage(url), url)}})
+        return QJsonDocument(
+            QJsonObject{{QStringLiteral("code"), AnswerJson::code(error, SiteTable::loginPage(url), url)}})
             .toJson(QJsonDocument::Compact);
     }
     return AnswerJson::errorAnswer(error, url);
@@ -449,7 +458,8 @@ QString MediaResolver::pageAddress(const QString &url, int page)
 {
     QString base;
     pageOf(url, &base);
-    return base + (base.contains(QLatin1Char('#')) ? QStringLiteral("&brelvox_page=") : QStringLiteral("#brelvox_page="))
+    return base
+        + (base.contains(QLatin1Char('#')) ? QStringLiteral("&brelvox_page=") : QStringLiteral("#brelvox_page="))
         + QString::number(page);
 }
 
@@ -546,7 +556,9 @@ Answer MediaResolver::parseForDownload(const QString &url, const DownloadChoice 
             answer.text = QByteArray::number(outcome.httpStatus);
             return answer;
         }
-        QJsonObject failure = QJsonDocument::fromJson(AnswerJson::downloadFailure(outcome.error, choice.param, outcome.info.pageUrl)).object();
+        QJsonObject failure =
+            QJsonDocument::fromJson(AnswerJson::downloadFailure(outcome.error, choice.param, outcome.info.pageUrl))
+                .object();
         if (outcome.error == QLatin1String(ErrorCode::LoginRequired)) {
             const QJsonObject login = AnswerJson::code(outcome.error, SiteTable::loginPage(url), outcome.info.pageUrl);
             failure.insert(QStringLiteral("code"), login);
@@ -586,7 +598,8 @@ Answer MediaResolver::search(const QString &rawUrl, const ResolveOptions &option
     if (wholeList && SiteTable::isVideoInList(url)) {
         // A video inside a playlist: the playlist itself.
         const QString listId = QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("list"));
-        url = QStringLiteral("https://www.youtube.com/playlist?list=") + QString::fromUtf8(QUrl::toPercentEncoding(listId));
+        url = QStringLiteral("https://www.youtube.com/playlist?list=")
+            + QString::fromUtf8(QUrl::toPercentEncoding(listId));
     }
     ExtractorRequest request;
     request.url = keyword.isEmpty() ? url : keyword;

@@ -160,8 +160,8 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
         const QString redirect = location ? QString::fromUtf8(location) : QString();
         result.httpStatus = int(status);
-        result.contentType = type ? QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower()
-                                  : QString();
+        result.contentType =
+            type ? QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower() : QString();
         result.effectiveUrl = current;
         result.tooLarge = sink.tooLarge;
         result.aborted = code == CURLE_ABORTED_BY_CALLBACK;
@@ -176,7 +176,8 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             return result;
         }
         if (code != CURLE_OK) {
-            result.error = sink.tooLarge ? QStringLiteral("answer too large") : QString::fromUtf8(curl_easy_strerror(code));
+            result.error =
+                sink.tooLarge ? QStringLiteral("answer too large") : QString::fromUtf8(curl_easy_strerror(code));
         }
         curl_easy_cleanup(curl);
 

@@ -28,10 +28,16 @@ const QList<Site> &sites()
             {QStringLiteral("LOGIN_INFO"), QStringLiteral("SID"), QStringLiteral("__Secure-3PSID")},
             {QStringLiteral("youtu.be"), QStringLiteral("youtube-nocookie.com")}},
         {"4shared.com", "https://www.4shared.com/web/login", {QStringLiteral("Login"), QStringLiteral("Password")}, {}},
-        {"archive.org", "https://archive.org/account/login", {QStringLiteral("logged-in-user"), QStringLiteral("logged-in-sig")}, {}},
+        {"archive.org",
+            "https://archive.org/account/login",
+            {QStringLiteral("logged-in-user"), QStringLiteral("logged-in-sig")},
+            {}},
         {"soundcloud.com", "https://soundcloud.com/signin", {QStringLiteral("oauth_token")}, {}},
         {"jamendo.com", "https://www.jamendo.com/signin", {QStringLiteral("jammsession")}, {}},
-        {"instagram.com", "https://www.instagram.com/accounts/login/", {QStringLiteral("sessionid"), QStringLiteral("ds_user_id")}, {}},
+        {"instagram.com",
+            "https://www.instagram.com/accounts/login/",
+            {QStringLiteral("sessionid"), QStringLiteral("ds_user_id")},
+            {}},
         {"tiktok.com", "https://www.tiktok.com/login", {QStringLiteral("sessionid"), QStringLiteral("sid_tt")}, {}},
         {"pornhub.com", "https://www.pornhub.com/login", {QStringLiteral("il")}, {}},
         {"xvideos.com", nullptr, {}, {}},
@@ -119,8 +125,12 @@ bool SiteTable::isListUrl(const QString &text)
         return (first.startsWith(QLatin1Char('@')) && parts.size() == 1) || first == QLatin1String("tag");
     }
     if (key == QLatin1String("soundcloud.com")) {
-        static const QStringList notUsers{QStringLiteral("search"), QStringLiteral("discover"), QStringLiteral("stream"),
-            QStringLiteral("upload"), QStringLiteral("you"), QStringLiteral("signin")};
+        static const QStringList notUsers{QStringLiteral("search"),
+            QStringLiteral("discover"),
+            QStringLiteral("stream"),
+            QStringLiteral("upload"),
+            QStringLiteral("you"),
+            QStringLiteral("signin")};
         return (parts.size() == 3 && parts.at(1) == QLatin1String("sets"))
             || (parts.size() == 1 && !notUsers.contains(first))
             || (parts.size() == 2 && parts.at(1) == QLatin1String("tracks"));
@@ -130,7 +140,8 @@ bool SiteTable::isListUrl(const QString &text)
             || (first == QLatin1String("explore") && parts.value(1) == QLatin1String("tags"));
     }
     if (key == QLatin1String("vimeo.com")) {
-        return first == QLatin1String("channels") || first == QLatin1String("showcase") || first == QLatin1String("album");
+        return first == QLatin1String("channels") || first == QLatin1String("showcase")
+            || first == QLatin1String("album");
     }
     return false;
 }

@@ -1,0 +1,267 @@
+// Parsing, search, suggestions, URL tests and media-file operations of the C interface.
+
+#include "core/CallbackDispatcher.h"
+#include "core/Engine.h"
+#include "core/Notify.h"
+#include "core/SiteLogin.h"
+#include "core/WorkerPool.h"
+#include "media/FfmpegTool.h"
+#include "media/SubtitleToLyrics.h"
+#include "parse/MediaResolver.h"
+#include "sites/SiteTable.h"
+#include "suggest/SuggestionStore.h"
+#include "transfer/DownloadJob.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+#include <brelvox.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+
+using brelvox::Engine;
+
+namespace
+{
+
+// Raised when the engine shuts down, so that running fetches and helper programs end at once.
+std::atomic<bool> &stopFlag()
+{
+    static std::atomic<bool> flag{false};
+    static std::once_flag once;
+    std::call_once(once, [] { Engine::instance().addShutdownHook([] { flag = true; }); });
+    return flag;
+}
+
+QString text(const char *value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+QString localText(const char *value)
+{
+    return value ? QFile::decodeName(value) : QString();
+}
+
+brelvox::ResolveOptions resolveOptions(const char *cookies)
+{
+    const brelvox::ProxySettings proxy = Engine::instance().proxy();
+    brelvox::ResolveOptions options;
+    options.cookies = text(cookies);
+    options.proxy = QString::fromLocal8Bit(proxy.server.c_str());
+    options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
+    options.abort = &stopFlag();
+    return options;
+}
+
+// Takes a call id and runs the work on an engine thread; the id is returned before any answer can go out.
+int runLater(std::function<void(int)> work)
+{
+    Engine &engine = Engine::instance();
+    if (engine.isTerminated()) {
+        return -1;
+    }
+    stopFlag();
+    const int callId = engine.newCallId();
+    if (!engine.workers().run([work, callId] { work(callId); })) {
+        return -1;
+    }
+    return callId;
+}
+
+// Answers that need no waiting go out at once, held back until the id has been returned.
+int answerNow(const std::function<void(int)> &answer)
+{
+    Engine &engine = Engine::instance();
+    if (engine.isTerminated()) {
+        return -1;
+    }
+    const int callId = engine.newCallId();
+    engine.gate().hold(callId);
+    answer(callId);
+    engine.dispatcher().release(callId);
+    return callId;
+}
+
+// Batch parses that have not answered yet; clearBatchParse() drops their answers.
+std::mutex g_batchMutex;
+std::set<int> g_batchCalls;
+
+brelvox::SuggestionStore &suggestions()
+{
+    static brelvox::SuggestionStore store;
+    const std::string folder = Engine::instance().dataFolder();
+    store.setFolder(QFile::decodeName(folder.c_str()));
+    return store;
+}
+
+std::string utf8(const QByteArray &bytes)
+{
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+} // namespace
+
+namespace brelvox
+{
+
+std::string sitesLoginUrlTableJson()
+{
+    return utf8(SiteTable::loginTableJson());
+}
+
+bool convertSubtitleFileToLyrics(const std::string &path)
+{
+    return SubtitleToLyrics::convertFile(QFile::decodeName(path.c_str()));
+}
+
+} // namespace brelvox
+
+int parseUtubedlUrl(const char *url, const char *cookies)
+{
+    const QString page = text(url);
+    const brelvox::ResolveOptions options = resolveOptions(cookies);
+    return runLater([page, options](int callId) {
+        const brelvox::Answer answer = brelvox::MediaResolver::parsePage(page, options);
+        brelvox::notify::parseUtubedlUrl(callId, answer.status, utf8(answer.text));
+    });
+}
+
+int parseUrl(int kind,
+    const char *url,
+    int quality,
+    const char *,
+    const char *subtitleLanguage,
+    const char *,
+    const char *cookies,
+    bool,
+    const char *param)
+{
+    // A page address may still carry the fields of a batch parse; only the address is read.
+    QString page = text(url);
+    const int fields = page.indexOf(QLatin1String("\"quality*"));
+    if (fields >= 0) {
+        page.truncate(fields);
+    }
+    brelvox::DownloadChoice choice;
+    choice.kind = kind == 1 || kind == 4 ? kind : 2;
+    choice.quality = quality;
+    choice.subtitleLanguage = text(subtitleLanguage);
+    const QString parameter = text(param);
+    const int track = parameter.indexOf(QLatin1String("#audiotrack:"));
+    choice.param = track >= 0 ? parameter.left(track) : parameter;
+    choice.audioTrack = track >= 0 ? parameter.mid(track + 12).trimmed() : QString();
+    if (choice.audioTrack.compare(QLatin1String("Original Audio"), Qt::CaseInsensitive) == 0) {
+        choice.audioTrack.clear();
+    }
+    const brelvox::ResolveOptions options = resolveOptions(cookies);
+    return runLater([page, choice, options](int callId) {
+        const brelvox::Answer answer = brelvox::MediaResolver::parseForDownload(page.trimmed(), choice, options);
+        brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
+    });
+}
+
+int requestFromRemoteWwebServer(const char *batchText, const char *cookies)
+{
+    const brelvox::BatchParseText parsed = brelvox::BatchParseText::parse(text(batchText));
+    const brelvox::ResolveOptions options = resolveOptions(cookies);
+    const int callId = runLater([parsed, options](int id) {
+        const brelvox::Answer answer =
+            brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options);
+        bool wanted = false;
+        {
+            std::lock_guard<std::mutex> lock(g_batchMutex);
+            wanted = g_batchCalls.erase(id) > 0;
+        }
+        if (wanted) {
+            brelvox::notify::requestFromRemoteWwebServer(id, answer.status, utf8(answer.text));
+        }
+    });
+    if (callId > 0) {
+        std::lock_guard<std::mutex> lock(g_batchMutex);
+        g_batchCalls.insert(callId);
+    }
+    return callId;
+}
+
+void clearBatchParse(void)
+{
+    std::lock_guard<std::mutex> lock(g_batchMutex);
+    g_batchCalls.clear();
+}
+
+int search(const char *url, const char *cookies)
+{
+    const QString address = text(url);
+    const brelvox::ResolveOptions options = resolveOptions(cookies);
+    return runLater([address, options](int callId) {
+        const brelvox::Answer answer = brelvox::MediaResolver::search(address, options);
+        brelvox::notify::searchResult(callId, answer.status, utf8(answer.text));
+    });
+}
+
+int associate(const char *value)
+{
+    const QString wanted = text(value);
+    return answerNow([wanted](int callId) {
+        brelvox::notify::associate(callId, utf8(brelvox::SuggestionStore::toJson(suggestions().suggestions(wanted))));
+    });
+}
+
+int associateHistory(void)
+{
+    return answerNow([](int callId) {
+        brelvox::notify::associateHistory(callId, utf8(brelvox::SuggestionStore::toJson(suggestions().history())));
+    });
+}
+
+void saveAssociateHistory(const char *value)
+{
+    suggestions().save(text(value));
+}
+
+void eraseAssociateHistory(const char *value)
+{
+    suggestions().erase(text(value));
+}
+
+bool isSearchlistUrl(const char *url)
+{
+    return brelvox::SiteTable::isListUrl(text(url));
+}
+
+bool isSearchMixedUlr(const char *url)
+{
+    return brelvox::SiteTable::isVideoInList(text(url));
+}
+
+bool isUrlInSupportedSites(const char *url)
+{
+    return brelvox::SiteTable::isSupported(text(url));
+}
+
+bool isLoginCookiesTagMatched(const char *site, const char *cookieName)
+{
+    return brelvox::SiteTable::isLoginCookie(localText(site), localText(cookieName));
+}
+
+int getMediaDuration(const char *path)
+{
+    return brelvox::FfmpegTool::mediaDuration(localText(path));
+}
+
+int setMediaMetadatas(const char *path, const char *tagsJson)
+{
+    const QJsonObject tags = QJsonDocument::fromJson(QByteArray(tagsJson ? tagsJson : "")).object();
+    if (tags.isEmpty()) {
+        return -1;
+    }
+    return brelvox::FfmpegTool::writeTags(text(path), tags);
+}

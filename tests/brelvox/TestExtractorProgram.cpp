@@ -1,0 +1,247 @@
+// Site pages, lists and searches read by the extractor program: a fake program of ours with fixed answers drives
+// the mapping to the answer texts, how the program is called, paging, and its failures; the real program (when
+// installed) reads a loopback page.
+
+#include "extractor/ExtractorMapper.h"
+#include "extractor/ExtractorProgram.h"
+#include "support/BrelvoxRecorder.h"
+#include "support/MediaFixtureSite.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <brelvox.h>
+
+using TestSupport::BrelvoxRecorder;
+using TestSupport::EngineEvent;
+
+class TestExtractorProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void pageParse();
+    void listInTwoPages();
+    void keywordSearch();
+    void failures_data();
+    void failures();
+    void noExtractor_data();
+    void noExtractor();
+    void realProgramReadsLoopbackPage();
+
+private:
+    QJsonObject answer(int callId, EngineEvent::Kind kind);
+    QList<QStringList> calls() const;
+
+    QTemporaryDir m_dir;
+    QString m_log;
+};
+
+void TestExtractorProgram::initTestCase()
+{
+    BrelvoxRecorder::instance();
+    QVERIFY(m_dir.isValid());
+    m_log = m_dir.filePath(QStringLiteral("calls.log"));
+    qputenv("FAKE_EXTRACTOR_LOG", m_log.toUtf8());
+}
+
+void TestExtractorProgram::init()
+{
+    qputenv(brelvox::ExtractorProgram::kSettingName, QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
+    QFile::remove(m_log);
+}
+
+QJsonObject TestExtractorProgram::answer(int callId, EngineEvent::Kind kind)
+{
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(BrelvoxRecorder::instance().has(callId, kind), 30000); }();
+    const EngineEvent event = BrelvoxRecorder::instance().last(callId, kind);
+    return QJsonDocument::fromJson(event.text.toUtf8()).object();
+}
+
+QList<QStringList> TestExtractorProgram::calls() const
+{
+    QList<QStringList> result;
+    QFile file(m_log);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.isEmpty()) {
+                QStringList arguments;
+                for (const QJsonValue &value : QJsonDocument::fromJson(line).array()) {
+                    arguments << value.toString();
+                }
+                result << arguments;
+            }
+        }
+    }
+    return result;
+}
+
+void TestExtractorProgram::pageParse()
+{
+    const QString url = QStringLiteral("https://www.youtube.com/watch?v=video");
+    const int callId = parseUtubedlUrl(url.toUtf8().constData(), "SID=secret-value; PREF=x");
+    const QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl);
+    QCOMPARE(result.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    const QJsonObject data = result.value("data").toObject();
+    QCOMPARE(data.value("info").toObject().value("title").toString(), QStringLiteral("A fake video"));
+    QCOMPARE(data.value("info").toObject().value("duration").toString(), QStringLiteral("02:05"));
+    QCOMPARE(data.value("info").toObject().value("publishedAt").toString(), QStringLiteral("2024-01-02"));
+
+    const QJsonArray videos = data.value("videos").toArray();
+    QCOMPARE(videos.size(), 3);
+    const QJsonObject best = videos.at(0).toObject();
+    QCOMPARE(best.value("formatNote").toString(), QStringLiteral("1080p"));
+    QCOMPARE(best.value("hd").toBool(), true);
+    QCOMPARE(best.value("audio_exist").toBool(), false);
+    QCOMPARE(best.value("orgin_audio_url").toString(), QStringLiteral("https://media.example/audio.m4a"));
+    QCOMPARE(videos.at(1).toObject().value("ext").toString(), QStringLiteral("m3u8"));
+    QCOMPARE(videos.at(2).toObject().value("fileSize").toString(), QStringLiteral("1.0 MB"));
+    const QJsonArray audios = data.value("audios").toArray();
+    QCOMPARE(audios.size(), 1);
+    QCOMPARE(audios.at(0).toObject().value("format_note").toString(), QStringLiteral("English original"));
+    QCOMPARE(audios.at(0).toObject().value("formatNote").toString(), QStringLiteral("129k"));
+    const QJsonArray subtitles = data.value("subtitles").toArray();
+    QCOMPARE(subtitles.size(), 1);
+    QCOMPARE(subtitles.at(0).toObject().value("url").toString(), QStringLiteral("https://media.example/de.vtt"));
+
+    // The address comes last, after "--"; the cookies travel in a file, never on the command line.
+    const QList<QStringList> made = calls();
+    QCOMPARE(made.size(), 1);
+    const QStringList arguments = made.first();
+    QCOMPARE(arguments.mid(arguments.size() - 2), QStringList({"--", url}));
+    QVERIFY(arguments.contains(QStringLiteral("--cookies")));
+    QVERIFY(!arguments.join(' ').contains(QStringLiteral("secret-value")));
+}
+
+void TestExtractorProgram::listInTwoPages()
+{
+    const int first = search("https://www.youtube.com/playlist?list=PL1", "");
+    const QJsonObject page1 = answer(first, EngineEvent::SearchResult);
+    QCOMPARE(page1.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    const QJsonObject data1 = page1.value("data").toObject();
+    QCOMPARE(data1.value("type").toString(), QStringLiteral("playlist"));
+    QCOMPARE(data1.value("header").toObject().value("title").toString(), QStringLiteral("Fake list"));
+    QCOMPARE(data1.value("header").toObject().value("videoCount").toString(), QStringLiteral("25"));
+    QCOMPARE(data1.value("items").toArray().size(), 20);
+    const QJsonObject item = data1.value("items").toArray().first().toObject();
+    QCOMPARE(item.value("url").toString(), QStringLiteral("https://www.youtube.com/watch?v=list1"));
+    QCOMPARE(item.value("duration").toString(), QStringLiteral("01:01"));
+    QCOMPARE(item.value("thumbnail").toString(), QStringLiteral("https://i.example/list1.jpg"));
+    QVERIFY(data1.value("is_next_page").toBool());
+    const QString next = data1.value("next_page").toString();
+    QVERIFY(!next.isEmpty());
+
+    const int second = search(next.toUtf8().constData(), "");
+    const QJsonObject data2 = answer(second, EngineEvent::SearchResult).value("data").toObject();
+    QCOMPARE(data2.value("items").toArray().size(), 5);
+    QCOMPARE(
+        data2.value("items").toArray().first().toObject().value("title").toString(), QStringLiteral("list entry 21"));
+    QVERIFY(!data2.value("is_next_page").toBool());
+
+    const QList<QStringList> made = calls();
+    QCOMPARE(made.size(), 2);
+    QVERIFY(made.at(0).join(' ').contains(QStringLiteral("--playlist-items 1-20")));
+    QVERIFY(made.at(1).join(' ').contains(QStringLiteral("--playlist-items 21-40")));
+    QCOMPARE(made.at(1).last(), QStringLiteral("https://www.youtube.com/playlist?list=PL1"));
+}
+
+void TestExtractorProgram::keywordSearch()
+{
+    const int callId = search("https://www.youtube.com/results?search_query=cats+%26+dogs&type=All", "");
+    const QJsonObject data = answer(callId, EngineEvent::SearchResult).value("data").toObject();
+    QCOMPARE(data.value("items").toArray().size(), 20);
+    QVERIFY(!data.contains("type")); // an ordinary result page
+    QVERIFY(data.value("is_next_page").toBool());
+    QCOMPARE(calls().value(0).last(), QStringLiteral("ytsearch20:cats & dogs"));
+}
+
+void TestExtractorProgram::failures_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("redirect");
+    QTest::newRow("login needed") << "https://www.youtube.com/playlist?list=login"
+                                  << "10003"
+                                  << "https://accounts.google.com/ServiceLogin?service=youtube";
+    QTest::newRow("truncated json") << "https://www.youtube.com/playlist?list=truncated"
+                                    << "20004"
+                                    << "";
+    QTest::newRow("unsupported") << "https://www.youtube.com/@nobody"
+                                 << "20006"
+                                 << "";
+}
+
+void TestExtractorProgram::failures()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, error);
+    QFETCH(QString, redirect);
+    const int callId = search(url.toUtf8().constData(), "");
+    const QJsonObject code = answer(callId, EngineEvent::SearchResult).value("code").toObject();
+    QCOMPARE(code.value("error").toString(), error);
+    QCOMPARE(code.value("redirect_url").toString(), redirect);
+}
+
+void TestExtractorProgram::noExtractor_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::newRow("switched off") << QByteArray("");
+    QTest::newRow("missing program") << QByteArray("/nonexistent/extractor");
+}
+
+void TestExtractorProgram::noExtractor()
+{
+    QFETCH(QByteArray, setting);
+    qputenv(brelvox::ExtractorProgram::kSettingName, setting);
+    for (const char *url :
+        {"https://www.youtube.com/results?search_query=cats&type=All", "https://www.youtube.com/playlist?list=PL1"}) {
+        const int callId = search(url, "");
+        QCOMPARE(answer(callId, EngineEvent::SearchResult).value("code").toObject().value("error").toString(),
+            QStringLiteral("20003"));
+    }
+}
+
+void TestExtractorProgram::realProgramReadsLoopbackPage()
+{
+    qunsetenv(brelvox::ExtractorProgram::kSettingName);
+    if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
+        QSKIP("yt-dlp is not installed");
+    }
+    // The program runs while this thread waits, so the site answers from a thread of its own.
+    QThread serverThread;
+    serverThread.start();
+    TestSupport::HttpTestServer server;
+    server.route(QStringLiteral("/clip.mp4"), TestSupport::HttpResponse::text(QByteArray(4096, 'x'), "video/mp4"));
+    server.route(QStringLiteral("/page.html"),
+        TestSupport::HttpResponse::text("<html><head><title>Loopback page</title></head><body>"
+                                        "<video src=\"/clip.mp4\"></video></body></html>",
+            "text/html"));
+    QVERIFY(server.start());
+    server.moveToThread(&serverThread);
+
+    brelvox::ExtractorRequest request;
+    request.url = server.url(QStringLiteral("/page.html")).toString();
+    request.timeoutMs = 60000;
+    const brelvox::ExtractorResult result = brelvox::ExtractorProgram::run(request);
+    serverThread.quit();
+    serverThread.wait();
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const brelvox::MediaInfo info = brelvox::ExtractorMapper::mediaInfo(result.json, request.url);
+    QVERIFY(info.hasMedia());
+    QCOMPARE(info.options.first().url, server.url(QStringLiteral("/clip.mp4")).toString());
+}
+
+QTEST_GUILESS_MAIN(TestExtractorProgram)
+#include "TestExtractorProgram.moc"

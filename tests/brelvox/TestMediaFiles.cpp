@@ -1,0 +1,118 @@
+// Media-file operations of the engine: duration, tags written with ffmpeg, and subtitles turned into lyrics.
+
+#include "media/SubtitleToLyrics.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <brelvox.h>
+
+class TestMediaFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void durationAndTags();
+    void lyrics_data();
+    void lyrics();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMediaFiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestMediaFiles::durationAndTags()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) {
+        QSKIP("ffmpeg is not installed");
+    }
+    const QString song = QDir(m_dir.path()).filePath(QStringLiteral("song 'one'.mp3"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=4", "-c:a", "libmp3lame", song});
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+
+    QCOMPARE(getMediaDuration(song.toUtf8().constData()), 4);
+    const QString notMedia = QDir(m_dir.path()).filePath(QStringLiteral("notes.mp3"));
+    QFile file(notMedia);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not sound");
+    file.close();
+    QCOMPARE(getMediaDuration(notMedia.toUtf8().constData()), 0);
+    QCOMPARE(getMediaDuration("/nonexistent/file.mp3"), 0);
+
+    const QByteArray tags = R"({"title":"Sea -metadata x=y","artist":"Ann & Bo","album":"Waves","track":"3"})";
+    QCOMPARE(setMediaMetadatas(song.toUtf8().constData(), tags.constData()), 0);
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-print_format", "json", "-show_format", song});
+    QVERIFY(probe.waitForFinished(30000));
+    const QJsonObject written = QJsonDocument::fromJson(probe.readAllStandardOutput())
+                                    .object()
+                                    .value("format")
+                                    .toObject()
+                                    .value("tags")
+                                    .toObject();
+    QCOMPARE(written.value("title").toString(), QStringLiteral("Sea -metadata x=y"));
+    QCOMPARE(written.value("artist").toString(), QStringLiteral("Ann & Bo"));
+    QCOMPARE(written.value("album").toString(), QStringLiteral("Waves"));
+    QCOMPARE(getMediaDuration(song.toUtf8().constData()), 4);
+
+    // A file ffmpeg cannot read stays as it was.
+    QVERIFY(setMediaMetadatas(notMedia.toUtf8().constData(), tags.constData()) != 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("this is not sound"));
+    QVERIFY(setMediaMetadatas(song.toUtf8().constData(), "not json") != 0);
+}
+
+void TestMediaFiles::lyrics_data()
+{
+    QTest::addColumn<QByteArray>("subtitles");
+    QTest::addColumn<QByteArray>("lyrics");
+    QTest::newRow("webvtt") << QByteArray(
+        "WEBVTT\n\nNOTE x\n\n1\n00:00:01.250 --> 00:00:02.000 align:start\n<c>Hello</c>\nthere\n\n"
+        "01:02:03.400 --> 01:02:04.000\nLate\n")
+                            << QByteArray("[00:01.25]Hello there\n[62:03.40]Late\n");
+    QTest::newRow("subrip") << QByteArray(
+        "1\r\n00:00:05,100 --> 00:00:06,000\r\nOne\r\n\r\n2\r\n00:00:07,000 --> 00:00:08,000\r\nTwo\r\n")
+                            << QByteArray("[00:05.10]One\n[00:07.00]Two\n");
+    QTest::newRow("repeated rolling line")
+        << QByteArray("WEBVTT\n\n00:00.000 --> 00:01.000\nSame\n\n00:01.000 --> 00:02.000\nSame\n")
+        << QByteArray("[00:00.00]Same\n");
+    QTest::newRow("no cues") << QByteArray("WEBVTT\n\njust text\n") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\x02-->\xff", 6) << QByteArray();
+}
+
+void TestMediaFiles::lyrics()
+{
+    QFETCH(QByteArray, subtitles);
+    QFETCH(QByteArray, lyrics);
+    QCOMPARE(brelvox::SubtitleToLyrics::convert(subtitles), lyrics);
+
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("song.lrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(subtitles);
+    file.close();
+    QCOMPARE(brelvox::SubtitleToLyrics::convertFile(path), !lyrics.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), lyrics.isEmpty() ? subtitles : lyrics);
+}
+
+QTEST_GUILESS_MAIN(TestMediaFiles)
+#include "TestMediaFiles.moc"

@@ -1,0 +1,236 @@
+// Page parses through the engine's C interface against a loopback site of real media: direct files, HTML pages
+// (media tags, Open Graph, JSON-LD), HLS and DASH manifests, parses for download, and hostile answers.
+
+#include "support/BrelvoxRecorder.h"
+#include "support/MediaFixtureSite.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <brelvox.h>
+
+using TestSupport::BrelvoxRecorder;
+using TestSupport::EngineEvent;
+using TestSupport::MediaFixtureSite;
+
+class TestMediaParse : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void parsePage_data();
+    void parsePage();
+    void parseForDownload_data();
+    void parseForDownload();
+    void hostileAnswers_data();
+    void hostileAnswers();
+
+private:
+    QJsonObject answer(int callId, EngineEvent::Kind kind, int *status = nullptr);
+
+    MediaFixtureSite m_site;
+};
+
+void TestMediaParse::initTestCase()
+{
+    // No extractor program: everything here is read by the engine's own extractor.
+    qputenv("BRELVOX_EXTRACTOR", "");
+    BrelvoxRecorder::instance();
+    QString error;
+    if (!m_site.start(&error)) {
+        QSKIP(qPrintable(error));
+    }
+}
+
+QJsonObject TestMediaParse::answer(int callId, EngineEvent::Kind kind, int *status)
+{
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(BrelvoxRecorder::instance().has(callId, kind), 30000); }();
+    const EngineEvent event = BrelvoxRecorder::instance().last(callId, kind);
+    if (status) {
+        *status = event.code;
+    }
+    return QJsonDocument::fromJson(event.text.toUtf8()).object();
+}
+
+void TestMediaParse::parsePage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("videoNotes");
+    QTest::addColumn<QString>("videoExt");
+    QTest::addColumn<int>("audios");
+    QTest::addColumn<int>("subtitles");
+
+    QTest::newRow("direct file") << "/media/clip.mp4"
+                                 << "clip" << QStringList{"240p"} << "mp4" << 0 << 0;
+    QTest::newRow("media tags") << "/page/tags.html"
+                                << "Tag & page" << QStringList{"240p"} << "mp4" << 0 << 1;
+    QTest::newRow("open graph") << "/page/og.html"
+                                << "Open \"Graph\" clip" << QStringList{"240p"} << "mp4" << 0 << 0;
+    QTest::newRow("json-ld") << "/page/ld.html"
+                             << "Linked clip" << QStringList{"240p"} << "mp4" << 0 << 0;
+    QTest::newRow("hls master") << "/hls/master.m3u8"
+                                << "master" << QStringList{"480p", "240p", "120p"} << "m3u8" << 0 << 0;
+    QTest::newRow("hls in a page") << "/page/hls.html"
+                                   << "" << QStringList{"480p", "240p", "120p"} << "m3u8" << 0 << 0;
+    QTest::newRow("dash manifest") << "/dash/manifest.mpd"
+                                   << "manifest" << QStringList{"240p"} << "mpd" << 1 << 0;
+}
+
+void TestMediaParse::parsePage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QFETCH(QStringList, videoNotes);
+    QFETCH(QString, videoExt);
+    QFETCH(int, audios);
+    QFETCH(int, subtitles);
+
+    const int callId = parseUtubedlUrl(m_site.url(path).toUtf8().constData(), "");
+    QVERIFY(callId > 0);
+    int status = 0;
+    const QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(result.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    const QJsonObject data = result.value("data").toObject();
+    const QJsonObject info = data.value("info").toObject();
+    QCOMPARE(info.value("title").toString(), title);
+    QCOMPARE(info.value("duration").toString(), QStringLiteral("00:03"));
+
+    const QJsonArray videos = data.value("videos").toArray();
+    QStringList notes;
+    for (const QJsonValue &video : videos) {
+        notes << video.toObject().value("formatNote").toString();
+        QCOMPARE(video.toObject().value("ext").toString(), videoExt);
+        QVERIFY(video.toObject().value("url").toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    }
+    QCOMPARE(notes, videoNotes);
+    QCOMPARE(data.value("audios").toArray().size(), audios);
+    QCOMPARE(data.value("subtitles").toArray().size(), subtitles);
+    if (path == QLatin1String("/dash/manifest.mpd")) {
+        // The DASH video carries no sound: the answer names the stream to merge.
+        const QJsonObject video = videos.first().toObject();
+        QCOMPARE(video.value("audio_exist").toBool(), false);
+        QVERIFY(video.value("orgin_audio_url").toString().contains(QStringLiteral("#representation=")));
+    }
+    if (subtitles > 0) {
+        const QJsonObject subtitle = data.value("subtitles").toArray().first().toObject();
+        QCOMPARE(subtitle.value("abbr").toString(), QStringLiteral("en"));
+        QCOMPARE(subtitle.value("showname").toString(), QStringLiteral("English"));
+        QCOMPARE(subtitle.value("url").toString(), m_site.url("/media/subs.vtt"));
+    }
+}
+
+void TestMediaParse::parseForDownload_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("linkPath");
+
+    QTest::newRow("video, wanted quality") << false << "/hls/master.m3u8" << 2 << 240 << 2 << "m3u8"
+                                           << "/hls/v1/index.m3u8";
+    QTest::newRow("video, best") << false << "/hls/master.m3u8" << 2 << 8640 << 2 << "m3u8"
+                                 << "/hls/v2/index.m3u8";
+    QTest::newRow("video, below the lowest") << false << "/hls/master.m3u8" << 2 << 100 << 2 << "m3u8"
+                                             << "/hls/v0/index.m3u8";
+    QTest::newRow("music from a video file") << false << "/page/tags.html" << 1 << 320 << 1 << "mp3"
+                                             << "/media/clip.mp4";
+    QTest::newRow("dash video with sound") << false << "/dash/manifest.mpd" << 2 << 720 << 3 << "mpd"
+                                           << "/dash/manifest.mpd#representation=0";
+    QTest::newRow("batch text") << true << "/page/og.html" << 2 << 1080 << 2 << "mp4"
+                                << "/media/clip.mp4";
+}
+
+void TestMediaParse::parseForDownload()
+{
+    QFETCH(bool, batch);
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(int, bit);
+    QFETCH(QString, ext);
+    QFETCH(QString, linkPath);
+
+    int callId = -1;
+    if (batch) {
+        const QString text =
+            m_site.url(path) + "\"quality*" + QString::number(quality) + "p\"type*video\"subtitleLan*none\"param*42";
+        callId = requestFromRemoteWwebServer(text.toUtf8().constData(), "");
+    } else {
+        callId = parseUrl(
+            kind, m_site.url(path).toUtf8().constData(), quality, "", "", "/tmp/", "", false, "42#audiotrack:de");
+    }
+    QVERIFY(callId > 0);
+    int status = 0;
+    const QJsonObject request = answer(callId, EngineEvent::RequestFromRemoteWwebServer, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(request.value("param").toString(), QStringLiteral("42"));
+    QCOMPARE(request.value("ext").toString(), ext);
+    QCOMPARE(request.value("downloadUrl").toString(), m_site.url(path));
+    QCOMPARE(request.value("duration").toString(), QStringLiteral("00:03"));
+    const QJsonObject info = request.value("downloadInfo").toObject();
+    QCOMPARE(info.value("bit").toInt(), bit);
+    const QString link = (bit & 2 ? info.value("video") : info.value("audio")).toObject().value("link").toString();
+    QCOMPARE(link, m_site.url(linkPath));
+    if (bit == 3) {
+        QVERIFY(info.value("audio").toObject().value("link").toString().contains(QStringLiteral("#representation=1")));
+    }
+}
+
+void TestMediaParse::hostileAnswers_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+
+    QByteArray garbage(100000, '\0');
+    for (int i = 0; i < garbage.size(); ++i) {
+        garbage[i] = char((i * 7919 + 13) % 256);
+    }
+    QTest::newRow("missing page") << "/nothing-here.html" << QByteArray() << 404;
+    QTest::newRow("page without media") << "/page/empty.html" << QByteArray() << 200;
+    QTest::newRow("playlist pointing at itself")
+        << "/bad/self.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nself.m3u8\n") << 200;
+    QTest::newRow("a billion segments")
+        << "/bad/huge.mpd"
+        << QByteArray(
+               R"(<MPD type="static" mediaPresentationDuration="PT1000000000S"><Period><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentTemplate media="$Number$.m4s" duration="1"/></Representation></AdaptationSet></Period></MPD>)")
+        << 200;
+    QTest::newRow("binary garbage as a page") << "/bad/garbage.html" << garbage << 200;
+    QTest::newRow("unterminated tag") << "/bad/open.html" << QByteArray("<html><video src=\"/media/clip.mp4") << 200;
+}
+
+void TestMediaParse::hostileAnswers()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    if (!body.isEmpty()) {
+        m_site.put(path, body, QByteArray());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const int callId = parseUtubedlUrl(m_site.url(path).toUtf8().constData(), "");
+    int answered = 0;
+    const QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl, &answered);
+    QCOMPARE(answered, status);
+    const QString error = result.value("code").toObject().value("error").toString();
+    QVERIFY(!error.isEmpty());
+    QVERIFY(error != QLatin1String("0000"));
+    QVERIFY(clock.elapsed() < 20000);
+}
+
+QTEST_GUILESS_MAIN(TestMediaParse)
+#include "TestMediaParse.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+// A loopback web site of real media made with ffmpeg at test time: a direct video file, HTML pages that offer it
+// through media tags, Open Graph and JSON-LD, an HLS master playlist with three variants and a DASH manifest with a
+// video and an audio representation. Files are served with byte ranges from a temporary folder.
+
+#include "support/HttpTestServer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport
+{
+
+class MediaFixtureSite
+{
+public:
+    static constexpr double kClipSeconds = 3.0;
+
+    MediaFixtureSite();
+
+    // Makes the files (a few seconds of ffmpeg work) and starts serving; false with a reason when that fails.
+    bool start(QString *error);
+    QString url(const QString &path) const;
+    QString folder() const { return m_dir.path(); }
+    HttpTestServer &server() { return m_server; }
+
+    // Adds or replaces a served file.
+    void put(const QString &path, const QByteArray &body, const QByteArray &contentType);
+
+    static bool ffmpegAvailable();
+    // ffprobe's duration of a file in seconds; -1 when it is no readable media.
+    static double probeDuration(const QString &file, QString *streams = nullptr);
+
+private:
+    bool runFfmpeg(const QStringList &arguments, QString *error);
+    bool makeMedia(QString *error);
+    void writePages();
+
+    QTemporaryDir m_dir;
+    HttpTestServer m_server;
+};
+
+} // namespace TestSupport
