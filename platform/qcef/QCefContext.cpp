@@ -45,14 +45,20 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
     }
     ++g_liveCount;
 
+    applyRuntimeSwitches(m_config);
+}
+
+void QCefContext::applyRuntimeSwitches(const QCefConfig &config)
+{
     // Chromium reads its switches once, when the first profile or page comes up; set them before that.
     const bool asRoot = ::geteuid() == 0;
-    QStringList switches = m_config.effectiveSwitches(asRoot);
+    QStringList switches = config.effectiveSwitches(asRoot);
     const QByteArray inherited = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
     if (!inherited.isEmpty()) {
-        for (const QString &flag : QString::fromLocal8Bit(inherited).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!QCefConfig::isRefusedSwitch(flag) || (asRoot && flag == QLatin1String("--no-sandbox"))) {
-                switches.prepend(flag);
+        const QStringList flags = QString::fromLocal8Bit(inherited).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (auto it = flags.crbegin(); it != flags.crend(); ++it) {
+            if (!QCefConfig::isRefusedSwitch(*it) || (asRoot && *it == QLatin1String("--no-sandbox"))) {
+                switches.prepend(*it);
             }
         }
     }

@@ -29,6 +29,9 @@ public:
     ~QCefContext() override;
 
     static QCefContext *instance();
+    // Hands the configuration's Chromium switches to the engine; only effective before the engine starts.
+    // The context does it when it is created; views made without a context do it with a default configuration.
+    static void applyRuntimeSwitches(const QCefConfig &config);
     // How many contexts exist right now (0 or 1 in a sound program).
     static int liveCount();
 
@@ -39,7 +42,8 @@ public:
     QWebEngineProfile *profile();
     bool hasProfile() const { return m_profile != nullptr; }
 
-    // Loads every cookie of the browser's store into the cookie cache.
+    // Asks the browser's store for every cookie it holds; they reach the cookie cache as the store reports
+    // them, at the latest once the store is up with the first page a view loads.
     void VisitAllCookies();
     // Reports the cookies that the browser holds for the URL's host through sGetUrlCookiesComplete, always
     // later (queued), never inside the call.

@@ -178,6 +178,7 @@ QCefWebEngineBackend::QCefWebEngineBackend(QObject *parent)
         m_profile = context->profile();
     } else {
         qCWarning(lcQCef) << "a browser view was created without a browser context; it uses the default profile";
+        QCefContext::applyRuntimeSwitches(QCefConfig());
         m_profile = QWebEngineProfile::defaultProfile();
     }
     const QString bridgeName = context ? context->bridgeObjectName() : QStringLiteral("CefViewClient");
