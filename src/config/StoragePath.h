@@ -4,6 +4,7 @@
 // cache, player state), a few fixed files of other components, and the saved user-interface language.
 // The path builders are static, touch only the file system and may be called from any thread.
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,48 @@ public:
     // The language codes the application ships translations for.
     static QStringList knownLanguages();
 
+    // ---- The current save location (StoragePathLocation.cpp): the folder finished downloads are sorted into, its
+    // ---- "music/" and "video/" sub-folders, and the id of its `location` row. Changed on the GUI thread; the
+    // ---- download manager's batch thread reads it too, hence the lock around the pair.
+
+    // The process-wide object; created on first use and never destroyed.
+    static StoragePath *Instance();
+
+    // Makes (id, path) current in memory and creates its folders; announces it with sUseLocation 500 ms later.
+    void setIdAndPath(int id, QString path);
+    // Makes `folder` the current save location (slashes made forward, a trailing "/" added), records it in the
+    // database and emits sGlobalLocationChange. Returns its location id.
+    int useLocationAndGetId(const QString &folder);
+    // The current location with its trailing "/", created when missing. A folder that cannot be created is
+    // replaced by the storage folder (path) or the Downloads sub-folder (pathV2, which does not try to create it),
+    // recorded in the database and announced with sUseLocation; `announce` also announces an unchanged location.
+    QString path(bool announce);
+    QString pathV2(bool announce);
+    // The location and its sub-folders without the trailing "/", each created when missing. Subtitles go to the
+    // video folder.
+    QString locationDir();
+    QString locationDirV2();
+    QString locationMusicDir();
+    QString locationVideoDir();
+    QString locationSubtitlesDir();
+    // Opens the music folder for type 1, the video folder for 2, the subtitles folder for 4, otherwise the
+    // location itself (a FILE_TYPE value; combined bits open the location).
+    void openFileFolder(int type);
+    // The folder of location `id` with a trailing "/"; the current location when there is no such row.
+    QString getLocation(int id);
+    // The current location id for an empty path, else the id of that exact folder (-1 when unknown).
+    int locationId(const QString &path);
+    int saveNewLocationAndGetId(const QString &path);
+
+signals:
+    void sUseLocation(int locationId, QString location);
+    void sGlobalLocationChange(QString location);
+
 private:
+    StoragePath() = default;
     static QString readLanguage(bool *readable);
+
+    mutable QMutex m_locationLock;
+    int m_locationId = 0;
+    QString m_location;
 };

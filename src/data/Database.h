@@ -1,0 +1,187 @@
+#pragma once
+
+// Owner of the application's SQLite file: schema and upgrades, one connection per thread, the queue of new
+// library rows that the insert thread writes, the queue of record ids, and the settings, save-location and
+// playlist-category rows. One process-wide object (Instance()); tests open their own over a file of their choice.
+
+#include "common/Stdthread.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
+
+class QSqlQuery;
+struct DatabaseConnections;
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+
+// One new `library` row waiting for the insert thread. `fileId` is the record's identity (column insert_time).
+struct LibraryInfoStruct {
+    QString snapshot;
+    QString favicon;
+    int quality = 0; // written to quality and spec_quality
+    int has_cc = 0;
+    int hideSnapshot = 0; // show_snapshot gets 1 when this is 0
+    QString title;
+    qint64 filesize = 0;
+    QString format;
+    QString meta;
+    int medialocation = 0;
+    int locationId = 0;
+    QString relativepath;
+    QString duration;
+    QString downloadUrl; // plain; enciphered when written
+    QString sourceUrl = QStringLiteral(""); // an entry with an empty source URL is no entry
+    int is_batch = 0;
+    int state = 0;
+    QString playlist_head;
+    int fileId = 0;
+};
+
+class Database : public threadRunClass
+{
+public:
+    // The process-wide database over StoragePath::defaultDBPathName(). The pointer is stored before init() runs,
+    // so the save-location code that init() reaches can call back into the same object.
+    static Database *Instance();
+
+    Database();
+    // Stops the insert thread, writes out what is still queued and closes every connection of this object.
+    ~Database();
+
+    // Opens the file (creating it when missing), creates or upgrades the schema, restores the current save
+    // location, fills the id queue and, unless told otherwise, starts the insert thread. Called once.
+    void init(QString path, bool startInsertThread = true);
+
+    // Ends the insert thread and writes every row still queued; later rows are written at once by
+    // libraryEnqueue(). Called when the application quits; safe to call twice.
+    void shutdown();
+
+    QString path() const { return m_path; }
+
+    // Statements without values. Values always go through the bound forms of the private helpers below.
+    bool exec(const QString &sql);
+    int sqlInsertAndGetLastId(const QString &sql);
+    // Begin and commit a transaction on the calling thread's connection.
+    bool transaction();
+    bool commit();
+    bool rollback();
+
+    // Connections: each thread has its own connection to the file, made on first use and closed when the thread
+    // ends. releaseConnection() is kept for callers written against a pool; it has nothing left to do.
+    QSqlDatabase getConnection();
+    void releaseConnection(QSqlDatabase db);
+
+    // Insert queue: new `library` rows wait here for the insert thread, which writes them a pass at a time (50 ms
+    // between passes, 500 ms when idle), download URL enciphered with EditionSettings::libraryUrlKey().
+    // A row still waiting here is the row: updates and removals by file id go through changeQueuedLibraryRow(),
+    // and a read that must see queued rows calls flushLibraryQueue() first.
+    void libraryEnqueue(LibraryInfoStruct &info);
+    LibraryInfoStruct libraryDequeue();
+    void libraryClean();
+    int libraryQueueSize();
+
+    // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued
+    // row has that id, in which case the row is already in the table (or never existed) and an UPDATE by
+    // insert_time reaches it. A row the insert thread is writing at the moment of the call is finished first, so
+    // nothing falls between the two. Updates and removals by file id call this before running their statement.
+    bool changeQueuedLibraryRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change);
+    // The same for every queued row: `change` returns whether it changed the row; returns how many it changed.
+    int changeQueuedLibraryRows(const std::function<bool(LibraryInfoStruct &)> &change);
+    // Writes every queued row now, on the calling thread. For statements that cannot be applied row by row.
+    bool flushLibraryQueue();
+
+    // Id queue: ids handed out strictly ascending, refilled before it runs dry.
+    void initIndexFromQueue();
+    void addIndex();
+    int getIndexFromQueue();
+    void createIndex();
+    int getLastInsertTime();
+    int getLibraryLastIndex();
+
+    // threadRunClass: the insert loop, run by the insert thread.
+    void threadCallbackFunc() override;
+    void threadStop() override;
+
+    // Settings rows (`config`).
+    void upsertConfig(const QString &key, const QString &value);
+    QString configValue(const QString &key);
+    bool hasConfig(const QString &key);
+    int getDbVersion();
+    int getParseBtnDownloadTipNumber();
+    void setParseBtnDownloadTipNumber(int n);
+    int getShowSitesDownloadTip();
+    void setShowSitesDownloadTip(int n);
+
+    // Save locations (`location`).
+    int locationGetId(const QString &path);
+    int insertLocation(const QString &path);
+    int useLocationAndGetId(const QString &path);
+    QString getLocation(int id);
+    int insertAndUseDefaultLocation();
+
+    // Playlist categories (`playlistcategory`).
+    int insertPlaylistcategory(const QString &title);
+    void renamePlaylistcategory(const QString &oldTitle, const QString &newTitle);
+
+    // ---- Library table, playlist, e-mail and subtitle operations (defined in DatabaseLibrary.cpp and
+    // ---- DatabaseTables.cpp) are declared in this block. renamePlaylistcategory is above.
+    // ---- end of block
+
+private:
+    // Helpers for the statement code of this class (all files). Every value is bound, never put into the text.
+
+    // The calling thread's connection (opened on first use); invalid when the file cannot be opened.
+    QSqlDatabase connection();
+    // Prepares `sql` on `query`, binds `values` to its "?" placeholders in order and executes it. On failure writes one
+    // log line with `tag`, the statement and the error (never the values), returns false.
+    bool runStatement(QSqlQuery &query, const QString &tag, const QString &sql, const QVariantList &values = {});
+    // Runs a statement that returns no rows.
+    bool execBound(const QString &tag, const QString &sql, const QVariantList &values = {});
+    // Runs an INSERT and returns the new row id, 0 on failure.
+    int insertBound(const QString &tag, const QString &sql, const QVariantList &values = {});
+    // The first column of the first row as text; empty when there is none or the statement failed.
+    QString selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found = nullptr);
+
+    // Writes rows on the calling thread's connection in one transaction; returns how many were written. Caller holds
+    // m_insertWriteLock.
+    int writeLibraryRows(const QList<LibraryInfoStruct> &rows);
+
+    // Schema and upgrades (DatabaseSchema.cpp).
+    void createSchema();
+    void restoreCurrentLocation();
+    void upgradeFrom(int version);
+    bool hasTables();
+
+    QString m_path;
+    // Connections of this object, by name; shared with the thread-exit clean-up of each thread.
+    std::shared_ptr<DatabaseConnections> m_connections;
+    // Held for the whole of each record read of the `library` table.
+    QMutex m_libraryReadLock;
+
+    std::unique_ptr<Stdthread> m_insertThread;
+
+    // Insert queue. m_insertWriteLock is held while queued rows are being written (taken before m_queueLock when
+    // both are needed), so a change made through changeQueuedLibraryRow never misses a row in flight.
+    QMutex m_insertWriteLock;
+    QMutex m_queueLock;
+    QWaitCondition m_queueWake;
+    QList<LibraryInfoStruct> m_libraryQueue;
+    bool m_stopInsertThread = false;
+    bool m_shutDown = false;
+
+    // Id queue.
+    QMutex m_idLock;
+    int m_idCounter = 0;
+    QList<int> m_idQueue;
+
+    // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
+    QMutex m_configLock;
+};

@@ -1,0 +1,227 @@
+// Opening the file: the schema of a new file, the upgrade chain of older files, and the start-up work of init().
+
+#include "common/TextFormat.h"
+#include "config/StoragePath.h"
+#include "data/Database.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <ctime>
+
+namespace
+{
+// The statement texts are part of the stored format: files made by other builds hold exactly these definitions.
+const char *const kCreateLibrary =
+    "CREATE TABLE library (fileId  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title  TEXT,filesize  INTEGER,"
+    "downloadUrl  TEXT,sourceUrl  TEXT,format  TEXT,duration TEXT,meta TEXT DEFAULT '' NOT NULL,createtm TIMESTAMP "
+    "default (datetime('now', 'localtime')),medialocation  INTEGER,state  INTEGER default 1 not null,locationId "
+    "INTEGER default 1 not null,relativepath  TEXT)";
+const char *const kCreatePlaylistcategory =
+    "CREATE TABLE playlistcategory (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT)";
+const char *const kCreatePlaylist =
+    "CREATE TABLE playlist (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,fileId  INTEGER,categoryId  INTEGER "
+    "default 1 not null,path  TEXT,url  TEXT,duration  TEXT,title TEXT)";
+const char *const kCreateLocation =
+    "CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)";
+const char *const kCreateConfig =
+    "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT "
+    "NULL)";
+const char *const kCreateLoginEmails =
+    "CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, email  TEXT NOT NULL, pwd  TEXT "
+    "NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))";
+const char *const kCreateDownloadedSubtitles = "CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)";
+
+const char *const kAlterSnapshot = "ALTER TABLE library ADD COLUMN snapshot TEXT DEFAULT '' NOT NULL;";
+const char *const kAlterFavicon = "ALTER TABLE library ADD COLUMN favicon TEXT DEFAULT '' NOT NULL;";
+const char *const kAlterQuality = "ALTER TABLE library ADD COLUMN quality INTEGER DEFAULT 0 NOT NULL;";
+const char *const kAlterHasCc = "ALTER TABLE library ADD COLUMN has_cc INTEGER DEFAULT 0 NOT NULL;";
+const char *const kAlterShowSnapshot = "ALTER TABLE library ADD COLUMN show_snapshot INTEGER DEFAULT 0 NOT NULL;";
+const char *const kAlterIsBatch = "ALTER TABLE library ADD COLUMN is_batch INTEGER DEFAULT 0 NOT NULL;";
+const char *const kAlterSpecQuality = "ALTER TABLE library ADD COLUMN spec_quality INTEGER DEFAULT 0 NOT NULL;";
+const char *const kAlterMeta = "ALTER TABLE library ADD COLUMN meta TEXT DEFAULT '' NOT NULL;";
+const char *const kAlterPlaylistHead = "ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;";
+const char *const kAlterInsertTime = "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;";
+
+const char *const kNewFileVersion = "16";
+
+QString text(const char *statement)
+{
+    return QString::fromLatin1(statement);
+}
+} // namespace
+
+void Database::init(QString path, bool startInsertThread)
+{
+    m_idCounter = static_cast<int>(std::time(nullptr));
+    m_path = path;
+    const bool existed = QFileInfo::exists(path);
+
+    // A file without tables (a first start that ended early, an empty file) is made as a new one.
+    if (!existed || !hasTables()) {
+        createSchema();
+    } else {
+        restoreCurrentLocation();
+        const int version = configValue(QStringLiteral("dbversion")).toInt(nullptr, 10);
+        if (version != 16) {
+            upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        }
+        if (configValue(QStringLiteral("settings_audiotrack_language")).isEmpty()) {
+            upsertConfig(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+        }
+        // One transaction: a start that ends half-way leaves the file at its old version, to be upgraded again.
+        const bool inTransaction = transaction();
+        upgradeFrom(version);
+        if (inTransaction && !commit()) {
+            qCWarning(lcDatabase) << "Database::init: the upgrade was not committed";
+            rollback();
+        }
+    }
+
+    exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
+
+    const int lastInsertTime = getLastInsertTime();
+    if (lastInsertTime >= m_idCounter) {
+        m_idCounter = lastInsertTime + 1;
+        qCDebug(lcDatabase) << "getLastInsertTime" << m_idCounter;
+    }
+    initIndexFromQueue();
+
+    if (startInsertThread) {
+        m_insertThread = std::make_unique<Stdthread>();
+        m_insertThread->setCallback(this);
+        m_insertThread->start(QThread::InheritPriority);
+    }
+}
+
+bool Database::hasTables()
+{
+    QSqlQuery query(connection());
+    return query.exec(
+               QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN ('library', 'config')"))
+        && query.next();
+}
+
+void Database::createSchema()
+{
+    // All or nothing: a start that ends half-way leaves a file without tables, which the next start makes again.
+    const bool inTransaction = transaction();
+    for (const char *statement : {kCreateLibrary,
+             kCreatePlaylistcategory,
+             kCreatePlaylist,
+             kCreateLocation,
+             kCreateConfig,
+             kCreateLoginEmails,
+             kAlterSnapshot,
+             kAlterFavicon,
+             kAlterQuality,
+             kAlterHasCc,
+             kAlterShowSnapshot,
+             kAlterIsBatch,
+             kAlterSpecQuality,
+             kAlterPlaylistHead,
+             kAlterInsertTime,
+             kCreateDownloadedSubtitles}) {
+        exec(text(statement));
+    }
+    upsertConfig(QStringLiteral("dbversion"), QString::fromLatin1(kNewFileVersion));
+    upsertConfig(QStringLiteral("DownloadTipShowNum"), QStringLiteral("0"));
+    upsertConfig(QStringLiteral("show_sites_download_tip"), QStringLiteral("1"));
+    upsertConfig(QStringLiteral("member_remember_login"), QStringLiteral("1"));
+    upsertConfig(QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes"));
+    insertPlaylistcategory(QStringLiteral("default"));
+    insertAndUseDefaultLocation();
+    upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    upsertConfig(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+    if (inTransaction && !commit()) {
+        qCWarning(lcDatabase) << "Database::init: the new schema was not committed";
+        rollback();
+    }
+}
+
+void Database::restoreCurrentLocation()
+{
+    QSqlQuery query(connection());
+    if (query.exec(QStringLiteral("select id, path from location where id in (select value from config where param = "
+                                  "'CurLocationId');"))
+        && query.next()) {
+        StoragePath::Instance()->setIdAndPath(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
+        return;
+    }
+    insertAndUseDefaultLocation();
+}
+
+void Database::upgradeFrom(int version)
+{
+    int step = 0;
+    if (version == 0 || version >= 15) {
+        return;
+    } else if (version < 3) {
+        step = 2;
+    } else if (version <= 11) {
+        step = version;
+    } else {
+        step = 12;
+    }
+
+    const auto setVersion = [this](const char *value) {
+        upsertConfig(QStringLiteral("dbversion"), QString::fromLatin1(value));
+    };
+    // Each step falls through into the next: a file moves from its version to the end in one start. A step's
+    // version is written even when one of its statements fails (a column that already exists, say).
+    switch (step) {
+    case 2:
+        for (const char *statement : {kAlterSnapshot,
+                 kAlterFavicon,
+                 kAlterQuality,
+                 kAlterHasCc,
+                 kAlterShowSnapshot,
+                 kAlterIsBatch,
+                 kAlterSpecQuality}) {
+            exec(text(statement));
+        }
+        setVersion("3");
+        Q_FALLTHROUGH();
+    case 3:
+        upsertConfig(QStringLiteral("member_remember_login"), QStringLiteral("1"));
+        setVersion("4");
+        Q_FALLTHROUGH();
+    case 4:
+        exec(text(kCreateLoginEmails));
+        setVersion("5");
+        Q_FALLTHROUGH();
+    case 5:
+        setVersion("6");
+        Q_FALLTHROUGH();
+    case 6:
+        exec(text(kAlterMeta));
+        setVersion("7");
+        Q_FALLTHROUGH();
+    case 7:
+        exec(text(kCreateDownloadedSubtitles));
+        setVersion("8");
+        Q_FALLTHROUGH();
+    case 8:
+        upsertConfig(QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes"));
+        setVersion("9");
+        upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+        Q_FALLTHROUGH();
+    case 9:
+        exec(text(kAlterPlaylistHead));
+        setVersion("10");
+        Q_FALLTHROUGH();
+    case 10:
+        exec(text(kAlterInsertTime));
+        exec(QStringLiteral("UPDATE library SET insert_time=fileId WHERE insert_time=0;"));
+        setVersion("11");
+        Q_FALLTHROUGH();
+    case 11:
+        setVersion("12");
+        Q_FALLTHROUGH();
+    case 12:
+        setVersion("15");
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,258 @@
+// Connections per thread, the insert queue with its thread, and the id queue, against real SQLite files.
+
+#include "common/AesText.h"
+#include "config/EditionSettings.h"
+#include "data/Database.h"
+#include "data/DatabaseTestUtil.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QSet>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace DatabaseTestUtil;
+
+namespace
+{
+// Favicon and playlist heading stay null, as most callers leave them.
+LibraryInfoStruct makeRow(int fileId, const QString &title)
+{
+    LibraryInfoStruct row;
+    row.fileId = fileId;
+    row.title = title;
+    row.sourceUrl = QStringLiteral("https://video.example/watch?v=%1").arg(fileId);
+    row.downloadUrl = QStringLiteral("https://cdn.example/media/%1.mp4?token=abc").arg(fileId);
+    row.snapshot = QStringLiteral(" ");
+    row.meta = QStringLiteral(" ");
+    row.quality = 720;
+    row.medialocation = 2 | 16;
+    row.locationId = 1;
+    row.state = 3;
+    row.filesize = 5'000'000'000LL;
+    return row;
+}
+} // namespace
+
+class TestDatabaseQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void insertThreadWritesQueuedRows();
+    void changesToQueuedRowApplyToIt();
+    void changesNeverFallBetweenQueueAndTable();
+    void queuedRowsAreWrittenAtShutdown();
+    void cleanDropsWaitingRows();
+    void idsRiseAndNeverRunOut();
+    void eachThreadHasItsOwnConnection();
+
+private:
+    Database *open(bool insertThread);
+
+    QString m_file;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestDatabaseQueue::init()
+{
+    static int round = 0;
+    const QString dir = TestSupport::testRoot() + QStringLiteral("/queue%1/").arg(++round);
+    QDir().mkpath(dir);
+    m_file = dir + QStringLiteral("queue.db");
+}
+
+void TestDatabaseQueue::cleanup()
+{
+    m_db.reset();
+}
+
+Database *TestDatabaseQueue::open(bool insertThread)
+{
+    m_db.reset();
+    m_db = std::make_unique<Database>();
+    m_db->init(m_file, insertThread);
+    return m_db.get();
+}
+
+void TestDatabaseQueue::insertThreadWritesQueuedRows()
+{
+    Database *db = open(true);
+    LibraryInfoStruct shown = makeRow(101, QStringLiteral("Zoë's \"clip\" 日本"));
+    LibraryInfoStruct hidden = makeRow(102, QStringLiteral("hidden"));
+    hidden.hideSnapshot = 1;
+    hidden.quality = 1080;
+    LibraryInfoStruct noSource = makeRow(103, QStringLiteral("no source"));
+    noSource.sourceUrl.clear();
+    db->libraryEnqueue(shown);
+    db->libraryEnqueue(noSource);
+    db->libraryEnqueue(hidden);
+
+    QTRY_COMPARE(value(m_file, "SELECT count(*) FROM library"), QStringLiteral("2"));
+    QCOMPARE(db->libraryQueueSize(), 0);
+    const auto stored = rows(m_file,
+        "SELECT insert_time, title, show_snapshot, quality, spec_quality, filesize, medialocation, "
+        "state, sourceUrl, downloadUrl FROM library ORDER BY fileId");
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(
+        stored[0].mid(0, 9), QVariantList({101, shown.title, 1, 720, 720, 5'000'000'000LL, 18, 3, shown.sourceUrl}));
+    QCOMPARE(stored[1].mid(0, 5), QVariantList({102, "hidden", 0, 1080, 1080}));
+    // The download URL is stored enciphered with the edition's key and reads back as given.
+    const QString cipher = stored[0][9].toString();
+    QVERIFY(!cipher.startsWith("http"));
+    QCOMPARE(aes_decoder(cipher, EditionSettings::libraryUrlKey()), shown.downloadUrl);
+}
+
+void TestDatabaseQueue::changesToQueuedRowApplyToIt()
+{
+    // No insert thread: the row stays queued until the flush, as it does while a batch waits its turn.
+    Database *db = open(false);
+    LibraryInfoStruct row = makeRow(7, QStringLiteral("first"));
+    db->libraryEnqueue(row);
+
+    QVERIFY(db->changeQueuedLibraryRow(7, [](LibraryInfoStruct &queued) { queued.title = QStringLiteral("second"); }));
+    QVERIFY(db->changeQueuedLibraryRow(7, [](LibraryInfoStruct &queued) { queued.state = 2; }));
+    QVERIFY(!db->changeQueuedLibraryRow(8, [](LibraryInfoStruct &) { QFAIL("not queued"); }));
+    QCOMPARE(value(m_file, "SELECT count(*) FROM library"), QStringLiteral("0"));
+
+    QVERIFY(db->flushLibraryQueue());
+    QCOMPARE(rows(m_file, "SELECT insert_time, title, state FROM library"), QVector<QVariantList>({{7, "second", 2}}));
+    // Written rows are no longer in the queue: later changes go to the table.
+    QVERIFY(!db->changeQueuedLibraryRow(7, [](LibraryInfoStruct &) { QFAIL("already written"); }));
+}
+
+void TestDatabaseQueue::changesNeverFallBetweenQueueAndTable()
+{
+    // Each record is changed while the insert thread writes: through the queue when still waiting, otherwise by
+    // its statement. Whichever way it went, every row ends changed.
+    Database *db = open(true);
+    const int count = 400;
+    for (int id = 1; id <= count; ++id) {
+        LibraryInfoStruct row = makeRow(id, QStringLiteral("row %1").arg(id));
+        db->libraryEnqueue(row);
+    }
+    int throughQueue = 0;
+    for (int id = 1; id <= count; ++id) {
+        if (db->changeQueuedLibraryRow(id, [](LibraryInfoStruct &queued) { queued.state = 2; })) {
+            ++throughQueue;
+        } else {
+            QVERIFY(db->exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=%1").arg(id)));
+        }
+    }
+    QTRY_COMPARE(db->libraryQueueSize(), 0);
+    QVERIFY(db->flushLibraryQueue());
+    QCOMPARE(value(m_file, "SELECT count(*) FROM library WHERE state = 2"), QString::number(count));
+    qInfo("changed %d rows through the queue, %d in the table", throughQueue, count - throughQueue);
+}
+
+void TestDatabaseQueue::queuedRowsAreWrittenAtShutdown()
+{
+    Database *db = open(true);
+    for (int id = 1; id <= 50; ++id) {
+        LibraryInfoStruct row = makeRow(id, QStringLiteral("row %1").arg(id));
+        db->libraryEnqueue(row);
+    }
+    db->shutdown();
+    // After the insert thread has gone, a new row is written at once.
+    LibraryInfoStruct late = makeRow(51, QStringLiteral("late"));
+    db->libraryEnqueue(late);
+    m_db.reset();
+
+    QCOMPARE(value(m_file, "SELECT count(*) FROM library"), QStringLiteral("51"));
+    Database *reopened = open(false);
+    QVERIFY(reopened->getLastInsertTime() == 51);
+}
+
+void TestDatabaseQueue::cleanDropsWaitingRows()
+{
+    Database *db = open(false);
+    for (int id = 1; id <= 3; ++id) {
+        LibraryInfoStruct row = makeRow(id, QStringLiteral("row"));
+        db->libraryEnqueue(row);
+    }
+    QCOMPARE(db->libraryDequeue().fileId, 1);
+    db->libraryClean();
+    QCOMPARE(db->libraryQueueSize(), 0);
+    QCOMPARE(db->libraryDequeue().sourceUrl, QString(""));
+    m_db.reset();
+    QCOMPARE(value(m_file, "SELECT count(*) FROM library"), QStringLiteral("0"));
+}
+
+void TestDatabaseQueue::idsRiseAndNeverRunOut()
+{
+    Database *db = open(false);
+    const int first = db->getIndexFromQueue();
+    QVERIFY(first > 1'700'000'000); // above the start time in seconds
+    int last = first;
+    // Past the first fill of 100000 ids the queue refills instead of running dry.
+    for (int i = 1; i < 100'010; ++i) {
+        const int id = db->getIndexFromQueue();
+        QCOMPARE(id, last + 1);
+        last = id;
+    }
+    QCOMPARE(last, first + 100'009);
+}
+
+void TestDatabaseQueue::eachThreadHasItsOwnConnection()
+{
+    Database *db = open(true);
+    const int threads = 8;
+    const int perThread = 100;
+    std::vector<QVector<int>> ids(threads);
+    std::vector<QStringList> names(threads);
+    std::vector<int> failures(threads, 0);
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back(QThread::create([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                names[t] << db->getConnection().connectionName();
+                const QString key = QStringLiteral("thread %1 key %2").arg(t).arg(i);
+                db->upsertConfig(key, QStringLiteral("value '%1'").arg(i));
+                if (db->configValue(key) != QStringLiteral("value '%1'").arg(i)) {
+                    ++failures[t];
+                }
+                ids[t] << db->insertPlaylistcategory(key);
+                LibraryInfoStruct row = makeRow(db->getIndexFromQueue(), key);
+                db->libraryEnqueue(row);
+            }
+        }));
+    }
+    for (auto &worker : workers) {
+        worker->start();
+    }
+    for (auto &worker : workers) {
+        QVERIFY(worker->wait(60000));
+    }
+
+    QSet<int> allIds;
+    QSet<QString> allNames;
+    for (int t = 0; t < threads; ++t) {
+        QCOMPARE(failures[t], 0);
+        QCOMPARE(QSet<QString>(names[t].begin(), names[t].end()).size(), 1);
+        allNames.insert(names[t].first());
+        for (int id : ids[t]) {
+            QVERIFY(id > 1);
+            allIds.insert(id);
+        }
+    }
+    QCOMPARE(allNames.size(), threads);
+    QCOMPARE(allIds.size(), threads * perThread);
+    QCOMPARE(
+        value(m_file, "SELECT count(*) FROM config WHERE param LIKE 'thread %'"), QString::number(threads * perThread));
+    QTRY_COMPARE(db->libraryQueueSize(), 0);
+    db->shutdown();
+    QCOMPARE(value(m_file, "SELECT count(DISTINCT insert_time) FROM library"), QString::number(threads * perThread));
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseQueue)
+#include "TestDatabaseQueue.moc"
