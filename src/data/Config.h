@@ -1,0 +1,238 @@
+#pragma once
+
+// The settings store: every user setting, remembered account datum, tip counter and cached document is one row
+// of the database's `config` table, read afresh by each getter and written at once by each setter; nothing is
+// cached here. Each key keeps the text encoding it has always had, since stored databases depend on it.
+// Passwords and tokens never reach the table: they live in the secret store.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Database;
+class SecretStore;
+
+class Config : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide store over Database::Instance() and SecretStore::instance(); never destroyed.
+    static Config *Instance();
+
+    Config(Database *database, SecretStore *secrets, QObject *parent = nullptr);
+
+    int getInstallTime();
+    // Records the first start and sends the install events; once per start.
+    void storeInstallTime();
+    // Releases the advertisement feed and the site-browser views, ends the event loop and stops the engine.
+    void killApp();
+    void showAdWidget();
+
+    // Tips, guides and one-time dialogs.
+    bool showParseBtnDownloadTip();
+    bool getShowSitesDownloadTip();
+    void setShowSitesDownloadTip(bool show);
+    bool getFirstShowCompareDialog();
+    void setFirstShowCompareDialog(bool show);
+    bool getFirstShowUpgradeSuccessDialog();
+    void setFirstShowUpgradeSuccessDialog(bool show, int version);
+    int getFirstShowHowtoDownloadTooltip();
+    void setFirstShowHowtoDownloadTooltip(int count);
+    int getFirstShowHomeHowtoDownloadTooltip();
+    void setFirstShowHomeHowtoDownloadTooltip(int count);
+    bool isFirstShowSearchHowtoDownloadTooltip();
+    void setFirstShowSearchHowtoDownloadTooltip(bool show);
+    int getFirstShowBatchDownloadTooltip();
+    void setFirstShowBatchDownloadTooltip(int count);
+    int getFirstShowParseDownloadTooltip();
+    void setFirstShowParseDownloadTooltip(int count);
+    int getStopDownloadM3u8DontRemindMeAgain();
+    void setStopDownloadM3u8DontRemindMeAgain(int choice);
+    bool getYouTip();
+    void setYtTip(bool shown);
+    bool getTipChangeSavePath();
+    void setTipChangeSavePath(bool shown);
+    bool getYoutubeUpdate();
+    void setYoutubeUpdate(bool update);
+
+    // Cached documents.
+    QString getHomeSitesData();
+    void setHomeSitesData(QString data);
+    QString getAdData();
+    void setAdData(QString data);
+
+    // Account and sign-in. The token and the passwords go to the secret store; without a keychain a password is
+    // not remembered at all and the token lasts for this run.
+    QString getUserInfo();
+    void setUserInfo(QString info);
+    QString getMemberName();
+    void setMemberName(QString name);
+    void setMemberType(int type);
+    QString getAccountEmail();
+    void setAccountEmail(QString email);
+    QString getAccountToken();
+    void setAccountToken(QString token);
+    QString getAccountPwd();
+    void setAccountPwd(QString password);
+    bool getRememberUserLogin();
+    void setRememberUserLogin(bool remember);
+    QString getRememberUserAccount();
+    void setRememberUserAccount(QString email);
+    QString getRememberUserPwd();
+    void setRememberUserPwd(QString password);
+    QString getRegisterEmail();
+    void setRegisterEmail(QString email);
+    QString getRegisterPwdNotice();
+    void setRegisterPwdNotice(QString notice);
+
+    // Analytics and location.
+    QString getGAClientId();
+    void setGAClientId(QString id);
+    QString getCountry();
+    void setCountry(QString country);
+    QString getCity();
+    void setCity(QString city);
+    QString getLastOpentime();
+    void setLastOpentime(QString time);
+
+    // Interface, notifications and closing.
+    QString getSettingLanguage();
+    void setSettingLanguage(QString language);
+    QString getSettingLocation();
+    void setSettingLocation(QString location);
+    bool getSettingShowNotificationWhenDownloaded();
+    void setSettingShowNotificationWhenDownloaded(bool show);
+    bool getSettingUseSystemTrayWhenClose();
+    void setSettingUseSystemTrayWhenClose(bool useTray);
+    bool getSettingHideCloseTipDialog();
+    void setSettingHideCloseTipDialog(bool hide);
+    bool getDiskFullNeverShow();
+    void setDiskFullNeverShow(bool neverShow);
+    bool getAutoSystemStartup();
+    void setAutoSystemStartup(bool start);
+
+    // Download behaviour switches.
+    bool getFilterDuplicateFile();
+    void setFilterDuplicateFile(bool filter);
+    bool getSaveLyricsAsLocal();
+    void setSaveLyricsAsLocal(bool save);
+    bool getSaveLyricsAsTag();
+    void setSaveLyricsAsTag(bool save);
+    bool getSkipDownloaded();
+    void setSkipDownloaded(bool skip);
+    bool getResumeDownload();
+    void setResumeDownload(bool resume);
+    bool getNoInitDownloadLRC();
+    void setNoInitDownloadLRC(bool noInit);
+    int getVideoQuality();
+    void setVideoQuality(int quality);
+
+    // Default format and quality.
+    QString getSettingDownloadFormat();
+    void setSettingDownloadFormat(QString format);
+    int getSettingDownloadQuality();
+    void setSettingDownloadQuality(int quality);
+
+    // Subtitles.
+    QString getSettingSubtitleLanguage();
+    void setSettingSubtitleLanguage(QString language);
+    QString getSettingSubtitleFormat();
+    void setSettingSubtitleFormat(QString format);
+    bool isSettingsDownloadSubtitles();
+    void setSettingsDownloadSubtitles(bool wanted);
+    bool isSearchDownloadSubtitles();
+    void setSearchDownloadSubtitles(bool download);
+    QString getSearchSubtitleLanguage();
+    void setSearchSubtitleLanguage(QString language);
+
+    // Audio tracks; the ...Ex forms give the display name of the stored code.
+    QString getSettingAudioTrackLanguage();
+    QString getSettingAudioTrackLanguageEx();
+    void setSettingAudioTrackLanguage(QString language);
+    QString getPasteUrlAudioTrackLanguage();
+    QString getPasteUrlAudioTrackLanguageEx();
+    void setPasteUrlAudioTrackLanguage(QString language);
+    QString getSearchAudioTrackLanguage();
+    void setSearchAudioTrackLanguage(QString language);
+
+    // Paste-links dialog.
+    QString getPasteUrlFormat();
+    void setPasteUrlFormat(QString format);
+    QString getPasteUrlQuality();
+    void setPasteUrlQuality(QString quality);
+    QString getPasteUrlLang();
+    void setPasteUrlLang(QString language);
+    bool getPasteUrlNoSubtitles();
+    void setPasteUrlNoSubtitles(bool noSubtitles);
+    bool getPasteUrlNoAutoClipboard();
+    void setPasteUrlNoAutoClipboard(bool noAutoClipboard);
+
+    // Parallel downloads, tagging, paths and warnings.
+    int getSettingMaxDownloadTasks();
+    void setSettingMaxDownloadTasks(int count);
+    int getTaggingMatch();
+    void setTaggingMatch(int match);
+    QString getNewFilePath();
+    void setNewFilePath(QString path);
+    long long getLargeDownloadTipTime();
+    void setLargeDownloadTipTime(long long time);
+
+    // Site accounts: {account, password}.
+    QStringList getYoutubeAccount();
+    void setYoutubeAccount(QString account, QString password);
+    QStringList getInstagramAccount();
+    void setInstagramAccount(QString account, QString password);
+    QStringList getFacebookAccount();
+    void setFacebookAccount(QString account, QString password);
+
+    // Adult-content filter.
+    bool getSettingAdult();
+    void setSettingAdult(bool show);
+    bool hasAdultConfig();
+    bool getSettingHideThumbnailsOfAdult();
+    void setSettingHideThumbnailsOfAdult(bool hide);
+
+public slots:
+    void readConfigKey(const QString &key);
+    void setConfigKeyValue(const QString &key, const QString &value);
+    QString getConfigValue(const QString &key);
+
+signals:
+    void configValueChanged(QString key, QString value);
+    void sAccountInfoChange();
+    void sHideHomeAdultChange();
+    void sSettingMaxDownloadTasksChange(int nCount);
+    void sShowAdWidget();
+    void sSettingDownloadFormatChanged();
+    void sSettingDownloadQualityChanged();
+    void sSkipDownloadChange();
+    void sCheckedFastDownload(bool checked);
+
+private:
+    QString text(const QString &key);
+    void setText(const QString &key, const QString &value);
+    int integer(const QString &key);
+    void setInteger(const QString &key, int value);
+    bool oneZeroStrict(const QString &key);
+    bool oneZeroLenient(const QString &key);
+    void setOneZero(const QString &key, bool value);
+    bool yesEmpty(const QString &key);
+    void setYesEmpty(const QString &key, bool value);
+    bool emptyNo(const QString &key);
+    void setEmptyNo(const QString &key, bool value, const QString &falseText = QStringLiteral("no"));
+
+    QStringList siteAccount(const QString &accountKey, const QString &passwordKey);
+    void setSiteAccount(
+        const QString &accountKey, const QString &passwordKey, const QString &account, const QString &password);
+    QString audioTrackDisplayName(const QString &key);
+
+    static bool isSecretKey(const QString &key);
+    static bool isPasswordKey(const QString &key);
+    void storeSecret(const QString &key, const QString &value);
+    // Rows written in the clear by older versions move to the secret store and are emptied.
+    void moveSecretsOutOfTable();
+
+    Database *m_db;
+    SecretStore *m_secrets;
+};
