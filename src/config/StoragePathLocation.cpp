@@ -4,19 +4,12 @@
 #include "config/StoragePath.h"
 #include "data/Database.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QMutexLocker>
 #include <QTimer>
-#include <QUrl>
 
 namespace
 {
-void openFolder(const QString &folder)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 QString withoutTrailingSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
@@ -141,16 +134,16 @@ void StoragePath::openFileFolder(int type)
 {
     switch (type) {
     case 1:
-        openFolder(locationMusicDir());
+        open_file_folder(locationMusicDir());
         break;
     case 2:
-        openFolder(locationVideoDir());
+        open_file_folder(locationVideoDir());
         break;
     case 4:
-        openFolder(locationSubtitlesDir());
+        open_file_folder(locationSubtitlesDir());
         break;
     default:
-        openFolder(path(false));
+        open_file_folder(path(false));
         break;
     }
 }
