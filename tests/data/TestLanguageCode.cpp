@@ -144,7 +144,7 @@ void TestLanguageCode::audioTableDiffersOnlyInItsOwnRows()
 }
 
 // A non-zero number must be the Qt language of the row: where Qt has locale data for it, the locale's name starts
-// with the row's code.
+// with the row's code; elsewhere the language's name agrees with the row's.
 void TestLanguageCode::numbersNameTheRowsLanguage()
 {
     int checked = 0;
@@ -157,6 +157,9 @@ void TestLanguageCode::numbersNameTheRowsLanguage()
         QVERIFY2(number <= QLocale::LastLanguage, qPrintable(LanguageCode.displayName(row)));
         const QLocale locale(language);
         if (locale.language() != language) {
+            // No locale data for it: at least the language's name must be the row's ("Inupiak" for "Inupiaq").
+            QVERIFY2(QLocale::languageToString(language).left(5) == LanguageCode.displayName(row).left(5),
+                qPrintable(LanguageCode.displayName(row)));
             continue;
         }
         const QString prefix = locale.name().section(QLatin1Char('_'), 0, 0);
