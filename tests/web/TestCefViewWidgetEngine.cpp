@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ private slots:
     void pageCallAndCookiesAfterLoad();
     void failedLoadReportsFalse();
     void pageDownloadIsSavedWhereTheUserChose();
+    void closeRequestMayDeleteTheViewAtOnce();
 
 private:
     QCefContext *m_context = nullptr;
@@ -131,6 +133,25 @@ void TestCefViewWidgetEngine::pageDownloadIsSavedWhereTheUserChose()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("clip bytes"));
     QTRY_COMPARE_WITH_TIMEOUT(DownloadManager::getInstance()->count(), 0, 10000);
+}
+
+// The registry closes a view as soon as its page asks; the engine must be done with the page by then.
+void TestCefViewWidgetEngine::closeRequestMayDeleteTheViewAtOnce()
+{
+    auto *view = new CefViewWidget(m_server.url(QStringLiteral("/home")).toString(), &m_setting, 0x400);
+    QPointer<CefViewWidget> alive(view);
+    connect(view, &CefViewWidget::sWindowCloseRequested, this, [view] { delete view; });
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    view->show();
+    QVERIFY(finished.wait(20000));
+    view->runJavaScript(QStringLiteral("window.close();"));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 20000);
+
+    // The engine goes on serving other views.
+    CefViewWidget next(m_server.url(QStringLiteral("/home")).toString(), &m_setting, 0x400);
+    QSignalSpy nextFinished(&next, &CefViewWidget::sLoadFinished);
+    QVERIFY(nextFinished.wait(20000));
+    QCOMPARE(nextFinished.first().at(0).toBool(), true);
 }
 
 QTEST_MAIN(TestCefViewWidgetEngine)
