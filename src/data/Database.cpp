@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -74,18 +75,31 @@ struct ThreadConnections {
 thread_local ThreadConnections t_connections;
 } // namespace
 
+namespace
+{
+Database *g_instance = nullptr;
+
+void shutdownInstance()
+{
+    if (g_instance) {
+        g_instance->shutdown();
+    }
+}
+} // namespace
+
 Database *Database::Instance()
 {
-    static Database *instance = nullptr;
-    if (!instance) {
-        instance = new Database();
-        instance->init(StoragePath::defaultDBPathName());
-        // Rows still queued when the event loop ends are written before the program goes on to exit.
+    if (!g_instance) {
+        g_instance = new Database();
+        g_instance->init(StoragePath::defaultDBPathName());
+        // Rows still queued when the event loop ends are written before the program goes on to exit; a program that
+        // never ran its event loop writes them when its application object goes.
         if (QCoreApplication *app = QCoreApplication::instance()) {
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { instance->shutdown(); });
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &shutdownInstance);
+            qAddPostRoutine(&shutdownInstance);
         }
     }
-    return instance;
+    return g_instance;
 }
 
 Database::Database()
@@ -181,6 +195,10 @@ QSqlDatabase Database::connection()
 
 bool Database::runStatement(QSqlQuery &query, const QString &tag, const QString &sql, const QVariantList &values)
 {
+    if (!query.driver() || !query.driver()->isOpen()) {
+        qCWarning(lcDatabase).noquote() << tag << "failed:" << sql << "| the database is not open";
+        return false;
+    }
     bool ok = query.prepare(sql);
     if (ok) {
         for (const QVariant &value : values) {
@@ -331,6 +349,11 @@ int Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
         return 0;
     }
     QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        qCWarning(lcDatabase) << "Database::libraryWithSnapshotInsert: the database is not open," << rows.size()
+                              << "rows not written";
+        return 0;
+    }
     const QByteArray key = EditionSettings::libraryUrlKey();
     // One transaction per pass: a failed row is rolled back on its own and the others are still written.
     const bool inTransaction = db.transaction();
@@ -398,7 +421,7 @@ void Database::threadCallbackFunc()
             writeLibraryRows(rows);
         }
         QMutexLocker locker(&m_queueLock);
-        if (m_stopInsertThread) {
+        if (m_stopInsertThread || QThread::currentThread()->isInterruptionRequested()) {
             return;
         }
         m_queueWake.wait(&m_queueLock, written > 0 ? kPassPauseMs : kIdlePauseMs);
@@ -454,8 +477,10 @@ void Database::createIndex()
 
 int Database::getLastInsertTime()
 {
-    QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("SELECT insert_time FROM library ORDER BY fileId DESC LIMIT 1")) || !query.next()) {
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    if (!db.isOpen() || !query.exec(QStringLiteral("SELECT insert_time FROM library ORDER BY fileId DESC LIMIT 1"))
+        || !query.next()) {
         return 0;
     }
     return query.value(0).toInt();

@@ -94,6 +94,7 @@ public:
     // nothing falls between the two. Updates and removals by file id call this before running their statement.
     bool changeQueuedLibraryRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change);
     // The same for every queued row: `change` returns whether it changed the row; returns how many it changed.
+    // `change` runs under the queue's locks: it edits the row and calls nothing else of this class.
     int changeQueuedLibraryRows(const std::function<bool(LibraryInfoStruct &)> &change);
     // Writes every queued row now, on the calling thread. For statements that cannot be applied row by row.
     bool flushLibraryQueue();

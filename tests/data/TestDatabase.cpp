@@ -57,6 +57,8 @@ private slots:
     void saveLocations();
     void defaultLocationWhenRowOneIsTaken();
     void playlistCategories();
+    void failedStatementsReportFailure();
+    void unopenableFileFailsCleanly();
 
 private:
     // Opens a Database over `file` in the test folder, without the insert thread unless asked.
@@ -442,6 +444,57 @@ void TestDatabase::playlistCategories()
     db->renamePlaylistcategory("Rock 'n' Roll ♪", "Lieblingsstücke");
     QCOMPARE(column(file, "SELECT title FROM playlistcategory ORDER BY id"),
         QStringList({"default", "Lieblingsstücke", "Jazz"}));
+}
+
+void TestDatabase::failedStatementsReportFailure()
+{
+    Database *db = open(m_dir + QStringLiteral("failures.db"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Database::exec failed: UPDATE nowhere"));
+    QVERIFY(!db->exec("UPDATE nowhere SET x = 1"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Database::sqlInsertAndGetLastId failed: INSERT INTO"));
+    QCOMPARE(db->sqlInsertAndGetLastId("INSERT INTO location(path) VALUES(NULL)"), 0);
+    QVERIFY(db->exec("UPDATE location SET path = path"));
+    QCOMPARE(db->sqlInsertAndGetLastId("INSERT INTO location(path) VALUES('/x/')"), 2);
+}
+
+void TestDatabase::unopenableFileFailsCleanly()
+{
+    // The file's folder is a regular file: nothing can open it. Every call fails by its result, nothing crashes.
+    QFile blocker(m_dir + QStringLiteral("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg) {
+                logged << text;
+            }
+        });
+    Database *db = open(blocker.fileName() + QStringLiteral("/app.db"), true);
+
+    QVERIFY(!db->exec("SELECT 1"));
+    QCOMPARE(db->sqlInsertAndGetLastId("INSERT INTO location(path) VALUES('/x/')"), 0);
+    QCOMPARE(db->configValue("dbversion"), QString());
+    QVERIFY(!db->hasConfig("dbversion"));
+    QCOMPARE(db->locationGetId("/x/"), -1);
+    QCOMPARE(db->useLocationAndGetId("/x/"), 0);
+    QCOMPARE(db->getLibraryLastIndex(), -1);
+    QVERIFY(db->getIndexFromQueue() > 0);
+    LibraryInfoStruct row;
+    row.fileId = db->getIndexFromQueue();
+    row.sourceUrl = QStringLiteral("https://video.example/1");
+    db->libraryEnqueue(row);
+    QVERIFY(!db->flushLibraryQueue());
+    m_db.reset();
+    qInstallMessageHandler(previous);
+
+    // Each failure is our own log line, saying what failed, never with a value.
+    QVERIFY(!logged.isEmpty());
+    for (const QString &line : qAsConst(logged)) {
+        QVERIFY2(line.contains("connection with database failed") || line.contains("not open"), qPrintable(line));
+        QVERIFY2(!line.contains("video.example"), qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
