@@ -42,7 +42,11 @@ void KeychainSecretBackend::read(const QString &key)
             emit readFinished(key, NotFound, QString());
             return;
         }
-        qCWarning(lcKeychain) << "keychain read failed:" << key << job->errorString();
+        // One line is enough: every later read fails the same way.
+        if (!m_readFailureLogged) {
+            m_readFailureLogged = true;
+            qCWarning(lcKeychain) << "keychain read failed:" << key << job->errorString();
+        }
         // A keychain we cannot read is no place to keep anything either.
         emit readFinished(key, Unavailable, QString());
     });

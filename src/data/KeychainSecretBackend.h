@@ -17,4 +17,5 @@ public:
 
 private:
     QString m_service;
+    bool m_readFailureLogged = false;
 };

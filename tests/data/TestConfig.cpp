@@ -58,7 +58,12 @@ class TestConfig : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // The process-wide store must not reach a keychain of the machine running the tests.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 
 private slots:
     void init();
@@ -81,6 +86,7 @@ private slots:
     void clearTextSecretsMoveToTheKeychain();
     void siteAccounts();
     void genericSlotsKeepSecretsOutOfTheTableAndLog();
+    void processWideStore();
 
 private:
     void openConfig();
@@ -892,6 +898,19 @@ void TestConfig::genericSlotsKeepSecretsOutOfTheTableAndLog()
         QVERIFY2(!message.contains(QStringLiteral("tok-secret")), qPrintable(message));
     }
     QCOMPARE(capture.keyLines().count(), 1);
+}
+
+// Over the program's own database and the system keychain, which this machine does not offer.
+void TestConfig::processWideStore()
+{
+    Config *config = Config::Instance();
+    QCOMPARE(Config::Instance(), config);
+    config->setSettingMaxDownloadTasks(3);
+    QCOMPARE(Database::Instance()->configValue(QStringLiteral("settings_max_download_tasks")), QStringLiteral("3"));
+    config->setRememberUserAccount(QStringLiteral("me@mail.example"));
+    config->setRememberUserPwd(kPassword);
+    QCOMPARE(config->getRememberUserAccount(), QStringLiteral("me@mail.example"));
+    QVERIFY(config->getRememberUserPwd().isEmpty());
 }
 
 QTEST_MAIN(TestConfig)
