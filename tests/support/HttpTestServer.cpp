@@ -1,9 +1,12 @@
 #include "support/HttpTestServer.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace TestSupport
 {
@@ -27,6 +30,74 @@ HttpResponse HttpResponse::notFound()
     response.status = 404;
     return response;
 }
+
+HttpResponse HttpResponse::redirect(const QByteArray &location, int status)
+{
+    HttpResponse response;
+    response.status = status;
+    response.headers.append(qMakePair(QByteArray("Location"), location));
+    return response;
+}
+
+HttpResponse HttpResponse::pattern(qint64 size)
+{
+    HttpResponse response;
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
+    response.generatedSize = size;
+    response.generator = &HttpTestServer::patternBytes;
+    response.acceptRanges = true;
+    return response;
+}
+
+namespace
+{
+
+// A prime period, so that bytes written at a wrong offset almost never match.
+constexpr int kPatternPeriod = 65521;
+
+const QByteArray &patternTable()
+{
+    static const QByteArray table = [] {
+        QByteArray bytes(kPatternPeriod * 2, Qt::Uninitialized);
+        quint32 state = 0x12345678u;
+        for (int i = 0; i < kPatternPeriod; ++i) {
+            state = state * 1664525u + 1013904223u;
+            bytes[i] = char(state >> 24);
+        }
+        for (int i = 0; i < kPatternPeriod; ++i) {
+            bytes[kPatternPeriod + i] = bytes[i];
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+} // namespace
+
+QByteArray HttpTestServer::patternBytes(qint64 offset, qint64 length)
+{
+    const QByteArray &table = patternTable();
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const int start = int((offset + done) % kPatternPeriod);
+        const int chunk = int(qMin<qint64>(length - done, kPatternPeriod));
+        memcpy(bytes.data() + done, table.constData() + start, size_t(chunk));
+        done += chunk;
+    }
+    return bytes;
+}
+
+// One answer being written to its connection.
+struct HttpTestServer::Outgoing {
+    HttpResponse response;
+    qint64 first = 0; // first body byte (of the whole body) to send
+    qint64 length = 0; // body bytes to send
+    qint64 sent = 0;
+    bool closeAfter = false;
+    QElapsedTimer clock;
+    QTimer *timer = nullptr;
+};
 
 static QByteArray reasonPhrase(int status)
 {
@@ -114,9 +185,13 @@ int HttpTestServer::requestCount(const QString &path) const
 void HttpTestServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        m_connectionIds.insert(socket, ++m_lastConnectionId);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { pump(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            m_connectionIds.remove(socket);
+            m_outgoing.remove(socket);
             socket->deleteLater();
         });
     }
@@ -127,6 +202,9 @@ void HttpTestServer::onReadyRead(QTcpSocket *socket)
     QByteArray &buffer = m_buffers[socket];
     buffer += socket->readAll();
     for (;;) {
+        if (m_outgoing.contains(socket)) {
+            return; // the next request is answered when this answer is out
+        }
         const int headerEnd = buffer.indexOf("\r\n\r\n");
         if (headerEnd < 0) {
             return;
@@ -149,12 +227,21 @@ void HttpTestServer::onReadyRead(QTcpSocket *socket)
         }
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
-        request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()) + QString::fromLatin1(request.target));
+        request.connectionId = m_connectionIds.value(socket);
+        if (request.target.startsWith("http://") || request.target.startsWith("https://")) {
+            request.viaProxy = true;
+            request.url = QUrl(QString::fromLatin1(request.target));
+        } else {
+            request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()) + QString::fromLatin1(request.target));
+        }
         request.path = request.url.path();
         m_requests.append(request);
         emit requestReceived(request.path);
         answer(socket, request);
         if (socket->state() != QAbstractSocket::ConnectedState) {
+            return;
+        }
+        if (m_outgoing.contains(socket)) {
             return;
         }
     }
@@ -174,7 +261,9 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
         return;
     }
 
-    QByteArray body = response.body;
+    const qint64 total = response.generatedSize >= 0 ? response.generatedSize : response.body.size();
+    qint64 first = 0;
+    qint64 length = total;
     int status = response.status;
     QList<QPair<QByteArray, QByteArray>> headers = response.headers;
     if (response.acceptRanges) {
@@ -182,36 +271,114 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
         static const QRegularExpression rangePattern(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
         const auto match = rangePattern.match(QString::fromLatin1(request.headers.value("range")));
         if (status == 200 && match.hasMatch()) {
-            const qint64 total = body.size();
-            qint64 first =
+            qint64 from =
                 match.captured(1).isEmpty() ? total - match.captured(2).toLongLong() : match.captured(1).toLongLong();
             qint64 last =
                 match.captured(1).isEmpty() || match.captured(2).isEmpty() ? total - 1 : match.captured(2).toLongLong();
             last = qMin(last, total - 1);
-            if (first < 0 || first >= total || first > last) {
+            if (from < 0 || from >= total || from > last) {
                 status = 416;
                 headers.append(qMakePair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(total)));
-                body.clear();
+                length = 0;
             } else {
                 status = 206;
                 headers.append(qMakePair(QByteArray("Content-Range"),
-                    "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
+                    "bytes " + QByteArray::number(from) + '-' + QByteArray::number(last) + '/'
                         + QByteArray::number(total)));
-                body = body.mid(int(first), int(last - first + 1));
+                first = from;
+                length = last - from + 1;
             }
         }
     }
+
+    auto outgoing = QSharedPointer<Outgoing>::create();
+    outgoing->response = response;
+    outgoing->first = first;
+    outgoing->length = request.method == "HEAD" ? 0 : length;
+    outgoing->closeAfter = response.declaredLength >= 0;
 
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     for (const auto &header : headers) {
         reply += header.first + ": " + header.second + "\r\n";
     }
-    reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    const qint64 announced = response.declaredLength >= 0 ? response.declaredLength : length;
+    reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     reply += "Connection: keep-alive\r\n\r\n";
-    if (request.method != "HEAD") {
-        reply += body;
-    }
     socket->write(reply);
+    outgoing->clock.start();
+    m_outgoing.insert(socket, outgoing);
+    pump(socket);
+}
+
+void HttpTestServer::pump(QTcpSocket *socket)
+{
+    const QSharedPointer<Outgoing> outgoing = m_outgoing.value(socket);
+    if (!outgoing) {
+        return;
+    }
+    const HttpResponse &response = outgoing->response;
+    constexpr qint64 chunkSize = 256 * 1024;
+    constexpr qint64 highWater = 1024 * 1024;
+    while (outgoing->sent < outgoing->length && socket->bytesToWrite() < highWater) {
+        qint64 chunk = qMin(chunkSize, outgoing->length - outgoing->sent);
+        if (response.stallAfter >= 0) {
+            if (outgoing->sent >= response.stallAfter) {
+                return; // stalled: nothing more, the connection stays open
+            }
+            chunk = qMin(chunk, response.stallAfter - outgoing->sent);
+        }
+        if (response.dropAfter >= 0) {
+            if (outgoing->sent >= response.dropAfter) {
+                break;
+            }
+            chunk = qMin(chunk, response.dropAfter - outgoing->sent);
+        }
+        if (response.bytesPerSecond > 0) {
+            const qint64 allowed = response.bytesPerSecond * outgoing->clock.elapsed() / 1000 + 4096 - outgoing->sent;
+            if (allowed <= 0) {
+                if (!outgoing->timer) {
+                    outgoing->timer = new QTimer(socket);
+                    outgoing->timer->setSingleShot(true);
+                    connect(outgoing->timer, &QTimer::timeout, this, [this, socket] { pump(socket); });
+                }
+                if (!outgoing->timer->isActive()) {
+                    outgoing->timer->start(5);
+                }
+                return;
+            }
+            chunk = qMin(chunk, allowed);
+        }
+        const qint64 offset = outgoing->first + outgoing->sent;
+        socket->write(response.generatedSize >= 0 ? response.generator(offset, chunk)
+                                                  : response.body.mid(int(offset), int(chunk)));
+        outgoing->sent += chunk;
+    }
+    if (response.dropAfter >= 0 && outgoing->sent >= response.dropAfter && outgoing->sent < outgoing->length) {
+        if (socket->bytesToWrite() == 0) {
+            m_outgoing.remove(socket);
+            socket->abort();
+        }
+        return;
+    }
+    if (outgoing->sent < outgoing->length || socket->bytesToWrite() > 0) {
+        return;
+    }
+    m_outgoing.remove(socket);
+    if (outgoing->closeAfter) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (!m_buffers.value(socket).isEmpty()) {
+        QPointer<QTcpSocket> guard(socket);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (guard) {
+                    onReadyRead(guard);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace TestSupport

@@ -1,6 +1,9 @@
 #pragma once
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: routes by path, canned or computed answers, byte ranges.
+// Bodies are streamed, so an answer can be large (a generated body), paced per connection, stall or break off
+// part-way, and announce a wrong length. Requests in absolute form ("GET http://host/path") are answered too,
+// so the server can stand in for an HTTP proxy (the handler sees viaProxy and the Proxy-Authorization header).
 // It runs on the thread that owns it (usually the test's main thread), so tests of code that blocks that thread
 // must move it to a QThread of its own. It stops when destroyed.
 
@@ -10,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSharedPointer>
 #include <QUrl>
 
 #include <functional>
@@ -27,6 +31,8 @@ struct HttpRequest {
     QUrl url; // full URL as seen by the server
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
+    int connectionId = 0; // 1 for the first connection the server accepted, 2 for the next, ...
+    bool viaProxy = false; // the request named an absolute URL, as requests to a proxy do
 };
 
 struct HttpResponse {
@@ -36,6 +42,18 @@ struct HttpResponse {
     bool acceptRanges = false; // answer "Range: bytes=a-b" with 206 and the slice
     bool closeWithoutReply = false; // drop the connection without a byte of reply
     bool neverReply = false; // keep the connection open and never answer, like a stalled server
+
+    // A generated body of generatedSize bytes in place of `body` (for large files); see patternBytes().
+    qint64 generatedSize = -1;
+    std::function<QByteArray(qint64 offset, qint64 length)> generator;
+    qint64 bytesPerSecond = 0; // pace the body on its connection; 0 sends as fast as the socket takes it
+    qint64 stallAfter = -1; // send this many body bytes, then nothing more while the connection stays open
+    qint64 dropAfter = -1; // send this many body bytes, then close the connection
+    qint64 declaredLength = -1; // announce this Content-Length instead of the real one (then close after the body)
+
+    static HttpResponse redirect(const QByteArray &location, int status = 302);
+    // A body of `size` bytes of patternBytes(), answering byte ranges.
+    static HttpResponse pattern(qint64 size);
 
     static HttpResponse text(const QByteArray &body, const QByteArray &type = "text/plain; charset=utf-8");
     static HttpResponse json(const QByteArray &body);
@@ -64,20 +82,31 @@ public:
 
     QList<HttpRequest> requests() const { return m_requests; }
     int requestCount(const QString &path) const;
+    int connectionCount() const { return m_lastConnectionId; }
+    int openConnections() const { return m_connectionIds.size(); }
+
+    // Deterministic bytes for generated bodies: byte i of the pattern, for i in [offset, offset + length).
+    static QByteArray patternBytes(qint64 offset, qint64 length);
 
 signals:
     void requestReceived(const QString &path);
 
 private:
+    struct Outgoing;
+
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const HttpRequest &request);
+    void pump(QTcpSocket *socket);
 
     QTcpServer *m_server;
     QHash<QString, Handler> m_routes;
     Handler m_fallback;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QHash<QTcpSocket *, int> m_connectionIds;
+    QHash<QTcpSocket *, QSharedPointer<Outgoing>> m_outgoing;
     QList<HttpRequest> m_requests;
+    int m_lastConnectionId = 0;
 };
 
 } // namespace TestSupport

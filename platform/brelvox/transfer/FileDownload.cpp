@@ -1,6 +1,33 @@
+// The plain-file transfer: one file over HTTP(S) into the save path, with one connection or, when the speed-up
+// switch is on and the server takes byte ranges, several connections that share the file's missing ranges.
+//
+// Data goes straight from libcurl's buffer to its place in the file (pwrite), so memory stays flat whatever the
+// file size. The ranges on disk are kept in a small map file beside the data ("<save path>.bxmap"), written now and
+// then and on pause, so that a paused download (also one paused by the application's exit) resumes with Range
+// requests. A finished, stopped or cancelled download leaves no map file.
+
+#include "core/Engine.h"
+#include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
+#include "transfer/RangeSet.h"
+#include "transfer/RequestHeaders.h"
+#include "transfer/Tuning.h"
 
 #include <brelvox.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace brelvox
 {
@@ -8,27 +35,980 @@ namespace brelvox
 namespace
 {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr long kBufferSize = 512 * 1024;
+constexpr auto kMapSaveInterval = std::chrono::seconds(1);
+constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
+constexpr int kMaxThreadIndex = 63;
+const char kMapSuffix[] = ".bxmap";
+const char kMapMagic[] = "brelvox-ranges 1";
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::string trim(const std::string &text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool endsWith(const std::string &text, const std::string &suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// What one HTTP answer said about the body that follows.
+struct Answer {
+    int status = 0;
+    std::int64_t contentLength = -1;
+    std::int64_t rangeFirst = -1; // from Content-Range
+    std::int64_t rangeTotal = -1;
+    bool acceptRanges = false;
+    std::string etag;
+    std::string lastModified;
+    bool hasLocation = false;
+};
+
+class FileDownload;
+
+struct Connection {
+    FileDownload *owner = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *headers = nullptr;
+    int index = 0; // thread index reported to the application
+    std::int64_t start = 0; // first byte this connection was given
+    std::int64_t position = 0; // next byte to write
+    std::int64_t end = -1; // first byte not to write; -1: to the end of the body
+    bool rangeRequested = false;
+    Answer answer;
+    bool headersDone = false;
+    int proxyChallenges = 0;
+    Clock::time_point lastDataAt;
+    bool reachedEnd = false; // cut at `end` on purpose
+    int httpFailure = 0; // an answer status that ends this attempt
+    int writeError = 0; // errno of a failed write
+    bool restartFromZero = false; // the server ignored the range: the body starts at byte 0
+    std::int64_t restartTotal = -1;
+    int failures = 0;
+    Clock::time_point retryAt;
+    bool waiting = false; // between attempts
+    std::int64_t attemptStart = 0; // position when this attempt began
+    // speed measurement
+    std::int64_t windowBytes = 0;
+    std::int64_t slowWindowBytes = 0;
+    Clock::time_point slowWindowStart;
+    unsigned int speed = 0;
+};
+
 class FileDownload : public DownloadJob
 {
 public:
     explicit FileDownload(const DownloadRequest &request)
         : m_request(request)
+        , m_mapPath(request.savePath + kMapSuffix)
     {
     }
 
-    JobResult run(JobContext &) override
-    {
-        JobResult result;
-        result.outcome = JobResult::Failed;
-        result.code = BRELVOX_ERROR_DOWNLOAD;
-        return result;
-    }
+    ~FileDownload() override { closeFile(); }
 
-    void discard() override {}
+    JobResult run(JobContext &context) override;
+    void discard() override;
+
+    // libcurl callbacks (on the task's thread)
+    size_t onHeader(Connection &connection, const char *data, size_t size);
+    size_t onBody(Connection &connection, const char *data, size_t size);
 
 private:
+    enum class Step {
+        Continue,
+        Finished,
+        Failed
+    };
+
+    bool openFile(JobResult *failure);
+    void closeFile();
+    bool loadMap();
+    void saveMap();
+    void removeMap();
+
+    bool startConnection(std::int64_t start, std::int64_t end, int index);
+    void startAttempt(Connection &connection);
+    void removeConnection(Connection &connection);
+    void dropAllConnections();
+    void fillConnections(bool highSpeed);
+    int freeIndex() const;
+    Step onConnectionDone(Connection &connection, CURLcode result);
+    bool acceptAnswer(Connection &connection);
+    bool isComplete() const;
+    void reportProgress(JobContext &context, bool force);
+    void restartSlowConnections();
+    JobResult finish(JobContext &context);
+    JobResult endWith(JobResult::Outcome outcome, int code = 0);
+    void scheduleConnection(std::int64_t start, std::int64_t end, int index, int failures);
+    bool startOver();
+
     DownloadRequest m_request;
+    const std::string m_mapPath;
+    int m_fd = -1;
+    bool m_prepared = false; // the file and map were opened or loaded once
+    RangeSet m_done;
+    std::int64_t m_total = -1;
+    bool m_rangesAccepted = false;
+    bool m_begun = false;
+    bool m_bodyEnded = false; // a body of unknown length ran to its end
+    std::string m_etag;
+    std::string m_lastModified;
+    std::string m_effectiveUrl;
+    std::vector<std::string> m_extraHeaders;
+
+    // per run
+    JobContext *m_context = nullptr;
+    CURLM *m_multi = nullptr;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    int m_failureCode = 0;
+    Connection *m_restartOwner = nullptr;
+    int m_startOvers = 0;
+    bool m_mapDirty = false;
+    Clock::time_point m_lastMapSave;
+    Clock::time_point m_speedStart;
+    std::int64_t m_speedBytes = 0;
+    unsigned int m_speed = 0;
+    Clock::time_point m_lastSlowCheck;
 };
+
+size_t headerCallback(char *data, size_t size, size_t count, void *user)
+{
+    auto *connection = static_cast<Connection *>(user);
+    return connection->owner->onHeader(*connection, data, size * count);
+}
+
+size_t bodyCallback(char *data, size_t size, size_t count, void *user)
+{
+    auto *connection = static_cast<Connection *>(user);
+    return connection->owner->onBody(*connection, data, size * count);
+}
+
+bool FileDownload::openFile(JobResult *failure)
+{
+    if (m_fd >= 0) {
+        return true;
+    }
+    const bool resuming = m_prepared ? true : loadMap();
+    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
+    if (!resuming) {
+        flags |= O_TRUNC;
+        m_done.clear();
+        m_total = -1;
+    }
+    m_fd = ::open(m_request.savePath.c_str(), flags, 0644);
+    if (m_fd < 0) {
+        failure->outcome = JobResult::Failed;
+        failure->code = BRELVOX_ERROR_OPEN_FILE;
+        return false;
+    }
+    m_prepared = true;
+    return true;
+}
+
+void FileDownload::closeFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool FileDownload::loadMap()
+{
+    struct stat info;
+    if (::stat(m_request.savePath.c_str(), &info) != 0) {
+        return false;
+    }
+    std::ifstream input(m_mapPath);
+    std::string line;
+    if (!input || !std::getline(input, line) || line != kMapMagic) {
+        return false;
+    }
+    std::int64_t total = -1;
+    std::string etag;
+    std::string lastModified;
+    RangeSet done;
+    while (std::getline(input, line)) {
+        const size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (key == "size") {
+            total = std::strtoll(value.c_str(), nullptr, 10);
+        } else if (key == "etag") {
+            etag = value;
+        } else if (key == "modified") {
+            lastModified = value;
+        } else if (key == "done" && !RangeSet::fromText(value, &done)) {
+            return false;
+        }
+    }
+    if (total <= 0 || done.empty() || done.ranges().back().second > total) {
+        return false;
+    }
+    m_total = total;
+    m_etag = etag;
+    m_lastModified = lastModified;
+    m_done = done;
+    m_rangesAccepted = true;
+    return true;
+}
+
+void FileDownload::saveMap()
+{
+    m_lastMapSave = Clock::now();
+    m_mapDirty = false;
+    // Only a file whose size is known and whose server takes ranges can resume.
+    if (m_total <= 0 || !m_rangesAccepted || m_done.empty()) {
+        removeMap();
+        return;
+    }
+    if (m_fd >= 0) {
+        ::fdatasync(m_fd); // the map never claims bytes that are not on disk
+    }
+    const std::string temporary = m_mapPath + ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::trunc);
+        output << kMapMagic << '\n' << "size " << m_total << '\n';
+        if (!m_etag.empty()) {
+            output << "etag " << m_etag << '\n';
+        }
+        if (!m_lastModified.empty()) {
+            output << "modified " << m_lastModified << '\n';
+        }
+        output << "done " << m_done.toText() << '\n';
+        if (!output.flush()) {
+            output.close();
+            std::remove(temporary.c_str());
+            return;
+        }
+    }
+    std::rename(temporary.c_str(), m_mapPath.c_str());
+}
+
+void FileDownload::removeMap()
+{
+    std::remove(m_mapPath.c_str());
+}
+
+void FileDownload::discard()
+{
+    closeFile();
+    removeMap();
+    std::remove(m_request.savePath.c_str());
+    m_done.clear();
+    m_prepared = false;
+}
+
+int FileDownload::freeIndex() const
+{
+    for (int index = 0; index <= kMaxThreadIndex; ++index) {
+        bool used = false;
+        for (const auto &connection : m_connections) {
+            used = used || connection->index == index;
+        }
+        if (!used) {
+            return index;
+        }
+    }
+    return kMaxThreadIndex;
+}
+
+bool FileDownload::startConnection(std::int64_t start, std::int64_t end, int index)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->owner = this;
+    connection->index = index;
+    connection->start = start;
+    connection->position = start;
+    connection->end = end;
+    connection->slowWindowStart = Clock::now();
+    m_connections.push_back(std::move(connection));
+    startAttempt(*m_connections.back());
+    return true;
+}
+
+void FileDownload::startAttempt(Connection &connection)
+{
+    if (connection.easy) {
+        curl_multi_remove_handle(m_multi, connection.easy);
+        curl_easy_cleanup(connection.easy);
+    }
+    if (connection.headers) {
+        curl_slist_free_all(connection.headers);
+        connection.headers = nullptr;
+    }
+    connection.answer = Answer();
+    connection.headersDone = false;
+    connection.proxyChallenges = 0;
+    connection.lastDataAt = Clock::now();
+    connection.reachedEnd = false;
+    connection.httpFailure = 0;
+    connection.restartFromZero = false;
+    connection.waiting = false;
+    connection.attemptStart = connection.position;
+
+    CURL *easy = curl_easy_init();
+    connection.easy = easy;
+    applyCommonOptions(easy);
+    applyProxy(easy, Engine::instance().proxy());
+    const std::string &url = m_effectiveUrl.empty() ? m_request.url : m_effectiveUrl;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, headerCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &connection);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, bodyCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &connection);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &connection);
+    connection.rangeRequested = connection.position > 0 || connection.end >= 0;
+    if (connection.rangeRequested) {
+        std::string range = std::to_string(connection.position) + "-";
+        if (connection.end >= 0) {
+            range += std::to_string(connection.end - 1);
+        }
+        curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+        // A changed file on the server answers with all of it, which starts the download over.
+        if (!m_etag.empty()) {
+            connection.headers = curl_slist_append(connection.headers, ("If-Range: " + m_etag).c_str());
+        } else if (!m_lastModified.empty()) {
+            connection.headers = curl_slist_append(connection.headers, ("If-Range: " + m_lastModified).c_str());
+        }
+    }
+    connection.headers = appendHeaders(connection.headers, m_extraHeaders);
+    if (connection.headers) {
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, connection.headers);
+    }
+    curl_multi_add_handle(m_multi, easy);
+}
+
+void FileDownload::removeConnection(Connection &connection)
+{
+    if (connection.easy) {
+        curl_multi_remove_handle(m_multi, connection.easy);
+        curl_easy_cleanup(connection.easy);
+        connection.easy = nullptr;
+    }
+    if (connection.headers) {
+        curl_slist_free_all(connection.headers);
+        connection.headers = nullptr;
+    }
+}
+
+void FileDownload::dropAllConnections()
+{
+    for (auto &connection : m_connections) {
+        removeConnection(*connection);
+    }
+    m_connections.clear();
+}
+
+size_t FileDownload::onHeader(Connection &connection, const char *data, size_t size)
+{
+    const std::string line(data, size);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        // A new answer (the first, or the one after a redirect).
+        connection.answer = Answer();
+        const size_t space = line.find(' ');
+        connection.answer.status = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        return size;
+    }
+    const std::string trimmed = trim(line);
+    if (!trimmed.empty()) {
+        const size_t colon = trimmed.find(':');
+        if (colon == std::string::npos) {
+            return size;
+        }
+        const std::string name = lower(trim(trimmed.substr(0, colon)));
+        const std::string value = trim(trimmed.substr(colon + 1));
+        Answer &answer = connection.answer;
+        if (name == "content-length") {
+            answer.contentLength = std::strtoll(value.c_str(), nullptr, 10);
+        } else if (name == "content-range") {
+            // "bytes first-last/total"
+            long long first = -1;
+            long long last = -1;
+            char total[32] = {0};
+            if (std::sscanf(value.c_str(), "bytes %lld-%lld/%31s", &first, &last, total) == 3) {
+                answer.rangeFirst = first;
+                answer.rangeTotal = total[0] == '*' ? -1 : std::strtoll(total, nullptr, 10);
+            }
+        } else if (name == "accept-ranges") {
+            answer.acceptRanges = lower(value).find("bytes") != std::string::npos;
+        } else if (name == "etag") {
+            answer.etag = value;
+        } else if (name == "last-modified") {
+            answer.lastModified = value;
+        } else if (name == "location") {
+            answer.hasLocation = !value.empty();
+        }
+        return size;
+    }
+    // End of one answer's headers.
+    const int status = connection.answer.status;
+    if (status >= 300 && status < 400 && connection.answer.hasLocation) {
+        return size; // libcurl follows it; the next answer counts
+    }
+    if (status == 407 && connection.proxyChallenges++ == 0 && !Engine::instance().proxy().credentials.empty()) {
+        return size; // libcurl answers the proxy's challenge with the credentials; the next answer counts
+    }
+    connection.headersDone = true;
+    return acceptAnswer(connection) ? size : 0;
+}
+
+bool FileDownload::acceptAnswer(Connection &connection)
+{
+    const Answer &answer = connection.answer;
+    if (answer.status == 416 && connection.rangeRequested) {
+        // The ranges we hold no longer fit the file: start over.
+        connection.httpFailure = 416;
+        return false;
+    }
+    if (answer.status < 200 || answer.status >= 300) {
+        connection.httpFailure = answer.status ? answer.status : BRELVOX_ERROR_DOWNLOAD;
+        return false;
+    }
+
+    if (connection.rangeRequested && answer.status == 206) {
+        if (answer.rangeFirst != connection.position
+            || (m_total > 0 && answer.rangeTotal > 0 && answer.rangeTotal != m_total)) {
+            // Not the bytes we asked for: ask the whole file again.
+            connection.httpFailure = 416;
+            return false;
+        }
+    } else if (connection.rangeRequested) {
+        // The whole body came (no range support, or the file changed): it starts at byte 0.
+        connection.restartFromZero = true;
+    }
+
+    std::int64_t total = -1;
+    if (answer.status == 206 && answer.rangeTotal > 0) {
+        total = answer.rangeTotal;
+    } else if (answer.status != 206 && answer.contentLength >= 0) {
+        total = answer.contentLength;
+    }
+
+    if (connection.restartFromZero) {
+        // Applied at the first byte of the body (structural changes cannot be made inside a libcurl callback).
+        connection.restartTotal = total;
+    }
+
+    if (!m_begun) {
+        m_begun = true;
+        if (total > 0) {
+            m_total = total;
+        }
+        m_rangesAccepted = answer.status == 206 || answer.acceptRanges;
+        m_etag = answer.etag;
+        m_lastModified = answer.lastModified;
+        char *effective = nullptr;
+        curl_easy_getinfo(connection.easy, CURLINFO_EFFECTIVE_URL, &effective);
+        if (effective) {
+            m_effectiveUrl = effective;
+        }
+        m_context->begin(200, m_total > 0 ? std::uint64_t(m_total) : 0);
+    } else if (!m_context->hasBegun()) {
+        // Resumed after a pause: the application hears of the restart once more.
+        m_context->begin(200, m_total > 0 ? std::uint64_t(m_total) : 0);
+    }
+    return true;
+}
+
+size_t FileDownload::onBody(Connection &connection, const char *data, size_t size)
+{
+    if (!connection.headersDone) {
+        return size; // the body of an answer that libcurl does not keep (a proxy's challenge)
+    }
+    if (connection.httpFailure) {
+        return 0;
+    }
+    connection.lastDataAt = Clock::now();
+    if (connection.restartFromZero && m_restartOwner != &connection) {
+        if (m_restartOwner) {
+            return 0;
+        }
+        // Everything written so far may belong to another version of the file: this body replaces it.
+        m_restartOwner = &connection;
+        m_done.clear();
+        if (::ftruncate(m_fd, 0) != 0) {
+            connection.writeError = errno;
+            return 0;
+        }
+        connection.start = 0;
+        connection.position = 0;
+        connection.end = -1;
+        m_rangesAccepted = false;
+        m_total = connection.restartTotal;
+        removeMap();
+    } else if (m_restartOwner && m_restartOwner != &connection) {
+        return 0;
+    }
+    std::int64_t allowed = std::int64_t(size);
+    if (connection.end >= 0) {
+        allowed = std::min<std::int64_t>(allowed, connection.end - connection.position);
+    }
+    std::int64_t written = 0;
+    while (written < allowed) {
+        const ssize_t result = ::pwrite(m_fd, data + written, size_t(allowed - written), connection.position + written);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            connection.writeError = errno;
+            break;
+        }
+        written += result;
+    }
+    if (written > 0) {
+        m_done.add(connection.position, connection.position + written);
+        connection.position += written;
+        connection.windowBytes += written;
+        connection.slowWindowBytes += written;
+        m_speedBytes += written;
+        m_mapDirty = true;
+    }
+    if (connection.writeError) {
+        return 0;
+    }
+    if (written < std::int64_t(size)) {
+        connection.reachedEnd = true; // the rest of this answer belongs to another connection
+        return 0;
+    }
+    return size;
+}
+
+bool FileDownload::isComplete() const
+{
+    return m_bodyEnded || (m_total > 0 && m_done.covers(0, m_total));
+}
+
+FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLcode result)
+{
+    if (connection.writeError) {
+        m_failureCode = CURLE_WRITE_ERROR;
+        return Step::Failed;
+    }
+    const bool bodyEnded = result == CURLE_OK && connection.headersDone && !connection.httpFailure;
+    if (connection.reachedEnd || (bodyEnded && connection.end >= 0 && connection.position >= connection.end)) {
+        removeConnection(connection);
+        return Step::Continue;
+    }
+    if (bodyEnded && connection.end < 0) {
+        // The body ran to its end.
+        const bool lengthMatches = m_total <= 0 || connection.position >= m_total;
+        if (lengthMatches) {
+            if (m_total <= 0) {
+                m_total = connection.position;
+                m_bodyEnded = true;
+            }
+            removeConnection(connection);
+            return Step::Continue;
+        }
+    }
+
+    if (connection.httpFailure == 416 && connection.rangeRequested) {
+        // Our ranges do not fit the file any more: start over with one connection.
+        if (!startOver()) {
+            m_failureCode = CURLE_BAD_DOWNLOAD_RESUME;
+            return Step::Failed;
+        }
+        return Step::Continue;
+    }
+    if (connection.httpFailure && !m_begun) {
+        // The download could not start: the application hears the server's answer.
+        m_failureCode = connection.httpFailure;
+        return Step::Failed;
+    }
+
+    // A dropped connection, a stall, a short body or a server error: try again after a pause, from where the data
+    // stopped (or from the start when the server takes no ranges).
+    // Progress that a retry keeps (a range request resumes it) gives the connection its full set of attempts again.
+    const bool kept = m_rangesAccepted && connection.position > connection.attemptStart;
+    int failures = kept ? 1 : connection.failures + 1;
+    if (failures > Tuning::instance().retries.load()) {
+        m_failureCode = connection.httpFailure ? connection.httpFailure
+            : result != CURLE_OK               ? int(result)
+                                               : int(CURLE_PARTIAL_FILE);
+        return Step::Failed;
+    }
+    if (!m_rangesAccepted && connection.position > 0) {
+        dropAllConnections(); // `connection` is gone from here on
+        m_done.clear();
+        if (::ftruncate(m_fd, 0) != 0) {
+            m_failureCode = CURLE_WRITE_ERROR;
+            return Step::Failed;
+        }
+        scheduleConnection(0, -1, 0, failures);
+        return Step::Continue;
+    }
+    removeConnection(connection);
+    connection.failures = failures;
+    const int shift = std::min(failures - 1, 4);
+    const int delay = std::min(Tuning::instance().retryDelayMs.load() << shift, 8000);
+    connection.waiting = true;
+    connection.retryAt = Clock::now() + std::chrono::milliseconds(delay);
+    return Step::Continue;
+}
+
+void FileDownload::scheduleConnection(std::int64_t start, std::int64_t end, int index, int failures)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->owner = this;
+    connection->index = index;
+    connection->start = start;
+    connection->position = start;
+    connection->end = end;
+    connection->failures = failures;
+    connection->waiting = true;
+    const int shift = std::min(std::max(failures - 1, 0), 4);
+    const int delay = std::min(Tuning::instance().retryDelayMs.load() << shift, 8000);
+    connection->retryAt = Clock::now() + std::chrono::milliseconds(delay);
+    connection->slowWindowStart = Clock::now();
+    m_connections.push_back(std::move(connection));
+}
+
+bool FileDownload::startOver()
+{
+    if (++m_startOvers > 2) {
+        return false;
+    }
+    dropAllConnections();
+    m_done.clear();
+    m_total = -1;
+    m_etag.clear();
+    m_lastModified.clear();
+    m_effectiveUrl.clear();
+    m_begun = false;
+    m_rangesAccepted = false;
+    removeMap();
+    return ::ftruncate(m_fd, 0) == 0;
+}
+
+void FileDownload::fillConnections(bool highSpeed)
+{
+    // Connections waiting for their retry time.
+    const auto now = Clock::now();
+    for (auto &connection : m_connections) {
+        if (connection->waiting && now >= connection->retryAt) {
+            startAttempt(*connection);
+        }
+    }
+    // Finished connections leave; their slot goes to the next piece of work.
+    m_connections.erase(
+        std::remove_if(m_connections.begin(),
+            m_connections.end(),
+            [](const std::unique_ptr<Connection> &connection) { return !connection->easy && !connection->waiting; }),
+        m_connections.end());
+
+    if (m_total <= 0 || !m_rangesAccepted) {
+        if (m_connections.empty() && !isComplete()) {
+            const std::int64_t start = m_rangesAccepted ? m_done.prefixLength() : 0;
+            if (start == 0) {
+                m_done.clear();
+            }
+            startConnection(start, -1, 0);
+        }
+        return;
+    }
+
+    const int wanted = highSpeed ? Tuning::instance().connections.load() : 1;
+    const std::int64_t minSplit = Tuning::instance().minSplitBytes.load();
+    // Missing ranges that no connection is fetching.
+    RangeSet owned = m_done;
+    for (const auto &connection : m_connections) {
+        owned.add(connection->position, connection->end >= 0 ? connection->end : m_total);
+    }
+    for (const RangeSet::Range &gap : owned.missing(m_total)) {
+        if (int(m_connections.size()) >= wanted && !m_connections.empty()) {
+            break;
+        }
+        // A single connection fetches to the end; with several, each takes its gap.
+        const bool last = gap.second >= m_total;
+        startConnection(gap.first, last && wanted == 1 ? -1 : gap.second, freeIndex());
+    }
+    // Share the largest remaining range with a new connection.
+    while (int(m_connections.size()) < wanted) {
+        Connection *largest = nullptr;
+        std::int64_t largestRemaining = 0;
+        for (auto &connection : m_connections) {
+            if (connection->waiting) {
+                continue;
+            }
+            const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
+            const std::int64_t remaining = end - connection->position;
+            if (remaining > largestRemaining) {
+                largest = connection.get();
+                largestRemaining = remaining;
+            }
+        }
+        if (!largest || largestRemaining < 2 * minSplit) {
+            break;
+        }
+        const std::int64_t end = largest->end >= 0 ? largest->end : m_total;
+        const std::int64_t middle = largest->position + largestRemaining / 2;
+        largest->end = middle;
+        startConnection(middle, end, freeIndex());
+    }
+}
+
+void FileDownload::reportProgress(JobContext &context, bool force)
+{
+    const auto now = Clock::now();
+    const auto elapsed = now - m_speedStart;
+    if (elapsed >= kSpeedInterval) {
+        const double seconds = std::chrono::duration<double>(elapsed).count();
+        m_speed = static_cast<unsigned int>(std::min(double(UINT32_MAX), double(m_speedBytes) / seconds));
+        for (auto &connection : m_connections) {
+            connection->speed =
+                static_cast<unsigned int>(std::min(double(UINT32_MAX), double(connection->windowBytes) / seconds));
+            connection->windowBytes = 0;
+        }
+        m_speedBytes = 0;
+        m_speedStart = now;
+    }
+    const std::uint64_t total = m_total > 0 ? std::uint64_t(m_total) : 0;
+    const std::uint64_t done = std::uint64_t(m_done.coveredBytes());
+    context.progress(-1, total, total, done, m_speed, force);
+    if (m_connections.size() > 1) {
+        for (auto &connection : m_connections) {
+            const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
+            context.progress(connection->index,
+                total,
+                std::uint64_t(std::max<std::int64_t>(0, end - connection->start)),
+                std::uint64_t(connection->position - connection->start),
+                connection->waiting ? 0 : connection->speed,
+                force);
+        }
+    }
+}
+
+void FileDownload::restartSlowConnections()
+{
+    const auto now = Clock::now();
+    const int windowMs = Tuning::instance().slowWindowMs.load();
+    if (now - m_lastSlowCheck < std::chrono::milliseconds(windowMs)) {
+        return;
+    }
+    m_lastSlowCheck = now;
+    std::vector<Connection *> active;
+    for (auto &connection : m_connections) {
+        if (connection->easy && !connection->waiting
+            && now - connection->slowWindowStart >= std::chrono::milliseconds(windowMs)) {
+            active.push_back(connection.get());
+        }
+    }
+    if (active.size() >= 2) {
+        const std::int64_t minSplit = Tuning::instance().minSplitBytes.load();
+        for (Connection *connection : active) {
+            std::vector<std::int64_t> others;
+            for (Connection *other : active) {
+                if (other != connection) {
+                    others.push_back(other->slowWindowBytes);
+                }
+            }
+            std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+            const std::int64_t median = others[others.size() / 2];
+            const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
+            const bool slow = connection->slowWindowBytes * 100 < median * Tuning::instance().slowPercent.load();
+            if (slow && end - connection->position > minSplit) {
+                // A fresh connection usually takes another path through the server or network.
+                startAttempt(*connection);
+                connection->slowWindowStart = now;
+                connection->slowWindowBytes = 0;
+            }
+        }
+    }
+    for (Connection *connection : active) {
+        connection->slowWindowStart = now;
+        connection->slowWindowBytes = 0;
+    }
+}
+
+JobResult FileDownload::endWith(JobResult::Outcome outcome, int code)
+{
+    JobResult result;
+    result.outcome = outcome;
+    result.code = code;
+    return result;
+}
+
+JobResult FileDownload::finish(JobContext &context)
+{
+    if (m_total > 0 && ::ftruncate(m_fd, m_total) != 0) {
+        return endWith(JobResult::Failed, CURLE_WRITE_ERROR);
+    }
+    reportProgress(context, true);
+    closeFile();
+    removeMap();
+    JobResult result = endWith(JobResult::Finished);
+    if (m_request.quality == -1 && endsWith(m_request.savePath, ".lrc")) {
+        convertSubtitleFileToLyrics(m_request.savePath);
+        result.lyricsFile = m_request.savePath;
+    }
+    return result;
+}
+
+JobResult FileDownload::run(JobContext &context)
+{
+    JobResult failure;
+    if (!openFile(&failure)) {
+        return failure;
+    }
+    if (m_extraHeaders.empty()) {
+        m_extraHeaders = requestHeadersFor(m_request.url);
+    }
+    m_context = &context;
+    m_multi = curl_multi_init();
+    m_failureCode = 0;
+    CURLM *multi = m_multi;
+    context.setWaker([multi] { curl_multi_wakeup(multi); });
+
+    m_speedStart = m_lastMapSave = m_lastSlowCheck = Clock::now();
+    m_speedBytes = 0;
+
+    JobResult result;
+    bool running = true;
+    while (running) {
+        const Interrupt interrupt = context.interrupt();
+        if (interrupt != Interrupt::None) {
+            dropAllConnections();
+            switch (interrupt) {
+            case Interrupt::Pause:
+            case Interrupt::Terminate:
+                saveMap();
+                closeFile();
+                result = endWith(interrupt == Interrupt::Pause ? JobResult::Paused : JobResult::Terminated);
+                break;
+            case Interrupt::Stop: {
+                // What the application gets is the unbroken run of bytes from the start.
+                const std::int64_t length = m_done.prefixLength();
+                if (::ftruncate(m_fd, length) != 0) {
+                    result = endWith(JobResult::Failed, CURLE_WRITE_ERROR);
+                    break;
+                }
+                closeFile();
+                removeMap();
+                result = endWith(JobResult::Stopped);
+                break;
+            }
+            case Interrupt::Cancel:
+            case Interrupt::None:
+                closeFile();
+                result = endWith(JobResult::Cancelled);
+                break;
+            }
+            break;
+        }
+
+        if (isComplete() && m_begun) {
+            dropAllConnections();
+            result = finish(context);
+            break;
+        }
+
+        fillConnections(context.highSpeed());
+
+        int stillRunning = 0;
+        curl_multi_perform(m_multi, &stillRunning);
+        if (m_restartOwner) {
+            // One answer replaced the whole file: the other connections' ranges are void.
+            Connection *owner = m_restartOwner;
+            for (auto &connection : m_connections) {
+                if (connection.get() != owner) {
+                    removeConnection(*connection);
+                }
+            }
+            m_connections.erase(
+                std::remove_if(m_connections.begin(),
+                    m_connections.end(),
+                    [owner](const std::unique_ptr<Connection> &connection) { return connection.get() != owner; }),
+                m_connections.end());
+            owner->restartFromZero = false;
+            m_restartOwner = nullptr;
+        }
+        int queued = 0;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            Connection *connection = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char **>(&connection));
+            if (!connection) {
+                continue;
+            }
+            if (onConnectionDone(*connection, message->data.result) == Step::Failed) {
+                running = false;
+                break;
+            }
+        }
+        if (!running) {
+            dropAllConnections();
+            saveMap();
+            closeFile();
+            result = endWith(JobResult::Failed, m_failureCode ? m_failureCode : BRELVOX_ERROR_DOWNLOAD);
+            break;
+        }
+        if (m_connections.empty() && m_begun && !isComplete() && m_total > 0 && !m_rangesAccepted) {
+            // Nothing left to fetch but the file is short: the server's length was wrong.
+            dropAllConnections();
+            closeFile();
+            result = endWith(JobResult::Failed, CURLE_PARTIAL_FILE);
+            break;
+        }
+        if (m_connections.empty() && m_begun && m_total > 0 && isComplete()) {
+            continue;
+        }
+        if (m_connections.empty() && m_begun && m_total <= 0) {
+            // A body of unknown length ended.
+            result = finish(context);
+            break;
+        }
+
+        // A connection that receives nothing for the stall time is dropped and tried again.
+        const auto stallLimit = std::chrono::milliseconds(Tuning::instance().stallMs.load());
+        const auto now = Clock::now();
+        for (size_t i = 0; i < m_connections.size() && running; ++i) {
+            Connection &connection = *m_connections[i];
+            if (connection.easy && !connection.waiting && now - connection.lastDataAt > stallLimit) {
+                running = onConnectionDone(connection, CURLE_OPERATION_TIMEDOUT) != Step::Failed;
+            }
+        }
+        if (!running) {
+            dropAllConnections();
+            saveMap();
+            closeFile();
+            result = endWith(JobResult::Failed, m_failureCode ? m_failureCode : BRELVOX_ERROR_DOWNLOAD);
+            break;
+        }
+
+        if (m_begun) {
+            reportProgress(context, false);
+            restartSlowConnections();
+            if (m_mapDirty && Clock::now() - m_lastMapSave >= kMapSaveInterval) {
+                saveMap();
+            }
+        }
+        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+    }
+
+    context.setWaker({});
+    dropAllConnections();
+    curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
+    m_context = nullptr;
+    return result;
+}
 
 } // namespace
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The transfer knobs (see include/brelvox_tuning.h), read by every transfer when it needs them.
+
+#include <atomic>
+#include <cstdint>
+
+namespace brelvox
+{
+
+struct Tuning {
+    std::atomic<int> connections{8};
+    std::atomic<std::int64_t> minSplitBytes{1024 * 1024};
+    std::atomic<int> retries{6};
+    std::atomic<int> retryDelayMs{500};
+    std::atomic<int> stallMs{20000};
+    std::atomic<int> slowWindowMs{4000};
+    std::atomic<int> slowPercent{25};
+
+    static Tuning &instance();
+};
+
+} // namespace brelvox

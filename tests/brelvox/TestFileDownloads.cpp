@@ -1,0 +1,480 @@
+// Plain-file downloads through the engine's C interface against the loopback server: content, connections,
+// pause and resume, stop, cancel, failures, retries, the task limit and the proxy.
+
+#include "support/BrelvoxRecorder.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTest>
+
+#include <brelvox.h>
+#include <brelvox_tuning.h>
+
+using TestSupport::BrelvoxRecorder;
+using TestSupport::EngineEvent;
+using TestSupport::HttpRequest;
+using TestSupport::HttpResponse;
+using TestSupport::HttpTestServer;
+
+namespace
+{
+
+constexpr int kTimeout = 20000;
+
+QString savePath(const QString &name)
+{
+    return QDir(TestSupport::testRoot()).filePath(name);
+}
+
+int startDownload(const QUrl &url, const QString &path, bool highSpeed = false, int flags = BRELVOX_KIND_VIDEO)
+{
+    QByteArray pathBytes = QFile::encodeName(path);
+    return downloadFile(url.toString().toUtf8().constData(), pathBytes.data(), highSpeed, flags, 0, "");
+}
+
+// Empty when the file holds exactly the first `size` pattern bytes, else what differs.
+QString compareWithPattern(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("cannot open ") + path;
+    }
+    if (file.size() != size) {
+        return QStringLiteral("size %1, expected %2").arg(file.size()).arg(size);
+    }
+    constexpr qint64 chunk = 1024 * 1024;
+    for (qint64 offset = 0; offset < size; offset += chunk) {
+        const QByteArray data = file.read(chunk);
+        if (data != HttpTestServer::patternBytes(offset, data.size())) {
+            return QStringLiteral("content differs in the MiB at %1").arg(offset);
+        }
+    }
+    return QString();
+}
+
+qint64 rangeStart(const HttpRequest &request)
+{
+    const QByteArray range = request.headers.value("range");
+    return range.startsWith("bytes=") ? range.mid(6, range.indexOf('-') - 6).toLongLong() : 0;
+}
+
+BrelvoxRecorder &recorder()
+{
+    return BrelvoxRecorder::instance();
+}
+
+} // namespace
+
+class TestFileDownloads : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void download_data();
+    void download();
+    void failureAtStart_data();
+    void failureAtStart();
+    void pauseAndResume();
+    void resumeAfterRestart();
+    void retryAfterBrokenConnection_data();
+    void retryAfterBrokenConnection();
+    void wrongContentLengthFails();
+    void stopKeepsDataAndReportsDone();
+    void cancelRemovesFileAndFallsSilent();
+    void taskLimitHolds();
+    void slowConnectionRestarted();
+    void httpProxyWithCredentials();
+
+private:
+    HttpTestServer *m_server = nullptr;
+};
+
+void TestFileDownloads::initTestCase()
+{
+    recorder();
+    QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
+    QVERIFY(brelvoxSetTuning("stall-ms", 1000));
+    QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
+    QVERIFY(brelvoxSetTuning("connections", 4));
+    QVERIFY(brelvoxSetTuning("retries", 3));
+    QVERIFY(!brelvoxSetTuning("no such knob", 1));
+    setDownloadTask(6);
+}
+
+void TestFileDownloads::init()
+{
+    m_server = new HttpTestServer(this);
+    QVERIFY(m_server->start());
+}
+
+void TestFileDownloads::cleanup()
+{
+    delete m_server;
+    m_server = nullptr;
+    setProxyServer("", "");
+    QVERIFY(brelvoxSetTuning("slow-window-ms", 4000));
+}
+
+void TestFileDownloads::download_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("highSpeed");
+    QTest::addColumn<bool>("redirect");
+    QTest::addColumn<bool>("ranges");
+    QTest::addColumn<qint64>("bytesPerSecond"); // per connection; 0 for no limit
+
+    const qint64 mib = 1024 * 1024;
+    QTest::newRow("one connection") << 3 * mib + 17 << false << false << true << qint64(0);
+    QTest::newRow("several connections") << 6 * mib + 5 << true << false << true << 4 * mib;
+    QTest::newRow("speed-up without range support") << 2 * mib << true << false << false << 4 * mib;
+    QTest::newRow("redirected") << qint64(700 * 1024) << false << true << true << qint64(0);
+    QTest::newRow("empty file") << qint64(0) << false << false << true << qint64(0);
+}
+
+void TestFileDownloads::download()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, highSpeed);
+    QFETCH(bool, redirect);
+    QFETCH(bool, ranges);
+    QFETCH(qint64, bytesPerSecond);
+
+    HttpResponse file = HttpResponse::pattern(size);
+    file.acceptRanges = ranges;
+    file.bytesPerSecond = bytesPerSecond;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    m_server->route(QStringLiteral("/moved"), HttpResponse::redirect("/file.bin"));
+    const QString path = savePath(QStringLiteral("download.bin"));
+
+    const int id = startDownload(m_server->url(redirect ? "/moved" : "/file.bin"), path, highSpeed);
+    QVERIFY(id > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+
+    const EngineEvent begin = recorder().last(id, EngineEvent::Begin);
+    QCOMPARE(begin.code, 200);
+    QCOMPARE(qint64(begin.total), size);
+    QCOMPARE(recorder().count(id, EngineEvent::Done), 1);
+    QCOMPARE(recorder().last(id, EngineEvent::Done).code, -1);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+
+    // The last whole-task progress report says all of it arrived.
+    const QList<EngineEvent> progress = recorder().events(id, EngineEvent::Downloading);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(qint64(progress.last().downloaded), size);
+
+    QSet<int> connections;
+    for (const HttpRequest &request : m_server->requests()) {
+        if (request.path == QLatin1String("/file.bin")) {
+            connections.insert(request.connectionId);
+        }
+    }
+    if (highSpeed && ranges) {
+        QVERIFY2(connections.size() > 1, "the speed-up switch should open several connections");
+        bool perConnection = false;
+        for (const EngineEvent &event : progress) {
+            perConnection = perConnection || event.code >= 0;
+        }
+        QVERIFY(perConnection);
+    } else {
+        QCOMPARE(connections.size(), 1);
+    }
+}
+
+void TestFileDownloads::failureAtStart_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("redirect");
+    QTest::newRow("403") << 403 << false;
+    QTest::newRow("404") << 404 << false;
+    QTest::newRow("410 after a redirect") << 410 << true;
+    QTest::newRow("500") << 500 << false;
+}
+
+void TestFileDownloads::failureAtStart()
+{
+    QFETCH(int, status);
+    QFETCH(bool, redirect);
+    HttpResponse refusal = HttpResponse::text("no");
+    refusal.status = status;
+    m_server->route(QStringLiteral("/refused"), refusal);
+    m_server->route(QStringLiteral("/moved"), HttpResponse::redirect("/refused", 301));
+    const QString path = savePath(QStringLiteral("refused.bin"));
+
+    const int id = startDownload(m_server->url(redirect ? "/moved" : "/refused"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, status);
+    QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
+    QVERIFY(!recorder().has(id, EngineEvent::Downloading));
+}
+
+void TestFileDownloads::pauseAndResume()
+{
+    const qint64 size = 1536 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/slow.bin"), file);
+    const QString path = savePath(QStringLiteral("paused.bin"));
+
+    const int id = startDownload(m_server->url("/slow.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    pauseDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + ".bxmap"));
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
+
+    // Resuming asks only for the missing bytes.
+    file.bytesPerSecond = 0;
+    m_server->route(QStringLiteral("/slow.bin"), file);
+    goonDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(recorder().count(id, EngineEvent::Begin), 2);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+    const QList<HttpRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(rangeStart(requests.at(1)) > 100 * 1024);
+}
+
+void TestFileDownloads::resumeAfterRestart()
+{
+    // A download paused in one run of the application is started again under a new id with the same save path.
+    const qint64 size = 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 512 * 1024;
+    file.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v1\"")));
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("restarted.bin"));
+
+    const int first = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(first, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
+    pauseDownload(first);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(first, EngineEvent::OperateState), kTimeout);
+
+    file.bytesPerSecond = 0;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const int second = startDownload(m_server->url("/file.bin"), path);
+    QVERIFY(second != first);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(second, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    const HttpRequest resumed = m_server->requests().last();
+    QVERIFY(rangeStart(resumed) > 0);
+    QCOMPARE(resumed.headers.value("if-range"), QByteArray("\"v1\""));
+}
+
+void TestFileDownloads::retryAfterBrokenConnection_data()
+{
+    QTest::addColumn<bool>("stall");
+    QTest::addColumn<bool>("ranges");
+    QTest::newRow("dropped, resumed with a range") << false << true;
+    QTest::newRow("stalled, resumed with a range") << true << true;
+    QTest::newRow("dropped, no range support: from the start") << false << false;
+}
+
+void TestFileDownloads::retryAfterBrokenConnection()
+{
+    QFETCH(bool, stall);
+    QFETCH(bool, ranges);
+    const qint64 size = 2 * 1024 * 1024;
+    const qint64 breakAt = 700 * 1024;
+    int calls = 0;
+    m_server->route(QStringLiteral("/flaky.bin"), [&](const HttpRequest &) {
+        HttpResponse file = HttpResponse::pattern(size);
+        file.acceptRanges = ranges;
+        if (calls++ == 0) {
+            (stall ? file.stallAfter : file.dropAfter) = breakAt;
+        }
+        return file;
+    });
+    const QString path = savePath(QStringLiteral("flaky.bin"));
+
+    const int id = startDownload(m_server->url("/flaky.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
+    QVERIFY(!recorder().has(id, EngineEvent::OperateState));
+    const QList<HttpRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(rangeStart(requests.at(1)), ranges ? breakAt : 0);
+}
+
+void TestFileDownloads::wrongContentLengthFails()
+{
+    // The server announces more than it sends, every time: after its retries the download fails, it is not
+    // reported done with a short file.
+    HttpResponse file = HttpResponse::pattern(200 * 1024);
+    file.acceptRanges = false;
+    file.declaredLength = 300 * 1024;
+    m_server->route(QStringLiteral("/short.bin"), file);
+    const QString path = savePath(QStringLiteral("short.bin"));
+
+    const int id = startDownload(m_server->url("/short.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_FAILED));
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 200);
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
+
+    // Retry by the application: goon starts it again.
+    m_server->route(QStringLiteral("/short.bin"), HttpResponse::pattern(300 * 1024));
+    goonDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, 300 * 1024), QString());
+}
+
+void TestFileDownloads::stopKeepsDataAndReportsDone()
+{
+    const qint64 size = 4 * 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/live.bin"), file);
+    const QString path = savePath(QStringLiteral("stopped.bin"));
+
+    const int id = startDownload(m_server->url("/live.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 200 * 1024, kTimeout);
+    stopDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Done).code, -1);
+    const qint64 kept = QFileInfo(path).size();
+    QVERIFY(kept > 200 * 1024 && kept < size);
+    QCOMPARE(compareWithPattern(path, kept), QString());
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+}
+
+void TestFileDownloads::cancelRemovesFileAndFallsSilent()
+{
+    const qint64 size = 4 * 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/big.bin"), file);
+    m_server->route(QStringLiteral("/small.bin"), HttpResponse::pattern(1000));
+    const QString path = savePath(QStringLiteral("cancelled.bin"));
+
+    const int id = startDownload(m_server->url("/big.bin"), path, true);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    cancelDownoad(id);
+    const int eventsAtCancel = recorder().events(id).size();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), kTimeout);
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+
+    // Callbacks keep their order: once a later download is done, anything the cancelled one might still have
+    // sent would have come.
+    const int later = startDownload(m_server->url("/small.bin"), savePath(QStringLiteral("after-cancel.bin")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
+    QCOMPARE(recorder().events(id).size(), eventsAtCancel);
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::taskLimitHolds()
+{
+    setDownloadTask(2);
+    HttpResponse file = HttpResponse::pattern(256 * 1024);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+
+    recorder().clear();
+    QList<int> ids;
+    for (int i = 0; i < 5; ++i) {
+        ids.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("limited%1.bin").arg(i))));
+    }
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    }
+    setDownloadTask(6);
+
+    // Replay the callbacks in their order: never more than two downloads between begin and done.
+    QSet<int> running;
+    int most = 0;
+    for (const EngineEvent &event : recorder().events()) {
+        if (!ids.contains(event.callId)) {
+            continue;
+        }
+        if (event.kind == EngineEvent::Begin) {
+            running.insert(event.callId);
+            most = qMax(most, running.size());
+        } else if (event.kind == EngineEvent::Done) {
+            running.remove(event.callId);
+        }
+    }
+    QCOMPARE(most, 2);
+    // The ones that had to wait said so, and said when they started.
+    for (int id : ids.mid(2)) {
+        const QList<EngineEvent> states = recorder().events(id, EngineEvent::OperateState);
+        QCOMPARE(states.size(), 2);
+        QCOMPARE(states.at(0).code, int(BRELVOX_STATE_WAITING));
+        QCOMPARE(states.at(1).code, int(BRELVOX_STATE_RUNNING));
+    }
+}
+
+void TestFileDownloads::slowConnectionRestarted()
+{
+    // With two connections, the second one the server accepts crawls; the engine notices and opens a fresh one
+    // for the rest of its range. Without that the download would take minutes.
+    QVERIFY(brelvoxSetTuning("slow-window-ms", 300));
+    const qint64 size = 4 * 1024 * 1024;
+    QVERIFY(brelvoxSetTuning("connections", 2));
+    QVERIFY(brelvoxSetTuning("min-split-bytes", 1024 * 1024));
+    m_server->route(QStringLiteral("/file.bin"), [size](const HttpRequest &request) {
+        HttpResponse file = HttpResponse::pattern(size);
+        file.bytesPerSecond = request.connectionId == 2 ? 16 * 1024 : 1024 * 1024;
+        return file;
+    });
+    const QString path = savePath(QStringLiteral("slow-peer.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path, true);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QVERIFY(brelvoxSetTuning("connections", 4));
+    QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
+    QCOMPARE(compareWithPattern(path, size), QString());
+    bool replaced = false;
+    for (const HttpRequest &request : m_server->requests()) {
+        replaced = replaced || (request.connectionId > 2 && rangeStart(request) > size / 2);
+    }
+    QVERIFY(replaced);
+}
+
+void TestFileDownloads::httpProxyWithCredentials()
+{
+    // The server stands in for the proxy: it answers requests for another host and insists on credentials.
+    const QByteArray expected = "Basic " + QByteArray("user:s3cret").toBase64();
+    m_server->setFallback([&](const HttpRequest &request) {
+        if (request.headers.value("proxy-authorization") != expected) {
+            HttpResponse challenge = HttpResponse::text("credentials");
+            challenge.status = 407;
+            challenge.headers.append(qMakePair(QByteArray("Proxy-Authenticate"), QByteArray("Basic realm=\"p\"")));
+            return challenge;
+        }
+        return request.viaProxy && request.url.host() == QLatin1String("media.invalid")
+            ? HttpResponse::pattern(100 * 1024)
+            : HttpResponse::notFound();
+    });
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server->port()).toUtf8().constData(), "user:s3cret");
+    const QString path = savePath(QStringLiteral("proxied.bin"));
+
+    const int id = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, 100 * 1024), QString());
+
+    // Wrong credentials: the proxy's refusal is the begin code.
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server->port()).toUtf8().constData(), "user:wrong");
+    const int refused = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path + ".2");
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(refused, EngineEvent::Begin), kTimeout);
+    QCOMPARE(recorder().last(refused, EngineEvent::Begin).code, 407);
+}
+
+QTEST_GUILESS_MAIN(TestFileDownloads)
+#include "TestFileDownloads.moc"
