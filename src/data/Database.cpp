@@ -28,6 +28,13 @@ constexpr int kIdsPerFill = 100000;
 constexpr int kBusyTimeoutMs = 10000;
 
 std::atomic<int> g_connectionCounter{0};
+
+// SQLite's "busy" and "locked" result codes: another connection holds the file.
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
 std::atomic<quint64> g_databaseSerial{0};
 } // namespace
 
@@ -104,6 +111,7 @@ Database *Database::Instance()
 
 Database::Database()
     : m_connections(std::make_shared<DatabaseConnections>())
+    , m_busyTimeoutMs(kBusyTimeoutMs)
 {
 }
 
@@ -173,7 +181,7 @@ QSqlDatabase Database::connection()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
     if (!db.open()) {
         qCWarning(lcDatabase) << "Error: connection with database failed" << db.lastError().text();
         // Forget it, so the next statement of this thread tries again.
@@ -235,6 +243,11 @@ QString Database::selectText(const QString &tag, const QString &sql, const QVari
         *found = ok;
     }
     return ok ? query.value(0).toString() : QString();
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
 }
 
 bool Database::exec(const QString &sql)
@@ -332,10 +345,10 @@ bool Database::flushLibraryQueue()
         QMutexLocker locker(&m_queueLock);
         rows.swap(m_libraryQueue);
     }
-    return writeLibraryRows(rows) == rows.size();
+    return writeLibraryRows(rows);
 }
 
-int Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
+bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
 {
     // A null text would be bound as NULL, which the NOT NULL text columns refuse, and the whole row would be lost.
     const auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
@@ -346,21 +359,23 @@ int Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
         ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, "
         ":sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
     if (rows.isEmpty()) {
-        return 0;
+        return true;
     }
     QSqlDatabase db = connection();
     if (!db.isOpen()) {
         qCWarning(lcDatabase) << "Database::libraryWithSnapshotInsert: the database is not open," << rows.size()
                               << "rows not written";
-        return 0;
+        return false;
     }
     const QByteArray key = EditionSettings::libraryUrlKey();
     // One transaction per pass: a failed row is rolled back on its own and the others are still written.
     const bool inTransaction = db.transaction();
     QSqlQuery query(db);
     const bool prepared = query.prepare(sql);
-    int written = 0;
-    for (const LibraryInfoStruct &row : rows) {
+    int failed = 0;
+    int busyAt = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const LibraryInfoStruct &row = rows.at(i);
         if (row.sourceUrl.isEmpty()) {
             continue;
         }
@@ -385,20 +400,38 @@ int Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
         query.bindValue(QStringLiteral(":playlist_head"), text(row.playlist_head));
         query.bindValue(QStringLiteral(":insert_time"), row.fileId);
         if (prepared && query.exec()) {
-            ++written;
+            continue;
+        } else if (isBusy(query.lastError())) {
+            // Another connection held the file for longer than the busy time-out: nothing is wrong with the row.
+            busyAt = i;
+            break;
         } else {
             qCWarning(lcDatabase).noquote()
                 << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text() << "file id"
                 << row.fileId;
+            ++failed;
         }
     }
-    if (inTransaction && !db.commit()) {
+    query.finish();
+    if (inTransaction && busyAt >= 0) {
+        db.rollback();
+        busyAt = 0;
+    } else if (inTransaction && !db.commit()) {
         qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert commit failed:"
                                         << db.lastError().text();
         db.rollback();
-        return 0;
+        busyAt = 0;
     }
-    return written;
+    if (busyAt >= 0) {
+        // The rows not written go back to the front of the queue, in their order, for the next pass.
+        qCWarning(lcDatabase) << "Database::libraryWithSnapshotInsert: the file is busy," << rows.size() - busyAt
+                              << "rows stay queued";
+        QMutexLocker locker(&m_queueLock);
+        for (int i = rows.size() - 1; i >= busyAt; --i) {
+            m_libraryQueue.prepend(rows.at(i));
+        }
+    }
+    return busyAt < 0 && failed == 0;
 }
 
 void Database::threadCallbackFunc()

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -65,6 +66,9 @@ public:
     void shutdown();
 
     QString path() const { return m_path; }
+    // How long a statement waits for another connection that holds the file before it fails; applies to
+    // connections made after the call (10 s by default).
+    void setBusyTimeout(int milliseconds);
 
     // Statements without values. Values always go through the bound forms of the private helpers below.
     bool exec(const QString &sql);
@@ -96,7 +100,8 @@ public:
     // The same for every queued row: `change` returns whether it changed the row; returns how many it changed.
     // `change` runs under the queue's locks: it edits the row and calls nothing else of this class.
     int changeQueuedLibraryRows(const std::function<bool(LibraryInfoStruct &)> &change);
-    // Writes every queued row now, on the calling thread. For statements that cannot be applied row by row.
+    // Writes every queued row now, on the calling thread; false when a row could not be written (rows that met a
+    // busy file stay queued). For statements that cannot be applied row by row.
     bool flushLibraryQueue();
 
     // Id queue: ids handed out strictly ascending, refilled before it runs dry.
@@ -151,9 +156,10 @@ private:
     // The first column of the first row as text; empty when there is none or the statement failed.
     QString selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found = nullptr);
 
-    // Writes rows on the calling thread's connection in one transaction; returns how many were written. Caller holds
+    // Writes rows on the calling thread's connection in one transaction. A row that fails is logged and dropped;
+    // rows that meet a busy file go back to the front of the queue. True when every row was written. Caller holds
     // m_insertWriteLock.
-    int writeLibraryRows(const QList<LibraryInfoStruct> &rows);
+    bool writeLibraryRows(const QList<LibraryInfoStruct> &rows);
 
     // Schema and upgrades (DatabaseSchema.cpp).
     void createSchema();
@@ -182,6 +188,8 @@ private:
     QMutex m_idLock;
     int m_idCounter = 0;
     QList<int> m_idQueue;
+
+    std::atomic<int> m_busyTimeoutMs;
 
     // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
     QMutex m_configLock;

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
@@ -54,6 +55,7 @@ private slots:
     void changesNeverFallBetweenQueueAndTable();
     void queuedRowsAreWrittenAtShutdown();
     void cleanDropsWaitingRows();
+    void rowsMeetingABusyFileStayQueued();
     void idsRiseAndNeverRunOut();
     void eachThreadHasItsOwnConnection();
 
@@ -136,13 +138,16 @@ void TestDatabaseQueue::changesNeverFallBetweenQueueAndTable()
     // Each record is changed while the insert thread writes: through the queue when still waiting, otherwise by
     // its statement. Whichever way it went, every row ends changed.
     Database *db = open(true);
-    const int count = 400;
+    const int count = 2000;
     for (int id = 1; id <= count; ++id) {
         LibraryInfoStruct row = makeRow(id, QStringLiteral("row %1").arg(id));
         db->libraryEnqueue(row);
     }
+    // Once the first pass has begun, the changes meet waiting rows, passes in flight and written rows.
+    QTRY_VERIFY(db->libraryQueueSize() < count);
     int throughQueue = 0;
-    for (int id = 1; id <= count; ++id) {
+    // Newest first: the first changes find their rows waiting, the last ones find them written.
+    for (int id = count; id >= 1; --id) {
         if (db->changeQueuedLibraryRow(id, [](LibraryInfoStruct &queued) { queued.state = 2; })) {
             ++throughQueue;
         } else {
@@ -152,7 +157,7 @@ void TestDatabaseQueue::changesNeverFallBetweenQueueAndTable()
     QTRY_COMPARE(db->libraryQueueSize(), 0);
     QVERIFY(db->flushLibraryQueue());
     QCOMPARE(value(m_file, "SELECT count(*) FROM library WHERE state = 2"), QString::number(count));
-    qInfo("changed %d rows through the queue, %d in the table", throughQueue, count - throughQueue);
+    QVERIFY2(throughQueue > 0 && throughQueue < count, qPrintable(QString::number(throughQueue)));
 }
 
 void TestDatabaseQueue::queuedRowsAreWrittenAtShutdown()
@@ -186,6 +191,37 @@ void TestDatabaseQueue::cleanDropsWaitingRows()
     QCOMPARE(db->libraryDequeue().sourceUrl, QString(""));
     m_db.reset();
     QCOMPARE(value(m_file, "SELECT count(*) FROM library"), QStringLiteral("0"));
+}
+
+void TestDatabaseQueue::rowsMeetingABusyFileStayQueued()
+{
+    m_db = std::make_unique<Database>();
+    m_db->setBusyTimeout(50);
+    m_db->init(m_file, false);
+    for (int id = 1; id <= 3; ++id) {
+        LibraryInfoStruct row = makeRow(id, QStringLiteral("row %1").arg(id));
+        m_db->libraryEnqueue(row);
+    }
+
+    // Another connection holds the write lock past the busy time-out.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_file);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the file is busy, 3 rows stay queued"));
+        QVERIFY(!m_db->flushLibraryQueue());
+        QCOMPARE(m_db->libraryQueueSize(), 3);
+        QVERIFY(m_db->changeQueuedLibraryRow(2, [](LibraryInfoStruct &row) { row.state = 2; }));
+        QVERIFY(lock.exec("COMMIT"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    QVERIFY(m_db->flushLibraryQueue());
+    QCOMPARE(rows(m_file, "SELECT insert_time, state FROM library ORDER BY fileId"),
+        QVector<QVariantList>({{1, 3}, {2, 2}, {3, 3}}));
 }
 
 void TestDatabaseQueue::idsRiseAndNeverRunOut()
