@@ -13,10 +13,12 @@ namespace
 {
 
 struct Sink {
-    QByteArray *body;
-    qint64 maxBytes;
+    QByteArray *body = nullptr;
+    QIODevice *output = nullptr;
+    qint64 written = 0;
+    qint64 maxBytes = 0;
     bool tooLarge = false;
-    const std::atomic<bool> *abort;
+    const std::atomic<bool> *abort = nullptr;
     CURL *curl = nullptr;
     bool stopAtMedia = false;
     bool isMedia = false;
@@ -44,6 +46,22 @@ size_t writeBody(char *data, size_t size, size_t count, void *userData)
             sink->isMedia = true;
             return 0;
         }
+    }
+    if (sink->output) {
+        long status = 0;
+        curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 200 || status >= 300) {
+            return size_t(bytes); // a redirect's or an error's own page
+        }
+        if (sink->written + bytes > sink->maxBytes) {
+            sink->tooLarge = true;
+            return 0;
+        }
+        if (sink->output->write(data, bytes) != bytes) {
+            return 0;
+        }
+        sink->written += bytes;
+        return size_t(bytes);
     }
     if (sink->body->size() + bytes > sink->maxBytes) {
         sink->tooLarge = true;
@@ -110,9 +128,13 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             return result;
         }
         result.body.clear();
-        Sink sink{&result.body, options.maxBytes, false, options.abort};
+        Sink sink;
+        sink.body = &result.body;
+        sink.maxBytes = options.maxBytes;
+        sink.abort = options.abort;
         sink.curl = curl;
         sink.stopAtMedia = options.stopAtMedia;
+        sink.output = options.output;
         const QByteArray urlBytes = current.toUtf8();
         const QByteArray cookieBytes = options.cookies.toUtf8();
         const QByteArray proxyBytes = options.proxy.toUtf8();

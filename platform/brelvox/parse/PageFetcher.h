@@ -5,6 +5,7 @@
 // host.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <atomic>
@@ -25,6 +26,8 @@ struct FetchOptions {
     // Stop as soon as the answer turns out to be a media file (video, audio, image or an unnamed binary type): the
     // caller only wants to know what it is. The result is then ok with an empty body and isMedia set.
     bool stopAtMedia = false;
+    // When set, the body goes to this open file instead of memory (maxBytes still applies).
+    QIODevice *output = nullptr;
 };
 
 struct FetchResult {

@@ -1,0 +1,553 @@
+// Stream downloads: HLS and DASH streams fetched piece by piece (several pieces at once, joined in order), two
+// streams (video and sound) merged into one file, music converted to the format its file name asks for, subtitle
+// playlists joined into one file, and live HLS recorded until it is stopped.
+//
+// Pieces land as numbered files in a work folder beside the target, so that a paused or failed download resumes
+// where it stopped; the work folder goes when the download ends.
+
+#include "core/Engine.h"
+#include "media/FfmpegTool.h"
+#include "media/SubtitleToLyrics.h"
+#include "parse/PageFetcher.h"
+#include "stream/StreamSource.h"
+#include "transfer/DownloadJob.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <brelvox.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace brelvox
+{
+
+namespace
+{
+
+constexpr int kPieceTries = 3;
+constexpr int kPieceTimeoutMs = 120000;
+constexpr qint64 kMaxPieceBytes = qint64(4) * 1024 * 1024 * 1024;
+constexpr int kLiveMaxIdleRefreshes = 30;
+
+const QStringList &audioSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("mp3"),
+        QStringLiteral("m4a"),
+        QStringLiteral("aac"),
+        QStringLiteral("ogg"),
+        QStringLiteral("opus"),
+        QStringLiteral("flac"),
+        QStringLiteral("wav")};
+    return suffixes;
+}
+
+QString suffixOf(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+QString urlSuffix(const QString &url)
+{
+    return QFileInfo(QUrl(url).path()).suffix().toLower();
+}
+
+class StreamJob : public DownloadJob
+{
+public:
+    enum Mode {
+        Single, // one HLS or DASH stream into a video (or sound) file
+        Merge, // a video and a sound stream into one file
+        Music, // any stream, converted into the sound format of the target
+        SubtitlePlaylist, // an HLS playlist of subtitle pieces into one subtitle (or lyrics) file
+    };
+
+    StreamJob(const DownloadRequest &request, Mode mode, const QStringList &urls)
+        : m_request(request)
+        , m_mode(mode)
+        , m_urls(urls)
+    {
+        m_output = QFile::decodeName(request.savePath.c_str()).section(QLatin1Char(';'), 0, 0);
+        const QFileInfo info(m_output);
+        m_workDir = info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".parts");
+    }
+
+    JobResult run(JobContext &context) override;
+    void discard() override;
+
+private:
+    enum class PieceOutcome {
+        Done,
+        Interrupted,
+        Failed,
+    };
+
+    FetchOptions fetchOptions() const;
+    PieceOutcome fetchPieces(JobContext &context, int streamIndex, const StreamSource &source, int *code);
+    PieceOutcome recordLive(JobContext &context, StreamSource &source, int *code);
+    // Joins the pieces fetched so far, in order, up to the first missing one.
+    bool joinPieces(int streamIndex, const StreamSource &source, const QString &target) const;
+    QString pieceDir(int streamIndex) const { return m_workDir + QStringLiteral("/s%1").arg(streamIndex); }
+    static QString pieceName(int index) { return QStringLiteral("%1.piece").arg(index, 6, 10, QLatin1Char('0')); }
+    JobResult finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped);
+    void report(JobContext &context, bool force);
+    JobResult::Outcome interruptedOutcome(JobContext &context) const;
+
+    DownloadRequest m_request;
+    Mode m_mode;
+    QStringList m_urls;
+    QString m_output;
+    QString m_workDir;
+    std::atomic<bool> m_abort{false};
+
+    // Progress of the whole task.
+    std::atomic<qint64> m_bytes{0};
+    qint64 m_estimated = 0;
+    QElapsedTimer m_clock;
+    qint64 m_lastBytes = 0;
+    qint64 m_lastMs = 0;
+    unsigned int m_speed = 0;
+
+    // Live recording carries on after a pause from the next new segment.
+    qint64 m_liveSequence = -1;
+};
+
+FetchOptions StreamJob::fetchOptions() const
+{
+    const ProxySettings proxy = Engine::instance().proxy();
+    FetchOptions options;
+    options.proxy = QString::fromLocal8Bit(proxy.server.c_str());
+    options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
+    options.abort = &m_abort;
+    options.timeoutMs = kPieceTimeoutMs;
+    return options;
+}
+
+JobResult::Outcome StreamJob::interruptedOutcome(JobContext &context) const
+{
+    switch (context.interrupt()) {
+    case Interrupt::Pause:
+        return JobResult::Paused;
+    case Interrupt::Cancel:
+        return JobResult::Cancelled;
+    case Interrupt::Terminate:
+        return JobResult::Terminated;
+    case Interrupt::Stop:
+        return JobResult::Stopped;
+    case Interrupt::None:
+        break;
+    }
+    return JobResult::Failed;
+}
+
+void StreamJob::report(JobContext &context, bool force)
+{
+    const qint64 now = m_clock.elapsed();
+    const qint64 bytes = m_bytes.load();
+    if (now - m_lastMs >= 1000) {
+        m_speed = unsigned(qMax<qint64>(0, (bytes - m_lastBytes) * 1000 / qMax<qint64>(1, now - m_lastMs)));
+        m_lastBytes = bytes;
+        m_lastMs = now;
+    }
+    const qint64 total = qMax(m_estimated, bytes);
+    context.progress(-1, std::uint64_t(total), 0, std::uint64_t(bytes), m_speed, force);
+}
+
+StreamJob::PieceOutcome StreamJob::fetchPieces(
+    JobContext &context, int streamIndex, const StreamSource &source, int *code)
+{
+    const QString dir = pieceDir(streamIndex);
+    QDir().mkpath(dir);
+    const int count = source.pieces.size();
+    // Pieces kept from an earlier run count at once.
+    for (int i = 0; i < count; ++i) {
+        const QFileInfo kept(dir + QLatin1Char('/') + pieceName(i));
+        if (kept.isFile()) {
+            m_bytes += kept.size();
+        }
+    }
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int> failure{0};
+    std::atomic<int> finished{0};
+    const int threads = qBound(1, context.highSpeed() ? 8 : 4, qMax(1, count));
+    const FetchOptions base = fetchOptions();
+    auto worker = [&] {
+        for (;;) {
+            const int index = next++;
+            if (index >= count || failed.load() || m_abort.load() || context.interrupt() != Interrupt::None) {
+                break;
+            }
+            const QString target = dir + QLatin1Char('/') + pieceName(index);
+            if (QFileInfo::exists(target)) {
+                ++finished;
+                continue;
+            }
+            const StreamPiece &piece = source.pieces.at(index);
+            bool done = false;
+            for (int attempt = 0; attempt < kPieceTries && !done && !m_abort.load(); ++attempt) {
+                QFile part(target + QLatin1String(".tmp"));
+                if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                    failure = BRELVOX_ERROR_OPEN_FILE;
+                    failed = true;
+                    return;
+                }
+                FetchOptions options = base;
+                options.output = &part;
+                options.maxBytes = kMaxPieceBytes;
+                options.rangeFirst = piece.rangeFirst;
+                options.rangeLast = piece.rangeLast;
+                const FetchResult result = PageFetcher::fetch(piece.url, options);
+                part.close();
+                if (result.ok) {
+                    done = QFile::rename(part.fileName(), target);
+                    if (done) {
+                        m_bytes += QFileInfo(target).size();
+                    }
+                } else {
+                    QFile::remove(part.fileName());
+                    // Client errors do not get better by trying again.
+                    if (result.httpStatus >= 400 && result.httpStatus < 500) {
+                        failure = result.httpStatus;
+                        break;
+                    }
+                    failure = result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
+                }
+            }
+            if (!done) {
+                if (!m_abort.load()) {
+                    failed = true;
+                }
+                return;
+            }
+            ++finished;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back(worker);
+    }
+    while (finished.load() < count && !failed.load() && !m_abort.load() && context.interrupt() == Interrupt::None) {
+        report(context, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::thread &thread : pool) {
+        thread.join();
+    }
+    if (failed.load()) {
+        *code = failure.load() ? failure.load() : BRELVOX_ERROR_DOWNLOAD;
+        return PieceOutcome::Failed;
+    }
+    if (finished.load() < count) {
+        return PieceOutcome::Interrupted;
+    }
+    return PieceOutcome::Done;
+}
+
+StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource &source, int *code)
+{
+    const QString dir = pieceDir(0);
+    QDir().mkpath(dir);
+    const FetchOptions base = fetchOptions();
+    if (m_liveSequence >= 0) {
+        source.nextSequence = m_liveSequence;
+        source.pieces.clear();
+    }
+    int index = int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size());
+    int idleRefreshes = 0;
+    for (;;) {
+        for (const StreamPiece &piece : qAsConst(source.pieces)) {
+            if (context.interrupt() != Interrupt::None) {
+                return PieceOutcome::Interrupted;
+            }
+            QFile part(dir + QLatin1Char('/') + pieceName(index) + QLatin1String(".tmp"));
+            if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                *code = BRELVOX_ERROR_OPEN_FILE;
+                return PieceOutcome::Failed;
+            }
+            FetchOptions options = base;
+            options.output = &part;
+            options.maxBytes = kMaxPieceBytes;
+            options.rangeFirst = piece.rangeFirst;
+            options.rangeLast = piece.rangeLast;
+            const FetchResult result = PageFetcher::fetch(piece.url, options);
+            part.close();
+            if (!result.ok) {
+                // A live segment that is gone is skipped; the recording goes on.
+                QFile::remove(part.fileName());
+                continue;
+            }
+            QFile::rename(part.fileName(), dir + QLatin1Char('/') + pieceName(index));
+            m_bytes += QFileInfo(dir + QLatin1Char('/') + pieceName(index)).size();
+            ++index;
+            report(context, false);
+        }
+        m_liveSequence = source.nextSequence;
+        if (!source.live) {
+            return PieceOutcome::Done;
+        }
+        // Wait about half a segment before asking for new ones.
+        const int waitMs = int(qBound(0.2, source.targetDuration / 2.0, 5.0) * 1000);
+        for (int waited = 0; waited < waitMs; waited += 50) {
+            if (context.interrupt() != Interrupt::None) {
+                return PieceOutcome::Interrupted;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const qint64 before = source.nextSequence;
+        if (!StreamSource::refreshLive(&source, base)) {
+            if (m_abort.load()) {
+                return PieceOutcome::Interrupted;
+            }
+            if (++idleRefreshes > kLiveMaxIdleRefreshes) {
+                *code = BRELVOX_ERROR_DOWNLOAD;
+                return PieceOutcome::Failed;
+            }
+            source.pieces.clear();
+            continue;
+        }
+        idleRefreshes = source.nextSequence == before ? idleRefreshes + 1 : 0;
+        if (idleRefreshes > kLiveMaxIdleRefreshes) {
+            // The stream stopped growing without saying it ended.
+            return PieceOutcome::Done;
+        }
+    }
+}
+
+bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target) const
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const QString dir = pieceDir(streamIndex);
+    const int count =
+        source.live ? int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size()) : source.pieces.size();
+    QByteArray buffer;
+    for (int i = 0; i < count; ++i) {
+        QFile piece(dir + QLatin1Char('/') + pieceName(i));
+        if (!piece.open(QIODevice::ReadOnly)) {
+            break;
+        }
+        if (m_mode == SubtitlePlaylist) {
+            // Only the first piece keeps the WebVTT header.
+            QByteArray text = piece.readAll();
+            if (i > 0) {
+                QList<QByteArray> lines = text.split('\n');
+                while (!lines.isEmpty()
+                    && (lines.first().trimmed().startsWith("WEBVTT") || lines.first().startsWith("X-TIMESTAMP-MAP"))) {
+                    lines.removeFirst();
+                }
+                text = "\n" + lines.join('\n');
+            }
+            if (out.write(text) != text.size()) {
+                return false;
+            }
+            continue;
+        }
+        while (!piece.atEnd()) {
+            buffer = piece.read(1024 * 1024);
+            if (out.write(buffer) != buffer.size()) {
+                return false;
+            }
+        }
+    }
+    return out.flush();
+}
+
+JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped)
+{
+    JobResult result;
+    result.outcome = stopped ? JobResult::Stopped : JobResult::Finished;
+    std::vector<QString> joined;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const QString raw = m_workDir
+            + QStringLiteral("/joined%1.%2")
+                  .arg(i)
+                  .arg(sources[i].kind == StreamSource::Hls ? QStringLiteral("ts") : QStringLiteral("mp4"));
+        if (!joinPieces(int(i), sources[i], raw)) {
+            result.outcome = JobResult::Failed;
+            result.code = BRELVOX_ERROR_OPEN_FILE;
+            return result;
+        }
+        joined.push_back(raw);
+    }
+    // Nothing fetched before a stop: an empty file is the honest result.
+    if (QFileInfo(joined.front()).size() == 0) {
+        QFile::remove(m_output);
+        QFile::rename(joined.front(), m_output);
+        QDir(m_workDir).removeRecursively();
+        return result;
+    }
+    // A stop has been honoured by now; only a later cancel or pause may cut the conversion short.
+    if (context.interrupt() == Interrupt::Stop || context.interrupt() == Interrupt::None) {
+        m_abort = false;
+    }
+    QString error;
+    bool ok = true;
+    switch (m_mode) {
+    case SubtitlePlaylist:
+        QFile::remove(m_output);
+        ok = QFile::rename(joined.front(), m_output);
+        if (ok && suffixOf(m_output) == QLatin1String("lrc") && SubtitleToLyrics::convertFile(m_output)) {
+            result.lyricsFile = m_request.savePath.substr(0, m_request.savePath.find(';'));
+        }
+        break;
+    case Merge:
+        context.convertProgress(2, 0);
+        ok = FfmpegTool::merge(
+            joined[0],
+            joined[1],
+            m_output,
+            [&context](int percent) { context.convertProgress(2, unsigned(percent)); },
+            &m_abort,
+            &error);
+        break;
+    case Music:
+        context.convertProgress(1, 0);
+        ok = FfmpegTool::convert(
+            joined[0],
+            m_output,
+            true,
+            m_request.quality > 0 ? m_request.quality : 192,
+            [&context](int percent) { context.convertProgress(1, unsigned(percent)); },
+            &m_abort,
+            &error);
+        break;
+    case Single:
+        if (sources.front().kind == StreamSource::File) {
+            QFile::remove(m_output);
+            ok = QFile::rename(joined.front(), m_output);
+        } else {
+            ok = FfmpegTool::convert(joined[0], m_output, false, 0, {}, &m_abort, &error);
+        }
+        break;
+    }
+    if (!ok) {
+        if (context.interrupt() != Interrupt::None && context.interrupt() != Interrupt::Stop) {
+            result.outcome = interruptedOutcome(context);
+            return result;
+        }
+        result.outcome = JobResult::Failed;
+        result.code = BRELVOX_ERROR_INTERNAL;
+        return result;
+    }
+    if (m_mode == Merge || m_mode == Music) {
+        const int fileType = m_mode == Music ? 1 : 2;
+        context.convertProgress(unsigned(fileType), 100);
+    }
+    QDir(m_workDir).removeRecursively();
+    return result;
+}
+
+JobResult StreamJob::run(JobContext &context)
+{
+    m_abort = false;
+    context.setWaker([this] { m_abort = true; });
+    m_clock.start();
+    m_lastMs = 0;
+    m_bytes = 0;
+    m_lastBytes = 0;
+    m_estimated = 0;
+    JobResult result;
+
+    std::vector<StreamSource> sources;
+    const FetchOptions options = fetchOptions();
+    for (int i = 0; i < m_urls.size(); ++i) {
+        const bool wantAudio = m_mode == Music || i == 1;
+        const bool manifest = m_mode == SubtitlePlaylist || (m_request.flags & (BRELVOX_KIND_HLS | BRELVOX_KIND_DASH));
+        StreamSource source = StreamSource::resolve(m_urls.at(i),
+            wantAudio,
+            m_request.quality > 0 && m_mode != Music ? m_request.quality : 0,
+            options,
+            manifest);
+        if (!source.ok) {
+            if (context.interrupt() != Interrupt::None) {
+                result.outcome = interruptedOutcome(context);
+                if (result.outcome == JobResult::Stopped) {
+                    result.outcome = JobResult::Failed;
+                    result.code = BRELVOX_ERROR_DOWNLOAD;
+                }
+                return result;
+            }
+            result.outcome = JobResult::Failed;
+            result.code = source.errorCode ? source.errorCode : BRELVOX_ERROR_DOWNLOAD;
+            return result;
+        }
+        m_estimated += source.estimatedBytes;
+        sources.push_back(source);
+    }
+    const bool live = sources.front().live && m_mode != SubtitlePlaylist;
+    context.begin(live ? 10200 : 200, std::uint64_t(m_estimated));
+
+    int code = 0;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const PieceOutcome outcome =
+            live && i == 0 ? recordLive(context, sources[i], &code) : fetchPieces(context, int(i), sources[i], &code);
+        report(context, true);
+        if (outcome == PieceOutcome::Failed) {
+            result.outcome = JobResult::Failed;
+            result.code = code;
+            return result;
+        }
+        if (outcome == PieceOutcome::Interrupted) {
+            const JobResult::Outcome interrupted = interruptedOutcome(context);
+            if (interrupted != JobResult::Stopped) {
+                result.outcome = interrupted;
+                return result;
+            }
+            // Stopped: keep what arrived. Without any sound yet, the video part is the result.
+            if (m_mode == Merge && i == 0) {
+                sources.resize(1);
+                m_mode = Single;
+            }
+            return finish(context, sources, true);
+        }
+    }
+    return finish(context, sources, context.interrupt() == Interrupt::Stop);
+}
+
+void StreamJob::discard()
+{
+    QDir(m_workDir).removeRecursively();
+    QFile::remove(m_output);
+}
+
+} // namespace
+
+std::unique_ptr<DownloadJob> createStreamJob(const DownloadRequest &request)
+{
+    const QString url = QString::fromLocal8Bit(request.url.c_str());
+    const QString savePath = QFile::decodeName(request.savePath.c_str()).section(QLatin1Char(';'), 0, 0);
+    QStringList urls = url.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (urls.isEmpty() || savePath.isEmpty() || request.flags == 0) {
+        return nullptr;
+    }
+    const bool hls = request.flags & BRELVOX_KIND_HLS;
+    const bool dash = request.flags & BRELVOX_KIND_DASH;
+    if (hls && dash) {
+        return std::make_unique<StreamJob>(request, StreamJob::SubtitlePlaylist, urls.mid(0, 1));
+    }
+    if (urls.size() >= 2) {
+        return std::make_unique<StreamJob>(request, StreamJob::Merge, urls.mid(0, 2));
+    }
+    const bool audioTarget = audioSuffixes().contains(suffixOf(savePath));
+    const bool music = (request.flags & BRELVOX_KIND_AUDIO) && !(request.flags & BRELVOX_KIND_VIDEO) && audioTarget;
+    if (music
+        && (hls || dash || url.contains(QLatin1String("#representation=")) || urlSuffix(url) != suffixOf(savePath))) {
+        return std::make_unique<StreamJob>(request, StreamJob::Music, urls);
+    }
+    if (hls || dash || url.contains(QLatin1String("#representation="))) {
+        return std::make_unique<StreamJob>(request, audioTarget ? StreamJob::Music : StreamJob::Single, urls);
+    }
+    return nullptr;
+}
+
+} // namespace brelvox

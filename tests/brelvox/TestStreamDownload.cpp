@@ -1,0 +1,219 @@
+// Stream downloads through the engine's C interface from a loopback site of real media: an HLS variant, a DASH
+// video and sound merged into one file, music converted from a video file, a subtitle playlist made into lyrics,
+// a live HLS stream recorded until stopped, and streams that cannot be fetched.
+
+#include "support/BrelvoxRecorder.h"
+#include "support/MediaFixtureSite.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <brelvox.h>
+
+using TestSupport::BrelvoxRecorder;
+using TestSupport::EngineEvent;
+using TestSupport::MediaFixtureSite;
+
+class TestStreamDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void mediaDownloads_data();
+    void mediaDownloads();
+    void subtitlePlaylistToLyrics();
+    void liveUntilStopped();
+    void unreachableStreams_data();
+    void unreachableStreams();
+
+private:
+    int start(const QString &url, const QString &savePath, int flags, int quality);
+    bool waitDone(int callId);
+
+    MediaFixtureSite m_site;
+    QTemporaryDir m_out;
+};
+
+void TestStreamDownload::initTestCase()
+{
+    BrelvoxRecorder::instance();
+    QVERIFY(m_out.isValid());
+    QString error;
+    if (!m_site.start(&error)) {
+        QSKIP(qPrintable(error));
+    }
+}
+
+int TestStreamDownload::start(const QString &url, const QString &savePath, int flags, int quality)
+{
+    QByteArray path(2160, '\0');
+    const QByteArray encoded = QFile::encodeName(savePath);
+    memcpy(path.data(), encoded.constData(), size_t(encoded.size()));
+    return downloadFile(url.toUtf8().constData(), path.data(), false, flags, quality, "");
+}
+
+bool TestStreamDownload::waitDone(int callId)
+{
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    bool done = false;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Done), 60000);
+        done = true;
+    }();
+    return done;
+}
+
+void TestStreamDownload::mediaDownloads_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("streams");
+    QTest::addColumn<int>("convertType");
+
+    QTest::newRow("hls variant") << "/hls/master.m3u8"
+                                 << "hls.mp4" << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS) << 240 << "video,audio" << 0;
+    QTest::newRow("dash video and sound merged")
+        << "/dash/manifest.mpd#representation=0;/dash/manifest.mpd#representation=1"
+        << "dash.mp4" << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_DASH) << 720 << "video,audio" << 2;
+    QTest::newRow("music from a video file") << "/media/clip.mp4"
+                                             << "song.mp3" << int(BRELVOX_KIND_AUDIO) << 128 << "audio" << 1;
+    QTest::newRow("music from hls") << "/hls/master.m3u8"
+                                    << "hls-song.m4a" << (BRELVOX_KIND_AUDIO | BRELVOX_KIND_HLS) << 128 << "audio" << 1;
+}
+
+void TestStreamDownload::mediaDownloads()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, file);
+    QFETCH(int, flags);
+    QFETCH(int, quality);
+    QFETCH(QString, streams);
+    QFETCH(int, convertType);
+
+    QStringList urls;
+    for (const QString &part : url.split(';')) {
+        urls << m_site.url(part);
+    }
+    const QString target = QDir(m_out.path()).filePath(file);
+    const QString savePath = urls.size() > 1 ? target + ";" + target + ".mp3" : target;
+    const int callId = start(urls.join(';'), savePath, flags, quality);
+    QVERIFY(callId > 0);
+    QVERIFY(waitDone(callId));
+
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QCOMPARE(recorder.last(callId, EngineEvent::Begin).code, 200);
+    QCOMPARE(recorder.last(callId, EngineEvent::Done).code, -1);
+    QVERIFY(!recorder.has(callId, EngineEvent::OperateState)
+        || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
+    const EngineEvent progress = recorder.last(callId, EngineEvent::Downloading);
+    QVERIFY(progress.downloaded > 0);
+    QString found;
+    const double duration = MediaFixtureSite::probeDuration(target, &found);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+    QCOMPARE(found, streams);
+    if (convertType != 0) {
+        const QList<EngineEvent> conversions = recorder.events(callId, EngineEvent::ConvertProgress);
+        QVERIFY(!conversions.isEmpty());
+        QCOMPARE(conversions.last().code, convertType);
+        QCOMPARE(conversions.last().total, quint64(100));
+    }
+    // Nothing is left beside the result.
+    QCOMPARE(QDir(m_out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).filter(file),
+        QStringList{file});
+}
+
+void TestStreamDownload::subtitlePlaylistToLyrics()
+{
+    m_site.put("/subs/one.vtt",
+        "WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:0,LOCAL:00:00:00.000\n\n00:00:00.500 --> 00:00:01.000\nFirst line\n",
+        {});
+    m_site.put("/subs/two.vtt", "WEBVTT\n\n00:00:02.000 --> 00:00:03.000\nSecond line\n", {});
+    m_site.put("/subs/list.m3u8",
+        "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\none.vtt\n#EXTINF:2,\ntwo.vtt\n#EXT-X-ENDLIST\n",
+        {});
+    const QString target = QDir(m_out.path()).filePath("words.lrc");
+    const int callId = start(m_site.url("/subs/list.m3u8"), target, BRELVOX_KIND_HLS | BRELVOX_KIND_DASH, 0);
+    QVERIFY(waitDone(callId));
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY(recorder.has(callId, EngineEvent::ConvertSubtitleToLyrics));
+    QCOMPARE(recorder.last(callId, EngineEvent::ConvertSubtitleToLyrics).text, target);
+    QFile lyrics(target);
+    QVERIFY(lyrics.open(QIODevice::ReadOnly));
+    QCOMPARE(lyrics.readAll(), QByteArray("[00:00.50]First line\n[00:02.00]Second line\n"));
+}
+
+void TestStreamDownload::liveUntilStopped()
+{
+    // A live playlist: no end mark, so the engine keeps asking for new segments until it is stopped.
+    m_site.put("/live/index.m3u8",
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1,\n../hls/v0/seg000.ts\n"
+        "#EXTINF:1,\n../hls/v0/seg001.ts\n",
+        {});
+    const QString target = QDir(m_out.path()).filePath("live.mp4");
+    const int callId = start(m_site.url("/live/index.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
+    QCOMPARE(recorder.last(callId, EngineEvent::Begin).code, 10200);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Downloading)
+            && recorder.last(callId, EngineEvent::Downloading).downloaded > 0,
+        20000);
+    // Still recording: it has not ended by itself.
+    QVERIFY(!recorder.has(callId, EngineEvent::Done));
+    stopDownload(callId);
+    QVERIFY(waitDone(callId));
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(duration > 1.5 && duration < 2.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::unreachableStreams_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("beginCode");
+
+    QTest::newRow("missing playlist") << "/nothing.m3u8" << QByteArray() << 404;
+    QTest::newRow("master naming itself")
+        << "/bad/loop.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nloop.m3u8\n")
+        << int(BRELVOX_ERROR_PARSE_URL);
+    QTest::newRow("binary garbage") << "/bad/noise.m3u8" << QByteArray(5000, '\x07') << int(BRELVOX_ERROR_PARSE_URL);
+    QTest::newRow("missing segment") << "/bad/holes.m3u8"
+                                     << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n../hls/v0/seg000.ts\n"
+                                                   "#EXTINF:1,\ngone.ts\n#EXT-X-ENDLIST\n")
+                                     << 200;
+}
+
+void TestStreamDownload::unreachableStreams()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, beginCode);
+    if (!body.isEmpty()) {
+        m_site.put(path, body, {});
+    }
+    const QString target = QDir(m_out.path()).filePath("broken.mp4");
+    const int callId = start(m_site.url(path), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
+    QCOMPARE(recorder.last(callId, EngineEvent::Begin).code, beginCode);
+    if (beginCode == 200) {
+        // It began, then failed: reported as a failed state, never as done.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::OperateState)
+                && recorder.last(callId, EngineEvent::OperateState).code == BRELVOX_STATE_FAILED,
+            20000);
+    }
+    QVERIFY(!recorder.has(callId, EngineEvent::Done));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+QTEST_GUILESS_MAIN(TestStreamDownload)
+#include "TestStreamDownload.moc"
