@@ -1,10 +1,6 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/Startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Korvane"));
-    window.show();
-    return app.exec();
+    return korvane_main(argc, argv);
 }

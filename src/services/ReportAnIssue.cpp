@@ -1,6 +1,7 @@
 #include "services/ReportAnIssue.h"
 
 #include "account/User.h"
+#include "common/SystemProxy.h"
 
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -14,10 +15,11 @@ void ReportAnIssue::getCityInfos()
     QThreadPool::globalInstance()->start([] {
         QString country;
         QString city;
+        geCityInfo(city, country);
         {
             QMutexLocker locker(&s_locationLock);
-            country = s_country;
-            city = s_city;
+            s_country = country;
+            s_city = city;
         }
         // The account object lives on the GUI thread.
         User *user = User::Instance();

@@ -1,0 +1,41 @@
+# Embeds the interface fonts as ":/font/<file>". Open Sans comes from Debian's fonts-open-sans, Poppins from the
+# npm package that scripts/setup unpacks into .deps/ (its web-font files load like TrueType files). A missing
+# source leaves that font out; start-up then reports the file and uses the fallback family.
+set(open_sans_dir /usr/share/fonts/truetype/open-sans)
+file(GLOB poppins_dirs ${PROJECT_SOURCE_DIR}/.deps/poppins-*/package/files)
+list(SORT poppins_dirs)
+list(POP_BACK poppins_dirs poppins_dir)
+
+set(font_entries "")
+foreach(name OpenSans-Semibold OpenSans-Light OpenSans-Regular)
+    if(EXISTS ${open_sans_dir}/${name}.ttf)
+        string(APPEND font_entries "        <file alias=\"${name}.ttf\">${open_sans_dir}/${name}.ttf</file>\n")
+    endif()
+endforeach()
+
+set(poppins_weights Thin=100 ExtraLight=200 Light=300 Regular=400 Medium=500 SemiBold=600 Bold=700 ExtraBold=800
+                    Black=900)
+foreach(entry ${poppins_weights})
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 style)
+    list(GET pair 1 weight)
+    foreach(slant normal italic)
+        if(slant STREQUAL "italic")
+            if(style STREQUAL "Regular")
+                set(name Poppins-Italic)
+            else()
+                set(name Poppins-${style}Italic)
+            endif()
+        else()
+            set(name Poppins-${style})
+        endif()
+        set(source ${poppins_dir}/poppins-latin-${weight}-${slant}.woff2)
+        if(poppins_dir AND EXISTS ${source})
+            string(APPEND font_entries "        <file alias=\"${name}.ttf\">${source}</file>\n")
+        endif()
+    endforeach()
+endforeach()
+
+set(fonts_qrc ${CMAKE_CURRENT_BINARY_DIR}/fonts.qrc)
+file(CONFIGURE OUTPUT ${fonts_qrc} CONTENT "<RCC>\n    <qresource prefix=\"/font\">\n${font_entries}    </qresource>\n</RCC>\n")
+target_sources(korvane_core PRIVATE ${fonts_qrc})

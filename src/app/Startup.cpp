@@ -1,0 +1,241 @@
+#include "app/Startup.h"
+
+#include "account/User.h"
+#include "app/GlobalApplication.h"
+#include "common/SystemHelpers.h"
+#include "common/SystemProxy.h"
+#include "config/AppInfo.h"
+#include "config/AppUrl.h"
+#include "config/EditionSettings.h"
+#include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "engine/Brelvox.h"
+#include "mainwindow/MainWindow.h"
+#include "qcef/QCefConfig.h"
+#include "qcef/QCefContext.h"
+#include "services/GAnalytics.h"
+#include "services/ReportAnIssue.h"
+#include "system/QuitSignals.h"
+#include "web/CefBridge.h"
+
+#include <QFile>
+#include <QFont>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcStartup, "app.startup")
+
+namespace
+{
+
+const char *const kFontFiles[] = {
+    "OpenSans-Semibold.ttf",
+    "OpenSans-Light.ttf",
+    "OpenSans-Regular.ttf",
+    "Poppins-Black.ttf",
+    "Poppins-BlackItalic.ttf",
+    "Poppins-Bold.ttf",
+    "Poppins-BoldItalic.ttf",
+    "Poppins-ExtraBold.ttf",
+    "Poppins-ExtraBoldItalic.ttf",
+    "Poppins-ExtraLight.ttf",
+    "Poppins-ExtraLightItalic.ttf",
+    "Poppins-Italic.ttf",
+    "Poppins-Light.ttf",
+    "Poppins-LightItalic.ttf",
+    "Poppins-Medium.ttf",
+    "Poppins-MediumItalic.ttf",
+    "Poppins-Regular.ttf",
+    "Poppins-SemiBold.ttf",
+    "Poppins-SemiBoldItalic.ttf",
+    "Poppins-Thin.ttf",
+    "Poppins-ThinItalic.ttf",
+};
+
+bool loadEdition()
+{
+    const QString folder = qEnvironmentVariable("KORVANE_EDITION_DIR");
+    if (!folder.isEmpty()) {
+        return InitSkinFrom(folder, EditionSettings::productKey());
+    }
+    return InitSkin();
+}
+
+void fillBrowserConfig(QCefConfig &config)
+{
+    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                                       "Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QStringLiteral("CefView"));
+    config.setRemoteDebuggingPort(9000);
+    config.setWindowlessRenderingEnabled(true);
+    config.setSandboxDisabled(true);
+    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
+    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
+    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
+}
+
+void applyStyleSheet(QApplication &app)
+{
+    QFile file(QStringLiteral(":/qss/%1").arg(QStringLiteral("vellumcrest_%1.qss").arg(EditionSettings::productKey())));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        bytes.truncate(nul);
+    }
+    app.setStyleSheet(QString::fromUtf8(bytes));
+}
+
+void loadFonts()
+{
+    for (const char *name : kFontFiles) {
+        const QString family = loadFontFamilyFromFiles(QStringLiteral(":/font/%1").arg(QLatin1String(name)));
+        qCDebug(lcStartup) << "strFont:" << name << family;
+    }
+}
+
+void setUpAnalytics()
+{
+    Config *config = Config::Instance();
+    QString clientId = config->getGAClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString();
+        config->setGAClientId(clientId);
+    }
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setClientID(clientId);
+    analytics->setMeasurementId(AppInfo::Instance()->gaMeasurementIdMac());
+    analytics->setApiSecret(AppInfo::Instance()->gaApiSecretMac());
+    analytics->enable(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(static_cast<GAnalytics::LogLevel>(0));
+}
+
+QMutex g_proxyLock;
+QThread *g_proxyThread = nullptr;
+
+} // namespace
+
+namespace StartupProxyHandOff
+{
+
+void start()
+{
+    QMutexLocker locker(&g_proxyLock);
+    if (g_proxyThread) {
+        return;
+    }
+    g_proxyThread = QThread::create(&hand_system_proxy_to_engine);
+    g_proxyThread->setObjectName(QStringLiteral("proxy hand-off"));
+    g_proxyThread->start();
+}
+
+void waitFinished(int milliseconds)
+{
+    QMutexLocker locker(&g_proxyLock);
+    if (g_proxyThread && !g_proxyThread->wait(milliseconds)) {
+        qCWarning(lcStartup) << "the proxy hand-off is still running at quit";
+    }
+}
+
+} // namespace StartupProxyHandOff
+
+int korvane_main(int &argc, char **argv)
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCefContext::initializeBeforeApplication();
+
+    auto app = std::make_unique<GlobalApplication>(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (!loadEdition()) {
+        QMessageBox box(QMessageBox::Critical,
+            QStringLiteral("Error"),
+            QStringLiteral("Something lost, please reinstall software."),
+            QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        app.reset();
+        return -1;
+    }
+
+    AppUrl::Instance()->getConfig();
+
+    auto browserConfig = std::make_unique<QCefConfig>();
+    fillBrowserConfig(*browserConfig);
+    auto browserContext = std::make_unique<QCefContext>(app.get(), argc, argv, browserConfig.get());
+
+    applyStyleSheet(*app);
+    loadFonts();
+    auto font = std::make_unique<QFont>();
+    font->setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font->setPixelSize(12);
+    font->setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(*font);
+
+    StoragePath::defaultStoragePath();
+    Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
+        + QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/python3.zip"));
+    CefBridge::initCefBridge(nullptr);
+
+    const QString language = StoragePath::lan(QString());
+    LinkTranslatorManage::Instance()->changeLanguage(language);
+    CefBridge::Instance()->changeLanguage(language);
+
+    User::Instance();
+    ReportAnIssue::getCityInfos();
+    setUpAnalytics();
+    StartupProxyHandOff::start();
+
+    if (isStartedOnBoot(QCoreApplication::arguments())) {
+        Config::Instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    }
+
+    auto window = std::make_unique<MainWindow>(nullptr);
+    QCoreApplication::instance()->installEventFilter(window.get());
+    MainWindow *mainWindow = window.get();
+    watchQuitSignals(app.get(), [mainWindow] { mainWindow->quitApp(); });
+    if (arguments.contains(QStringLiteral("-m"))) {
+        window->setAutoOpenApp(true);
+        window->hide();
+        qCInfo(lcStartup) << "main window hidden (started at login)";
+    } else {
+        window->show();
+        qCInfo(lcStartup) << "main window shown";
+    }
+
+    const int code = QApplication::exec();
+
+    // Worker threads keep per-thread database connections that close when the thread ends; they must end while
+    // the database layer still exists, not among the process's exit handlers.
+    StartupProxyHandOff::waitFinished(2000);
+    QThreadPool::globalInstance()->waitForDone(5000);
+    window.reset();
+    font.reset();
+    browserContext.reset();
+    browserConfig.reset();
+    app.reset();
+    return code;
+}
