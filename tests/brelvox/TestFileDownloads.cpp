@@ -3,6 +3,7 @@
 
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
+#include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -95,6 +96,7 @@ private slots:
     void taskLimitHolds();
     void slowConnectionRestarted();
     void httpProxyWithCredentials();
+    void socksProxyWithCredentials();
 
 private:
     HttpTestServer *m_server = nullptr;
@@ -474,6 +476,31 @@ void TestFileDownloads::httpProxyWithCredentials()
     const int refused = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path + ".2");
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(refused, EngineEvent::Begin), kTimeout);
     QCOMPARE(recorder().last(refused, EngineEvent::Begin).code, 407);
+}
+
+void TestFileDownloads::socksProxyWithCredentials()
+{
+    TestSupport::Socks5TestProxy proxy;
+    proxy.setCredentials("user", "pa:ss");
+    QVERIFY(proxy.start());
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(300 * 1024));
+    const QByteArray server = "socks5h://127.0.0.1:" + QByteArray::number(proxy.port());
+    // The host name is resolved by the proxy (which sends every connection to the loopback server).
+    const QUrl url(QStringLiteral("http://media.invalid:%1/file.bin").arg(m_server->port()));
+
+    setProxyServer(server.constData(), "user:pa:ss");
+    const QString path = savePath(QStringLiteral("socks.bin"));
+    const int id = startDownload(url, path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, 300 * 1024), QString());
+    QCOMPARE(proxy.targets().value(0), QStringLiteral("media.invalid:%1").arg(m_server->port()));
+
+    setProxyServer(server.constData(), "user:wrong");
+    const int refused = startDownload(url, path + ".2");
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(refused, EngineEvent::Begin), kTimeout);
+    QVERIFY(recorder().last(refused, EngineEvent::Begin).code != 200);
+    QVERIFY(proxy.refusedLogins() > 0);
+    QVERIFY(!recorder().has(refused, EngineEvent::Done));
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloads)

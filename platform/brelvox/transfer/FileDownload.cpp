@@ -38,7 +38,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr long kBufferSize = 512 * 1024;
-constexpr auto kMapSaveInterval = std::chrono::seconds(1);
+constexpr auto kMapSaveInterval = std::chrono::seconds(5);
 constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
 constexpr int kMaxThreadIndex = 63;
 const char kMapSuffix[] = ".bxmap";
