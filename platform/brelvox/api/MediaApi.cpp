@@ -170,23 +170,35 @@ int parseUrl(int kind,
 
 int requestFromRemoteWwebServer(const char *batchText, const char *cookies)
 {
+    Engine &engine = Engine::instance();
+    if (engine.isTerminated()) {
+        return -1;
+    }
+    stopFlag();
     const brelvox::BatchParseText parsed = brelvox::BatchParseText::parse(text(batchText));
     const brelvox::ResolveOptions options = resolveOptions(cookies);
-    const int callId = runLater([parsed, options](int id) {
+    // Filed before the work starts, so that even a quick answer finds its id.
+    const int callId = engine.newCallId();
+    {
+        std::lock_guard<std::mutex> lock(g_batchMutex);
+        g_batchCalls.insert(callId);
+    }
+    const bool started = engine.workers().run([parsed, options, callId] {
         const brelvox::Answer answer =
             brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options);
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(g_batchMutex);
-            wanted = g_batchCalls.erase(id) > 0;
+            wanted = g_batchCalls.erase(callId) > 0;
         }
         if (wanted) {
-            brelvox::notify::requestFromRemoteWwebServer(id, answer.status, utf8(answer.text));
+            brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
         }
     });
-    if (callId > 0) {
+    if (!started) {
         std::lock_guard<std::mutex> lock(g_batchMutex);
-        g_batchCalls.insert(callId);
+        g_batchCalls.erase(callId);
+        return -1;
     }
     return callId;
 }
