@@ -95,6 +95,7 @@ private slots:
     void cancelRemovesFileAndFallsSilent();
     void taskLimitHolds();
     void slowConnectionRestarted();
+    void subtitleSavedAsLyrics();
     void httpProxyWithCredentials();
     void socksProxyWithCredentials();
 
@@ -447,6 +448,25 @@ void TestFileDownloads::slowConnectionRestarted()
         replaced = replaced || (request.connectionId > 2 && rangeStart(request) > size / 2);
     }
     QVERIFY(replaced);
+}
+
+void TestFileDownloads::subtitleSavedAsLyrics()
+{
+    // A subtitle item saved as ".lrc" is announced as lyrics after its download is done.
+    m_server->route(QStringLiteral("/subs.vtt"),
+        HttpResponse::text("WEBVTT\n\n00:00:01.500 --> 00:00:03.000\nFirst line\n", "text/vtt"));
+    const QString path = savePath(QStringLiteral("song.lrc"));
+    QByteArray pathBytes = QFile::encodeName(path);
+    const int id =
+        downloadFile(m_server->url("/subs.vtt").toString().toUtf8().constData(), pathBytes.data(), false, 0, -1, "");
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::ConvertSubtitleToLyrics), kTimeout);
+    const QList<EngineEvent> events = recorder().events(id);
+    QCOMPARE(events.last().kind, EngineEvent::ConvertSubtitleToLyrics);
+    QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Done);
+    QCOMPARE(events.last().text, path);
+    QFile lyrics(path);
+    QVERIFY(lyrics.open(QIODevice::ReadOnly));
+    QVERIFY(lyrics.readAll().contains("[00:01.50]First line"));
 }
 
 void TestFileDownloads::httpProxyWithCredentials()

@@ -328,6 +328,11 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             task->job.reset();
             break;
         case JobResult::Paused:
+            if (task->interrupt.load() == Interrupt::None) {
+                // Resumed while the pause was taking effect: run again without telling of a pause.
+                task->state = Task::Queued;
+                break;
+            }
             task->state = Task::Paused;
             notify::downloadOperateState(callId, BRELVOX_STATE_PAUSED);
             break;
