@@ -37,6 +37,7 @@ private slots:
     void keywordSearch();
     void failures_data();
     void failures();
+    void clearedBatchParseIsNotAnswered();
     void noExtractor_data();
     void noExtractor();
     void realProgramReadsLoopbackPage();
@@ -192,6 +193,22 @@ void TestExtractorProgram::failures()
     const QJsonObject code = answer(callId, EngineEvent::SearchResult).value("code").toObject();
     QCOMPARE(code.value("error").toString(), error);
     QCOMPARE(code.value("redirect_url").toString(), redirect);
+}
+
+void TestExtractorProgram::clearedBatchParseIsNotAnswered()
+{
+    const QByteArray text = "https://www.youtube.com/watch?v=video\"quality*720\"type*video\"subtitleLan*de\"param*7";
+    const int dropped = requestFromRemoteWwebServer(text.constData(), "");
+    clearBatchParse();
+    const int kept = requestFromRemoteWwebServer(text.constData(), "");
+    const QJsonObject request = answer(kept, EngineEvent::RequestFromRemoteWwebServer);
+    QCOMPARE(request.value("param").toString(), QStringLiteral("7"));
+    QCOMPARE(request.value("subtitles").toString(), QStringLiteral("https://media.example/de.vtt"));
+    QCOMPARE(request.value("downloadInfo").toObject().value("bit").toInt(), 2);
+    QCOMPARE(request.value("downloadInfo").toObject().value("video").toObject().value("link").toString(),
+        QStringLiteral("https://media.example/720.m3u8"));
+    QTRY_COMPARE(calls().size(), 2);
+    QVERIFY(!BrelvoxRecorder::instance().has(dropped, EngineEvent::RequestFromRemoteWwebServer));
 }
 
 void TestExtractorProgram::noExtractor_data()
