@@ -86,6 +86,8 @@ private slots:
     void download();
     void failureAtStart_data();
     void failureAtStart();
+    void unsafeOrBrokenAddressRefused_data();
+    void unsafeOrBrokenAddressRefused();
     void pauseAndResume();
     void resumeAfterRestart();
     void retryAfterBrokenConnection_data();
@@ -221,6 +223,28 @@ void TestFileDownloads::failureAtStart()
     QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!recorder().has(id, EngineEvent::Downloading));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::unsafeOrBrokenAddressRefused_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("code");
+    QTest::newRow("local file") << QStringLiteral("file:///etc/hostname") << 1;
+    QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1/x") << 1;
+    QTest::newRow("not an address") << QStringLiteral("http://") << 3;
+}
+
+void TestFileDownloads::unsafeOrBrokenAddressRefused()
+{
+    QFETCH(QString, url);
+    QFETCH(int, code);
+    const QString path = savePath(QStringLiteral("refused-address.bin"));
+    QByteArray pathBytes = QFile::encodeName(path);
+    const int id = downloadFile(url.toUtf8().constData(), pathBytes.data(), false, BRELVOX_KIND_VIDEO, 0, "");
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, code);
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestFileDownloads::pauseAndResume()

@@ -60,6 +60,22 @@ std::string trim(const std::string &text)
     return text.substr(first, last - first + 1);
 }
 
+// Failures that another attempt would only repeat.
+bool isPermanent(CURLcode result)
+{
+    switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_WRITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool endsWith(const std::string &text, const std::string &suffix)
 {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -630,6 +646,10 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
         m_failureCode = connection.httpFailure;
         return Step::Failed;
     }
+    if (isPermanent(result)) {
+        m_failureCode = int(result);
+        return Step::Failed;
+    }
 
     // A dropped connection, a stall, a short body or a server error: try again after a pause, from where the data
     // stopped (or from the start when the server takes no ranges).
@@ -956,6 +976,11 @@ JobResult FileDownload::run(JobContext &context)
             dropAllConnections();
             saveMap();
             closeFile();
+            if (!m_begun && m_done.empty()) {
+                // Nothing came: leave no empty file behind.
+                std::remove(m_request.savePath.c_str());
+                m_prepared = false;
+            }
             result = endWith(JobResult::Failed, m_failureCode ? m_failureCode : BRELVOX_ERROR_DOWNLOAD);
             break;
         }
