@@ -96,6 +96,7 @@ private slots:
     void stopKeepsDataAndReportsDone();
     void cancelRemovesFileAndFallsSilent();
     void taskLimitHolds();
+    void speedUpSwitchedOnWhileRunning();
     void slowConnectionRestarted();
     void subtitleSavedAsLyrics();
     void httpProxyWithCredentials();
@@ -445,6 +446,23 @@ void TestFileDownloads::taskLimitHolds()
         QCOMPARE(states.at(0).code, int(BRELVOX_STATE_WAITING));
         QCOMPARE(states.at(1).code, int(BRELVOX_STATE_RUNNING));
     }
+}
+
+void TestFileDownloads::speedUpSwitchedOnWhileRunning()
+{
+    const qint64 size = 4 * 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("switched.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path, false);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    QCOMPARE(m_server->connectionCount(), 1);
+    setHightSpeedDownload(id, true);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QVERIFY(m_server->connectionCount() > 1);
+    QCOMPARE(compareWithPattern(path, size), QString());
 }
 
 void TestFileDownloads::slowConnectionRestarted()
