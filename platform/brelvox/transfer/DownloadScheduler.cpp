@@ -139,7 +139,7 @@ void DownloadScheduler::pause(int callId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_tasks.find(callId);
-    if (found == m_tasks.end()) {
+    if (found == m_tasks.end() || m_terminated) {
         return;
     }
     Task &task = *found->second;
@@ -155,7 +155,7 @@ void DownloadScheduler::resume(int callId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_tasks.find(callId);
-    if (found == m_tasks.end()) {
+    if (found == m_tasks.end() || m_terminated) {
         return;
     }
     Task &task = *found->second;
@@ -180,7 +180,7 @@ void DownloadScheduler::stop(int callId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_tasks.find(callId);
-    if (found == m_tasks.end()) {
+    if (found == m_tasks.end() || m_terminated) {
         return;
     }
     const std::shared_ptr<Task> &task = found->second;
@@ -199,7 +199,7 @@ void DownloadScheduler::cancel(int callId)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_tasks.find(callId);
-        if (found == m_tasks.end()) {
+        if (found == m_tasks.end() || m_terminated) {
             return;
         }
         Task &task = *found->second;
@@ -224,7 +224,7 @@ void DownloadScheduler::setHighSpeed(int callId, bool on)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_tasks.find(callId);
-    if (found == m_tasks.end()) {
+    if (found == m_tasks.end() || m_terminated) {
         return;
     }
     Task &task = *found->second;
