@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 #include <unordered_map>
 
 Q_LOGGING_CATEGORY(lcDatabase, "app.data")
@@ -49,6 +50,24 @@ struct DatabaseConnections {
 
 namespace
 {
+// Threads can still be ending while the process runs its exit handlers, after Qt's table of connections is
+// gone. Once the exit handlers start, a thread's connections are left to the process's end instead.
+QMutex g_exitLock;
+bool g_processExiting = false;
+
+void markProcessExiting()
+{
+    QMutexLocker locker(&g_exitLock);
+    g_processExiting = true;
+}
+
+// Registered after Qt's table of connections exists, so it runs before that table is destroyed.
+void watchProcessExit()
+{
+    static const bool registered = std::atexit(markProcessExiting) == 0;
+    Q_UNUSED(registered)
+}
+
 // The connections the current thread made, by Database serial. Its destructor runs when the thread ends (any
 // thread: QThread, a pool worker or a plain std::thread) and closes them; Qt allows a connection to be used only
 // by the thread that made it, so a connection is never handed to another thread.
@@ -71,6 +90,10 @@ struct ThreadConnections {
         if (auto registry = entry.registry.lock()) {
             QMutexLocker locker(&registry->lock);
             registry->names.removeAll(entry.name);
+        }
+        QMutexLocker locker(&g_exitLock);
+        if (g_processExiting) {
+            return;
         }
         if (QSqlDatabase::contains(entry.name)) {
             QSqlDatabase::database(entry.name, false).close();
@@ -180,6 +203,7 @@ QSqlDatabase Database::connection()
     t_connections.entries[serial] = {m_connections, name};
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    watchProcessExit();
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
     if (!db.open()) {
