@@ -5,19 +5,24 @@
 // playlist-category rows. One process-wide object (Instance()); tests open their own over a file of their choice.
 
 #include "common/Stdthread.h"
+#include "data/LibraryItem.h"
 
 #include <QList>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
+class PlaylistItem;
 class QSqlQuery;
 struct DatabaseConnections;
 
@@ -139,6 +144,115 @@ public:
 
     // ---- Library table, playlist, e-mail and subtitle operations (defined in DatabaseLibrary.cpp and
     // ---- DatabaseTables.cpp) are declared in this block. renamePlaylistcategory is above.
+    // ---- Library table (DatabaseLibrary.cpp). Records are named by file id, the insert_time column. Writes by
+    // file id reach a row that is still waiting in the insert queue.
+    void libraryChangeFileState(int fileId, FILE_STATE state);
+    // Synchronous insert (imports); returns the new row key, 0 on failure.
+    int libraryInsert(const QString &title,
+        long long filesize,
+        const QString &format,
+        const QString &meta,
+        int medialocation,
+        int locationId,
+        const QString &relativepath,
+        const QString &duration,
+        int quality,
+        const QString &downloadUrl,
+        const QString &sourceUrl,
+        int state);
+    // Queues a new row and returns its file id at once; the insert thread writes the row later.
+    int libraryWithSnapshotInsert(QString snapshot,
+        const QString &favicon,
+        int quality,
+        int has_cc,
+        int hideSnapshot,
+        const QString &title,
+        long long filesize,
+        const QString &format,
+        QString meta,
+        int medialocation,
+        int locationId,
+        const QString &relativepath,
+        const QString &duration,
+        const QString &downloadUrl,
+        const QString &sourceUrl,
+        int is_batch,
+        int state,
+        QString playlist_head);
+    void libraryUpdateDurationAndDownloadUrl(
+        int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
+    // False when the statement failed.
+    bool libraryUpdate(int fileId,
+        const QString &duration,
+        const QString &downloadUrl,
+        const QString &title,
+        long long filesize,
+        const QString &snapshot,
+        const QString &favicon,
+        int quality,
+        int has_cc,
+        int medialocation,
+        int show_snapshot,
+        const QString &meta);
+    void libraryUpdateFileSizeTypeAndRelativePath(
+        int fileId, long long filesize, int medialocation, const QString &relativepath, const QString &duration);
+    void libraryUpdateFileSize(int fileId, long long filesize);
+    void libraryUpdateLocationId(int fileId, int locationId);
+    void libraryRemoveFile(int fileId);
+    void libraryRemoveDownloading();
+    void libraryRemoveFiles(const QVector<int> &fileIds);
+    // Record reads: only rows in state 1 or 3 with an existing location; downloadUrl stays in its stored form.
+    LibraryItemPtr libraryItemGet(QString sql);
+    QVector<LibraryItemPtr> librarysGet(QString sql);
+    LibraryItemPtr libraryGetByFileId(int fileId);
+    LibraryItemPtr libraryGetByDownloadUrl(const QString &text);
+    LibraryItemPtr libraryVideoFileIdGetSubtitles(int videoFileId);
+    LibraryItemPtr libraryGetBySourceUrl(const QString &url);
+    QVector<int> librarySearchIdsByType(const QString &text, int type);
+    QVector<LibraryItemPtr> librarySearchItemsByTitleAndType(const QString &text, int type);
+    QVector<int> librarySearchFileIdsByTitleAndType(const QString &text);
+    int librarysCount(QString sql);
+    QVector<QString> getFilePathsByFileIds(const QVector<int> &fileIds);
+    void playlistFileStatePlayed(int playlistId);
+    LibraryItemPtr queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query);
+    // The columns and condition every record read starts from.
+    static QString libraryVisibleRowSelect();
+
+    // ---- Playlist, login e-mail, subtitle and search-history tables (DatabaseTables.cpp).
+    int playlistInsert(int fileId, int categoryId, const QString &path, const QString &title, const QString &duration);
+    void playlistInsertItems(const QVector<QSharedPointer<LibraryItem>> &items, int categoryId);
+    void playlistInsertItems(const QVector<QSharedPointer<PlaylistItem>> &items);
+    int playlistGetIdByFileIdAndCategoryId(int fileId, int categoryId);
+    void playlistRemoveByFileId(int fileId);
+    void playlistRemoveByCategoryId(int categoryId);
+    QVector<QSharedPointer<PlaylistItem>> playlistGetByCategoryId(int categoryId);
+    QSharedPointer<PlaylistItem> getPlaylistItem(int id);
+    void playlistCleanAll();
+    QVector<int> playlistGetIdsByFileId(int fileId);
+    int playlistGetIdByIndexAndCategoryId(int index, int categoryId);
+    int playlistGetFileIdById(int id);
+    int playlistGetIndexByCategoryAndId(int categoryId, int id);
+    void playlistRemoveById(int id);
+    // Remembers the e-mail of a login. The table keeps addresses only: pwd is never stored.
+    void insertLoginEmail(QString email, QString pwd);
+    QStringList allLoginEmailList();
+    void deleteLoginEmail(QString email);
+    QVector<QString> loginEmailList(const QString &text);
+    void insertDownloadedSubtitles(int fileId, const QString &path);
+    QVector<QString> getDownloadedSubtitles(int fileId);
+    void updateDownloadedSubtitles(int fileId, const QString &path);
+    void removeDownloadedSubtitles(int fileId);
+    // The search history has no table in this database: both calls fail and change nothing.
+    QVector<QString> searchList(const QString &text);
+    void searchNewKeyword(const QString &keyword);
+
+private:
+    // Record reads with bound values; both hold the library read lock for the whole read.
+    LibraryItemPtr libraryItemGetBound(const QString &sql, const QVariantList &values);
+    QVector<LibraryItemPtr> librarysGetBound(const QString &sql, const QVariantList &values);
+    QVector<int> libraryIdsBound(const QString &sql, const QVariantList &values);
+    // Marks the rows of these file ids removed inside the caller's transaction.
+    bool libraryRemoveFilesInTransaction(const QVector<int> &fileIds);
     // ---- end of block
 
 private:

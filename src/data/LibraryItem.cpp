@@ -2,6 +2,7 @@
 
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
+#include "data/Database.h"
 #include "data/NetworkErrorCode.h"
 #include "data/PlaylistItem.h"
 
@@ -49,6 +50,12 @@ LibraryItem::LibraryItem()
     : QObject(nullptr)
     , createtm(currentMinuteText())
 {
+}
+
+void LibraryItem::setNotNewFile()
+{
+    Database::Instance()->libraryChangeFileState(fileId, FILE_STATE_NORMAL);
+    state = FILE_STATE_NORMAL;
 }
 
 void LibraryItem::setDownloadedTotalSize(long long size)

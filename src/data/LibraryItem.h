@@ -70,6 +70,8 @@ public:
     bool isDownloadingSubtitles() const { return isDownloading() && isSubtitles(); }
 
     bool isNewFile() const { return state == FILE_STATE_NEW; }
+    // Writes the normal state to the record's row first, then to the record.
+    void setNotNewFile();
     bool isAutoRetryParsed() const { return autoRetryParsed; }
     void setAutoRetryParsed() { autoRetryParsed = true; }
     int getProgressState() const { return progressState; }
