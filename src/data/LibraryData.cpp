@@ -56,6 +56,8 @@ void LibraryData::doInit()
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_db.setDatabaseName(StoragePath::defaultDBPathName());
+    // The insert thread writes to the same file; wait for it rather than answer with an empty library.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     // A reader that cannot open the file answers every query with no records.
     m_db.open();
 }
