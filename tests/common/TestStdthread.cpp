@@ -70,7 +70,8 @@ void TestStdthread::finishedLoopStopsOnceAfterItEnded()
         thread.setCallback(&loop);
         QSignalSpy finished(&thread, &QThread::finished);
         thread.start();
-        QVERIFY(finished.wait());
+        // The loop may end before wait() begins listening, so count what has arrived instead.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(loop.runs.load(), 1);
         QCOMPARE(loop.stops.load(), 0);
     }
@@ -118,7 +119,7 @@ void TestStdthread::withoutCallback()
     Stdthread thread;
     QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    QVERIFY(finished.wait());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestStdthread)
