@@ -315,9 +315,17 @@ QByteArray QAESEncryption::cipher(const QByteArray &expandedKey, const QByteArra
 
 QByteArray QAESEncryption::invCipher(const QByteArray &expandedKey, const QByteArray &in) const
 {
+    QByteArray out(16, Qt::Uninitialized);
+    invCipherBlock(
+        expandedKey, reinterpret_cast<const quint8 *>(in.constData()), reinterpret_cast<quint8 *>(out.data()));
+    return out;
+}
+
+void QAESEncryption::invCipherBlock(const QByteArray &expandedKey, const quint8 *in, quint8 *out) const
+{
     State state;
     for (int i = 0; i < 16; ++i) {
-        state[i] = static_cast<quint8>(in.at(i));
+        state[i] = in[i];
     }
     addRoundKey(state, expandedKey, m_nr);
     for (int round = m_nr - 1; round > 0; --round) {
@@ -329,7 +337,9 @@ QByteArray QAESEncryption::invCipher(const QByteArray &expandedKey, const QByteA
     invShiftRows(state);
     invSubBytes(state);
     addRoundKey(state, expandedKey, 0);
-    return QByteArray(reinterpret_cast<const char *>(state), 16);
+    for (int i = 0; i < 16; ++i) {
+        out[i] = state[i];
+    }
 }
 
 QByteArray QAESEncryption::byteXor(const QByteArray &a, const QByteArray &b) const
@@ -389,6 +399,16 @@ QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &k
     if (expandedKey.size() < m_expandedKey) {
         return QByteArray();
     }
+    if (m_mode == ECB) {
+        // Stored library addresses are deciphered by the hundred thousand: no allocation per block here.
+        QByteArray result(rawText.size(), Qt::Uninitialized);
+        const auto *in = reinterpret_cast<const quint8 *>(rawText.constData());
+        auto *out = reinterpret_cast<quint8 *>(result.data());
+        for (int pos = 0; pos < rawText.size(); pos += m_blockLen) {
+            invCipherBlock(expandedKey, in + pos, out + pos);
+        }
+        return result;
+    }
     QByteArray result;
     result.reserve(rawText.size());
     QByteArray chain = iv;
@@ -396,7 +416,6 @@ QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &k
         const QByteArray block = rawText.mid(pos, m_blockLen);
         switch (m_mode) {
         case ECB:
-            result.append(invCipher(expandedKey, block));
             break;
         case CBC:
             result.append(byteXor(invCipher(expandedKey, block), chain));

@@ -77,6 +77,8 @@ private:
     void invMixColumns(State &state) const;
     QByteArray cipher(const QByteArray &expandedKey, const QByteArray &in) const;
     QByteArray invCipher(const QByteArray &expandedKey, const QByteArray &in) const;
+    // One block from in to out (16 bytes each), without allocating.
+    void invCipherBlock(const QByteArray &expandedKey, const quint8 *in, quint8 *out) const;
     QByteArray byteXor(const QByteArray &a, const QByteArray &b) const;
     bool ivUsable(const QByteArray &iv) const;
 
