@@ -1,22 +1,20 @@
 #include "common/AudioTags.h"
 
+#include "common/BlockingGet.h"
 #include "config/StoragePath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -214,32 +212,13 @@ bool download_image_sync(const QString &url, QString &path)
         return false;
     }
 
-    QNetworkAccessManager manager;
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = manager.get(request);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, [reply] {
-        if (reply->isRunning()) {
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(kImageTimeoutMs);
-    // This thread's own loop while it waits for the picture; the function is for worker threads only.
-    if (reply->isRunning()) {
-        loop.exec();
-    }
-    timer.stop();
-
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    const QByteArray body = failed ? QByteArray() : reply->readAll();
-    delete reply;
-    if (failed || body.isEmpty()) {
+    const BlockingGetResult reply = blocking_get(request, kImageTimeoutMs, false);
+    if (reply.error != QNetworkReply::NoError || reply.body.isEmpty()) {
         return false;
     }
+    const QByteArray &body = reply.body;
 
     const QString target = snapshotFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.')
         + cleanUrlSuffix(address);

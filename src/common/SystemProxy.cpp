@@ -1,22 +1,20 @@
 #include "common/SystemProxy.h"
 
+#include "common/BlockingGet.h"
 #include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
 #include "data/Config.h"
 #include "engine/Brelvox.h"
 #include "services/GAnalytics.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QJsonObject>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QNetworkReply>
-#include <QTimer>
+#include <QNetworkRequest>
 #include <QUrl>
 
 #include <atomic>
@@ -141,28 +139,12 @@ void geCityInfo(QString &city, QString &country)
     }
 
     const QUrl url = QUrl(EditionSettings::geolocationOrigin()).resolved(QUrl(QStringLiteral("/json")));
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(url));
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        // A lookup still running when the application quits gives up at once.
-        QObject::connect(app, &QCoreApplication::aboutToQuit, reply, &QNetworkReply::abort);
-    }
-    limit.start(g_lookupTimeoutMs.load());
-    // This worker thread's own loop while it waits; geCityInfo never runs on the GUI thread.
-    if (reply->isRunning()) {
-        loop.exec();
-    }
-    limit.stop();
-
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcProxy) << "Network error:" << reply->errorString();
+    // A lookup still running when the application quits gives up at once.
+    const BlockingGetResult reply = blocking_get(QNetworkRequest(url), g_lookupTimeoutMs.load(), true);
+    if (reply.error != QNetworkReply::NoError) {
+        qCDebug(lcProxy) << "Network error:" << reply.errorText;
     } else {
-        const QJsonObject answer = cjson::string_to_json(QString::fromUtf8(reply->readAll()));
+        const QJsonObject answer = cjson::string_to_json(QString::fromUtf8(reply.body));
         city = answer.value(QStringLiteral("city")).toString();
         country = answer.value(QStringLiteral("country")).toString();
         if (!country.isEmpty()) {
@@ -172,5 +154,4 @@ void geCityInfo(QString &city, QString &country)
             qCDebug(lcProxy) << "get country:" << country;
         }
     }
-    delete reply;
 }
