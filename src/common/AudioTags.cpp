@@ -66,11 +66,6 @@ QString cleanUrlSuffix(const QUrl &url)
     return suffix;
 }
 
-QString snapshotFolder()
-{
-    return StoragePath::defaultAppDataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/snapshot/");
-}
-
 bool isLoadableImage(const QString &path)
 {
     return QFile::exists(path) && !QImage(path).isNull();
@@ -220,8 +215,8 @@ bool download_image_sync(const QString &url, QString &path)
     }
     const QByteArray &body = reply.body;
 
-    const QString target = snapshotFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.')
-        + cleanUrlSuffix(address);
+    const QString target = StoragePath::snapshotFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces)
+        + QLatin1Char('.') + cleanUrlSuffix(address);
     path = target;
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

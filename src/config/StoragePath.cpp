@@ -109,6 +109,11 @@ QString StoragePath::urlSnapshotPath(const QString &url)
     return folder + md5(url) + QStringLiteral(".png");
 }
 
+QString StoragePath::snapshotFolder()
+{
+    return defaultAppDataPath() + QLatin1String(kDownloadFolder) + QStringLiteral("snapshot/");
+}
+
 QString StoragePath::UiLanguageFile()
 {
     return defaultStoragePath() + QStringLiteral(".lan");

@@ -32,6 +32,8 @@ public:
     static QString oldAppStoreInfoPath();
     // The picture-cache file for a URL: one URL always maps to one file. The folder is created when missing.
     static QString urlSnapshotPath(const QString &url);
+    // The picture-cache folder itself (application data + ".../snapshot/"); not created.
+    static QString snapshotFolder();
     static QString UiLanguageFile();
 
     // The saved language code; empty for English and when nothing usable is saved.
