@@ -1,0 +1,20 @@
+#pragma once
+
+// Writes what a widget shows to build/screenshots/<name>.png, so anyone can look at what the user sees after a
+// test run. The file is an artefact, never compared with a golden image.
+
+#include <QString>
+
+class QWidget;
+
+namespace TestSupport
+{
+
+// Renders `widget` (shown or not) and saves it; returns the file's path, or an empty string when it could not
+// be written.
+QString saveScreenshot(QWidget *widget, const QString &name);
+
+// The folder the screenshots go to.
+QString screenshotDir();
+
+} // namespace TestSupport
