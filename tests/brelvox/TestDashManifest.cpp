@@ -102,6 +102,21 @@ void TestDashManifest::malformed_data()
     QTest::newRow("zero segment length") << head
             + R"(<Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s"><SegmentTimeline><S d="0" r="5"/></SegmentTimeline></SegmentTemplate></Representation>)"
             + tail;
+    // Numbers that would overflow when segment numbers, times or ranges are worked out.
+    QTest::newRow("start number at the top of the range") << head
+            + R"(<Representation id="v" bandwidth="1"><SegmentTemplate media="$Number$.m4s" startNumber="9223372036854775807" duration="1"/></Representation>)"
+            + tail;
+    QTest::newRow("timeline time past the largest number") << head
+            + R"(<Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s"><SegmentTimeline><S t="9223372036854775000" d="9223372036854775000" r="3"/></SegmentTimeline></SegmentTemplate></Representation>)"
+            + tail;
+    QTest::newRow("repeat count at the top of the range") << head
+            + R"(<Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s"><SegmentTimeline><S d="1" r="9223372036854775807"/></SegmentTimeline></SegmentTemplate></Representation>)"
+            + tail;
+    QTest::newRow("byte range to the largest offset") << head
+            + R"(<Representation id="v" bandwidth="1"><SegmentList><SegmentURL media="a.m4s" mediaRange="0-9223372036854775807"/></SegmentList></Representation>)"
+            + tail;
+    QTest::newRow("endless period") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="inf"><Period><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s" timescale="1"><SegmentTimeline><S d="1000" r="-1"/></SegmentTimeline></SegmentTemplate></Representation></AdaptationSet></Period></MPD>)");
     QTest::newRow("truncated xml") << QByteArray(R"(<MPD type="static"><Period><AdaptationSet><Representation id="v")");
     QTest::newRow("live manifest") << QByteArray(R"(<MPD type="dynamic"><Period/></MPD>)");
     QTest::newRow("no representations") << QByteArray(R"(<MPD type="static"><Period/></MPD>)");

@@ -100,6 +100,14 @@ void TestHlsPlaylist::malformed_data()
     QTest::newRow("master and media mixed")
         << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n#EXTINF:1,\na.ts\n");
     QTest::newRow("more segments than allowed") << many;
+    // Numbers that would overflow when segments are counted or ranges added up.
+    QTest::newRow("duration not a number") << QByteArray("#EXTM3U\n#EXTINF:nan,\na.ts\n#EXT-X-ENDLIST\n");
+    QTest::newRow("media sequence at the top of the range")
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n#EXTINF:1,\na.ts\n#EXTINF:1,\nb.ts\n");
+    QTest::newRow("negative media sequence") << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:-3\n#EXTINF:1,\na.ts\n");
+    QTest::newRow("byte range ending past the largest offset")
+        << QByteArray("#EXTM3U\n#EXTINF:1,\n#EXT-X-BYTERANGE:9223372036854775807@9223372036854775807\na.ts\n"
+                      "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na.ts\n");
 }
 
 void TestHlsPlaylist::malformed()

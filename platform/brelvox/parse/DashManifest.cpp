@@ -1,6 +1,7 @@
 #include "parse/DashManifest.h"
 
 #include "parse/HtmlMediaExtractor.h"
+#include "parse/Numbers.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -13,6 +14,20 @@ namespace brelvox
 
 namespace
 {
+
+// Template numbers and times beyond this are refused; sums and products of them are checked.
+constexpr qint64 kMaxTemplateValue = qint64(1) << 53;
+
+// Attribute `name` read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when absent.
+bool readTemplateNumber(const QXmlStreamAttributes &attributes, const char *name, qint64 minimum, qint64 *value)
+{
+    if (!attributes.hasAttribute(QLatin1String(name))) {
+        return true;
+    }
+    bool ok = false;
+    *value = attributes.value(QLatin1String(name)).toLongLong(&ok);
+    return ok && *value >= minimum && *value <= kMaxTemplateValue;
+}
 
 struct Template {
     bool present = false;
@@ -69,7 +84,8 @@ bool readRange(const QString &text, DashSegment *segment)
     bool okLast = false;
     segment->rangeFirst = text.section(QLatin1Char('-'), 0, 0).toLongLong(&okFirst);
     segment->rangeLast = text.section(QLatin1Char('-'), 1, 1).toLongLong(&okLast);
-    return okFirst && okLast && segment->rangeFirst >= 0 && segment->rangeLast >= segment->rangeFirst;
+    return okFirst && okLast && segment->rangeFirst >= 0 && segment->rangeLast >= segment->rangeFirst
+        && segment->rangeLast < kMaxByteValue;
 }
 
 // $RepresentationID$, $Number$, $Time$, $Bandwidth$ with an optional printf width ("%05d"), and "$$".
@@ -113,17 +129,12 @@ void readTemplate(QXmlStreamReader &xml, Template *target)
     if (attributes.hasAttribute(QStringLiteral("initialization"))) {
         target->initialization = attributes.value(QStringLiteral("initialization")).toString();
     }
-    if (attributes.hasAttribute(QStringLiteral("startNumber"))) {
-        target->startNumber = attributes.value(QStringLiteral("startNumber")).toLongLong();
-    }
-    if (attributes.hasAttribute(QStringLiteral("timescale"))) {
-        target->timescale = qMax<qint64>(1, attributes.value(QStringLiteral("timescale")).toLongLong());
-    }
-    if (attributes.hasAttribute(QStringLiteral("duration"))) {
-        target->duration = attributes.value(QStringLiteral("duration")).toLongLong();
-    }
-    if (attributes.hasAttribute(QStringLiteral("presentationTimeOffset"))) {
-        target->presentationTimeOffset = attributes.value(QStringLiteral("presentationTimeOffset")).toLongLong();
+    if (!readTemplateNumber(attributes, "startNumber", 0, &target->startNumber)
+        || !readTemplateNumber(attributes, "timescale", 1, &target->timescale)
+        || !readTemplateNumber(attributes, "duration", 0, &target->duration)
+        || !readTemplateNumber(attributes, "presentationTimeOffset", 0, &target->presentationTimeOffset)) {
+        xml.raiseError(QStringLiteral("bad template number"));
+        return;
     }
     bool hadTimeline = false;
     while (xml.readNextStartElement()) {
@@ -136,9 +147,12 @@ void readTemplate(QXmlStreamReader &xml, Template *target)
                 if (xml.name() == QLatin1String("S")) {
                     const QXmlStreamAttributes s = xml.attributes();
                     Template::Entry entry;
-                    entry.t = s.hasAttribute(QStringLiteral("t")) ? s.value(QStringLiteral("t")).toLongLong() : -1;
-                    entry.d = s.value(QStringLiteral("d")).toLongLong();
-                    entry.r = s.value(QStringLiteral("r")).toLongLong();
+                    // r = -1 repeats to the end of the period.
+                    if (!readTemplateNumber(s, "t", 0, &entry.t) || !readTemplateNumber(s, "d", 1, &entry.d)
+                        || !readTemplateNumber(s, "r", -1, &entry.r)) {
+                        xml.raiseError(QStringLiteral("bad timeline"));
+                        return;
+                    }
                     target->timeline.append(entry);
                     if (target->timeline.size() > 1000000) {
                         xml.raiseError(QStringLiteral("timeline too long"));
@@ -311,7 +325,10 @@ private:
         readLevelAttributes(attributes, &level);
         DashRepresentation representation;
         representation.id = attributes.value(QStringLiteral("id")).toString();
-        representation.bandwidth = attributes.value(QStringLiteral("bandwidth")).toLongLong();
+        if (!readTemplateNumber(attributes, "bandwidth", 0, &representation.bandwidth)) {
+            xml.raiseError(QStringLiteral("bad bandwidth"));
+            return;
+        }
         while (xml.readNextStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("BaseURL")) {
@@ -397,10 +414,7 @@ private:
                 if (entry.t >= 0) {
                     time = entry.t;
                 }
-                if (entry.d <= 0) {
-                    m_templateError = QStringLiteral("bad timeline");
-                    return false;
-                }
+                const qint64 room = budget - representation->segments.size();
                 qint64 repeats = entry.r;
                 if (repeats < 0) {
                     // Repeat until the period ends.
@@ -408,9 +422,14 @@ private:
                         m_templateError = QStringLiteral("open timeline without a duration");
                         return false;
                     }
-                    repeats = qint64(std::ceil((endTime - double(time)) / double(entry.d))) - 1;
+                    const double wanted = std::ceil((endTime - double(time)) / double(entry.d)) - 1;
+                    if (!(wanted < double(room))) {
+                        m_templateError = QStringLiteral("too many segments");
+                        return false;
+                    }
+                    repeats = wanted < 0 ? -1 : qint64(wanted);
                 }
-                if (repeats + 1 > budget - representation->segments.size()) {
+                if (repeats + 1 > room) {
                     m_templateError = QStringLiteral("too many segments");
                     return false;
                 }
@@ -419,7 +438,10 @@ private:
                     segment.url = resolve(level.baseUrl,
                         fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
                     representation->segments.append(segment);
-                    time += entry.d;
+                    if (__builtin_add_overflow(time, entry.d, &time)) {
+                        m_templateError = QStringLiteral("bad timeline");
+                        return false;
+                    }
                     ++number;
                 }
             }
@@ -430,16 +452,20 @@ private:
             return false;
         }
         const double count = std::ceil(m_periodSeconds * double(t.timescale) / double(t.duration));
-        if (count > double(budget) || count < 1) {
+        if (!(count >= 1 && count <= double(budget))) {
             m_templateError = QStringLiteral("too many segments");
             return false;
         }
+        qint64 time = 0;
         for (qint64 i = 0; i < qint64(count); ++i) {
             DashSegment segment;
             segment.url = resolve(level.baseUrl,
-                fillTemplate(
-                    t.media, representation->id, t.startNumber + i, i * t.duration, representation->bandwidth));
+                fillTemplate(t.media, representation->id, t.startNumber + i, time, representation->bandwidth));
             representation->segments.append(segment);
+            if (__builtin_add_overflow(time, t.duration, &time)) {
+                m_templateError = QStringLiteral("bad template number");
+                return false;
+            }
         }
         return true;
     }

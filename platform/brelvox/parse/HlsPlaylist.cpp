@@ -1,7 +1,11 @@
 #include "parse/HlsPlaylist.h"
 
+#include "parse/Numbers.h"
+
 #include <QHash>
 #include <QUrl>
+
+#include <cctype>
 
 namespace brelvox
 {
@@ -57,24 +61,34 @@ QString resolve(const QUrl &base, const QString &reference)
     return resolved.toString(QUrl::FullyEncoded);
 }
 
-// "length[@offset]"
+// "length[@offset]"; the range must end within kMaxByteValue.
 bool readByteRange(const QString &text, qint64 previousEnd, qint64 *offset, qint64 *length)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('@'));
     bool ok = false;
     *length = parts.value(0).toLongLong(&ok);
-    if (!ok || *length < 0) {
+    if (!ok || *length < 0 || *length > kMaxByteValue) {
         return false;
     }
     if (parts.size() > 1) {
         *offset = parts.at(1).toLongLong(&ok);
-        return ok && *offset >= 0;
-    }
-    if (previousEnd < 0) {
+        if (!ok || *offset < 0) {
+            return false;
+        }
+    } else if (previousEnd < 0) {
         return false;
+    } else {
+        *offset = previousEnd;
     }
-    *offset = previousEnd;
-    return true;
+    return *offset <= kMaxByteValue - *length;
+}
+
+// A playlist's segment durations: finite, not negative, at most a day.
+bool readDuration(const QString &text, double *seconds)
+{
+    bool ok = false;
+    *seconds = text.trimmed().toDouble(&ok);
+    return ok && *seconds >= 0 && *seconds <= 86400;
 }
 
 } // namespace
@@ -105,7 +119,6 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
         return playlist;
     }
     const QUrl base(url);
-    const QList<QByteArray> lines = text.split('\n');
 
     bool expectVariantUri = false;
     HlsVariant pendingVariant;
@@ -115,15 +128,24 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
     qint64 previousRangeEnd = -1;
     bool sawMediaTag = false;
 
-    for (const QByteArray &rawLine : lines) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.isEmpty()) {
-            continue;
+    // Line by line without splitting the whole text first: a text of millions of short lines stays small.
+    const int size = text.size();
+    for (int start = 0; start < size;) {
+        int end = text.indexOf('\n', start);
+        if (end < 0) {
+            end = size;
         }
+        const int lineStart = start;
+        start = end + 1;
+        int first = lineStart;
+        while (first < end && std::isspace(static_cast<unsigned char>(text.at(first)))) {
+            ++first;
+        }
+        if (first == end || (text.at(first) == '#' && qstrncmp(text.constData() + first, "#EXT", 4) != 0)) {
+            continue; // blank lines and comments
+        }
+        const QString line = QString::fromUtf8(text.constData() + first, end - first).trimmed();
         if (line.startsWith(QLatin1Char('#'))) {
-            if (!line.startsWith(QLatin1String("#EXT"))) {
-                continue;
-            }
             const int colon = line.indexOf(QLatin1Char(':'));
             const QString tag = colon < 0 ? line : line.left(colon);
             const QString value = colon < 0 ? QString() : line.mid(colon + 1);
@@ -156,9 +178,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
                 playlist.renditions.append(rendition);
                 playlist.isMaster = true;
             } else if (tag == QLatin1String("#EXTINF")) {
-                bool ok = false;
-                pendingDuration = value.section(QLatin1Char(','), 0, 0).trimmed().toDouble(&ok);
-                if (!ok || pendingDuration < 0 || pendingDuration > 86400) {
+                if (!readDuration(value.section(QLatin1Char(','), 0, 0), &pendingDuration)) {
                     playlist.error = QStringLiteral("bad segment duration");
                     return playlist;
                 }
@@ -169,10 +189,17 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
                     return playlist;
                 }
             } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {
-                playlist.targetDuration = value.toDouble();
+                double target = 0;
+                playlist.targetDuration = readDuration(value, &target) ? target : 0;
                 sawMediaTag = true;
             } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
-                playlist.mediaSequence = value.toLongLong();
+                bool ok = false;
+                playlist.mediaSequence = value.trimmed().toLongLong(&ok);
+                // Segment numbers count on from it.
+                if (!ok || playlist.mediaSequence < 0 || playlist.mediaSequence > kMaxByteValue) {
+                    playlist.error = QStringLiteral("bad media sequence");
+                    return playlist;
+                }
             } else if (tag == QLatin1String("#EXT-X-ENDLIST")) {
                 playlist.ended = true;
             } else if (tag == QLatin1String("#EXT-X-PLAYLIST-TYPE")) {

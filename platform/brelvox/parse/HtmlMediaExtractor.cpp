@@ -306,11 +306,13 @@ QString metaKey(const Tag &tag)
 
 double HtmlMediaExtractor::parseIsoDuration(const QString &text)
 {
+    // Longer than any real media (a thousand years): treated as unreadable, like "inf" and "nan".
+    constexpr double kMaxSeconds = 1000.0 * 365 * 86400;
     const QString trimmed = text.trimmed();
     bool ok = false;
     const double plain = trimmed.toDouble(&ok);
     if (ok) {
-        return plain > 0 ? plain : 0;
+        return plain > 0 && plain <= kMaxSeconds ? plain : 0;
     }
     static const QRegularExpression iso(
         QStringLiteral(
@@ -320,8 +322,9 @@ double HtmlMediaExtractor::parseIsoDuration(const QString &text)
     if (!match.hasMatch() || trimmed.size() < 3) {
         return 0;
     }
-    return match.captured(1).toDouble() * 86400 + match.captured(2).toDouble() * 3600
+    const double seconds = match.captured(1).toDouble() * 86400 + match.captured(2).toDouble() * 3600
         + match.captured(3).toDouble() * 60 + match.captured(4).toDouble();
+    return seconds <= kMaxSeconds ? seconds : 0;
 }
 
 MediaOption::Delivery HtmlMediaExtractor::deliveryOf(const QString &url, const QString &mimeType)

@@ -2,6 +2,7 @@
 
 #include "parse/DashManifest.h"
 #include "parse/HlsPlaylist.h"
+#include "parse/Numbers.h"
 
 #include <brelvox.h>
 
@@ -152,7 +153,7 @@ StreamSource StreamSource::resolve(
             }
             source.kind = Dash;
             source.durationSeconds = manifest.durationSeconds;
-            source.estimatedBytes = qint64(double(chosen->bandwidth) / 8.0 * manifest.durationSeconds);
+            source.estimatedBytes = clampedInt64(double(chosen->bandwidth) / 8.0 * manifest.durationSeconds);
             if (!chosen->init.url.isEmpty()) {
                 source.pieces.append(piece(chosen->init.url,
                     chosen->init.rangeFirst,
