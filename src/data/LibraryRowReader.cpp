@@ -103,9 +103,8 @@ void LibraryRowReader::fill(LibraryItem &item, const QSqlQuery &query) const
     item.has_cc = intAt(query, m_hasCc);
     item.show_snapshot = intAt(query, m_showSnapshot);
     item.is_batch = intAt(query, m_isBatch);
-    if (m_form == StoredForm) {
-        item.meta = textAt(query, m_meta);
-    } else {
+    item.meta = textAt(query, m_meta);
+    if (m_form == ReaderForm) {
         item.playlist_head = textAt(query, m_playlistHead);
     }
 

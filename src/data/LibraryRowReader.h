@@ -1,7 +1,7 @@
 #pragma once
 
 // Fills library records from the rows of a library SELECT. Both record readers (the database's pooled reads and
-// the worker-thread reader) go through it; they differ only in the download URL, meta and playlist_head columns.
+// the worker-thread reader) go through it; they differ only in the download URL and playlist_head columns.
 // Columns are looked up by name once per statement; a column the statement does not select reads as empty.
 
 #include <QString>
@@ -14,9 +14,9 @@ class LibraryRowReader
 {
 public:
     enum Form {
-        // The database's reads: downloadUrl as stored, meta read, playlist_head left empty.
+        // The database's reads: downloadUrl as stored, playlist_head left empty.
         StoredForm,
-        // The worker-thread reader: playlist_head read, meta left empty. downloadUrl is copied as stored; the reader
+        // The worker-thread reader: playlist_head read as well. downloadUrl is copied as stored; the reader
         // deciphers it afterwards, many rows at once.
         ReaderForm,
     };

@@ -194,9 +194,8 @@ private slots:
         QCOMPARE(plain->filesize, 1234LL);
         QCOMPARE(plain->getDownloadedTotalSize(), 1234LL);
         QCOMPARE(plain->sourceUrl, QStringLiteral("https://page.example/watch"));
-        // This reader carries the playlist heading but not the metadata.
         QCOMPARE(plain->playlist_head, QStringLiteral("{\"list\":\"l\"}"));
-        QCOMPARE(plain->meta, QString());
+        QCOMPARE(plain->meta, QStringLiteral("{\"artist\":\"a\"}"));
         // A running download is read from the storage folder, not from its save folder.
         QCOMPARE(items.at(1)->path, StoragePath::defaultStoragePath() + QStringLiteral("running.mp4"));
 
@@ -205,6 +204,30 @@ private slots:
             QVERIFY2(!message.contains(QLatin1String("cdn.example")), qPrintable(message));
             QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
         }
+    }
+
+    // Archiving a finished download writes its tags from meta, so a download resumed after a restart needs the
+    // column read back.
+    void carriesMeta_data()
+    {
+        QTest::addColumn<QString>("meta");
+        QTest::newRow("tags") << QStringLiteral("{\"artist\":\"Ada\",\"album\":\"Live\",\"track\":3}");
+        QTest::newRow("non-ASCII tags") << QStringLiteral("{\"artist\":\"Bj\u00f6rk \u6e2c\u8a66\"}");
+        QTest::newRow("none, as stored for a record without metadata") << QStringLiteral(" ");
+    }
+
+    void carriesMeta()
+    {
+        QFETCH(QString, meta);
+        addRow(301,
+            QStringLiteral("resumed"),
+            sealed(QStringLiteral("https://cdn.example/a.mp3")),
+            FILE_DOWNLOADING_MUSIC);
+        run(QStringLiteral("UPDATE library SET meta = ? WHERE insert_time = 301"), {meta});
+        const QVector<LibraryItemPtr> items = readOnThread(visibleRows());
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0)->meta, meta);
+        QCOMPARE(items.at(0)->playlist_head, QStringLiteral("{\"list\":\"l\"}"));
     }
 
     void emptyAnswers()
