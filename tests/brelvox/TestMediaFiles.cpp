@@ -94,6 +94,10 @@ void TestMediaFiles::lyrics_data()
     QTest::newRow("repeated rolling line")
         << QByteArray("WEBVTT\n\n00:00.000 --> 00:01.000\nSame\n\n00:01.000 --> 00:02.000\nSame\n")
         << QByteArray("[00:00.00]Same\n");
+    QTest::newRow("hours past any clock")
+        << QByteArray("WEBVTT\n\n9223372036854775807:00:00.000 --> 9223372036854775807:00:01.000\nNever\n\n"
+                      "999999:00:00.000 --> 999999:00:01.000\nLast\n")
+        << QByteArray("[59999940:00.00]Last\n");
     QTest::newRow("no cues") << QByteArray("WEBVTT\n\njust text\n") << QByteArray();
     QTest::newRow("garbage") << QByteArray("\x01\x02-->\xff", 6) << QByteArray();
 }

@@ -1,10 +1,14 @@
 #include "extractor/ExtractorMapper.h"
 
+#include "parse/Numbers.h"
 #include "parse/PageFetcher.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QSet>
 #include <QUrl>
+
+#include <cmath>
 
 namespace brelvox
 {
@@ -13,20 +17,25 @@ namespace
 {
 
 constexpr int kMaxEntries = 500;
+// Beyond these an answer is treated as hostile and the rest is not read.
+constexpr int kMaxFormats = 2000;
+constexpr int kMaxSubtitles = 500;
 
 QString text(const QJsonObject &object, const char *key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isDouble()) {
-        return QString::number(qint64(value.toDouble()));
+        return QString::number(clampedInt64(value.toDouble()));
     }
     return value.toString();
 }
 
+// A number of the answer: finite and not negative (sizes, durations, rates, dimensions), else 0.
 double number(const QJsonObject &object, const char *key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
-    return value.isDouble() ? value.toDouble() : value.toString().toDouble();
+    const double result = value.isDouble() ? value.toDouble() : value.toString().toDouble();
+    return std::isfinite(result) && result > 0 ? result : 0;
 }
 
 QString dateText(const QString &yyyymmdd)
@@ -92,8 +101,8 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
     if (formats.isEmpty() && json.contains(QStringLiteral("url"))) {
         formats.append(json);
     }
-    for (const QJsonValue &value : qAsConst(formats)) {
-        const QJsonObject format = value.toObject();
+    for (int i = 0; i < qMin(formats.size(), kMaxFormats); ++i) {
+        const QJsonObject format = formats.at(i).toObject();
         const QString url = text(format, "url");
         const QString protocol = text(format, "protocol");
         const QString vcodec = text(format, "vcodec");
@@ -119,12 +128,12 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
             continue;
         }
         option.ext = ext.isEmpty() ? QStringLiteral("mp4") : ext;
-        option.size = qint64(number(format, "filesize"));
+        option.size = clampedInt64(number(format, "filesize"));
         if (option.size <= 0) {
-            option.size = qint64(number(format, "filesize_approx"));
+            option.size = clampedInt64(number(format, "filesize_approx"));
         }
-        option.width = int(number(format, "width"));
-        option.height = int(number(format, "height"));
+        option.width = clampedInt(number(format, "width"));
+        option.height = clampedInt(number(format, "height"));
         option.language = text(format, "language");
         const bool audioOnly = isNone(vcodec)
             || (vcodec.isEmpty() && option.height == 0 && !isNone(acodec)
@@ -135,9 +144,9 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
                 continue;
             }
             option.kind = MediaOption::Audio;
-            option.bitrateKbps = int(number(format, "abr"));
+            option.bitrateKbps = clampedInt(number(format, "abr"));
             if (option.bitrateKbps <= 0) {
-                option.bitrateKbps = int(number(format, "tbr"));
+                option.bitrateKbps = clampedInt(number(format, "tbr"));
             }
             option.trackName = text(format, "format_note");
             if (option.trackName.isEmpty()) {
@@ -203,9 +212,15 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
         info.options.append(image);
     }
 
+    // One subtitle option per language, the site's own subtitles before automatic ones.
+    QSet<QString> languages;
+    int subtitleCount = 0;
     for (const char *key : {"subtitles", "automatic_captions"}) {
         const QJsonObject subtitles = json.value(QLatin1String(key)).toObject();
-        for (auto it = subtitles.constBegin(); it != subtitles.constEnd(); ++it) {
+        for (auto it = subtitles.constBegin(); it != subtitles.constEnd() && subtitleCount < kMaxSubtitles; ++it) {
+            if (languages.contains(it.key())) {
+                continue;
+            }
             const QJsonArray tracks = it.value().toArray();
             const QJsonObject *pick = nullptr;
             QJsonObject vtt;
@@ -220,13 +235,8 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
             if (!pick || !PageFetcher::isWebUrl(text(*pick, "url"))) {
                 continue;
             }
-            bool known = false;
-            for (const MediaOption &existing : qAsConst(info.options)) {
-                known = known || (existing.kind == MediaOption::Subtitle && existing.language == it.key());
-            }
-            if (known) {
-                continue;
-            }
+            languages.insert(it.key());
+            ++subtitleCount;
             MediaOption subtitle;
             subtitle.kind = MediaOption::Subtitle;
             subtitle.url = text(*pick, "url");
@@ -249,7 +259,7 @@ ListPage ExtractorMapper::listPage(const QJsonObject &json, const QString &pageU
         page.type = listType(pageUrl);
         page.title = text(json, "title");
         const double count = number(json, "playlist_count");
-        page.itemCount = count > 0 ? QString::number(qint64(count)) : QString();
+        page.itemCount = count > 0 ? QString::number(clampedInt64(count)) : QString();
         page.cover = thumbnailOf(json);
     }
     const QJsonArray entries = json.value(QStringLiteral("entries")).toArray();

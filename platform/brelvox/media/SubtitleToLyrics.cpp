@@ -15,8 +15,9 @@ constexpr qint64 kMaxSubtitleBytes = 16 * 1024 * 1024;
 
 QByteArray SubtitleToLyrics::convert(const QByteArray &subtitles)
 {
-    // "00:01:02.345 --> ..." or "01:02.345 --> ..." (WebVTT), "00:01:02,345 --> ..." (SubRip).
-    static const QRegularExpression timing(QStringLiteral("^(?:(\\d+):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
+    // "00:01:02.345 --> ..." or "01:02.345 --> ..." (WebVTT), "00:01:02,345 --> ..." (SubRip). Cues past a
+    // million hours are not read (their minutes would not fit a number).
+    static const QRegularExpression timing(QStringLiteral("^(?:(\\d{1,6}):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     const QStringList lines = QString::fromUtf8(subtitles).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     QByteArray out;

@@ -40,8 +40,16 @@ QString decodeEntities(const QString &text)
             out += c;
             continue;
         }
-        const int semicolon = text.indexOf(QLatin1Char(';'), i + 1);
-        if (semicolon < 0 || semicolon - i > 10) {
+        // Entity names are short: the ';' is looked for in the next few characters only, so a text full of
+        // bare '&' is read in linear time.
+        int semicolon = -1;
+        for (int j = i + 1; j < qMin(text.size(), i + 11); ++j) {
+            if (text.at(j) == QLatin1Char(';')) {
+                semicolon = j;
+                break;
+            }
+        }
+        if (semicolon < 0) {
             out += c;
             continue;
         }
@@ -417,6 +425,7 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
     Collector collector(&info);
     const QString html = QString::fromUtf8(bytes);
     QUrl base(pageUrl);
+    bool baseSeen = false; // the first <base href> counts, as in browsers
 
     QString ogTitle, ogImage, ogDescription, metaDescription, htmlTitle;
     QList<MediaOption> ogMedia;
@@ -459,8 +468,9 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
             next = close;
         } else if (name == QLatin1String("base")) {
             const QString href = tag.attributes.value(QStringLiteral("href"));
-            if (!href.isEmpty()) {
+            if (!href.isEmpty() && !baseSeen) {
                 base = base.resolved(QUrl(href));
+                baseSeen = true;
             }
         } else if (name == QLatin1String("meta")) {
             const QString key = metaKey(tag);

@@ -1,0 +1,105 @@
+// The extractor program's answers as download options, when the answer is built to hold the engine up or to
+// overflow its numbers.
+
+#include "extractor/ExtractorMapper.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+#include <limits>
+
+using brelvox::ExtractorMapper;
+using brelvox::MediaInfo;
+using brelvox::MediaOption;
+
+class TestExtractorMapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void manySubtitleLanguages();
+    void outOfRangeNumbers();
+};
+
+void TestExtractorMapper::manySubtitleLanguages()
+{
+    QJsonObject subtitles;
+    QJsonObject automatic;
+    for (int i = 0; i < 100000; ++i) {
+        const QJsonArray track{QJsonObject{
+            {QStringLiteral("ext"), QStringLiteral("vtt")},
+            {QStringLiteral("url"), QStringLiteral("https://subs.example/%1.vtt").arg(i)},
+        }};
+        subtitles.insert(QStringLiteral("l%1").arg(i), track);
+        automatic.insert(QStringLiteral("l%1").arg(i), track);
+    }
+    const QJsonObject answer{
+        {QStringLiteral("title"), QStringLiteral("t")},
+        {QStringLiteral("url"), QStringLiteral("https://media.example/v.mp4")},
+        {QStringLiteral("subtitles"), subtitles},
+        {QStringLiteral("automatic_captions"), automatic},
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const MediaInfo info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch"));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+
+    QSet<QString> languages;
+    int count = 0;
+    for (const MediaOption &option : info.options) {
+        if (option.kind == MediaOption::Subtitle) {
+            ++count;
+            languages.insert(option.language);
+        }
+    }
+    QCOMPARE(languages.size(), count); // each language once
+    QVERIFY(count > 0 && count <= 500);
+}
+
+void TestExtractorMapper::outOfRangeNumbers()
+{
+    const double huge = std::numeric_limits<double>::max();
+    const QJsonObject answer{
+        {QStringLiteral("title"), QStringLiteral("t")},
+        {QStringLiteral("duration"), QStringLiteral("1e400")},
+        {QStringLiteral("view_count"), huge},
+        {QStringLiteral("formats"),
+            QJsonArray{
+                QJsonObject{
+                    {QStringLiteral("url"), QStringLiteral("https://media.example/v.mp4")},
+                    {QStringLiteral("ext"), QStringLiteral("mp4")},
+                    {QStringLiteral("vcodec"), QStringLiteral("avc1")},
+                    {QStringLiteral("acodec"), QStringLiteral("mp4a")},
+                    {QStringLiteral("filesize"), huge},
+                    {QStringLiteral("width"), -huge},
+                    {QStringLiteral("height"), 1e12},
+                },
+                QJsonObject{
+                    {QStringLiteral("url"), QStringLiteral("https://media.example/a.m4a")},
+                    {QStringLiteral("ext"), QStringLiteral("m4a")},
+                    {QStringLiteral("vcodec"), QStringLiteral("none")},
+                    {QStringLiteral("acodec"), QStringLiteral("mp4a")},
+                    {QStringLiteral("abr"), QStringLiteral("-1e300")},
+                    {QStringLiteral("tbr"), huge},
+                },
+            }},
+    };
+    const MediaInfo info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch"));
+    QCOMPARE(info.durationSeconds, 0.0);
+    QCOMPARE(info.viewCount, QString::number(std::numeric_limits<qint64>::max()));
+    QCOMPARE(info.options.size(), 2);
+    const MediaOption &video = info.options.at(0);
+    QCOMPARE(video.size, std::numeric_limits<qint64>::max());
+    QCOMPARE(video.width, 0);
+    QCOMPARE(video.height, std::numeric_limits<int>::max());
+    QCOMPARE(info.options.at(1).bitrateKbps, std::numeric_limits<int>::max());
+}
+
+QTEST_GUILESS_MAIN(TestExtractorMapper)
+#include "TestExtractorMapper.moc"
