@@ -1,5 +1,7 @@
 #include "common/JsonHelpers.h"
 
+#include "safejson/SafeJson.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -27,7 +29,7 @@ QString utf8TextUpToNul(const QByteArray &bytes)
 QJsonDocument readDocument(const QString &text, bool *ok)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8UpToNul(text), &error);
+    const QJsonDocument document = safejson::fromJson(utf8UpToNul(text), &error);
     *ok = error.error == QJsonParseError::NoError;
     return document;
 }
@@ -68,7 +70,7 @@ QJsonObject string_to_json(const QString &text)
     if (text.isEmpty()) {
         return QJsonObject();
     }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument document = safejson::fromJson(text.toUtf8());
     return document.isNull() ? QJsonObject() : document.object();
 }
 
@@ -77,7 +79,7 @@ QJsonArray string_to_arry(const QString &text)
     if (text.isEmpty()) {
         return QJsonArray();
     }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument document = safejson::fromJson(text.toUtf8());
     return document.isNull() ? QJsonArray() : document.array();
 }
 

@@ -8,6 +8,7 @@
 #include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
 #include "parse/MediaResolver.h"
+#include "safejson/SafeJson.h"
 #include "sites/SiteTable.h"
 #include "suggest/SuggestionStore.h"
 #include "transfer/DownloadJob.h"
@@ -271,7 +272,7 @@ int getMediaDuration(const char *path)
 
 int setMediaMetadatas(const char *path, const char *tagsJson)
 {
-    const QJsonObject tags = QJsonDocument::fromJson(QByteArray(tagsJson ? tagsJson : "")).object();
+    const QJsonObject tags = safejson::fromJson(QByteArray(tagsJson ? tagsJson : "")).object();
     if (tags.isEmpty()) {
         return -1;
     }

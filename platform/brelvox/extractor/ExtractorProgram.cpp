@@ -2,6 +2,7 @@
 
 #include "media/ProcessRunner.h"
 #include "parse/MediaInfo.h"
+#include "safejson/SafeJson.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -170,7 +171,7 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
         return result;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(process.out.trimmed(), &parseError);
+    const QJsonDocument document = safejson::fromJson(process.out.trimmed(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         result.error = QLatin1String(ErrorCode::BadReply);
         return result;

@@ -1,6 +1,7 @@
 #include "media/FfmpegTool.h"
 
 #include "media/ProcessRunner.h"
+#include "safejson/SafeJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +178,7 @@ MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
     if (!result.ok()) {
         return probe;
     }
-    const QJsonObject root = QJsonDocument::fromJson(result.out).object();
+    const QJsonObject root = safejson::fromJson(result.out).object();
     const QJsonObject format = root.value(QStringLiteral("format")).toObject();
     probe.durationSeconds = format.value(QStringLiteral("duration")).toString().toDouble();
     probe.formatName = format.value(QStringLiteral("format_name")).toString();

@@ -1,5 +1,7 @@
 #include "parse/HtmlMediaExtractor.h"
 
+#include "safejson/SafeJson.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -550,7 +552,7 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
 
     for (const QByteArray &text : qAsConst(jsonLd)) {
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(text.trimmed(), &error);
+        const QJsonDocument document = safejson::fromJson(text.trimmed(), &error);
         if (error.error == QJsonParseError::NoError) {
             readJsonLd(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()),
                 base,

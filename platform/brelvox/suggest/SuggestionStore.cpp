@@ -1,5 +1,7 @@
 #include "suggest/SuggestionStore.h"
 
+#include "safejson/SafeJson.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -51,7 +53,7 @@ void SuggestionStore::loadLocked() const
         return;
     }
     // A damaged file gives an empty history; it is replaced by the next save.
-    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+    const QJsonArray array = safejson::fromJson(file.readAll()).array();
     for (const QJsonValue &value : array) {
         const QString entry = value.toString().trimmed();
         if (!entry.isEmpty() && entry.size() <= kMaxEntryLength && !m_entries.contains(entry)
