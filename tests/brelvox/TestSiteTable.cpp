@@ -30,6 +30,8 @@ void TestSiteTable::urlTests_data()
     QTest::newRow("video") << "https://www.youtube.com/watch?v=abc" << true << false << false;
     QTest::newRow("video in a playlist") << "https://www.youtube.com/watch?v=abc&list=PL1" << true << false << true;
     QTest::newRow("short link in a playlist") << "https://youtu.be/abc?list=PL1" << true << false << true;
+    QTest::newRow("pasted without a scheme") << "www.youtube.com/watch?v=abc&list=PL1" << false << false << true;
+    QTest::newRow("playlist without a scheme") << "youtube.com/playlist?list=PL1" << false << true << false;
     QTest::newRow("playlist") << "https://www.youtube.com/playlist?list=PL1" << true << true << false;
     QTest::newRow("channel") << "https://www.youtube.com/@someone" << true << true << false;
     QTest::newRow("whole list asked for")

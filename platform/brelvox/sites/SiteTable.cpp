@@ -67,6 +67,13 @@ QString hostOf(const QString &urlOrHost)
     return text.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0).toLower();
 }
 
+// A pasted link often has no scheme ("www.youtube.com/watch?v=..."); it is read as a web address.
+QUrl asUrl(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return QUrl(trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed);
+}
+
 QStringList pathParts(const QUrl &url)
 {
     return url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -108,7 +115,7 @@ bool SiteTable::isListUrl(const QString &text)
     if (text.contains(QLatin1String("VellumcrestList=1"))) {
         return true;
     }
-    const QUrl url(text.trimmed());
+    const QUrl url = asUrl(text);
     const QString key = siteKeyOf(text);
     const QStringList parts = pathParts(url);
     const QString first = parts.value(0).toLower();
@@ -148,7 +155,7 @@ bool SiteTable::isListUrl(const QString &text)
 
 bool SiteTable::isVideoInList(const QString &text)
 {
-    const QUrl url(text.trimmed());
+    const QUrl url = asUrl(text);
     if (siteKeyOf(text) != QLatin1String("youtube.com")) {
         return false;
     }
