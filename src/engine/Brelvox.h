@@ -2,37 +2,244 @@
 
 // The one wrapper of the media engine: every engine operation goes through this object and every engine answer
 // comes back as one of its signals.
+//
+// Threads: the engine calls back on its own threads, possibly several at once. The wrapper does its bookkeeping
+// there under one lock per table (never two at once, never across an engine call or a signal) and emits its
+// signals there; receivers live on the GUI thread, so each emission reaches them queued, in the order of the
+// emissions of one engine thread. The operations may be called from any thread; PerformRemoteUrl and the re-run
+// after a site login run on the GUI thread. The wrapper is created once and never destroyed, so a late callback
+// always finds it.
 
+#include "web/CefCookiesManage.h"
+
+#include <QAtomicInt>
+#include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
+#include <QSharedPointer>
 #include <QString>
 
-class Brelvox : public QObject
+#include <atomic>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+struct BrelvoxLibrary;
+
+class Brelvox final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Brelvox)
 
 public:
-    // Never null; safe against concurrent first calls.
+    // The media kind of ParseUrl.
+    enum FileType {
+        FileNone = 0,
+        FileAudio = 1,
+        FileVideo = 2,
+        FileImage = 4,
+    };
+
+    // Fallback download addresses of one parsed page, per quality; each text joins the addresses with ";".
+    struct UrlParseInfo {
+        qint64 createTime = 0; // ms since the epoch
+        QMap<int, QString> qualityUrls;
+    };
+
+    // Page parses waiting for their answer, by engine call id.
+    struct ParsePageInfo {
+        struct SingleParseInfo {
+            int page = -1;
+            int downloadIdx = -1;
+            int callId = -1;
+            QString pageUrl; // as sent to the engine
+        };
+        QMutex mutex;
+        QMap<int, QSharedPointer<SingleParseInfo>> infos;
+    };
+
+    // Searches waiting for their answer; one record is reachable by its engine call id and by the search request
+    // id the wrapper handed out, so a re-run after a login can point the record at a new call id.
+    struct SearchPageInfo {
+        struct SinglePageInfo {
+            int searchIndxId = -1;
+            int timeIndex = -1;
+            int callId = -1;
+            int siteType = -1;
+        };
+        QMutex mutex;
+        QMap<int, QSharedPointer<SinglePageInfo>> byCallId;
+        QMap<int, QSharedPointer<SinglePageInfo>> byRequestId;
+    };
+
+    // The refusal of a save path that does not fit the engine's path buffer.
+    static constexpr int kSavePathBufferSize = 2160;
+    // The marker after which a download URL carries the quality it was chosen for.
+    static constexpr const char *kQualityMarker = "&xmlink_quality=";
+
+    // Never null; safe against concurrent first calls (the engine's callback entry points share the once-flag).
     static Brelvox *Instance();
 
+    // Downloads. The call id comes back in sDownloadBegin, sDownloading, sDownloadDone and sDownloadOperateState.
+    // `quality` -2 reuses the call id of an earlier request for the same URL. A save path whose local 8-bit form
+    // needs kSavePathBufferSize bytes or more (with its terminating zero) is refused with -1.
+    int DownloadFile(
+        const QString &url, const QString &savePath, const QString &extra, bool highSpeed, int flags, int quality);
+    void PauseDownload(int callId);
+    void GoonDownload(int callId);
+    void CancelDownoad(int callId);
+    void StopDownload(int callId);
+    void SetHightSpeedDownload(int callId, bool on);
+    void SetDownloadTask(int count);
+    // Stops every download, parse and search of the engine; no callback comes afterwards.
+    void TerminationAll();
+
+    // Parsing. ParseUtubedlUrl answers through sParseUtubedlUrl with the page and download index handed back;
+    // ParseUrl and RequestFromRemoteWwebServer answer through sRequestFromRemoteWwebServer.
+    int ParseUtubedlUrl(const QString &url, int page, int downloadIdx, bool flag);
+    int ParseUrl(FileType kind,
+        const QString &url,
+        int quality,
+        const QString &subtitleFormat,
+        const QString &subtitleLanguage,
+        const QString &saveFolder,
+        bool flag,
+        const QString &param);
+    int RequestFromRemoteWwebServer(const QString &text);
+    void CleanBatchParse();
+
+    // Search: returns the wrapper's own search request id, which sSearchResult carries as its first argument.
+    // `countTime` asks for a page index (0 otherwise) handed back as the answer's datetime.
+    int Search(const QString &url, int siteType, bool countTime);
+    // Drops the answers of every search still under way.
+    void CleanAllSearchCallID();
+
+    // Suggestions; answers through sAssociate and sAssociateHistory.
+    int Associate(const QString &text);
+    int AssociateHistory();
+    void SaveAssociateHistory(const QString &text);
+    void EraseAssociateHistory(const QString &text);
+
+    // URL tests (synchronous).
+    bool IsSearchlistUrl(const QString &url);
+    bool IsSearchMixedUlr(const QString &url);
+    bool IsUrlInSupportedSites(const QString &url);
+    bool IsLoginCookiesTagMatched(const QString &siteKey, const QString &cookieName);
+
+    // Media files and environment.
+    // Whole seconds; 0 or less when the file is no readable media.
+    int GetMediaDuration(const QString &path);
+    // 0 without calling the engine when `tags` is empty.
+    int SetMediaMetadatas(const QString &path, const QString &tags);
     // `text` is the data folder and the runtime archive, joined by one double-quote character.
     void CheckUpdateYoutbueDl(const QString &text);
-    // Stops every download, parse and search of the engine.
-    void TerminationAll();
     // `server` is host[:port] or "socks5h://" + host[:port]; `credentials` is user:password or empty.
     void SetProxyServer(const QString &server, const QString &credentials);
-    // Whether the engine treats the page as a list of items; a failure is a no.
-    bool IsSearchlistUrl(const QString &url);
-    // Whether the link is a single video that also names a list; a failure is a no.
-    bool IsSearchMixedUlr(const QString &url);
-    // Asks for a parse of one batch entry (its sent form, whole); the answer comes through
-    // sRequestFromRemoteWwebServer under the returned call id.
-    int RequestFromRemoteWwebServer(const QString &text);
+
+    // The fallback addresses cached for a parsed page and quality, joined by ";"; empty when none. Page type 32
+    // always gives an empty text.
+    QString getParseUrl(int pageType, const QString &pageUrl, int quality);
+    // Fills the fallback cache from one parse answer of the page; a failed answer changes nothing.
+    void pushUrlParseInfo(const QString &pageUrl, const QString &response);
+
+    // A plain HTTP request (GUI thread): returns the request id that sPerformRemoteUrl carries with the status
+    // (200 for any success, the HTTP status of an error, 0 without one) and the body.
+    int PerformRemoteUrl(const QString &url, const QString &body, bool post);
+    // Transfer time-out of PerformRemoteUrl in ms (30000 unless a test shortens it).
+    void setPerformRemoteUrlTimeout(int ms) { m_remoteTimeoutMs = ms; }
+
+    // The address of a status-429 parse answer to open in the site browser for the site's human check: only an
+    // http or https address; empty for every other answer.
+    static QString humanCheckUrl(int httpcode, const QString &response);
+    // YouTube's short links written as their watch pages, as the engine receives them.
+    static QString rewriteShortLink(const QString &url);
+
+    // The engine functions the wrapper calls; a test may replace them before the first operation it checks.
+    void setLibrary(const BrelvoxLibrary *library) { m_library = library; }
+
+    // The methods the engine's callback entry points run on the engine's threads.
+    void onParseUtubedlUrl(int callId, int httpcode, const QString &response);
+    void onRequestFromRemoteWwebServer(int callId, int httperror, const QString &response);
+    void onSearchResultCallback(int callId, int httpcode, const QString &response);
+    void onAssociateCallback(int callId, const QString &arrayJson);
+    void onAssociateHistoryCallback(int callId, const QString &historyArrayJson);
+    void onPerformRemoteUrl(int callId, int httperror, const QString &response);
+    void onConvertSubtitleToLyricsCallback(int callId, const QString &resultLyricFile);
+    void onConvertVideoToMp3Callback(int callId, const QString &resultMp3File);
+    void onSitesLoginUrlInfoCallback(const QString &json);
 
 signals:
+    void sDownloading(int callbackId,
+        int threadbits,
+        int threadIdx,
+        qint64 totoalSize,
+        qint64 threadBlocksize,
+        qint64 downloadedSize,
+        int downloadSpeed);
+    void sDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
+    void sDownloadDone(int callbackId, int threadIdx);
+    void sDownloadOperateState(int callbackId, int operatecode);
+    void sParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
     void sRequestFromRemoteWwebServer(int callbackId, int httperror, QString response);
+    void sSearchResult(int searchIndxId, int datetime, int searchSiteType, int httpcode, QString response);
+    void sConvertProgress(int callbackId, int filetype, int progress);
+    void sAllTaskFinished();
+    void sAssociate(int callbackId, QString arrayJson);
+    void sAssociateHistory(int callbackId, QString historyArrayJson);
+    void sPerformRemoteUrl(int callbackId, int httperror, QString response);
+    void sConvertSubtitleToLyric(int callbackId, QString resultLyricFile);
+    void sConvertVideoToMp3(int callbackId, QString resultMp3File);
+    void sSitesLoginUrlInfo(QString json);
+    void sReparseDownloadItem(int fileId);
+    void sReparseAllItems();
+    void sResetParseCallbackIdChange(int newId, int oldId);
+
+private slots:
+    // Runs an operation again after the user logged in to a site (GUI thread).
+    void onToBrelvoxOpearate(const QString &webUrl,
+        const QString &cookies,
+        CefCookiesManage::BrelvoxOperate op,
+        const QString &param,
+        int oldCallbackId);
 
 private:
     Brelvox();
 
+    void loadLibrary();
+    const BrelvoxLibrary &library() const { return *m_library.load(); }
+
+    void AddSearchCallID(int callId);
+    bool IsExistSearchCallID(int callId);
+    int newSearchIndexId();
+    int newTimeIndexId();
+
+    void recordParse(int callId, int page, int downloadIdx, const QString &pageUrl);
+    void recordSearch(int searchIndxId, int timeIndex, int callId, int siteType);
+    // The cookie text of the URL's site, empty when the site holds no login.
+    static QString cookiesFor(const QString &url);
+    void onRemoteReplyFinished(QNetworkReply *reply);
+
     static Brelvox *SbrelvoxIns;
+
+    QNetworkAccessManager *m_remoteManager = nullptr;
+    QMutex m_reuseLock;
+    QMap<QString, int> m_reuseCallIds;
+    QMutex m_counterLock;
+    int m_lastSearchIndexId = 0;
+    int m_lastTimeIndexId = 0;
+    ParsePageInfo m_parsePageInfo;
+    SearchPageInfo m_searchPageInfo;
+    QMutex m_standbyLock;
+    QMap<QString, QSharedPointer<UrlParseInfo>> m_standbyUrls;
+    QMutex m_searchCallIdLock;
+    QSet<int> m_searchCallIds;
+    // Held by a parse or search operation from the engine call until its answer is filed, and passed through by
+    // the parse and search answers before they look for their record: the engine may answer on its own thread
+    // the moment it has returned the call id. The engine's parse and search calls only queue work, so the answer
+    // waits microseconds; no table lock is ever held while this one is taken.
+    QMutex m_answerGate;
+
+    QAtomicInt m_lastRemoteRequestId;
+    int m_remoteTimeoutMs = 30000;
+    std::atomic<const BrelvoxLibrary *> m_library;
 };

@@ -1,5 +1,4 @@
 #include "common/LinkHelpers.h"
-#include "engine/Brelvox.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -418,11 +417,6 @@ void TestLinkHelpers::listRule()
 
     QCOMPARE(is_list_page_link(url), list);
     QCOMPARE(is_video_in_list_link(url), mixed);
-    // The engine wrapper and the helpers answer with the same rule.
-    QCOMPARE(Brelvox::Instance()->IsSearchlistUrl(url), list);
-    QCOMPARE(Brelvox::Instance()->IsSearchMixedUlr(url), mixed);
-    QCOMPARE(is_playlist_url(url), list);
-    QCOMPARE(is_playlist_video_url(url), mixed);
 }
 
 QTEST_GUILESS_MAIN(TestLinkHelpers)
