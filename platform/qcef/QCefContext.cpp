@@ -162,7 +162,9 @@ void QCefContext::addTrustedOrigin(const QUrl &url)
         return;
     }
     QMutexLocker locker(&m_originLock);
-    m_trustedOrigins.append(url);
+    if (!m_trustedOrigins.contains(url)) {
+        m_trustedOrigins.append(url);
+    }
 }
 
 bool QCefContext::sameOrigin(const QUrl &trusted, const QUrl &url)

@@ -1,0 +1,167 @@
+// The page bridge over the real engine (Qt WebEngine, headless, pages from loopback servers): messages count only
+// from the application's origin, and a hostile argument reaches the page as text.
+
+#include "qcef/QCefContext.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/WebFunctions.h"
+
+#include <QApplication>
+#include <QJsonValue>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+using TestSupport::HttpResponse;
+using TestSupport::HttpTestServer;
+
+namespace
+{
+std::atomic<int> g_droppedHello{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countDrops(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("untrusted page dropped, key: hello"))) {
+        ++g_droppedHello;
+    }
+    g_previousHandler(type, context, message);
+}
+
+const char kHelloPage[] = "<html><body><script>"
+                          "window.addEventListener('load', function () {"
+                          "  window.CefViewClient.invokeMethod(JSON.stringify({key: 'hello', value: location.origin}));"
+                          "});"
+                          "</script>hello</body></html>";
+
+const char kSearchPage[] =
+    "<html><body><script>"
+    "window.searchResult = function (text) {"
+    "  window.CefViewClient.invokeMethod(JSON.stringify({key: 'echo', value: text}));"
+    "};"
+    "window.addEventListener('load', function () {"
+    "  window.CefViewClient.invokeMethod(JSON.stringify({key: 'search_page_ready', value: true}));"
+    "});"
+    "</script>search</body></html>";
+} // namespace
+
+class TestCefBridgeEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void onlyTheApplicationOriginIsHeard();
+    void hostileArgumentArrivesAsText();
+
+private:
+    CefViewWidget *openAppPage(const QUrl &url, int code);
+
+    QCefContext *m_context = nullptr;
+    HttpTestServer m_app;
+    HttpTestServer m_other;
+    QCefSetting m_setting;
+    QList<CefViewWidget *> m_views;
+};
+
+void TestCefBridgeEngine::initTestCase()
+{
+    QVERIFY(m_app.start());
+    QVERIFY(m_other.start());
+    m_app.route(QStringLiteral("/hello"), HttpResponse::text(kHelloPage, "text/html"));
+    m_other.route(QStringLiteral("/hello"), HttpResponse::text(kHelloPage, "text/html"));
+    m_app.route(QStringLiteral("/search"), HttpResponse::text(kSearchPage, "text/html"));
+    // The application's web pages are served from m_app.
+    qputenv("KORVANE_WEBAPP_ORIGIN", m_app.url().adjusted(QUrl::RemovePath).toString().toUtf8());
+
+    QCefConfig config;
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setCachePath(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
+    m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
+    CefBridge::initCefBridge(nullptr);
+}
+
+void TestCefBridgeEngine::cleanupTestCase()
+{
+    qDeleteAll(m_views);
+    delete CefBridge::Instance();
+    delete m_context;
+}
+
+CefViewWidget *TestCefBridgeEngine::openAppPage(const QUrl &url, int code)
+{
+    CefBridge *bridge = CefBridge::Instance();
+    auto *view = new CefViewWidget(url.toString(), &m_setting, code);
+    view->setPageId(bridge->newWebSiteViewPage(false));
+    connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    bridge->addAppPage(view);
+    view->resize(320, 200);
+    view->show();
+    m_views.append(view);
+    return view;
+}
+
+void TestCefBridgeEngine::onlyTheApplicationOriginIsHeard()
+{
+    QSignalSpy notes(CefBridge::Instance(), &CefBridge::webJsNotify);
+    g_droppedHello = 0;
+    g_previousHandler = qInstallMessageHandler(countDrops);
+    struct Restore {
+        ~Restore() { qInstallMessageHandler(g_previousHandler); }
+    } restore;
+
+    const QUrl trusted = m_app.url(QStringLiteral("/hello"));
+    QUrl otherHost = trusted;
+    otherHost.setHost(QStringLiteral("localhost"));
+    openAppPage(trusted, PAGE_EXTRA_WEB);
+    openAppPage(m_other.url(QStringLiteral("/hello")), PAGE_EXTRA_WEB);
+    openAppPage(otherHost, PAGE_EXTRA_WEB);
+
+    // The two copies served from another port and another host name speak too, and are dropped at the view.
+    QTRY_COMPARE_WITH_TIMEOUT(g_droppedHello.load(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 1, 30000);
+    QCOMPARE(notes.first().at(0).toString(), QStringLiteral("hello"));
+    QCOMPARE(notes.first().at(1).value<QJsonValue>().toString(), trusted.adjusted(QUrl::RemovePath).toString());
+}
+
+void TestCefBridgeEngine::hostileArgumentArrivesAsText()
+{
+    CefBridge *bridge = CefBridge::Instance();
+    QStringList keys;
+    QString echoed;
+    connect(bridge, &CefBridge::webJsNotify, this, [&keys, &echoed](const QString &key, const QJsonValue &value) {
+        keys.append(key);
+        if (key == QLatin1String("search_page_ready")) {
+            WebFunctions::setSearchPageReady(value.toBool());
+        } else if (key == QLatin1String("echo")) {
+            echoed = value.toString();
+        }
+    });
+
+    const QString hostile =
+        QStringLiteral("\"'\\\");window.CefViewClient.invokeMethod('{\"key\":\"pwned\",\"value\":1}');//"
+                       "</script><script>window.CefViewClient.invokeMethod('pwned')</script>"
+                       "\u2028\u2029%1%2${1}`")
+        + QString::fromUtf8("\xe6\x97\xa5");
+    // Sent before the page is ready: held, then handed over when the page says it is ready.
+    WebFunctions::searchKeyword(hostile);
+    openAppPage(m_app.url(QStringLiteral("/search")), PAGE_SEARCH);
+
+    QTRY_VERIFY_WITH_TIMEOUT(keys.contains(QStringLiteral("echo")), 30000);
+    QCOMPARE(echoed, hostile);
+    QCOMPARE(keys, QStringList({QStringLiteral("search_page_ready"), QStringLiteral("echo")}));
+    disconnect(bridge, &CefBridge::webJsNotify, this, nullptr);
+}
+
+QTEST_MAIN(TestCefBridgeEngine)
+#include "TestCefBridgeEngine.moc"
