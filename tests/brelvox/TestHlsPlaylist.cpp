@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <limits>
+
 using brelvox::HlsPlaylist;
 
 class TestHlsPlaylist : public QObject
@@ -18,6 +20,14 @@ public:
 private slots:
     void masterWithRenditions();
     void mediaPlaylist();
+    void servedAsWritten_data();
+    void servedAsWritten();
+    void variantBandwidth_data();
+    void variantBandwidth();
+    void importedVariables();
+    void headersKeysAndGaps();
+    void keyMethods_data();
+    void keyMethods();
     void malformed_data();
     void malformed();
 };
@@ -61,7 +71,9 @@ void TestHlsPlaylist::mediaPlaylist()
     QVERIFY2(playlist.valid, qPrintable(playlist.error));
     QVERIFY(!playlist.isMaster);
     QVERIFY(playlist.ended);
-    QCOMPARE(playlist.initUrl, QStringLiteral("http://127.0.0.1:1/a/init.mp4"));
+    QCOMPARE(playlist.maps.size(), 1);
+    QCOMPARE(playlist.maps.at(0).url, QStringLiteral("http://127.0.0.1:1/a/init.mp4"));
+    QCOMPARE(playlist.segments.at(2).map, 0);
     QCOMPARE(playlist.segments.size(), 3);
     QCOMPARE(playlist.segments.at(0).sequence, qint64(7));
     QCOMPARE(playlist.segments.at(1).byteOffset, qint64(0));
@@ -74,6 +86,201 @@ void TestHlsPlaylist::mediaPlaylist()
         HlsPlaylist::parse("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts\n", QStringLiteral("http://h/x.m3u8"));
     QVERIFY(live.valid);
     QVERIFY(!live.ended);
+}
+
+void TestHlsPlaylist::servedAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("count"); // segments, or variants of a master
+    QTest::addColumn<QString>("firstUrl");
+
+    const QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts\n#EXTINF:2,\nb.ts\n#EXT-X-ENDLIST\n";
+    const QString url = QStringLiteral("http://127.0.0.1:1/p/list.m3u8");
+    QTest::newRow("blank lines before the header") << "\n\n \t\r\n" + media << url << 2 << "http://127.0.0.1:1/p/a.ts";
+    QTest::newRow("byte-order mark and blank lines")
+        << "\xEF\xBB\xBF\r\n\r\n" + media << url << 2 << "http://127.0.0.1:1/p/a.ts";
+    QTest::newRow("a long run of blank lines")
+        << QByteArray(300, '\n') + media << url << 2 << "http://127.0.0.1:1/p/a.ts";
+    QTest::newRow("defined variables") << QByteArray(
+        "#EXTM3U\n#EXT-X-DEFINE:NAME=\"host\",VALUE=\"https://cdn.example\"\n"
+        "#EXT-X-DEFINE:NAME=\"q_1\",VALUE=\"hd\"\n#EXT-X-TARGETDURATION:2\n"
+        "#EXT-X-MAP:URI=\"{$host}/{$q_1}/init.mp4\"\n#EXTINF:2,\n{$host}/{$q_1}/a.m4s\n#EXT-X-ENDLIST\n")
+                                       << url << 1 << "https://cdn.example/hd/a.m4s";
+    QTest::newRow("variable from the address's query")
+        << QByteArray("#EXTM3U\n#EXT-X-DEFINE:QUERYPARAM=\"token\"\n#EXT-X-TARGETDURATION:2\n"
+                      "#EXTINF:2,\na.ts?token={$token}\n#EXT-X-ENDLIST\n")
+        << QStringLiteral("http://127.0.0.1:1/p/list.m3u8?token=abc%20d") << 1
+        << "http://127.0.0.1:1/p/a.ts?token=abc%20d";
+    QTest::newRow("text that only looks like a variable")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts?x={$not a name}\n#EXT-X-ENDLIST\n") << url
+        << 1 << "http://127.0.0.1:1/p/a.ts?x=%7B$not%20a%20name%7D";
+    QTest::newRow("target duration in a master")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXT-X-STREAM-INF:BANDWIDTH=100000\nlow.m3u8\n"
+                      "#EXT-X-STREAM-INF:BANDWIDTH=200000\nhigh.m3u8\n")
+        << url << 2 << "http://127.0.0.1:1/p/low.m3u8";
+    QTest::newRow("master with variables")
+        << QByteArray("#EXTM3U\n#EXT-X-DEFINE:NAME=\"v\",VALUE=\"variant\"\n#EXT-X-STREAM-INF:BANDWIDTH=1\n{$v}.m3u8\n")
+        << url << 1 << "http://127.0.0.1:1/p/variant.m3u8";
+    QTest::newRow("live playlist without segments yet")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:4\n") << url << 0 << "";
+}
+
+void TestHlsPlaylist::servedAsWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, url);
+    QFETCH(int, count);
+    QFETCH(QString, firstUrl);
+    QVERIFY(HlsPlaylist::looksLikePlaylist(text));
+    const HlsPlaylist playlist = HlsPlaylist::parse(text, url);
+    QVERIFY2(playlist.valid, qPrintable(playlist.error));
+    if (playlist.isMaster) {
+        QCOMPARE(playlist.variants.size(), count);
+        QCOMPARE(playlist.variants.first().url, firstUrl);
+    } else {
+        QCOMPARE(playlist.segments.size(), count);
+        QCOMPARE(playlist.segments.value(0).url, firstUrl);
+    }
+    if (!playlist.maps.isEmpty()) {
+        QCOMPARE(playlist.maps.first().url, QStringLiteral("https://cdn.example/hd/init.mp4"));
+    }
+}
+
+void TestHlsPlaylist::variantBandwidth_data()
+{
+    QTest::addColumn<QByteArray>("bandwidth");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("integer") << QByteArray("1280000") << qint64(1280000);
+    QTest::newRow("decimal") << QByteArray("1280000.75") << qint64(1280000);
+    QTest::newRow("exponent") << QByteArray("1.5e6") << qint64(1500000);
+    QTest::newRow("negative") << QByteArray("-5") << qint64(0);
+    QTest::newRow("not a number") << QByteArray("fast") << qint64(0);
+    QTest::newRow("beyond 64 bits") << QByteArray("1e300") << std::numeric_limits<qint64>::max();
+}
+
+void TestHlsPlaylist::variantBandwidth()
+{
+    QFETCH(QByteArray, bandwidth);
+    QFETCH(qint64, expected);
+    const HlsPlaylist playlist =
+        HlsPlaylist::parse("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=" + bandwidth + ",CODECS=\"avc1.64001f\"\nv.m3u8\n",
+            QStringLiteral("http://h/m.m3u8"));
+    QVERIFY2(playlist.valid, qPrintable(playlist.error));
+    QCOMPARE(playlist.variants.value(0).bandwidth, expected);
+    QCOMPARE(playlist.variants.value(0).codecs, QStringLiteral("avc1.64001f"));
+}
+
+void TestHlsPlaylist::importedVariables()
+{
+    const HlsPlaylist master = HlsPlaylist::parse(
+        "#EXTM3U\n#EXT-X-DEFINE:NAME=\"cdn\",VALUE=\"https://cdn.example/x\"\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n",
+        QStringLiteral("http://h/m.m3u8"));
+    QVERIFY2(master.valid, qPrintable(master.error));
+    QCOMPARE(master.variables.value(QStringLiteral("cdn")), QStringLiteral("https://cdn.example/x"));
+
+    const QByteArray media = "#EXTM3U\n#EXT-X-DEFINE:IMPORT=\"cdn\"\n#EXT-X-TARGETDURATION:2\n"
+                             "#EXTINF:2,\n{$cdn}/a.ts\n#EXT-X-ENDLIST\n";
+    const HlsPlaylist imported = HlsPlaylist::parse(media, QStringLiteral("http://h/v.m3u8"), 100, master.variables);
+    QVERIFY2(imported.valid, qPrintable(imported.error));
+    QCOMPARE(imported.segments.value(0).url, QStringLiteral("https://cdn.example/x/a.ts"));
+    // Read on its own, the media playlist names a variable nobody defined.
+    QVERIFY(!HlsPlaylist::parse(media, QStringLiteral("http://h/v.m3u8")).valid);
+}
+
+void TestHlsPlaylist::headersKeysAndGaps()
+{
+    // Two headers (the stream changes its encoding half-way), a key that changes and is switched off, and a gap.
+    const QByteArray text = "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MEDIA-SEQUENCE:20\n"
+                            "#EXT-X-MAP:URI=\"init-a.mp4\"\n"
+                            "#EXTINF:4,\na1.m4s\n"
+                            "#EXT-X-KEY:METHOD=AES-128,URI=\"keys/1.bin\",IV=0x000102030405060708090A0B0C0D0E0F\n"
+                            "#EXTINF:4,\na2.m4s\n"
+                            "#EXT-X-GAP\n#EXTINF:4,\na3.m4s\n"
+                            "#EXT-X-KEY:METHOD=AES-128,URI=\"keys/2.bin\"\n"
+                            "#EXT-X-MAP:URI=\"init-b.mp4\",BYTERANGE=\"700@100\"\n"
+                            "#EXTINF:4,\nb1.m4s\n"
+                            "#EXT-X-KEY:METHOD=NONE\n"
+                            "#EXTINF:2.5,\nb2.m4s\n#EXT-X-ENDLIST\n";
+    const HlsPlaylist playlist = HlsPlaylist::parse(text, QStringLiteral("https://h.example/s/p.m3u8"));
+    QVERIFY2(!playlist.valid, "a header enciphered with a key without IV is refused");
+
+    QByteArray withIv = text;
+    withIv.replace("URI=\"keys/2.bin\"", "URI=\"keys/2.bin\",IV=0xFF");
+    const HlsPlaylist fine = HlsPlaylist::parse(withIv, QStringLiteral("https://h.example/s/p.m3u8"));
+    QVERIFY2(fine.valid, qPrintable(fine.error));
+    QVERIFY(!fine.unsupportedEncryption);
+    QCOMPARE(fine.segments.size(), 5);
+    QCOMPARE(fine.totalDuration(), 18.5);
+
+    QCOMPARE(fine.maps.size(), 2);
+    QCOMPARE(fine.maps.at(0).url, QStringLiteral("https://h.example/s/init-a.mp4"));
+    QCOMPARE(fine.maps.at(0).key, -1);
+    QCOMPARE(fine.maps.at(1).url, QStringLiteral("https://h.example/s/init-b.mp4"));
+    QCOMPARE(fine.maps.at(1).byteOffset, qint64(100));
+    QCOMPARE(fine.maps.at(1).byteLength, qint64(700));
+    QCOMPARE(fine.maps.at(1).key, 1);
+
+    QCOMPARE(fine.keys.size(), 2);
+    QCOMPARE(fine.keys.at(0).url, QStringLiteral("https://h.example/s/keys/1.bin"));
+    QCOMPARE(fine.keys.at(0).iv, QByteArray::fromHex("000102030405060708090A0B0C0D0E0F"));
+    // A short IV is a number: zeros in front.
+    QCOMPARE(fine.keys.at(1).iv, QByteArray::fromHex("000000000000000000000000000000FF"));
+
+    const QList<int> maps{fine.segments.at(0).map,
+        fine.segments.at(1).map,
+        fine.segments.at(2).map,
+        fine.segments.at(3).map,
+        fine.segments.at(4).map};
+    QCOMPARE(maps, (QList<int>{0, 0, 0, 1, 1}));
+    const QList<int> keys{fine.segments.at(0).key,
+        fine.segments.at(1).key,
+        fine.segments.at(2).key,
+        fine.segments.at(3).key,
+        fine.segments.at(4).key};
+    QCOMPARE(keys, (QList<int>{-1, 0, 0, 1, -1}));
+    const QList<bool> gaps{fine.segments.at(0).gap,
+        fine.segments.at(1).gap,
+        fine.segments.at(2).gap,
+        fine.segments.at(3).gap,
+        fine.segments.at(4).gap};
+    QCOMPARE(gaps, (QList<bool>{false, false, true, false, false}));
+    QCOMPARE(fine.segments.at(3).sequence, qint64(23));
+}
+
+void TestHlsPlaylist::keyMethods_data()
+{
+    QTest::addColumn<QByteArray>("keyTags");
+    QTest::addColumn<bool>("unsupported");
+    QTest::addColumn<int>("keys");
+
+    QTest::newRow("clear key") << QByteArray("#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\"\n") << false << 1;
+    QTest::newRow("clear key, named format")
+        << QByteArray("#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",KEYFORMAT=\"identity\",KEYFORMATVERSIONS=\"1\"\n")
+        << false << 1;
+    QTest::newRow("no encryption") << QByteArray("#EXT-X-KEY:METHOD=NONE\n") << false << 0;
+    QTest::newRow("sample encryption") << QByteArray("#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n") << true << 0;
+    QTest::newRow("key of a rights system")
+        << QByteArray("#EXT-X-KEY:METHOD=AES-128,URI=\"data:text/plain;base64,AAAA\",KEYFORMAT=\"urn:uuid:edef8ba9\"\n")
+        << true << 0;
+    QTest::newRow("rights system beside a clear key")
+        << QByteArray("#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\",KEYFORMAT=\"com.apple.streamingkeydelivery\"\n"
+                      "#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\"\n")
+        << false << 1;
+}
+
+void TestHlsPlaylist::keyMethods()
+{
+    QFETCH(QByteArray, keyTags);
+    QFETCH(bool, unsupported);
+    QFETCH(int, keys);
+    const HlsPlaylist playlist =
+        HlsPlaylist::parse("#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + keyTags + "#EXTINF:2,\na.ts\n#EXT-X-ENDLIST\n",
+            QStringLiteral("http://h/p.m3u8"));
+    QVERIFY2(playlist.valid, qPrintable(playlist.error));
+    QCOMPARE(playlist.unsupportedEncryption, unsupported);
+    QCOMPARE(playlist.keys.size(), keys);
+    QCOMPARE(playlist.segments.at(0).key, keys - 1);
 }
 
 void TestHlsPlaylist::malformed_data()
@@ -100,6 +307,23 @@ void TestHlsPlaylist::malformed_data()
     QTest::newRow("master and media mixed")
         << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n#EXTINF:1,\na.ts\n");
     QTest::newRow("more segments than allowed") << many;
+    QTest::newRow("undefined variable") << QByteArray("#EXTM3U\n#EXTINF:1,\n{$nowhere}/a.ts\n#EXT-X-ENDLIST\n");
+    QTest::newRow("variable defined twice")
+        << QByteArray("#EXTM3U\n#EXT-X-DEFINE:NAME=\"a\",VALUE=\"1\"\n"
+                      "#EXT-X-DEFINE:NAME=\"a\",VALUE=\"2\"\n#EXTINF:1,\n{$a}.ts\n");
+    QTest::newRow("variable missing from the query")
+        << QByteArray("#EXTM3U\n#EXT-X-DEFINE:QUERYPARAM=\"token\"\n#EXTINF:1,\na.ts\n");
+    QTest::newRow("master importing variables")
+        << QByteArray("#EXTM3U\n#EXT-X-DEFINE:IMPORT=\"a\"\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n");
+    QTest::newRow("a variable growing a line without end") << "#EXTM3U\n#EXT-X-DEFINE:NAME=\"a\",VALUE=\""
+            + QByteArray(10000, 'x') + "\"\n#EXTINF:1,\n" + QByteArray("{$a}").repeated(10) + "\n";
+    QTest::newRow("key without address") << QByteArray("#EXTM3U\n#EXT-X-KEY:METHOD=AES-128\n#EXTINF:1,\na.ts\n");
+    QTest::newRow("IV that is no number")
+        << QByteArray("#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=0xZZ\n#EXTINF:1,\na.ts\n");
+    QTest::newRow("IV longer than a block") << QByteArray(
+        "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=0x" + QByteArray(34, '1') + "\n#EXTINF:1,\na.ts\n");
+    QTest::newRow("header outside the web")
+        << QByteArray("#EXTM3U\n#EXT-X-MAP:URI=\"file:///etc/passwd\"\n#EXTINF:1,\na.ts\n");
     // Numbers that would overflow when segments are counted or ranges added up.
     QTest::newRow("duration not a number") << QByteArray("#EXTM3U\n#EXTINF:nan,\na.ts\n#EXT-X-ENDLIST\n");
     QTest::newRow("media sequence at the top of the range")

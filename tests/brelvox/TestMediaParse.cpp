@@ -48,6 +48,13 @@ void TestMediaParse::initTestCase()
     if (!m_site.start(&error)) {
         QSKIP(qPrintable(error));
     }
+    // A master as some servers write it: a byte-order mark and a blank line before the header, a target duration
+    // that belongs in media playlists, a decimal bandwidth, no resolutions; served as an unnamed binary type.
+    m_site.put("/hls/nores.bin",
+        "\xEF\xBB\xBF\r\n#EXTM3U\n#EXT-X-TARGETDURATION:10\n"
+        "#EXT-X-STREAM-INF:BANDWIDTH=400000.0,CODECS=\"avc1.42c01e,mp4a.40.2\"\nv0/index.m3u8\n"
+        "#EXT-X-STREAM-INF:BANDWIDTH=800000,CODECS=\"avc1.42c01e,mp4a.40.2\"\nv1/index.m3u8\n",
+        {});
 }
 
 QJsonObject TestMediaParse::answer(int callId, EngineEvent::Kind kind, int *status)
@@ -81,6 +88,8 @@ void TestMediaParse::parsePage_data()
                                 << "master" << QStringList{"480p", "240p", "120p"} << "m3u8" << 0 << 0;
     QTest::newRow("hls in a page") << "/page/hls.html"
                                    << "" << QStringList{"480p", "240p", "120p"} << "m3u8" << 0 << 0;
+    QTest::newRow("hls variants without resolution") << "/hls/nores.bin"
+                                                     << "nores" << QStringList{"800k", "400k"} << "m3u8" << 0 << 0;
     QTest::newRow("dash manifest") << "/dash/manifest.mpd"
                                    << "manifest" << QStringList{"240p"} << "mpd" << 1 << 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <cctype>
 
@@ -15,6 +16,11 @@ namespace
 
 constexpr int kMaxVariants = 1000;
 constexpr int kMaxRenditions = 1000;
+constexpr int kMaxKeys = 100000;
+constexpr int kMaxMaps = 100000;
+constexpr int kMaxVariables = 1000;
+// A line after variable substitution may not grow beyond this.
+constexpr int kMaxSubstitutedLine = 64 * 1024;
 
 // Attribute lists: KEY=VALUE,KEY="quoted, value",...
 QHash<QString, QString> readAttributes(const QString &text)
@@ -91,6 +97,83 @@ bool readDuration(const QString &text, double *seconds)
     return ok && *seconds >= 0 && *seconds <= 86400;
 }
 
+// BANDWIDTH is a decimal integer, but servers write "1280000.0" too.
+qint64 readBandwidth(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && value > 0 ? clampedInt64(value) : 0;
+}
+
+// IV=0x followed by up to 32 hexadecimal digits: 16 bytes, zeros in front.
+bool readIv(const QString &text, QByteArray *iv)
+{
+    const QString hex = text.trimmed();
+    if (!hex.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || hex.size() < 3 || hex.size() > 34) {
+        return false;
+    }
+    QString digits = hex.mid(2);
+    for (const QChar c : digits) {
+        if (!std::isxdigit(static_cast<unsigned char>(c.toLatin1()))) {
+            return false;
+        }
+    }
+    digits = digits.rightJustified(32, QLatin1Char('0'));
+    *iv = QByteArray::fromHex(digits.toLatin1());
+    return iv->size() == 16;
+}
+
+bool isVariableName(const QString &name)
+{
+    if (name.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char('_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Replaces every "{$name}" in `text`; false when a name is not defined or the result grows too long.
+bool substitute(const QHash<QString, QString> &variables, QString *text)
+{
+    if (!text->contains(QLatin1String("{$"))) {
+        return true;
+    }
+    QString out;
+    int last = 0;
+    for (int open = text->indexOf(QLatin1String("{$")); open >= 0; open = text->indexOf(QLatin1String("{$"), last)) {
+        const int close = text->indexOf(QLatin1Char('}'), open + 2);
+        if (close < 0) {
+            break;
+        }
+        const QString name = text->mid(open + 2, close - open - 2);
+        if (!isVariableName(name)) {
+            out += text->midRef(last, close + 1 - last);
+            last = close + 1;
+            continue;
+        }
+        const auto found = variables.constFind(name);
+        if (found == variables.constEnd()) {
+            return false;
+        }
+        out += text->midRef(last, open - last);
+        out += found.value();
+        last = close + 1;
+        if (out.size() > kMaxSubstitutedLine) {
+            return false;
+        }
+    }
+    out += text->midRef(last);
+    if (out.size() > kMaxSubstitutedLine) {
+        return false;
+    }
+    *text = out;
+    return true;
+}
+
 } // namespace
 
 double HlsPlaylist::totalDuration() const
@@ -104,14 +187,16 @@ double HlsPlaylist::totalDuration() const
 
 bool HlsPlaylist::looksLikePlaylist(const QByteArray &text)
 {
-    QByteArray start = text.left(64);
-    if (start.startsWith("\xEF\xBB\xBF")) {
-        start.remove(0, 3);
+    int i = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const int size = text.size();
+    while (i < size && std::isspace(static_cast<unsigned char>(text.at(i)))) {
+        ++i;
     }
-    return start.trimmed().startsWith("#EXTM3U");
+    return qstrncmp(text.constData() + i, "#EXTM3U", 7) == 0 && size - i >= 7;
 }
 
-HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int maxSegments)
+HlsPlaylist HlsPlaylist::parse(
+    const QByteArray &text, const QString &url, int maxSegments, const QHash<QString, QString> &imported)
 {
     HlsPlaylist playlist;
     if (!looksLikePlaylist(text)) {
@@ -125,8 +210,18 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
     double pendingDuration = -1;
     qint64 pendingOffset = -1;
     qint64 pendingLength = -1;
+    bool pendingGap = false;
     qint64 previousRangeEnd = -1;
     bool sawMediaTag = false;
+    bool sawTargetDuration = false;
+    // Keys: the one in force, and whether the tag before was a key too (several key tags in a row describe the
+    // same segments in different key formats; the clear one is used when there is one).
+    int currentKey = -1;
+    bool currentKeyUnsupported = false;
+    bool inKeyRun = false;
+    bool keyRunHasClearKey = false;
+    int currentMap = -1;
+    bool importedVariables = false; // only media playlists may (whether this is one shows at the end)
 
     // Line by line without splitting the whole text first: a text of millions of short lines stays small.
     const int size = text.size();
@@ -144,15 +239,60 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
         if (first == end || (text.at(first) == '#' && qstrncmp(text.constData() + first, "#EXT", 4) != 0)) {
             continue; // blank lines and comments
         }
-        const QString line = QString::fromUtf8(text.constData() + first, end - first).trimmed();
+        // (A byte-order mark makes the first line a URI line without a segment tag, which is skipped.)
+        QString line = QString::fromUtf8(text.constData() + first, end - first).trimmed();
         if (line.startsWith(QLatin1Char('#'))) {
             const int colon = line.indexOf(QLatin1Char(':'));
             const QString tag = colon < 0 ? line : line.left(colon);
-            const QString value = colon < 0 ? QString() : line.mid(colon + 1);
+            QString value = colon < 0 ? QString() : line.mid(colon + 1);
+            if (tag != QLatin1String("#EXT-X-KEY")) {
+                inKeyRun = false;
+            }
+            if (tag == QLatin1String("#EXT-X-DEFINE")) {
+                const QHash<QString, QString> attributes = readAttributes(value);
+                QString name;
+                QString definition;
+                if (attributes.contains(QStringLiteral("NAME"))) {
+                    name = attributes.value(QStringLiteral("NAME"));
+                    definition = attributes.value(QStringLiteral("VALUE"));
+                    if (!attributes.contains(QStringLiteral("VALUE"))) {
+                        playlist.error = QStringLiteral("variable without a value");
+                        return playlist;
+                    }
+                } else if (attributes.contains(QStringLiteral("IMPORT"))) {
+                    name = attributes.value(QStringLiteral("IMPORT"));
+                    const auto found = imported.constFind(name);
+                    if (found == imported.constEnd()) {
+                        playlist.error = QStringLiteral("imported variable not defined");
+                        return playlist;
+                    }
+                    definition = found.value();
+                    importedVariables = true;
+                } else if (attributes.contains(QStringLiteral("QUERYPARAM"))) {
+                    name = attributes.value(QStringLiteral("QUERYPARAM"));
+                    const QUrlQuery query(base);
+                    if (!query.hasQueryItem(name)) {
+                        playlist.error = QStringLiteral("query parameter not in the address");
+                        return playlist;
+                    }
+                    definition = query.queryItemValue(name, QUrl::FullyDecoded);
+                }
+                if (!isVariableName(name) || playlist.variables.contains(name)
+                    || playlist.variables.size() >= kMaxVariables) {
+                    playlist.error = QStringLiteral("bad variable definition");
+                    return playlist;
+                }
+                playlist.variables.insert(name, definition);
+                continue;
+            }
+            if (!substitute(playlist.variables, &value)) {
+                playlist.error = QStringLiteral("undefined variable");
+                return playlist;
+            }
             if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
                 const QHash<QString, QString> attributes = readAttributes(value);
                 pendingVariant = HlsVariant();
-                pendingVariant.bandwidth = attributes.value(QStringLiteral("BANDWIDTH")).toLongLong();
+                pendingVariant.bandwidth = readBandwidth(attributes.value(QStringLiteral("BANDWIDTH")));
                 const QString resolution = attributes.value(QStringLiteral("RESOLUTION"));
                 pendingVariant.width = resolution.section(QLatin1Char('x'), 0, 0).toInt();
                 pendingVariant.height = resolution.section(QLatin1Char('x'), 1, 1).toInt();
@@ -188,10 +328,13 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
                     playlist.error = QStringLiteral("bad byte range");
                     return playlist;
                 }
+            } else if (tag == QLatin1String("#EXT-X-GAP")) {
+                pendingGap = true;
             } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {
+                // Some servers write it into master playlists too, where it means nothing.
                 double target = 0;
                 playlist.targetDuration = readDuration(value, &target) ? target : 0;
-                sawMediaTag = true;
+                sawTargetDuration = true;
             } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
                 bool ok = false;
                 playlist.mediaSequence = value.trimmed().toLongLong(&ok);
@@ -207,22 +350,78 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
                     playlist.ended = true;
                 }
             } else if (tag == QLatin1String("#EXT-X-KEY")) {
-                const QString method = readAttributes(value).value(QStringLiteral("METHOD")).toUpper();
-                if (!method.isEmpty() && method != QLatin1String("NONE")) {
-                    playlist.encrypted = true;
+                const QHash<QString, QString> attributes = readAttributes(value);
+                const QString method = attributes.value(QStringLiteral("METHOD")).toUpper();
+                const QString format = attributes.value(QStringLiteral("KEYFORMAT"));
+                const bool clearFormat = format.isEmpty() || format == QLatin1String("identity");
+                if (!inKeyRun) {
+                    keyRunHasClearKey = false;
+                }
+                inKeyRun = true;
+                if (method.isEmpty() || method == QLatin1String("NONE")) {
+                    currentKey = -1;
+                    currentKeyUnsupported = false;
+                    keyRunHasClearKey = true;
+                } else if (method == QLatin1String("AES-128") && clearFormat) {
+                    HlsKey key;
+                    const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
+                    key.url = uri.isEmpty() ? QString() : resolve(base, uri);
+                    const QString iv = attributes.value(QStringLiteral("IV"));
+                    if (key.url.isEmpty() || (!iv.isEmpty() && !readIv(iv, &key.iv))) {
+                        playlist.error = QStringLiteral("bad key");
+                        return playlist;
+                    }
+                    if (playlist.keys.size() >= kMaxKeys) {
+                        playlist.error = QStringLiteral("too many keys");
+                        return playlist;
+                    }
+                    playlist.keys.append(key);
+                    currentKey = playlist.keys.size() - 1;
+                    currentKeyUnsupported = false;
+                    keyRunHasClearKey = true;
+                } else if (!keyRunHasClearKey) {
+                    // SAMPLE-AES, or a key only a DRM system can get.
+                    currentKey = -1;
+                    currentKeyUnsupported = true;
                 }
             } else if (tag == QLatin1String("#EXT-X-MAP")) {
                 const QHash<QString, QString> attributes = readAttributes(value);
-                playlist.initUrl = resolve(base, attributes.value(QStringLiteral("URI")));
+                HlsMap map;
+                const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
+                map.url = uri.isEmpty() ? QString() : resolve(base, uri);
                 const QString range = attributes.value(QStringLiteral("BYTERANGE"));
-                if (!range.isEmpty() && !readByteRange(range, 0, &playlist.initOffset, &playlist.initLength)) {
-                    playlist.error = QStringLiteral("bad byte range");
+                if (map.url.isEmpty()
+                    || (!range.isEmpty() && !readByteRange(range, 0, &map.byteOffset, &map.byteLength))) {
+                    playlist.error = QStringLiteral("bad header address");
                     return playlist;
+                }
+                map.key = currentKey;
+                if (currentKeyUnsupported) {
+                    playlist.unsupportedEncryption = true;
+                } else if (currentKey >= 0 && playlist.keys.at(currentKey).iv.isEmpty()) {
+                    // A header has no sequence number to stand in for its IV.
+                    playlist.error = QStringLiteral("enciphered header without an IV");
+                    return playlist;
+                }
+                const HlsMap *previous = currentMap >= 0 ? &playlist.maps.at(currentMap) : nullptr;
+                if (!previous || previous->url != map.url || previous->byteOffset != map.byteOffset
+                    || previous->byteLength != map.byteLength || previous->key != map.key) {
+                    if (playlist.maps.size() >= kMaxMaps) {
+                        playlist.error = QStringLiteral("too many headers");
+                        return playlist;
+                    }
+                    playlist.maps.append(map);
+                    currentMap = playlist.maps.size() - 1;
                 }
             }
             continue;
         }
+        inKeyRun = false;
         // A URI line.
+        if (!substitute(playlist.variables, &line)) {
+            playlist.error = QStringLiteral("undefined variable");
+            return playlist;
+        }
         const QString resolved = resolve(base, line);
         if (expectVariantUri) {
             expectVariantUri = false;
@@ -254,15 +453,26 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
         segment.byteOffset = pendingOffset;
         segment.byteLength = pendingLength;
         segment.sequence = playlist.mediaSequence + playlist.segments.size();
+        segment.map = currentMap;
+        segment.key = currentKey;
+        segment.gap = pendingGap;
+        if (currentKeyUnsupported && !pendingGap) {
+            playlist.unsupportedEncryption = true;
+        }
         previousRangeEnd = pendingLength >= 0 ? pendingOffset + pendingLength : -1;
         playlist.segments.append(segment);
         pendingDuration = -1;
         pendingOffset = -1;
         pendingLength = -1;
+        pendingGap = false;
     }
 
     if (playlist.isMaster && sawMediaTag) {
         playlist.error = QStringLiteral("mixed master and media playlist");
+        return playlist;
+    }
+    if (playlist.isMaster && importedVariables) {
+        playlist.error = QStringLiteral("a master playlist cannot import variables");
         return playlist;
     }
     if (playlist.isMaster && playlist.variants.isEmpty()) {
@@ -280,7 +490,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text, const QString &url, int m
         playlist.error = QStringLiteral("empty playlist");
         return playlist;
     }
-    if (!playlist.isMaster && !sawMediaTag) {
+    if (!playlist.isMaster && !sawMediaTag && !sawTargetDuration) {
         playlist.error = QStringLiteral("no segments");
         return playlist;
     }

@@ -12,7 +12,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QPair>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -101,7 +103,8 @@ void addHls(const HlsPlaylist &playlist,
     std::sort(variants.begin(), variants.end(), [](const HlsVariant &a, const HlsVariant &b) {
         return a.height != b.height ? a.height > b.height : a.bandwidth > b.bandwidth;
     });
-    QSet<int> heights;
+    // One option per height; variants without a resolution stay apart by their bandwidth.
+    QSet<QPair<int, qint64>> qualities;
     for (const HlsVariant &variant : qAsConst(variants)) {
         if (variant.url == url) {
             continue; // a master naming itself leads nowhere
@@ -115,6 +118,9 @@ void addHls(const HlsPlaylist &playlist,
         option.width = variant.width;
         option.height = variant.height;
         option.bitrateKbps = int(variant.bandwidth / 1000);
+        if (variant.height <= 0 && variant.bandwidth > 0) {
+            option.formatNote = QStringLiteral("%1k").arg(variant.bandwidth / 1000);
+        }
         if (!variant.audioGroup.isEmpty()) {
             // The sound travels in a rendition of its own when the group names one with an address.
             for (const HlsRendition &rendition : playlist.renditions) {
@@ -128,10 +134,11 @@ void addHls(const HlsPlaylist &playlist,
             }
         }
         if (option.kind == MediaOption::Video) {
-            if (heights.contains(option.height)) {
+            const QPair<int, qint64> quality(option.height, option.height > 0 ? 0 : variant.bandwidth);
+            if (qualities.contains(quality)) {
                 continue;
             }
-            heights.insert(option.height);
+            qualities.insert(quality);
         }
         info->options.append(option);
     }
@@ -141,7 +148,7 @@ void addHls(const HlsPlaylist &playlist,
         fetch.maxBytes = 4 * 1024 * 1024;
         const FetchResult result = PageFetcher::fetch(variants.last().url, fetch);
         if (result.ok) {
-            const HlsPlaylist media = HlsPlaylist::parse(result.body, result.effectiveUrl);
+            const HlsPlaylist media = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables);
             if (media.valid && !media.isMaster) {
                 info->durationSeconds = media.totalDuration();
                 info->live = !media.ended;
@@ -205,8 +212,8 @@ bool addManifest(
 {
     if (HlsPlaylist::looksLikePlaylist(fetched.body) || fetched.contentType.contains(QLatin1String("mpegurl"))) {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl);
-        if (!playlist.valid || playlist.encrypted) {
-            *error = QLatin1String(playlist.encrypted ? ErrorCode::Unsupported : ErrorCode::BadReply);
+        if (!playlist.valid || playlist.unsupportedEncryption) {
+            *error = QLatin1String(playlist.unsupportedEncryption ? ErrorCode::Unsupported : ErrorCode::BadReply);
             return false;
         }
         addHls(playlist, fetched.effectiveUrl, kind, options, info);

@@ -1,5 +1,7 @@
 #include "parse/PageFetcher.h"
 
+#include "parse/HlsPlaylist.h"
+
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -41,7 +43,8 @@ size_t writeBody(char *data, size_t size, size_t count, void *userData)
         curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_TYPE, &type);
         const QByteArray mime = QByteArray(type ? type : "").split(';').value(0).trimmed().toLower();
         // A playlist served as an unnamed binary type still has to be read.
-        const bool playlist = QByteArray(data, int(qMin<qint64>(bytes, 16))).startsWith("#EXTM3U");
+        const bool playlist =
+            HlsPlaylist::looksLikePlaylist(QByteArray::fromRawData(data, int(qMin<qint64>(bytes, 4096))));
         if (status >= 200 && status < 300 && isMediaType(mime) && !playlist) {
             sink->isMedia = true;
             return 0;

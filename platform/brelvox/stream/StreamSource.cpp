@@ -31,6 +31,46 @@ StreamPiece piece(const QString &url, qint64 offset, qint64 length)
     return p;
 }
 
+void setKey(const HlsPlaylist &playlist, int key, qint64 sequence, StreamPiece *target)
+{
+    if (key < 0) {
+        return;
+    }
+    const HlsKey &k = playlist.keys.at(key);
+    target->keyUrl = k.url;
+    target->iv = k.iv;
+    if (target->iv.isEmpty()) {
+        // The media sequence number as a 128-bit big-endian number.
+        target->iv = QByteArray(16, '\0');
+        for (int i = 0; i < 8; ++i) {
+            target->iv[15 - i] = char((quint64(sequence) >> (8 * i)) & 0xFF);
+        }
+    }
+}
+
+// The pieces of the segments from sequence number `from` on: each with the header in force before it where that
+// header changes, gaps left out.
+void appendSegments(const HlsPlaylist &playlist, qint64 from, StreamSource *source)
+{
+    for (const HlsSegment &segment : playlist.segments) {
+        if (segment.sequence < from || segment.gap) {
+            continue;
+        }
+        if (segment.map >= 0) {
+            const HlsMap &map = playlist.maps.at(segment.map);
+            StreamPiece header = piece(map.url, map.byteOffset, map.byteLength);
+            setKey(playlist, map.key, 0, &header);
+            if (!header.sameSource(source->lastHeader)) {
+                source->pieces.append(header);
+                source->lastHeader = header;
+            }
+        }
+        StreamPiece p = piece(segment.url, segment.byteOffset, segment.byteLength);
+        setKey(playlist, segment.key, segment.sequence, &p);
+        source->pieces.append(p);
+    }
+}
+
 void fromMediaPlaylist(const HlsPlaylist &playlist, const QString &url, StreamSource *source)
 {
     source->kind = StreamSource::Hls;
@@ -38,12 +78,7 @@ void fromMediaPlaylist(const HlsPlaylist &playlist, const QString &url, StreamSo
     source->playlistUrl = url;
     source->targetDuration = playlist.targetDuration;
     source->durationSeconds = playlist.totalDuration();
-    if (!playlist.initUrl.isEmpty()) {
-        source->pieces.append(piece(playlist.initUrl, playlist.initOffset, playlist.initLength));
-    }
-    for (const HlsSegment &segment : playlist.segments) {
-        source->pieces.append(piece(segment.url, segment.byteOffset, segment.byteLength));
-    }
+    appendSegments(playlist, 0, source);
     source->nextSequence = playlist.mediaSequence + playlist.segments.size();
     source->ok = true;
 }
@@ -108,8 +143,8 @@ StreamSource StreamSource::resolve(
             return source;
         }
         if (HlsPlaylist::looksLikePlaylist(result.body)) {
-            const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl);
-            if (!playlist.valid || playlist.encrypted) {
+            const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source.variables);
+            if (!playlist.valid || playlist.unsupportedEncryption) {
                 source.errorCode = BRELVOX_ERROR_PARSE_URL;
                 return source;
             }
@@ -117,6 +152,7 @@ StreamSource StreamSource::resolve(
                 fromMediaPlaylist(playlist, result.effectiveUrl, &source);
                 return source;
             }
+            source.variables = playlist.variables;
             const QString next = chooseVariant(playlist, wantAudio, quality);
             // A master that names itself (or a chain of masters) ends at the depth limit.
             if (next.isEmpty() || next == result.effectiveUrl) {
@@ -182,16 +218,12 @@ bool StreamSource::refreshLive(StreamSource *source, const FetchOptions &options
     if (!result.ok) {
         return false;
     }
-    const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl);
-    if (!playlist.valid || playlist.isMaster) {
+    const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source->variables);
+    if (!playlist.valid || playlist.isMaster || playlist.unsupportedEncryption) {
         return false;
     }
     source->pieces.clear();
-    for (const HlsSegment &segment : playlist.segments) {
-        if (segment.sequence >= source->nextSequence) {
-            source->pieces.append(piece(segment.url, segment.byteOffset, segment.byteLength));
-        }
-    }
+    appendSegments(playlist, source->nextSequence, source);
     source->nextSequence = qMax(source->nextSequence, playlist.mediaSequence + playlist.segments.size());
     source->live = !playlist.ended;
     if (playlist.targetDuration > 0) {

@@ -5,6 +5,8 @@
 
 #include "parse/PageFetcher.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,6 +17,15 @@ struct StreamPiece {
     QString url;
     qint64 rangeFirst = -1;
     qint64 rangeLast = -1;
+    // AES-128 enciphered: the key's address and the 16-byte IV; empty when the piece is clear.
+    QString keyUrl;
+    QByteArray iv;
+
+    bool sameSource(const StreamPiece &other) const
+    {
+        return url == other.url && rangeFirst == other.rangeFirst && rangeLast == other.rangeLast
+            && keyUrl == other.keyUrl && iv == other.iv;
+    }
 };
 
 struct StreamSource {
@@ -30,7 +41,9 @@ struct StreamSource {
     QString playlistUrl; // live HLS: the playlist read again for new segments
     double targetDuration = 0;
     qint64 nextSequence = 0; // live HLS: the first sequence number not in `pieces`
-    QList<StreamPiece> pieces; // the header piece (if any) first
+    QHash<QString, QString> variables; // live HLS: the master playlist's variables, for reading it again
+    StreamPiece lastHeader; // live HLS: the header piece the latest segments need
+    QList<StreamPiece> pieces; // in order; a header piece stands before the segments that need it
     qint64 estimatedBytes = 0;
     double durationSeconds = 0;
 
