@@ -31,6 +31,9 @@ private slots:
     void mediaDownloads();
     void subtitlePlaylistToLyrics();
     void liveUntilStopped();
+    void encryptedStreams_data();
+    void encryptedStreams();
+    void headersAndGaps();
     void unreachableStreams_data();
     void unreachableStreams();
 
@@ -173,6 +176,115 @@ void TestStreamDownload::liveUntilStopped()
     QVERIFY(waitDone(callId));
     const double duration = MediaFixtureSite::probeDuration(target);
     QVERIFY2(duration > 1.5 && duration < 2.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::encryptedStreams_data()
+{
+    QTest::addColumn<QByteArray>("iv"); // hex for the key info file; empty: the sequence number
+    QTest::addColumn<QByteArray>("servedKey"); // what the key address answers; empty: 404
+    QTest::addColumn<bool>("fails"); // begins, then fails (the code is not reported after the start)
+
+    const QByteArray key = QByteArray::fromHex("8f3c1ad2e4b7a9c0112233445566aa77");
+    QTest::newRow("key and IV in the playlist") << QByteArray("0f1e2d3c4b5a69788796a5b4c3d2e1f0") << key << false;
+    QTest::newRow("IV from the sequence number") << QByteArray() << key << false;
+    QTest::newRow("wrong key") << QByteArray() << QByteArray::fromHex("00000000000000000000000000000001") << true;
+    QTest::newRow("key that is no key") << QByteArray() << QByteArray("<html>login</html>") << true;
+    QTest::newRow("missing key") << QByteArray() << QByteArray() << true;
+}
+
+void TestStreamDownload::encryptedStreams()
+{
+    QFETCH(QByteArray, iv);
+    QFETCH(QByteArray, servedKey);
+    QFETCH(bool, fails);
+
+    // A stream enciphered by ffmpeg with a key fetched from the site, as sites serve them.
+    const QString folder = QStringLiteral("enc/%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString keyPath = QDir(m_site.folder()).filePath(folder + "/key.bin");
+    QDir().mkpath(QFileInfo(keyPath).absolutePath());
+    QFile keyFile(keyPath);
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write(QByteArray::fromHex("8f3c1ad2e4b7a9c0112233445566aa77"));
+    keyFile.close();
+    const QString infoPath = QDir(m_site.folder()).filePath(folder + "/key.info");
+    QFile info(infoPath);
+    QVERIFY(info.open(QIODevice::WriteOnly));
+    info.write("key.bin\n" + QFile::encodeName(keyPath) + "\n" + iv + "\n");
+    info.close();
+    QString error;
+    QVERIFY2(m_site.makeHls(folder, {"-hls_key_info_file", infoPath}, &error), qPrintable(error));
+    QFile playlist(QDir(m_site.folder()).filePath(folder + "/index.m3u8"));
+    QVERIFY(playlist.open(QIODevice::ReadOnly));
+    QVERIFY(playlist.readAll().contains("METHOD=AES-128"));
+    QFile::remove(keyPath);
+    if (!servedKey.isEmpty()) {
+        m_site.put("/" + folder + "/key.bin", servedKey, {});
+    }
+
+    const QString target = QDir(m_out.path()).filePath(folder.section('/', 1) + ".mp4");
+    const int callId =
+        start(m_site.url("/" + folder + "/index.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    if (fails) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::OperateState)
+                && recorder.last(callId, EngineEvent::OperateState).code == BRELVOX_STATE_FAILED,
+            30000);
+        QVERIFY(!recorder.has(callId, EngineEvent::Done));
+        QVERIFY(!QFileInfo::exists(target));
+        return;
+    }
+    QVERIFY(waitDone(callId));
+    QCOMPARE(recorder.last(callId, EngineEvent::Done).code, -1);
+    QString streams;
+    const double duration = MediaFixtureSite::probeDuration(target, &streams);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+    QCOMPARE(streams, QStringLiteral("video,audio"));
+    // The key is fetched once, not once per segment.
+    QCOMPARE(m_site.server().requestCount("/" + folder + "/key.bin"), 1);
+}
+
+void TestStreamDownload::headersAndGaps()
+{
+    // Fragmented MP4 segments behind two headers: each header is fetched and stands before its own segments.
+    QString error;
+    QVERIFY2(m_site.makeHls("fmp4",
+                 {"-hls_segment_type",
+                     "fmp4",
+                     "-hls_fmp4_init_filename",
+                     "init.mp4",
+                     "-hls_segment_filename",
+                     QDir(m_site.folder()).filePath("fmp4/s%03d.m4s")},
+                 &error),
+        qPrintable(error));
+    QVERIFY(
+        QFile::copy(QDir(m_site.folder()).filePath("fmp4/init.mp4"), QDir(m_site.folder()).filePath("fmp4/again.mp4")));
+    m_site.put("/fmp4/two.m3u8",
+        "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:1\n#EXT-X-MAP:URI=\"init.mp4\"\n#EXTINF:1,\ns000.m4s\n"
+        "#EXTINF:1,\ns001.m4s\n#EXT-X-MAP:URI=\"again.mp4\"\n#EXTINF:1,\ns002.m4s\n#EXT-X-ENDLIST\n",
+        {});
+    // A gap names a segment that does not exist: it is never asked for.
+    m_site.put("/gap/index.m3u8",
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n../hls/v0/seg000.ts\n#EXT-X-GAP\n#EXTINF:1,\ngone.ts\n"
+        "#EXTINF:1,\n../hls/v0/seg002.ts\n#EXT-X-ENDLIST\n",
+        {});
+
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const QString twoHeaders = QDir(m_out.path()).filePath("two-headers.mp4");
+    const int first = start(m_site.url("/fmp4/two.m3u8"), twoHeaders, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    const QString withGap = QDir(m_out.path()).filePath("gap.mp4");
+    const int second = start(m_site.url("/gap/index.m3u8"), withGap, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    QVERIFY(waitDone(first));
+    QVERIFY(waitDone(second));
+    QCOMPARE(recorder.last(first, EngineEvent::Done).code, -1);
+    QCOMPARE(recorder.last(second, EngineEvent::Done).code, -1);
+
+    QCOMPARE(m_site.server().requestCount("/fmp4/init.mp4"), 1);
+    QCOMPARE(m_site.server().requestCount("/fmp4/again.mp4"), 1);
+    const double duration = MediaFixtureSite::probeDuration(twoHeaders);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+
+    QCOMPARE(m_site.server().requestCount("/gap/gone.ts"), 0);
+    QVERIFY(MediaFixtureSite::probeDuration(withGap) > 0);
 }
 
 void TestStreamDownload::unreachableStreams_data()

@@ -125,18 +125,19 @@ bool MediaFixtureSite::runFfmpeg(const QStringList &arguments, QString *error)
     return true;
 }
 
-bool MediaFixtureSite::makeMedia(QString *error)
+// The clip's two sources (a test picture and a tone of kClipSeconds) and the codecs of every fixture.
+QStringList MediaFixtureSite::clipArguments()
 {
     const QString seconds = QString::number(kClipSeconds);
-    const QStringList sources{QStringLiteral("-f"),
+    return {QStringLiteral("-f"),
         QStringLiteral("lavfi"),
         QStringLiteral("-i"),
         QStringLiteral("testsrc=duration=%1:size=320x240:rate=10").arg(seconds),
         QStringLiteral("-f"),
         QStringLiteral("lavfi"),
         QStringLiteral("-i"),
-        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
-    const QStringList codecs{QStringLiteral("-c:v"),
+        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+        QStringLiteral("-c:v"),
         QStringLiteral("libx264"),
         QStringLiteral("-preset"),
         QStringLiteral("ultrafast"),
@@ -148,6 +149,26 @@ bool MediaFixtureSite::makeMedia(QString *error)
         QStringLiteral("aac"),
         QStringLiteral("-b:a"),
         QStringLiteral("64k")};
+}
+
+bool MediaFixtureSite::makeHls(const QString &folder, const QStringList &options, QString *error)
+{
+    QDir(m_dir.path()).mkpath(folder);
+    return runFfmpeg(clipArguments()
+            + QStringList{QStringLiteral("-f"),
+                QStringLiteral("hls"),
+                QStringLiteral("-hls_time"),
+                QStringLiteral("1"),
+                QStringLiteral("-hls_playlist_type"),
+                QStringLiteral("vod")}
+            + options + QStringList{folder + QStringLiteral("/index.m3u8")},
+        error);
+}
+
+bool MediaFixtureSite::makeMedia(QString *error)
+{
+    const QStringList sources = clipArguments().mid(0, 8);
+    const QStringList codecs = clipArguments().mid(8);
     QDir(m_dir.path()).mkpath(QStringLiteral("media"));
     QDir(m_dir.path()).mkpath(QStringLiteral("hls"));
     QDir(m_dir.path()).mkpath(QStringLiteral("dash"));

@@ -28,11 +28,16 @@ public:
     // Adds or replaces a served file.
     void put(const QString &path, const QByteArray &body, const QByteArray &contentType);
 
+    // Makes an HLS stream of the clip (one-second segments) in `folder` (relative to the site) with its playlist
+    // "index.m3u8"; `options` go to ffmpeg's HLS writer, e.g. "-hls_key_info_file".
+    bool makeHls(const QString &folder, const QStringList &options, QString *error);
+
     static bool ffmpegAvailable();
     // ffprobe's duration of a file in seconds; -1 when it is no readable media.
     static double probeDuration(const QString &file, QString *streams = nullptr);
 
 private:
+    static QStringList clipArguments();
     bool runFfmpeg(const QStringList &arguments, QString *error);
     bool makeMedia(QString *error);
     void writePages();

@@ -9,6 +9,7 @@
 #include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
 #include "parse/PageFetcher.h"
+#include "stream/SegmentCipher.h"
 #include "stream/StreamSource.h"
 #include "transfer/DownloadJob.h"
 
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 #include <brelvox.h>
@@ -90,6 +92,10 @@ private:
     };
 
     FetchOptions fetchOptions() const;
+    // Moves a fetched piece to `target`, deciphering it first when it is enciphered; false with `code` set when
+    // its key cannot be had or it does not decipher.
+    bool keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code);
+    QByteArray key(const QString &url, int *code);
     PieceOutcome fetchPieces(JobContext &context, int streamIndex, const StreamSource &source, int *code);
     PieceOutcome recordLive(JobContext &context, StreamSource &source, int *code);
     // Joins the pieces fetched so far, in order, up to the first missing one.
@@ -117,6 +123,10 @@ private:
 
     // Live recording carries on after a pause from the next new segment.
     qint64 m_liveSequence = -1;
+
+    // Keys of enciphered pieces, by address: each is fetched once.
+    std::mutex m_keyLock;
+    QHash<QString, QByteArray> m_keys;
 };
 
 FetchOptions StreamJob::fetchOptions() const
@@ -128,6 +138,48 @@ FetchOptions StreamJob::fetchOptions() const
     options.abort = &m_abort;
     options.timeoutMs = kPieceTimeoutMs;
     return options;
+}
+
+QByteArray StreamJob::key(const QString &url, int *code)
+{
+    const std::lock_guard<std::mutex> lock(m_keyLock);
+    const auto found = m_keys.constFind(url);
+    if (found != m_keys.constEnd()) {
+        return found.value();
+    }
+    FetchOptions options = fetchOptions();
+    options.maxBytes = 1024;
+    const FetchResult result = PageFetcher::fetch(url, options);
+    if (!result.ok || result.body.size() != 16) {
+        *code = result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
+        return QByteArray();
+    }
+    m_keys.insert(url, result.body);
+    return result.body;
+}
+
+bool StreamJob::keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code)
+{
+    if (piece.keyUrl.isEmpty()) {
+        if (!QFile::rename(fetched, target)) {
+            *code = BRELVOX_ERROR_OPEN_FILE;
+            return false;
+        }
+        return true;
+    }
+    const QByteArray clearKey = key(piece.keyUrl, code);
+    if (clearKey.isEmpty()) {
+        QFile::remove(fetched);
+        return false;
+    }
+    const QString clear = target + QLatin1String(".clear");
+    const bool ok = SegmentCipher::decipherFile(fetched, clear, clearKey, piece.iv) && QFile::rename(clear, target);
+    QFile::remove(fetched);
+    if (!ok) {
+        QFile::remove(clear);
+        *code = BRELVOX_ERROR_DOWNLOAD;
+    }
+    return ok;
 }
 
 JobResult::Outcome StreamJob::interruptedOutcome(JobContext &context) const
@@ -207,9 +259,14 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 const FetchResult result = PageFetcher::fetch(piece.url, options);
                 part.close();
                 if (result.ok) {
-                    done = QFile::rename(part.fileName(), target);
+                    int code = 0;
+                    done = keepPiece(piece, part.fileName(), target, &code);
                     if (done) {
                         m_bytes += QFileInfo(target).size();
+                    } else {
+                        // A key that cannot be had, or a piece that does not decipher with it.
+                        failure = code;
+                        break;
                     }
                 } else {
                     QFile::remove(part.fileName());
@@ -284,7 +341,14 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
                 QFile::remove(part.fileName());
                 continue;
             }
-            QFile::rename(part.fileName(), dir + QLatin1Char('/') + pieceName(index));
+            int keyCode = 0;
+            if (!keepPiece(piece, part.fileName(), dir + QLatin1Char('/') + pieceName(index), &keyCode)) {
+                if (!piece.keyUrl.isEmpty()) {
+                    *code = keyCode;
+                    return PieceOutcome::Failed;
+                }
+                continue;
+            }
             m_bytes += QFileInfo(dir + QLatin1Char('/') + pieceName(index)).size();
             ++index;
             report(context, false);
