@@ -102,6 +102,17 @@ private slots:
     void httpProxyWithCredentials();
     void socksProxyWithCredentials();
 
+    // Servers that misbehave, and part files that do not match their range map.
+    void interimAnswersSkipped_data();
+    void interimAnswersSkipped();
+    void partialAnswerToPlainRequest_data();
+    void partialAnswerToPlainRequest();
+    void wrongRangeReportsBeginOnce();
+    void oversizedHeadersFailOnce_data();
+    void oversizedHeadersFailOnce();
+    void resumeChecksTheDataFile_data();
+    void resumeChecksTheDataFile();
+
 private:
     HttpTestServer *m_server = nullptr;
 };
@@ -563,6 +574,148 @@ void TestFileDownloads::socksProxyWithCredentials()
     QVERIFY(recorder().last(refused, EngineEvent::Begin).code != 200);
     QVERIFY(proxy.refusedLogins() > 0);
     QVERIFY(!recorder().has(refused, EngineEvent::Done));
+}
+
+void TestFileDownloads::interimAnswersSkipped_data()
+{
+    QTest::addColumn<int>("interim");
+    QTest::newRow("100 Continue") << 100;
+    QTest::newRow("103 Early Hints") << 103;
+}
+
+void TestFileDownloads::interimAnswersSkipped()
+{
+    QFETCH(int, interim);
+    HttpResponse file = HttpResponse::pattern(300 * 1024);
+    file.interimStatuses = {interim};
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("interim.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done) || recorder().has(id, EngineEvent::Begin), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, 300 * 1024), QString());
+}
+
+void TestFileDownloads::partialAnswerToPlainRequest_data()
+{
+    QTest::addColumn<qint64>("rangeFirst");
+    QTest::newRow("from the first byte: the whole file") << qint64(0);
+    QTest::newRow("from the middle") << qint64(100 * 1024);
+}
+
+void TestFileDownloads::partialAnswerToPlainRequest()
+{
+    // A request without a range answered with part of the file.
+    QFETCH(qint64, rangeFirst);
+    const qint64 size = 300 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.forcedRangeFirst = rangeFirst;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("partial-answer.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done) || recorder().has(id, EngineEvent::OperateState)
+            || (recorder().has(id, EngineEvent::Begin) && recorder().last(id, EngineEvent::Begin).code != 200),
+        kTimeout);
+    if (rangeFirst == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+        QCOMPARE(compareWithPattern(path, size), QString());
+    } else {
+        // Nothing of it can be placed: the download fails, it is never done.
+        QVERIFY(!recorder().has(id, EngineEvent::Done));
+        QVERIFY(recorder().last(id, EngineEvent::Begin).code != 200);
+        QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
+    }
+}
+
+void TestFileDownloads::wrongRangeReportsBeginOnce()
+{
+    // The server says it takes ranges, but answers every range request with the file from its first byte. The
+    // engine gives up splitting the file and fetches it on one connection; the application hears begin once.
+    const qint64 size = 2 * 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.forcedRangeFirst = 0;
+    file.bytesPerSecond = 4 * 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("wrong-range.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path, true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder().has(id, EngineEvent::Done) || recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QVERIFY(recorder().has(id, EngineEvent::Done));
+    QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
+    QCOMPARE(compareWithPattern(path, size), QString());
+}
+
+void TestFileDownloads::oversizedHeadersFailOnce_data()
+{
+    QTest::addColumn<int>("lineBytes");
+    QTest::newRow("many header lines") << 1000;
+    QTest::newRow("one huge header line") << 1024 * 1024;
+}
+
+void TestFileDownloads::oversizedHeadersFailOnce()
+{
+    QFETCH(int, lineBytes);
+    HttpResponse file = HttpResponse::pattern(1024);
+    file.paddingHeaderBytes = 1024 * 1024;
+    file.paddingLineBytes = lineBytes;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("huge-headers.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
+    // A receive error, on the first answer: another attempt would get the same headers.
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 56);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/file.bin")), 1);
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
+}
+
+void TestFileDownloads::resumeChecksTheDataFile_data()
+{
+    QTest::addColumn<qint64>("onDisk"); // pattern bytes in the part file
+    QTest::addColumn<qint64>("claimed"); // bytes the range map says are there
+    QTest::addColumn<qint64>("resumeFrom"); // the first request's range start; -1 for no request
+
+    const qint64 kib = 1024;
+    QTest::newRow("data file shorter than its map") << 100 * kib << 300 * kib << 100 * kib;
+    QTest::newRow("empty data file") << qint64(0) << 300 * kib << qint64(0);
+    QTest::newRow("map says the file is complete") << 400 * kib << 400 * kib << qint64(-1);
+}
+
+void TestFileDownloads::resumeChecksTheDataFile()
+{
+    // A part file and its range map as an earlier run left them, then changed on disk.
+    QFETCH(qint64, onDisk);
+    QFETCH(qint64, claimed);
+    QFETCH(qint64, resumeFrom);
+    const qint64 size = 400 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const QString path = savePath(QStringLiteral("resume-checked.bin"));
+    QFile data(path);
+    QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    data.write(HttpTestServer::patternBytes(0, onDisk));
+    data.close();
+    QFile map(path + ".bxmap");
+    QVERIFY(map.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    map.write("brelvox-ranges 1\nsize " + QByteArray::number(size) + "\ndone 0-" + QByteArray::number(claimed) + "\n");
+    map.close();
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(recorder().count(id, EngineEvent::Begin), 1);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 200);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+    const QList<HttpRequest> requests = m_server->requests();
+    if (resumeFrom < 0) {
+        QVERIFY(requests.isEmpty());
+    } else {
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(rangeStart(requests.first()), resumeFrom);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloads)

@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace TestSupport
 {
 
@@ -102,6 +104,10 @@ struct HttpTestServer::Outgoing {
 static QByteArray reasonPhrase(int status)
 {
     switch (status) {
+    case 100:
+        return "Continue";
+    case 103:
+        return "Early Hints";
     case 200:
         return "OK";
     case 206:
@@ -291,13 +297,37 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
         }
     }
 
+    if (response.forcedRangeFirst >= 0) {
+        status = 206;
+        first = qMin(response.forcedRangeFirst, total);
+        length = total - first;
+        headers.erase(std::remove_if(headers.begin(),
+                          headers.end(),
+                          [](const QPair<QByteArray, QByteArray> &header) { return header.first == "Content-Range"; }),
+            headers.end());
+        headers.append(qMakePair(QByteArray("Content-Range"),
+            "bytes " + QByteArray::number(first) + '-' + QByteArray::number(total - 1) + '/'
+                + QByteArray::number(total)));
+    }
+    for (int filled = 0, line = 0; filled < response.paddingHeaderBytes; ++line) {
+        const QByteArray name = "X-Padding-" + QByteArray::number(line);
+        const QByteArray value(qBound(1, response.paddingHeaderBytes - filled, response.paddingLineBytes), 'p');
+        headers.append(qMakePair(name, value));
+        filled += name.size() + value.size() + 4;
+    }
+
     auto outgoing = QSharedPointer<Outgoing>::create();
     outgoing->response = response;
     outgoing->first = first;
     outgoing->length = request.method == "HEAD" ? 0 : length;
     outgoing->closeAfter = response.declaredLength >= 0;
 
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    QByteArray reply;
+    for (int interim : response.interimStatuses) {
+        reply += "HTTP/1.1 " + QByteArray::number(interim) + ' ' + reasonPhrase(interim) + "\r\n";
+        reply += interim == 103 ? "Link: </style.css>; rel=preload\r\n\r\n" : "\r\n";
+    }
+    reply += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     for (const auto &header : headers) {
         reply += header.first + ": " + header.second + "\r\n";
     }

@@ -51,6 +51,12 @@ struct HttpResponse {
     qint64 dropAfter = -1; // send this many body bytes, then close the connection
     qint64 declaredLength = -1; // announce this Content-Length instead of the real one (then close after the body)
 
+    // Misbehaving servers.
+    QList<int> interimStatuses; // informational answers (100, 103) sent before the real one
+    qint64 forcedRangeFirst = -1; // answer 206 with the body from this byte to its end, whatever was asked
+    int paddingHeaderBytes = 0; // this many bytes of extra header lines,
+    int paddingLineBytes = 1000; // each at most this long
+
     static HttpResponse redirect(const QByteArray &location, int status = 302);
     // A body of `size` bytes of patternBytes(), answering byte ranges.
     static HttpResponse pattern(qint64 size);

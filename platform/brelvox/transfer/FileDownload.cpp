@@ -41,6 +41,8 @@ constexpr long kBufferSize = 512 * 1024;
 constexpr auto kMapSaveInterval = std::chrono::seconds(5);
 constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
 constexpr int kMaxThreadIndex = 63;
+// Header blocks larger than this are refused (libcurl's own limits lie above it).
+constexpr size_t kMaxHeaderBytes = 128 * 1024;
 const char kMapSuffix[] = ".bxmap";
 const char kMapMagic[] = "brelvox-ranges 1";
 
@@ -106,6 +108,8 @@ struct Connection {
     bool rangeRequested = false;
     Answer answer;
     bool headersDone = false;
+    size_t headerBytes = 0; // of the current answer
+    bool headersTooLarge = false;
     int proxyChallenges = 0;
     Clock::time_point lastDataAt;
     bool reachedEnd = false; // cut at `end` on purpose
@@ -178,6 +182,7 @@ private:
     RangeSet m_done;
     std::int64_t m_total = -1;
     bool m_rangesAccepted = false;
+    bool m_rangesBroken = false; // the server answered a range request with other bytes: no more ranges
     bool m_begun = false;
     bool m_bodyEnded = false; // a body of unknown length ran to its end
     std::string m_etag;
@@ -274,6 +279,17 @@ bool FileDownload::loadMap()
     if (total <= 0 || done.empty() || done.ranges().back().second > total) {
         return false;
     }
+    // Only bytes that are in the data file count: a file cut short (or emptied) since keeps what it still holds.
+    if (done.ranges().back().second > info.st_size) {
+        RangeSet kept;
+        for (const RangeSet::Range &range : done.ranges()) {
+            kept.add(range.first, std::min<std::int64_t>(range.second, info.st_size));
+        }
+        done = kept;
+        if (done.empty()) {
+            return false;
+        }
+    }
     m_total = total;
     m_etag = etag;
     m_lastModified = lastModified;
@@ -368,6 +384,8 @@ void FileDownload::startAttempt(Connection &connection)
     }
     connection.answer = Answer();
     connection.headersDone = false;
+    connection.headerBytes = 0;
+    connection.headersTooLarge = false;
     connection.proxyChallenges = 0;
     connection.lastDataAt = Clock::now();
     connection.reachedEnd = false;
@@ -432,10 +450,16 @@ void FileDownload::dropAllConnections()
 
 size_t FileDownload::onHeader(Connection &connection, const char *data, size_t size)
 {
+    connection.headerBytes += size;
+    if (connection.headerBytes > kMaxHeaderBytes) {
+        connection.headersTooLarge = true;
+        return 0;
+    }
     const std::string line(data, size);
     if (line.compare(0, 5, "HTTP/") == 0) {
-        // A new answer (the first, or the one after a redirect).
+        // A new answer (the first, an interim one, or the one after a redirect).
         connection.answer = Answer();
+        connection.headerBytes = size;
         const size_t space = line.find(' ');
         connection.answer.status = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
         return size;
@@ -473,6 +497,9 @@ size_t FileDownload::onHeader(Connection &connection, const char *data, size_t s
     }
     // End of one answer's headers.
     const int status = connection.answer.status;
+    if (status >= 100 && status < 200) {
+        return size; // an interim answer (100 Continue, 103 Early Hints): the real one follows
+    }
     if (status >= 300 && status < 400 && connection.answer.hasLocation) {
         return size; // libcurl follows it; the next answer counts
     }
@@ -497,12 +524,22 @@ bool FileDownload::acceptAnswer(Connection &connection)
     }
 
     if (connection.rangeRequested && answer.status == 206) {
-        if (answer.rangeFirst != connection.position
-            || (m_total > 0 && answer.rangeTotal > 0 && answer.rangeTotal != m_total)) {
-            // Not the bytes we asked for: ask the whole file again.
+        if (answer.rangeFirst != connection.position) {
+            // Not the bytes we asked for: the server's ranges cannot be trusted. Fetch the whole file again, on
+            // one connection without ranges.
+            m_rangesBroken = true;
             connection.httpFailure = 416;
             return false;
         }
+        if (m_total > 0 && answer.rangeTotal > 0 && answer.rangeTotal != m_total) {
+            // The file changed size: ask the whole file again.
+            connection.httpFailure = 416;
+            return false;
+        }
+    } else if (!connection.rangeRequested && answer.status == 206 && answer.rangeFirst != 0) {
+        // Part of the file, from somewhere other than its start, for a request of all of it: it has no place.
+        connection.httpFailure = CURLE_RANGE_ERROR;
+        return false;
     } else if (connection.rangeRequested) {
         // The whole body came (no range support, or the file changed): it starts at byte 0.
         connection.restartFromZero = true;
@@ -525,7 +562,7 @@ bool FileDownload::acceptAnswer(Connection &connection)
         if (total > 0) {
             m_total = total;
         }
-        m_rangesAccepted = answer.status == 206 || answer.acceptRanges;
+        m_rangesAccepted = (answer.status == 206 || answer.acceptRanges) && !m_rangesBroken;
         m_etag = answer.etag;
         m_lastModified = answer.lastModified;
         char *effective = nullptr;
@@ -533,9 +570,9 @@ bool FileDownload::acceptAnswer(Connection &connection)
         if (effective) {
             m_effectiveUrl = effective;
         }
-        m_context->begin(200, m_total > 0 ? std::uint64_t(m_total) : 0);
-    } else if (!m_context->hasBegun()) {
-        // Resumed after a pause: the application hears of the restart once more.
+    }
+    // Once per run: a start-over within the run is not told again; a resume after a pause is.
+    if (!m_context->hasBegun()) {
         m_context->begin(200, m_total > 0 ? std::uint64_t(m_total) : 0);
     }
     return true;
@@ -613,6 +650,12 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
 {
     if (connection.writeError) {
         m_failureCode = CURLE_WRITE_ERROR;
+        return Step::Failed;
+    }
+    if (connection.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !connection.headersDone)) {
+        // A header block too large to read (libcurl refuses a single header line over its limit as "out of
+        // memory"): another attempt would get the same.
+        m_failureCode = CURLE_RECV_ERROR;
         return Step::Failed;
     }
     const bool bodyEnded = result == CURLE_OK && connection.headersDone && !connection.httpFailure;
@@ -931,8 +974,12 @@ JobResult FileDownload::run(JobContext &context)
             break;
         }
 
-        if (isComplete() && m_begun) {
+        // Complete: by this run's transfers, or already by the ranges a resumed map found on disk.
+        if (isComplete() && (m_begun || m_total > 0)) {
             dropAllConnections();
+            if (!context.hasBegun()) {
+                context.begin(200, std::uint64_t(m_total));
+            }
             result = finish(context);
             break;
         }
