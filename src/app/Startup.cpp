@@ -196,6 +196,9 @@ int korvane_main(int &argc, char **argv)
     QApplication::setFont(*font);
 
     StoragePath::defaultStoragePath();
+    // The settings open here, on the GUI thread, and with them the database and the restored save location. Left
+    // to first use, the location lookup's pool thread (below) could be the first to reach them.
+    Config::Instance();
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
         + QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/python3.zip"));
     CefBridge::initCefBridge(nullptr);

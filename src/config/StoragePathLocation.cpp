@@ -4,6 +4,7 @@
 #include "config/StoragePath.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
 #include <QTimer>
@@ -18,7 +19,15 @@ QString withoutTrailingSlash(const QString &folder)
 
 StoragePath *StoragePath::Instance()
 {
-    static StoragePath *instance = new StoragePath();
+    static StoragePath *const instance = [] {
+        auto *paths = new StoragePath();
+        // The first call can come from a worker (the database opening on a pool thread); the object still belongs
+        // to the GUI thread, whose event loop runs the timer that announces the restored location.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            paths->moveToThread(app->thread());
+        }
+        return paths;
+    }();
     return instance;
 }
 
@@ -35,7 +44,8 @@ void StoragePath::setIdAndPath(int id, QString path)
     locationVideoDir();
     locationSubtitlesDir();
     defaultDownloadingPath();
-    QTimer::singleShot(500, this, [this] { this->path(true); });
+    // The timer runs on this object's thread whichever thread restored the location: a worker may have no event loop.
+    QMetaObject::invokeMethod(this, [this] { QTimer::singleShot(500, this, [this] { this->path(true); }); });
 }
 
 int StoragePath::useLocationAndGetId(const QString &folder)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRecursiveMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,6 +109,8 @@ thread_local ThreadConnections t_connections;
 namespace
 {
 Database *g_instance = nullptr;
+// Set once the process-wide database is open.
+std::atomic<Database *> g_ready{nullptr};
 
 void shutdownInstance()
 {
@@ -119,6 +122,13 @@ void shutdownInstance()
 
 Database *Database::Instance()
 {
+    if (Database *ready = g_ready.load(std::memory_order_acquire)) {
+        return ready;
+    }
+    // Another thread asking while the first one opens the file waits here for the opened database. The opening
+    // thread itself comes back in through the code init() reaches, and gets the pointer stored before init().
+    static QRecursiveMutex openLock;
+    QMutexLocker locker(&openLock);
     if (!g_instance) {
         g_instance = new Database();
         g_instance->init(StoragePath::defaultDBPathName());
@@ -128,6 +138,7 @@ Database *Database::Instance()
             QObject::connect(app, &QCoreApplication::aboutToQuit, app, &shutdownInstance);
             qAddPostRoutine(&shutdownInstance);
         }
+        g_ready.store(g_instance, std::memory_order_release);
     }
     return g_instance;
 }

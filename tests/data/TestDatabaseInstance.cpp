@@ -1,4 +1,5 @@
-// The process-wide database: where it lives, and that rows still queued when the event loop ends reach the file.
+// The process-wide database: its first opening from worker threads, where it lives, and that rows still queued when
+// the event loop ends reach the file.
 
 #include "config/StoragePath.h"
 #include "data/Database.h"
@@ -7,6 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,9 +25,41 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    // Must run first: it is about the first opening of the process-wide database.
+    void firstOpenedByWorkers();
     void opensTheApplicationFile();
     void queuedRowsReachTheFileWhenTheProgramQuits();
 };
+
+void TestDatabaseInstance::firstOpenedByWorkers()
+{
+    // Two pool threads reach the database at the same moment, before this thread has, as the location lookup can at
+    // start-up. Each must get the one database, opened to the end, and the save location it restores must still be
+    // announced by this thread's event loop.
+    QSemaphore go;
+    QVector<QString> locationOne(2);
+    QVector<Database *> seen(2, nullptr);
+    QThreadPool pool;
+    for (int i = 0; i < 2; ++i) {
+        pool.start([&go, &seen, &locationOne, i] {
+            go.acquire();
+            seen[i] = Database::Instance();
+            locationOne[i] = seen[i]->getLocation(1);
+        });
+    }
+    go.release(2);
+    QVERIFY(pool.waitForDone(60000));
+    QVERIFY(seen[0] != nullptr);
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(locationOne, QVector<QString>(2, StoragePath::defaultDownloadedPath()));
+
+    StoragePath *paths = StoragePath::Instance();
+    QCOMPARE(paths->thread(), QThread::currentThread());
+    QSignalSpy used(paths, &StoragePath::sUseLocation);
+    QVERIFY(used.wait(5000));
+    QCOMPARE(used.at(0).at(0).toInt(), 1);
+    QCOMPARE(used.at(0).at(1).toString(), StoragePath::defaultDownloadedPath());
+}
 
 void TestDatabaseInstance::opensTheApplicationFile()
 {
