@@ -137,12 +137,22 @@ void Config::storeSecret(const QString &key, const QString &value)
 
 void Config::moveSecretsOutOfTable()
 {
+    // A row is emptied only once the keychain holds the secret. Until then it stays, and the next start tries again;
+    // without a keychain it stays untouched and unused.
     for (const QString &key : secretKeys()) {
         const QString clear = m_db->configValue(key);
         if (clear.isEmpty()) {
             continue;
         }
-        storeSecret(key, clear);
+        if (!m_secrets->isPersistent()) {
+            continue;
+        }
+        // This release never writes secrets into the table, so a value already in the keychain is the newer one
+        // (the row outlived an earlier move).
+        if (m_secrets->value(key).isEmpty() && !m_secrets->store(key, clear)) {
+            qCWarning(lcConfig) << "could not move" << key << "to the keychain; it stays in the settings table";
+            continue;
+        }
         m_db->upsertConfig(key, QString());
         qCInfo(lcConfig) << "moved" << key << "out of the settings table";
     }

@@ -230,7 +230,7 @@ private:
     static bool isSecretKey(const QString &key);
     static bool isPasswordKey(const QString &key);
     void storeSecret(const QString &key, const QString &value);
-    // Rows written in the clear by older versions move to the secret store and are emptied.
+    // Rows written in the clear by older versions move to the keychain; each is emptied once the keychain keeps it.
     void moveSecretsOutOfTable();
 
     Database *m_db;

@@ -100,8 +100,26 @@ void SecretStore::setValue(const QString &key, const QString &value)
         return;
     }
     ++m_writesInFlight;
+    ++m_keyWritesInFlight[key];
     QMetaObject::invokeMethod(
         m_backend, [backend = m_backend, key, value] { backend->write(key, value); }, Qt::QueuedConnection);
+}
+
+bool SecretStore::store(const QString &key, const QString &value)
+{
+    if (!isPersistent()) {
+        return false;
+    }
+    setValue(key, value);
+    QMutexLocker locker(&m_lock);
+    const QDeadlineTimer deadline(m_loadTimeoutMs);
+    while (m_keyWritesInFlight.value(key) > 0) {
+        if (!m_changed.wait(&m_lock, deadline)) {
+            qCWarning(lcSecrets) << "keychain did not answer in time to keep" << key;
+            return false;
+        }
+    }
+    return m_lastWriteStatus.value(key, SecretBackend::Failed) == SecretBackend::Written;
 }
 
 bool SecretStore::isPersistent()
@@ -180,9 +198,13 @@ void SecretStore::onReadFinished(const QString &key, SecretBackend::Status statu
 
 void SecretStore::onWriteFinished(const QString &key, SecretBackend::Status status)
 {
-    Q_UNUSED(key)
     QMutexLocker locker(&m_lock);
     --m_writesInFlight;
+    if (--m_keyWritesInFlight[key] <= 0) {
+        m_keyWritesInFlight.remove(key);
+    }
+    // A refused write leaves the value in memory for this run only; the backend has logged why.
+    m_lastWriteStatus.insert(key, status);
     if (status == SecretBackend::Unavailable) {
         m_persistence = Persistence::SessionOnly;
     }

@@ -38,6 +38,9 @@ public:
     QString value(const QString &key);
     // An empty value removes the entry.
     void setValue(const QString &key, const QString &value);
+    // setValue, then waits (at most the load time-out) for the keychain's answer: true only when the keychain
+    // confirmed that it keeps the value. Without a keychain: false, and nothing is kept.
+    bool store(const QString &key, const QString &value);
     // Whether values survive this run: false when no keychain service answers. Waits like value().
     bool isPersistent();
     // Waits (at most the load time-out) until every write handed to the keychain has been answered.
@@ -65,6 +68,9 @@ private:
     QHash<QString, QString> m_values;
     QSet<QString> m_reading;
     int m_writesInFlight = 0;
+    // Per key: writes not yet answered, and the answer to the last one.
+    QHash<QString, int> m_keyWritesInFlight;
+    QHash<QString, SecretBackend::Status> m_lastWriteStatus;
     // Set when the keychain missed the time-out, so later reads do not each wait for it again.
     bool m_keychainSlow = false;
 };

@@ -51,6 +51,15 @@ public:
 private:
     QtMessageHandler m_previous;
 };
+
+// A keychain that answers reads but refuses every write.
+class RefusingSecretBackend : public MemorySecretBackend
+{
+public:
+    using MemorySecretBackend::MemorySecretBackend;
+
+    void write(const QString &key, const QString &) override { emit writeFinished(key, Failed); }
+};
 } // namespace
 
 class TestConfig : public QObject
@@ -84,12 +93,13 @@ private slots:
     void rememberedPasswordStaysOutOfTheDatabaseFile();
     void withoutKeychainPasswordsAreNotRemembered();
     void clearTextSecretsMoveToTheKeychain();
+    void clearTextSecretsStayUntilTheKeychainKeepsThem();
     void siteAccounts();
     void genericSlotsKeepSecretsOutOfTheTableAndLog();
     void processWideStore();
 
 private:
-    void openConfig();
+    void openConfig(bool refusingKeychain = false);
     void closeConfig();
     void reopen();
     QString row(const QString &key) { return m_db->configValue(key); }
@@ -123,11 +133,17 @@ void TestConfig::closeConfig()
     m_db.reset();
 }
 
-void TestConfig::openConfig()
+void TestConfig::openConfig(bool refusingKeychain)
 {
     m_db = std::make_unique<Database>();
     m_db->init(m_dir->filePath(QStringLiteral(".link.db")), false);
-    m_secrets = std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(m_keychain));
+    std::unique_ptr<SecretBackend> backend;
+    if (refusingKeychain) {
+        backend = std::make_unique<RefusingSecretBackend>(m_keychain);
+    } else {
+        backend = std::make_unique<MemorySecretBackend>(m_keychain);
+    }
+    m_secrets = std::make_unique<SecretStore>(std::move(backend));
     m_config = std::make_unique<Config>(m_db.get(), m_secrets.get());
 }
 
@@ -859,6 +875,38 @@ void TestConfig::clearTextSecretsMoveToTheKeychain()
     QCOMPARE(m_config->getFacebookAccount().at(1), kPassword);
     QVERIFY(m_secrets->flush());
     QCOMPARE(m_keychain->snapshot().value(QStringLiteral("account_token")), QStringLiteral("old-token"));
+}
+
+void TestConfig::clearTextSecretsStayUntilTheKeychainKeepsThem()
+{
+    m_db->upsertConfig(QStringLiteral("member_remember_login_pwd"), kPassword);
+    m_db->upsertConfig(QStringLiteral("account_token"), QStringLiteral("old-token"));
+
+    // A keychain that refuses to keep them: the rows stay, and this run still has the values.
+    closeConfig();
+    openConfig(true);
+    QCOMPARE(row(QStringLiteral("member_remember_login_pwd")), kPassword);
+    QCOMPARE(row(QStringLiteral("account_token")), QStringLiteral("old-token"));
+    QCOMPARE(m_config->getAccountToken(), QStringLiteral("old-token"));
+    QVERIFY(m_keychain->snapshot().isEmpty());
+
+    // No keychain at all: the rows stay untouched.
+    m_keychain->available = false;
+    reopen();
+    QCOMPARE(row(QStringLiteral("member_remember_login_pwd")), kPassword);
+    QCOMPARE(row(QStringLiteral("account_token")), QStringLiteral("old-token"));
+
+    // The next start with a working keychain moves them. A value the keychain holds already is newer than the row
+    // and is kept.
+    m_keychain->available = true;
+    m_keychain->entries.insert(QStringLiteral("account_token"), QStringLiteral("new-token"));
+    reopen();
+    QVERIFY(row(QStringLiteral("member_remember_login_pwd")).isEmpty());
+    QVERIFY(row(QStringLiteral("account_token")).isEmpty());
+    QCOMPARE(m_config->getRememberUserPwd(), kPassword);
+    QCOMPARE(m_config->getAccountToken(), QStringLiteral("new-token"));
+    QCOMPARE(m_keychain->snapshot().value(QStringLiteral("member_remember_login_pwd")), kPassword);
+    QCOMPARE(m_keychain->snapshot().value(QStringLiteral("account_token")), QStringLiteral("new-token"));
 }
 
 void TestConfig::siteAccounts()
