@@ -31,11 +31,40 @@ constexpr int kBusyTimeoutMs = 10000;
 
 std::atomic<int> g_connectionCounter{0};
 
+// SQLite's primary result code of a failed statement (the low byte of an extended code); 0 when there is none.
+int resultCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 // SQLite's "busy" and "locked" result codes: another connection holds the file.
 bool isBusy(const QSqlError &error)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6");
+    const int code = resultCode(error);
+    return code == 5 || code == 6;
+}
+
+// Failures of the file or the machine rather than of a row: I/O error, full disk, no memory, a damaged, read-only
+// or vanished file, an interrupted statement. A row that meets one of them is not at fault and is kept.
+bool isStorageFailure(const QSqlError &error)
+{
+    switch (resultCode(error)) {
+    case 3: // PERM
+    case 4: // ABORT
+    case 7: // NOMEM
+    case 8: // READONLY
+    case 9: // INTERRUPT
+    case 10: // IOERR
+    case 11: // CORRUPT
+    case 13: // FULL
+    case 14: // CANTOPEN
+    case 15: // PROTOCOL
+    case 22: // NOLFS
+    case 26: // NOTADB
+        return true;
+    default:
+        return false;
+    }
 }
 std::atomic<quint64> g_databaseSerial{0};
 } // namespace
@@ -383,8 +412,11 @@ bool Database::flushLibraryQueue()
     return writeLibraryRows(rows);
 }
 
-bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
+bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows, int *kept)
 {
+    if (kept) {
+        *kept = 0;
+    }
     // A null text would be bound as NULL, which the NOT NULL text columns refuse, and the whole row would be lost.
     const auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
     static const QString sql = QStringLiteral(
@@ -393,80 +425,107 @@ bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows)
         "meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, "
         ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, "
         ":sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
-    if (rows.isEmpty()) {
+    QList<LibraryInfoStruct> pending;
+    for (const LibraryInfoStruct &row : rows) {
+        if (!row.sourceUrl.isEmpty()) {
+            pending.append(row);
+        }
+    }
+    if (pending.isEmpty()) {
         return true;
     }
+    // Rows not written go back to the front of the queue, in their order, for a later pass. While the same failure
+    // repeats pass after pass (a full disk) it is logged once.
+    const auto keepQueued = [this, &pending, kept](const char *reason, const QSqlError &error) {
+        const QString failure = QLatin1String(reason) + error.text();
+        if (failure != m_lastWriteFailure) {
+            m_lastWriteFailure = failure;
+            qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert:" << reason << pending.size()
+                                            << "rows stay queued |" << error.text();
+        }
+        if (kept) {
+            *kept = pending.size();
+        }
+        QMutexLocker locker(&m_queueLock);
+        for (int i = pending.size() - 1; i >= 0; --i) {
+            m_libraryQueue.prepend(pending.at(i));
+        }
+        return false;
+    };
     QSqlDatabase db = connection();
     if (!db.isOpen()) {
-        qCWarning(lcDatabase) << "Database::libraryWithSnapshotInsert: the database is not open," << rows.size()
-                              << "rows not written";
-        return false;
+        return keepQueued("the database is not open,", db.lastError());
     }
     const QByteArray key = EditionSettings::libraryUrlKey();
-    // One transaction per pass: a failed row is rolled back on its own and the others are still written.
-    const bool inTransaction = db.transaction();
-    QSqlQuery query(db);
-    const bool prepared = query.prepare(sql);
-    int failed = 0;
-    int busyAt = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        const LibraryInfoStruct &row = rows.at(i);
-        if (row.sourceUrl.isEmpty()) {
-            continue;
+    bool everyRowWritten = true;
+    // One transaction per pass. After any failure the transaction is rolled back before anything else runs: SQLite
+    // may already have rolled it back by itself (full disk, I/O error, a trigger), and a statement run after that
+    // would be committed on its own, and written a second time when the pass is tried again.
+    while (!pending.isEmpty()) {
+        if (!db.transaction()) {
+            return keepQueued("no transaction,", db.lastError());
         }
-        query.bindValue(QStringLiteral(":snapshot"), text(row.snapshot));
-        query.bindValue(QStringLiteral(":favicon"), text(row.favicon));
-        query.bindValue(QStringLiteral(":quality"), row.quality);
-        query.bindValue(QStringLiteral(":spec_quality"), row.quality);
-        query.bindValue(QStringLiteral(":has_cc"), row.has_cc);
-        query.bindValue(QStringLiteral(":title"), row.title);
-        query.bindValue(QStringLiteral(":filesize"), row.filesize);
-        query.bindValue(QStringLiteral(":format"), row.format);
-        query.bindValue(QStringLiteral(":medialocation"), row.medialocation);
-        query.bindValue(QStringLiteral(":locationId"), row.locationId);
-        query.bindValue(QStringLiteral(":relativepath"), row.relativepath);
-        query.bindValue(QStringLiteral(":duration"), row.duration);
-        query.bindValue(QStringLiteral(":show_snapshot"), row.hideSnapshot == 0 ? 1 : 0);
-        query.bindValue(QStringLiteral(":downloadUrl"), aes_encoder(row.downloadUrl, key));
-        query.bindValue(QStringLiteral(":sourceUrl"), row.sourceUrl);
-        query.bindValue(QStringLiteral(":is_batch"), row.is_batch);
-        query.bindValue(QStringLiteral(":state"), row.state);
-        query.bindValue(QStringLiteral(":meta"), text(row.meta));
-        query.bindValue(QStringLiteral(":playlist_head"), text(row.playlist_head));
-        query.bindValue(QStringLiteral(":insert_time"), row.fileId);
-        if (prepared && query.exec()) {
-            continue;
-        } else if (isBusy(query.lastError())) {
-            // Another connection held the file for longer than the busy time-out: nothing is wrong with the row.
-            busyAt = i;
-            break;
-        } else {
-            qCWarning(lcDatabase).noquote()
-                << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text() << "file id"
-                << row.fileId;
-            ++failed;
+        QSqlQuery query(db);
+        if (!query.prepare(sql)) {
+            const QSqlError error = query.lastError();
+            db.rollback();
+            return keepQueued("the statement cannot be prepared,", error);
         }
-    }
-    query.finish();
-    if (inTransaction && busyAt >= 0) {
+        int failedAt = -1;
+        for (int i = 0; i < pending.size() && failedAt < 0; ++i) {
+            const LibraryInfoStruct &row = pending.at(i);
+            query.bindValue(QStringLiteral(":snapshot"), text(row.snapshot));
+            query.bindValue(QStringLiteral(":favicon"), text(row.favicon));
+            query.bindValue(QStringLiteral(":quality"), row.quality);
+            query.bindValue(QStringLiteral(":spec_quality"), row.quality);
+            query.bindValue(QStringLiteral(":has_cc"), row.has_cc);
+            query.bindValue(QStringLiteral(":title"), row.title);
+            query.bindValue(QStringLiteral(":filesize"), row.filesize);
+            query.bindValue(QStringLiteral(":format"), row.format);
+            query.bindValue(QStringLiteral(":medialocation"), row.medialocation);
+            query.bindValue(QStringLiteral(":locationId"), row.locationId);
+            query.bindValue(QStringLiteral(":relativepath"), row.relativepath);
+            query.bindValue(QStringLiteral(":duration"), row.duration);
+            query.bindValue(QStringLiteral(":show_snapshot"), row.hideSnapshot == 0 ? 1 : 0);
+            query.bindValue(QStringLiteral(":downloadUrl"), aes_encoder(row.downloadUrl, key));
+            query.bindValue(QStringLiteral(":sourceUrl"), row.sourceUrl);
+            query.bindValue(QStringLiteral(":is_batch"), row.is_batch);
+            query.bindValue(QStringLiteral(":state"), row.state);
+            query.bindValue(QStringLiteral(":meta"), text(row.meta));
+            query.bindValue(QStringLiteral(":playlist_head"), text(row.playlist_head));
+            query.bindValue(QStringLiteral(":insert_time"), row.fileId);
+            if (!query.exec()) {
+                failedAt = i;
+            }
+        }
+        if (failedAt < 0) {
+            query.finish();
+            if (db.commit()) {
+                m_lastWriteFailure.clear();
+                return everyRowWritten;
+            }
+            const QSqlError error = db.lastError();
+            db.rollback();
+            return keepQueued("commit failed,", error);
+        }
+        const QSqlError error = query.lastError();
+        query.finish();
         db.rollback();
-        busyAt = 0;
-    } else if (inTransaction && !db.commit()) {
-        qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert commit failed:"
-                                        << db.lastError().text();
-        db.rollback();
-        busyAt = 0;
-    }
-    if (busyAt >= 0) {
-        // The rows not written go back to the front of the queue, in their order, for the next pass.
-        qCWarning(lcDatabase) << "Database::libraryWithSnapshotInsert: the file is busy," << rows.size() - busyAt
-                              << "rows stay queued";
-        QMutexLocker locker(&m_queueLock);
-        for (int i = rows.size() - 1; i >= busyAt; --i) {
-            m_libraryQueue.prepend(rows.at(i));
+        if (isBusy(error)) {
+            // Another connection held the file for longer than the busy time-out: nothing is wrong with the rows.
+            return keepQueued("the file is busy,", error);
         }
+        if (isStorageFailure(error)) {
+            // Not the row's fault: a full disk or a failing file loses no row.
+            return keepQueued("the file cannot be written,", error);
+        }
+        // The row itself was refused: it is dropped, and the others are written again in a new transaction.
+        qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert SQL exec Error:" << error.text()
+                                        << "file id" << pending.at(failedAt).fileId << "(dropped)";
+        pending.removeAt(failedAt);
+        everyRowWritten = false;
     }
-    return busyAt < 0 && failed == 0;
+    return everyRowWritten;
 }
 
 void Database::threadCallbackFunc()
@@ -485,8 +544,9 @@ void Database::threadCallbackFunc()
                 rows = m_libraryQueue.mid(0, count);
                 m_libraryQueue.erase(m_libraryQueue.begin(), m_libraryQueue.begin() + count);
             }
-            written = rows.size();
-            writeLibraryRows(rows);
+            int kept = 0;
+            writeLibraryRows(rows, &kept);
+            written = rows.size() - kept;
         }
         QMutexLocker locker(&m_queueLock);
         if (m_stopInsertThread || QThread::currentThread()->isInterruptionRequested()) {

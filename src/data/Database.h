@@ -270,10 +270,11 @@ private:
     // The first column of the first row as text; empty when there is none or the statement failed.
     QString selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found = nullptr);
 
-    // Writes rows on the calling thread's connection in one transaction. A row that fails is logged and dropped;
-    // rows that meet a busy file go back to the front of the queue. True when every row was written. Caller holds
-    // m_insertWriteLock.
-    bool writeLibraryRows(const QList<LibraryInfoStruct> &rows);
+    // Writes rows on the calling thread's connection in one transaction. A row the table refuses is logged and
+    // dropped, and the others are written. When the file is busy or cannot be written (full disk, I/O error) or the
+    // commit fails, nothing of the pass is written and every row goes back to the front of the queue; `kept`
+    // receives how many. True when every row was written. Caller holds m_insertWriteLock.
+    bool writeLibraryRows(const QList<LibraryInfoStruct> &rows, int *kept = nullptr);
 
     // Schema and upgrades (DatabaseSchema.cpp).
     void createSchema();
@@ -297,6 +298,8 @@ private:
     QList<LibraryInfoStruct> m_libraryQueue;
     bool m_stopInsertThread = false;
     bool m_shutDown = false;
+    // The last reason a pass could not be written, logged once while it repeats. Under m_insertWriteLock.
+    QString m_lastWriteFailure;
 
     // Id queue.
     QMutex m_idLock;

@@ -56,6 +56,9 @@ private slots:
     void queuedRowsAreWrittenAtShutdown();
     void cleanDropsWaitingRows();
     void rowsMeetingABusyFileStayQueued();
+    void faultsWhileWritingLoseNoRowAndWriteNoneTwice_data();
+    void faultsWhileWritingLoseNoRowAndWriteNoneTwice();
+    void insertThreadGoesOnAfterARefusedRow();
     void idsRiseAndNeverRunOut();
     void eachThreadHasItsOwnConnection();
 
@@ -222,6 +225,91 @@ void TestDatabaseQueue::rowsMeetingABusyFileStayQueued()
     QVERIFY(m_db->flushLibraryQueue());
     QCOMPARE(rows(m_file, "SELECT insert_time, state FROM library ORDER BY fileId"),
         QVector<QVariantList>({{1, 3}, {2, 2}, {3, 3}}));
+}
+
+void TestDatabaseQueue::faultsWhileWritingLoseNoRowAndWriteNoneTwice_data()
+{
+    // Faults are injected on the connection of this thread, which the flush writes with: triggers make a statement
+    // or the commit fail, a page limit fills the "disk".
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<QStringList>("afterFault");
+    QTest::addColumn<int>("stillQueued");
+    QTest::addColumn<QStringList>("repair");
+    QTest::addColumn<QStringList>("atLast");
+
+    const QString onBad = QStringLiteral("CREATE TRIGGER fault BEFORE INSERT ON library WHEN NEW.title = 'bad' BEGIN ");
+    const QStringList dropTrigger{"DROP TRIGGER fault"};
+    QTest::newRow("a row the table refuses is dropped, the next is written")
+        << QStringList{onBad + "SELECT RAISE(ABORT, 'refused'); END"} << QStringList{"first", "third"} << 0
+        << dropTrigger << QStringList{"first", "third"};
+    QTest::newRow("a row that rolls the pass back is dropped, the others are written once")
+        << QStringList{onBad + "SELECT RAISE(ROLLBACK, 'rolled back'); END"} << QStringList{"first", "third"} << 0
+        << dropTrigger << QStringList{"first", "third"};
+    QTest::newRow("a failed commit keeps every row queued")
+        << QStringList{"PRAGMA foreign_keys = ON",
+               "CREATE TABLE fault_parent(id INTEGER PRIMARY KEY)",
+               "ALTER TABLE library ADD COLUMN fault_ref INTEGER REFERENCES fault_parent(id) DEFERRABLE INITIALLY "
+               "DEFERRED",
+               "CREATE TRIGGER fault AFTER INSERT ON library WHEN NEW.title = 'bad' BEGIN "
+               "UPDATE library SET fault_ref = 7 WHERE fileId = NEW.fileId; END"}
+        << QStringList{} << 3 << dropTrigger << QStringList{"first", "bad", "third"};
+    QTest::newRow("a full disk keeps every row queued, the pass is written once later")
+        << QStringList{"PRAGMA max_page_count = 1"} << QStringList{} << 3
+        << QStringList{"PRAGMA max_page_count = 1073741823"} << QStringList{"first", "bad", "third"};
+}
+
+void TestDatabaseQueue::faultsWhileWritingLoseNoRowAndWriteNoneTwice()
+{
+    QFETCH(QStringList, fault);
+    QFETCH(QStringList, afterFault);
+    QFETCH(int, stillQueued);
+    QFETCH(QStringList, repair);
+    QFETCH(QStringList, atLast);
+
+    Database *db = open(false);
+    for (const QString &statement : fault) {
+        QVERIFY2(db->exec(statement), qPrintable(statement));
+    }
+    int fileId = 0;
+    for (const QString &title : {QStringLiteral("first"), QStringLiteral("bad"), QStringLiteral("third")}) {
+        // The middle row needs several new pages, so it alone meets the page limit.
+        LibraryInfoStruct row = makeRow(++fileId, title);
+        if (title == QLatin1String("bad")) {
+            row.meta = QString(20000, QLatin1Char('m'));
+        }
+        db->libraryEnqueue(row);
+    }
+    const QString titles = QStringLiteral("SELECT title FROM library ORDER BY fileId");
+
+    QVERIFY(!db->flushLibraryQueue());
+    QCOMPARE(column(m_file, titles), afterFault);
+    QCOMPARE(db->libraryQueueSize(), stillQueued);
+
+    for (const QString &statement : repair) {
+        QVERIFY2(db->exec(statement), qPrintable(statement));
+    }
+    QVERIFY(db->flushLibraryQueue());
+    QCOMPARE(db->libraryQueueSize(), 0);
+    QCOMPARE(column(m_file, titles), atLast);
+    QCOMPARE(value(m_file, "SELECT count(DISTINCT insert_time) FROM library"), QString::number(atLast.size()));
+}
+
+void TestDatabaseQueue::insertThreadGoesOnAfterARefusedRow()
+{
+    Database *db = open(true);
+    QVERIFY(db->exec("CREATE TRIGGER fault BEFORE INSERT ON library WHEN NEW.title = 'bad' BEGIN "
+                     "SELECT RAISE(ROLLBACK, 'rolled back'); END"));
+    int fileId = 0;
+    for (const QString &title : {QStringLiteral("first"), QStringLiteral("bad"), QStringLiteral("third")}) {
+        LibraryInfoStruct row = makeRow(++fileId, title);
+        db->libraryEnqueue(row);
+    }
+    const QString titles = QStringLiteral("SELECT title FROM library ORDER BY fileId");
+    QTRY_COMPARE(column(m_file, titles), (QStringList{"first", "third"}));
+    QCOMPARE(db->libraryQueueSize(), 0);
+    LibraryInfoStruct later = makeRow(++fileId, QStringLiteral("later"));
+    db->libraryEnqueue(later);
+    QTRY_COMPARE(column(m_file, titles), (QStringList{"first", "third", "later"}));
 }
 
 void TestDatabaseQueue::idsRiseAndNeverRunOut()
