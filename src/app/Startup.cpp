@@ -200,7 +200,7 @@ int korvane_main(int &argc, char **argv)
     // to first use, the location lookup's pool thread (below) could be the first to reach them.
     Config::Instance();
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
-        + QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/python3.zip"));
+        + StoragePath::applicationResourcesPath() + QStringLiteral("python3.zip"));
     CefBridge::initCefBridge(nullptr);
 
     const QString language = StoragePath::lan(QString());

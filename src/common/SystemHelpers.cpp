@@ -1,6 +1,7 @@
 #include "common/SystemHelpers.h"
 
 #include "config/LinkTranslatorManage.h"
+#include "config/StoragePath.h"
 #include "system/LoginItems.h"
 #include "system/OsVersion.h"
 
@@ -280,8 +281,18 @@ bool disk_has_free_space(qint64 available, qint64 total)
 
 bool check_disk_has_free_space(const QString &path)
 {
-    const QString checked = path.isEmpty() ? QStringLiteral("C:/") : path;
-    const QStorageInfo storage(QFileInfo(checked).absoluteDir());
+    // No path: the default download folder. A folder not made yet (a save location about to be created) is judged
+    // by the volume of its nearest existing parent, since it will be made there.
+    const QString checked = path.isEmpty() ? StoragePath::defaultDownloadedPath() : path;
+    QString folder = QFileInfo(checked).absoluteDir().absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) {
+            break;
+        }
+        folder = parent;
+    }
+    const QStorageInfo storage(folder);
     qCInfo(lcSystemHelpers) << storage.bytesTotal() << "bytes total";
     qCInfo(lcSystemHelpers) << storage.bytesAvailable() << "bytes available on" << storage.displayName();
     if (!storage.isValid()) {

@@ -43,7 +43,8 @@ void clipboard_set_text(const QString &text);
 QString os_version();
 // "major.minor.micro" where the platform has a versioned desktop OS of its own; empty elsewhere.
 QString get_os_version();
-// False when less than 10 % of the volume holding the path is available; true for an unknown volume.
+// False when less than 10 % of the volume holding the path is available; true for an unknown volume. An empty path
+// checks the default download folder; a folder that does not exist yet, the volume of its nearest existing parent.
 bool check_disk_has_free_space(const QString &path);
 // The decision of check_disk_has_free_space for a volume's available and total bytes.
 bool disk_has_free_space(qint64 available, qint64 total);

@@ -4,6 +4,7 @@
 #include "common/TextFormat.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
@@ -74,10 +75,16 @@ QString StoragePath::defaultCurMusicInfoPath()
     return defaultStoragePath() + QStringLiteral("curnMusic.data");
 }
 
+QString StoragePath::applicationResourcesPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvane"))
+        + QLatin1Char('/');
+}
+
 QString StoragePath::defaultPlayerHtmlPath()
 {
     // Built as a file URL so an absolute path does not end up behind four slashes.
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/")).toString();
+    return QUrl::fromLocalFile(applicationResourcesPath()).toString();
 }
 
 QString StoragePath::cookiesPath()

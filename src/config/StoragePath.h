@@ -24,6 +24,9 @@ public:
     // The user's Downloads folder + "/" + the application name + "/"; not created.
     static QString defaultDownloadedPath();
     static QString defaultCurMusicInfoPath();
+    // The folder of the files installed with the program (the player page, the engine's runtime archive): on Linux
+    // "share/korvane/" beside the executable's "bin/" folder, installed or in the build folder. Ends in "/".
+    static QString applicationResourcesPath();
     // Folder of the player page as a file URL, ending in "/".
     static QString defaultPlayerHtmlPath();
     static QString cookiesPath();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QRegularExpression>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +93,8 @@ private slots:
     void systemDescription();
     void freeSpaceDecision_data();
     void freeSpaceDecision();
+    void freeSpaceIsCheckedOnTheFolderVolume_data();
+    void freeSpaceIsCheckedOnTheFolderVolume();
     void fonts();
     void listKindsAndQualities_data();
     void listKindsAndQualities();
@@ -360,6 +364,26 @@ void TestSystemHelpers::freeSpaceDecision()
     QFETCH(qint64, total);
     QFETCH(bool, enough);
     QCOMPARE(disk_has_free_space(available, total), enough);
+}
+
+void TestSystemHelpers::freeSpaceIsCheckedOnTheFolderVolume_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no path: the default download folder") << QString();
+    QTest::newRow("a folder not made yet") << TestSupport::testRoot() + QStringLiteral("/not/made/yet/");
+    QTest::newRow("a file in a folder not made yet") << TestSupport::testRoot() + QStringLiteral("/later/a.mp3");
+}
+
+void TestSystemHelpers::freeSpaceIsCheckedOnTheFolderVolume()
+{
+    QFETCH(QString, path);
+    // Every folder of the test lies under its root (the download folder too): the check must look at that volume,
+    // which its log line names by size, and not at a volume it cannot find.
+    const QStorageInfo volume(TestSupport::testRoot());
+    QVERIFY(volume.isValid() && volume.bytesTotal() > 0);
+    QTest::ignoreMessage(QtInfoMsg, QStringLiteral("%1 bytes total").arg(volume.bytesTotal()).toUtf8().constData());
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("bytes available on")));
+    check_disk_has_free_space(path);
 }
 
 void TestSystemHelpers::fonts()

@@ -71,7 +71,12 @@ void TestStoragePath::pathsLieUnderTheTestHome()
             + QCoreApplication::applicationName() + QLatin1Char('/'));
     const QUrl player(StoragePath::defaultPlayerHtmlPath());
     QVERIFY(player.isLocalFile());
-    QCOMPARE(player.toLocalFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/"));
+    // Installed files sit in share/korvane/ beside the executable's folder, as installed and in the build folder
+    // (whose executables live in bin/ and tests/).
+    const QString installed =
+        QFileInfo(QCoreApplication::applicationDirPath()).path() + QStringLiteral("/share/korvane/");
+    QCOMPARE(StoragePath::applicationResourcesPath(), installed);
+    QCOMPARE(player.toLocalFile(), installed);
 }
 
 void TestStoragePath::buildersCreateTheirFolders()
