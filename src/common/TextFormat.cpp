@@ -225,14 +225,19 @@ QString generate_not_duplication_filename(const QString &folder, const QString &
         rest = rest.trimmed();
     }
 
-    QStringList parts;
+    QStringList cleaned;
     for (const QString &part : rest.split(QLatin1Char('/'))) {
-        const QString cleaned = cleanSegment(part);
+        cleaned.append(cleanSegment(part));
+    }
+    // The spaces in front of slashes go before the segments are checked, since every candidate loses them: checked
+    // first, "a/.. /x" would pass and become "a/../x".
+    QStringList parts;
+    for (const QString &part : removeSpacesBeforeSlashes(cleaned.join(QLatin1Char('/'))).split(QLatin1Char('/'))) {
         // "." and ".." would lead the name out of the folder it is meant for.
-        if (cleaned == QLatin1String(".") || cleaned == QLatin1String("..")) {
+        if (part == QLatin1String(".") || part == QLatin1String("..")) {
             continue;
         }
-        parts.append(cleaned);
+        parts.append(part);
     }
     rest = parts.join(QLatin1Char('/'));
     if (rest.isEmpty() || rest.count(QLatin1Char('/')) == rest.size()) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +34,8 @@ private slots:
     void freeNameNumbersTakenNames();
     void freeNameStaysInsideFolder_data();
     void freeNameStaysInsideFolder();
+    void freeNameOfAnyMixStaysInsideFolder_data();
+    void freeNameOfAnyMixStaysInsideFolder();
     void md5Digest();
     void widgetWidth();
 };
@@ -285,6 +288,9 @@ void TestTextFormat::freeNameStaysInsideFolder_data()
     QTest::newRow("dot segments") << "./././x";
     QTest::newRow("only parents") << "../..";
     QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("spaces before slashes") << "a/.. /.. /x";
+    QTest::newRow("sorted, spaces before slashes") << "music/x/..  /..  /..  /y";
+    QTest::newRow("control characters inside the dots") << "a/.\x01./.\x7f. /x";
 }
 
 void TestTextFormat::freeNameStaysInsideFolder()
@@ -298,6 +304,38 @@ void TestTextFormat::freeNameStaysInsideFolder()
     const QString resolved = QDir::cleanPath(folder + result);
     QVERIFY2(resolved.startsWith(folder), qPrintable(resolved));
     QVERIFY(QFileInfo(resolved).fileName().endsWith(QStringLiteral(".mp3")));
+}
+
+void TestTextFormat::freeNameOfAnyMixStaysInsideFolder_data()
+{
+    // Each row is a seed of a repeatable run of names mixed from dots, spaces, slashes, control characters and a
+    // few letters, with or without a sorting prefix.
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        QTest::addRow("seed %u", seed) << seed;
+    }
+}
+
+void TestTextFormat::freeNameOfAnyMixStaysInsideFolder()
+{
+    QFETCH(quint32, seed);
+    static const QStringList pieces{
+        ".", ".", "..", " ", " ", "/", "/", "\t", "\x01", "\x1f", "\x7f", "\u200b", "a", "é"};
+    static const QStringList prefixes{"", "", "music/", "video/"};
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 2000; ++round) {
+        QString name = prefixes.at(random.bounded(prefixes.size()));
+        const int length = 1 + random.bounded(16);
+        for (int i = 0; i < length; ++i) {
+            name += pieces.at(random.bounded(pieces.size()));
+        }
+        const QString result = generate_not_duplication_filename(folder, name, QStringLiteral(".mp3"));
+        const QString resolved = QDir::cleanPath(folder + result);
+        QVERIFY2(resolved.startsWith(folder) && result.split(QLatin1Char('/')).count(QStringLiteral("..")) == 0,
+            qPrintable(QStringLiteral("%1 -> %2").arg(name.toHtmlEscaped(), result)));
+    }
 }
 
 void TestTextFormat::md5Digest()
