@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -26,11 +27,16 @@ private slots:
     void startsShowsAndQuits();
     void onBootArgumentIsExact_data();
     void onBootArgumentIsExact();
+    void settingsWrittenBeforeTheWindow();
 
 private:
     // Starts the app with the arguments and waits until it has built its window; returns what it logged.
     bool startApp(QProcess &app, const QStringList &arguments, QByteArray *log);
+    QString databaseFile() const;
     QString configValue(const QString &key);
+    bool setConfigValue(const QString &key, const QString &value);
+    // Ends the app through the system's request to end and waits for it.
+    bool stopApp(QProcess &app, const QByteArray &log);
     // Waits for the app to end while its log keeps being read.
     static bool finishes(QProcess &app)
     {
@@ -80,14 +86,50 @@ bool TestStartup::startApp(QProcess &app, const QStringList &arguments, QByteArr
     return settled && app.state() == QProcess::Running;
 }
 
+QString TestStartup::databaseFile() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/korvane/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+}
+
+bool TestStartup::setConfigValue(const QString &key, const QString &value)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        db.setDatabaseName(databaseFile());
+        if (db.open()) {
+            QSqlQuery remove(db);
+            remove.prepare(QStringLiteral("DELETE FROM config WHERE param = ?"));
+            remove.addBindValue(key);
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"));
+            insert.addBindValue(key);
+            insert.addBindValue(value.isNull() ? QStringLiteral("") : value);
+            ok = remove.exec() && insert.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    return ok;
+}
+
+bool TestStartup::stopApp(QProcess &app, const QByteArray &log)
+{
+    app.terminate();
+    if (!finishes(app)) {
+        qWarning().noquote() << "the app did not end; log:\n" << log;
+        return false;
+    }
+    return app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+}
+
 QString TestStartup::configValue(const QString &key)
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/korvane/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
     QString value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(path);
+        db.setDatabaseName(databaseFile());
         if (db.open()) {
             QSqlQuery query(db);
             query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
@@ -148,6 +190,43 @@ void TestStartup::onBootArgumentIsExact()
     app.terminate();
     QVERIFY2(finishes(app), log.constData());
     QCOMPARE(app.exitCode(), 0);
+}
+
+void TestStartup::settingsWrittenBeforeTheWindow()
+{
+    const QString flag = QStringLiteral("cache/clear_web_cache_flag");
+    const QString clientId = QStringLiteral("ga_client_id");
+    if (!QFileInfo::exists(databaseFile())) {
+        QProcess first;
+        QByteArray log;
+        QVERIFY2(startApp(first, {}, &log), log.constData());
+        QVERIFY(stopApp(first, log));
+    }
+    // As a run that did not end cleanly leaves the flag, and a stored empty client id.
+    QVERIFY(setConfigValue(flag, QStringLiteral("1")));
+    QVERIFY(setConfigValue(clientId, QString()));
+
+    // Started at login: the flag is "0" while the window exists, so start-up wrote it (the window only writes it when
+    // it goes). The empty client id was replaced by a new braced one.
+    QProcess atLogin;
+    QByteArray log;
+    QVERIFY2(startApp(atLogin, {QStringLiteral("-m")}, &log), log.constData());
+    QCOMPARE(configValue(flag), QStringLiteral("0"));
+    const QString id = configValue(clientId);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$")).match(id).hasMatch(),
+        qPrintable(id));
+    QVERIFY2(stopApp(atLogin, log), log.constData());
+
+    // An ordinary start leaves the flag alone until the window goes, and keeps the client id.
+    QVERIFY(setConfigValue(flag, QStringLiteral("1")));
+    QProcess plain;
+    log.clear();
+    QVERIFY2(startApp(plain, {}, &log), log.constData());
+    QCOMPARE(configValue(flag), QStringLiteral("1"));
+    QCOMPARE(configValue(clientId), id);
+    QVERIFY2(stopApp(plain, log), log.constData());
+    QCOMPARE(configValue(clientId), id);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
