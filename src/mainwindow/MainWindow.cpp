@@ -7,10 +7,13 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+MainWindow *g_mainWindow = nullptr;
+
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
     , m_timer(new QTimer(this))
 {
+    g_mainWindow = this;
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(AppInfo::Instance()->appName());
     resize(1200, 760);
@@ -20,6 +23,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    if (g_mainWindow == this) {
+        g_mainWindow = nullptr;
+    }
     m_timer->stop();
     Config::Instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
 }

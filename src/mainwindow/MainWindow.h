@@ -33,3 +33,6 @@ private:
     bool m_autoOpenApp = false;
     bool m_quitting = false;
 };
+
+// The main window once it is constructed; dialogs and tips take it as parent and placement reference.
+extern MainWindow *g_mainWindow;

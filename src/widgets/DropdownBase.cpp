@@ -1,0 +1,148 @@
+#include "widgets/DropdownBase.h"
+
+#include "widgets/ComboView.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
+
+DropdownBase::DropdownBase(const DropdownLook &look, QWidget *parent)
+    : QComboBox(parent)
+    , m_look(look)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    QWidget *popup = view()->window();
+    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    popup->setAttribute(Qt::WA_TranslucentBackground);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    setMaxVisibleItems(6);
+    setStyleSheet(QString());
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setObjectName(QStringLiteral("iconLabel"));
+    m_iconLabel->setScaledContents(true);
+    m_iconLabel->hide();
+    m_tailLabel = new QLabel(this);
+    m_tailLabel->setObjectName(QStringLiteral("tailLabel"));
+    m_tailLabel->setScaledContents(m_look.scaledTail);
+    layout->addWidget(m_iconLabel);
+    layout->addStretch();
+    layout->addWidget(m_tailLabel);
+
+    if (m_look.arrows) {
+        m_down = QPixmap(QStringLiteral(":/image/std_dropdown.png"));
+        m_up = QPixmap(QStringLiteral(":/image/std_dropup.png"));
+        m_tailLabel->setPixmap(m_down);
+    }
+    setView(new ComboView(this));
+}
+
+QString DropdownBase::defaultSheet() const
+{
+    return m_look.defaultTemplate.isEmpty() ? QString() : m_look.defaultTemplate.arg(m_height / 5);
+}
+
+void DropdownBase::setStyleSheet(const QString &sheet)
+{
+    const QString current = defaultSheet();
+    if (current.isEmpty() || sheet.contains(current)) {
+        QWidget::setStyleSheet(sheet);
+        return;
+    }
+    QString pattern = QRegularExpression::escape(m_look.defaultTemplate);
+    pattern.replace(QStringLiteral("\\%1"), QStringLiteral("-?\\d+"));
+    QString rest = sheet;
+    rest.remove(QRegularExpression(pattern));
+    QWidget::setStyleSheet(current + rest);
+}
+
+void DropdownBase::onToggled(bool checked)
+{
+    Q_UNUSED(checked)
+    setStyleSheet(styleSheet());
+}
+
+void DropdownBase::setIcon(const QPixmap &pixmap)
+{
+    m_iconLabel->setPixmap(pixmap);
+    m_iconLabel->show();
+}
+
+void DropdownBase::setTailIcon(const QPixmap &pixmap)
+{
+    m_tailLabel->setPixmap(pixmap);
+}
+
+void DropdownBase::mousePressEvent(QMouseEvent *event)
+{
+    if (m_popupOpen) {
+        m_popupOpen = false;
+        clearFocus();
+    } else {
+        m_popupOpen = true;
+        if (m_look.arrows) {
+            m_tailLabel->setPixmap(m_up);
+        }
+    }
+    QComboBox::mousePressEvent(event);
+}
+
+void DropdownBase::hidePopup()
+{
+    if (m_look.arrows) {
+        m_tailLabel->setPixmap(m_down);
+    }
+    m_popupOpen = false;
+    QComboBox::hidePopup();
+}
+
+void DropdownBase::wheelEvent(QWheelEvent *event)
+{
+    // Left unaccepted so that a scroll area around the box still scrolls.
+    event->ignore();
+}
+
+void DropdownBase::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The closed box shows the text only; the icon label carries any picture.
+    option.currentIcon = QIcon();
+    option.iconSize = QSize();
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
+}
+
+void DropdownBase::resizeEvent(QResizeEvent *event)
+{
+    Q_UNUSED(event)
+    m_height = height();
+    layout()->setContentsMargins(m_look.margins(m_height));
+    m_iconLabel->setFixedSize(m_look.iconSize(m_height));
+    m_tailLabel->setFixedSize(m_look.tailSize);
+    setStyleSheet(styleSheet());
+    // A box without a sheet of its own gets no style change from the line above.
+    updatePopupHeight();
+}
+
+void DropdownBase::updatePopupHeight()
+{
+    // The cap is 8 rows although only 6 are visible at once.
+    view()->window()->setMinimumHeight(qMin(count(), 8) * m_look.popupRow + m_look.popupExtra);
+}
+
+void DropdownBase::changeEvent(QEvent *event)
+{
+    updatePopupHeight();
+    QComboBox::changeEvent(event);
+}
