@@ -74,6 +74,8 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
 void AutoCloseFloatTip::setMsgText(const QString &text)
 {
     m_msgText->setText(text);
+    // The width the new text gives the tip, not the size it had before, centres the triangle under the bubble.
+    adjustSize();
     m_triangle->move(width() / 2 - 7, 30);
 }
 
