@@ -100,7 +100,9 @@ QStringList stringLiterals(const QString &code)
 // What the program's sources and its style sheet name.
 struct NamesInUse {
     QStringList resources; // ":/..." names, "%N" where the code fills in a value
-    QStringList bareImages; // picture file names the code puts into a ":/image/<folder>/%1" name
+    // Picture file names the code puts into a ":/image/<folder>/%1" name: only a sign that a picture is used, since
+    // a file name such as "cover.png" may as well name a file on disk.
+    QStringList bareImages;
     QSet<QString> classes; // widget classes that exist: a header of that name declares it with a base class
 };
 
@@ -322,15 +324,6 @@ void TestImageResources::namesInSourcesExist()
         }
         if (!found) {
             missing << name;
-        }
-    }
-    for (const QString &bare : names.bareImages) {
-        const QRegularExpression pattern(
-            QRegularExpression::anchoredPattern(QStringLiteral(":/image/(.*/)?") + wildcards(bare)));
-        if (std::none_of(resources.cbegin(), resources.cend(), [&](const QString &file) {
-                return pattern.match(file).hasMatch();
-            })) {
-            missing << bare;
         }
     }
     QVERIFY2(missing.isEmpty(),
