@@ -111,8 +111,8 @@ int Brelvox::DownloadFile(
 
     QByteArray path = QFile::encodeName(savePath);
     if (path.size() >= kSavePathBufferSize) {
-        qCWarning(lcBrelvox) << "download refused: save path of" << path.size() << "bytes does not fit"
-                             << kSavePathBufferSize << "bytes";
+        qCWarning(lcBrelvox) << "download refused: a save path of" << path.size()
+                             << "bytes and its terminating zero exceed the engine's" << kSavePathBufferSize << "bytes";
         return -1;
     }
 
