@@ -518,7 +518,8 @@ void Brelvox::onRemoteReplyFinished(QNetworkReply *reply)
     const int status = reply->error() == QNetworkReply::NoError
         ? 200
         : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body = reply->readAll();
+    // A reply aborted by its time-out is closed and has nothing to read.
+    QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const int zero = body.indexOf('\0');
     if (zero >= 0) {
         body.truncate(zero);

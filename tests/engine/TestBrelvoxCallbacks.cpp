@@ -7,6 +7,7 @@
 #include "engine/HightSpeedManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/TestEnvironment.h"
+#include "web/CefCookiesManage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +68,7 @@ public:
 
 private slots:
     void initTestCase();
+    void siteLoginTable();
     void beginCode_data();
     void beginCode();
     void threadBits_data();
@@ -83,6 +85,21 @@ private slots:
 void TestBrelvoxCallbacks::initTestCase()
 {
     BrelvoxCallLog::instance().install();
+}
+
+void TestBrelvoxCallbacks::siteLoginTable()
+{
+    // The engine sends its table once it is registered for it; the registry keeps the well-formed pairs.
+    CefCookiesManage *registry = CefCookiesManage::Instance();
+    QTRY_VERIFY(registry->siteLoginUrl(QStringLiteral("youtube.com")).startsWith(QLatin1String("https://")));
+    std::thread([] {
+        brelvoxOnSitesLoginUrlInfo(R"([["a.example", "https://a.example/login"], ["b.example"], [1, 2],
+            "c.example", ["d.example", "https://d.example/", "more"]])");
+    }).join();
+    QTRY_COMPARE(registry->siteLoginUrl(QStringLiteral("a.example")), QStringLiteral("https://a.example/login"));
+    QCOMPARE(registry->siteLoginUrl(QStringLiteral("youtube.com")), QString());
+    QCOMPARE(registry->siteLoginUrl(QStringLiteral("b.example")), QString());
+    QCOMPARE(registry->siteLoginUrl(QStringLiteral("d.example")), QString());
 }
 
 void TestBrelvoxCallbacks::beginCode_data()
@@ -222,6 +239,7 @@ void TestBrelvoxCallbacks::nullTexts()
     QSignalSpy logins(bridge, &Brelvox::sSitesLoginUrlInfo);
     brelvoxOnRequestFromRemoteWwebServer(5, 200, nullptr);
     brelvoxOnAssociate(6, nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "site-login table is not a JSON array; ignored");
     brelvoxOnSitesLoginUrlInfo(nullptr);
     QCOMPARE(remote.at(0).at(2).toString(), QString());
     QCOMPARE(suggestions.at(0).at(1).toString(), QString());
