@@ -4,10 +4,15 @@
 #include "engine/Brelvox.h"
 #include "qcef/QCefContext.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <mutex>
@@ -18,12 +23,31 @@ Q_LOGGING_CATEGORY(lcCookies, "app.web")
 
 std::once_flag g_createOnce;
 
-// The URL's host without its "www." labels; the text itself when it has no host (a bare domain).
-QString hostOf(const QString &url)
+// A login through the account pages of this domain is judged by the video site's cookies.
+const char kAccountDomain[] = "google.com";
+const char kVideoSiteDomain[] = "youtube.com";
+
+// Asks Qt's list of public suffixes through the cookie rules: a cookie may be set for a domain unless that domain
+// is a public suffix (or it is the host itself).
+class SuffixProbe final : public QNetworkCookieJar
 {
-    QString host = QUrl::fromEncoded(url.trimmed().toUtf8()).host(QUrl::FullyDecoded);
-    host.remove(QStringLiteral("www."), Qt::CaseInsensitive);
-    return host.isEmpty() ? url.trimmed() : host;
+public:
+    bool mayHoldCookies(const QString &domain, const QString &host) const
+    {
+        QNetworkCookie cookie;
+        cookie.setDomain(QLatin1Char('.') + domain);
+        return validateCookie(cookie, QUrl(QStringLiteral("http://") + host + QLatin1Char('/')));
+    }
+};
+
+bool isUnder(const QString &host, const QString &domain)
+{
+    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+}
+
+QString withoutQuery(const QString &url)
+{
+    return QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 } // namespace
 
@@ -40,18 +64,84 @@ CefCookiesManage::CefCookiesManage()
     : QObject(nullptr)
 {
     qRegisterMetaType<CefCookiesManage::BrelvoxOperate>("CefCookiesManage::BrelvoxOperate");
+    connectContext();
+}
+
+void CefCookiesManage::connectContext()
+{
+    QCefContext *context = QCefContext::instance();
+    if (!context || context == m_context) {
+        return;
+    }
+    m_context = context;
+    connect(context, &QCefContext::sGetUrlCookiesComplete, this, &CefCookiesManage::onGetUrlCookiesComplete);
+}
+
+void CefCookiesManage::initAllCookies()
+{
+    connectContext();
+    if (m_context) {
+        m_context->VisitAllCookies();
+    }
+}
+
+// ---- Sites and cookies
+
+QString CefCookiesManage::hostOf(const QString &url)
+{
+    const QString text = url.trimmed();
+    QString host = QUrl::fromEncoded(text.toUtf8()).host(QUrl::FullyDecoded);
+    if (host.isEmpty()) {
+        // A bare domain ("name.tld", "name.tld/path"): its part before any path, query or port.
+        host = text.section(QRegularExpression(QStringLiteral("[/?#:]")), 0, 0);
+    }
+    host = host.toLower();
+    while (host.endsWith(QLatin1Char('.'))) {
+        host.chop(1);
+    }
+    if (host.startsWith(QLatin1String("www.")) && host.size() > 4) {
+        host.remove(0, 4);
+    }
+    return host;
+}
+
+QString CefCookiesManage::siteKey(const QString &text)
+{
+    const QString host = hostOf(text);
+    if (host.isEmpty() || !QHostAddress(host).isNull()) {
+        return host;
+    }
+    const QStringList labels = host.split(QLatin1Char('.'));
+    const SuffixProbe probe;
+    // The shortest ending of the host that is not a public suffix is the site. A last label alone always counts
+    // as a suffix, listed or not (the list's default rule).
+    for (int count = 2; count < labels.size(); ++count) {
+        const QString domain = labels.mid(labels.size() - count).join(QLatin1Char('.'));
+        if (!domain.isEmpty() && probe.mayHoldCookies(domain, host)) {
+            return domain;
+        }
+    }
+    return host;
+}
+
+QString CefCookiesManage::getCefCookiesInfo(const QString &domain)
+{
+    const QString key = siteKey(domain);
+    qCDebug(lcCookies) << "getCefCookiesInfo:" << key;
+    QCefContext *context = QCefContext::instance();
+    if (!context || key.isEmpty()) {
+        return QString();
+    }
+    return context->getUrlCookiesCache(QLatin1Char('.') + key);
 }
 
 bool CefCookiesManage::checkCookies(const QString &url, QString &cookies)
 {
-    QCefContext *context = QCefContext::instance();
-    if (!context || url.trimmed().isEmpty()) {
+    const QString host = hostOf(url);
+    if (host.isEmpty()) {
         return false;
     }
-    const QString host = hostOf(url);
-    // Exactly the cookies a request to that host would carry (its own domain's and its parent domains'), so a
-    // look-alike host never receives another site's cookies.
-    const QString text = context->cookieCache()->cookiesForUrl(QUrl(QStringLiteral("https://") + host));
+    const QString text = getCefCookiesInfo(host);
     if (text.isEmpty()) {
         return false;
     }
@@ -66,6 +156,19 @@ bool CefCookiesManage::checkCookies(const QString &url, QString &cookies)
         }
     }
     return false;
+}
+
+QSharedPointer<CefCookiesManage::DomaionInfo> CefCookiesManage::getCookieInfo(const QString &text)
+{
+    const QString key = siteKey(text);
+    qCDebug(lcCookies) << "getCookieInfo:" << key;
+    QMutexLocker locker(&m_registryLock);
+    QSharedPointer<DomaionInfo> &entry = m_sites[key];
+    if (!entry) {
+        entry = QSharedPointer<DomaionInfo>::create();
+        entry->siteKey = key;
+    }
+    return entry;
 }
 
 QString CefCookiesManage::siteLoginUrl(const QString &siteKey) const
@@ -91,4 +194,85 @@ void CefCookiesManage::onSitesLoginUrlInfo(const QString &json)
     }
     QMutexLocker locker(&m_loginUrlsLock);
     m_siteLoginUrls = loginUrls;
+}
+
+// ---- Web login
+
+QString CefCookiesManage::serail(int value, QString &param)
+{
+    if (!param.isEmpty()) {
+        param += QLatin1Char(';');
+    }
+    param += QString::number(value);
+    return param;
+}
+
+QString CefCookiesManage::serialStr(const QString &text, QString &param)
+{
+    if (!param.isEmpty()) {
+        param += QLatin1Char(';');
+    }
+    param += text;
+    return param;
+}
+
+void CefCookiesManage::openWebLogin(const QString &loginUrl,
+    const QString &sourceUrl,
+    const QString &param,
+    CefCookiesManage::BrelvoxOperate op,
+    int oldCallbackId)
+{
+    // The page opens in a site tab with the user's session; nothing but a web page may be opened there.
+    const QString scheme = QUrl(loginUrl).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCWarning(lcCookies) << "web login refused: the login page is not a web address";
+        return;
+    }
+    for (const QString &url : {loginUrl, sourceUrl}) {
+        const QSharedPointer<DomaionInfo> entry = getCookieInfo(hostOf(url));
+        entry->sourceUrl = sourceUrl;
+        entry->param = param;
+        entry->operate = op;
+        entry->oldCallbackId = oldCallbackId;
+    }
+    qCInfo(lcCookies) << "web login for operation" << int(op) << "at" << withoutQuery(loginUrl);
+    emit toWebLogin(loginUrl);
+}
+
+void CefCookiesManage::onGetUrlCookiesComplete(const QString &url, const QString &Cookies)
+{
+    const int count = Cookies.isEmpty() ? 0 : Cookies.count(QLatin1Char(';')) + 1;
+    qCDebug(lcCookies) << "::" << withoutQuery(url) << "::" << count << "cookies";
+    onDownloadComplete(url);
+}
+
+void CefCookiesManage::onDownloadComplete(QString url)
+{
+    if (isUnder(hostOf(url), QString::fromLatin1(kAccountDomain))) {
+        url = QString::fromLatin1(kVideoSiteDomain);
+    }
+    QString cookies;
+    if (!checkCookies(url, cookies)) {
+        return;
+    }
+    const QSharedPointer<DomaionInfo> entry = getCookieInfo(url);
+    QTimer::singleShot(m_handOffDelayMs, Qt::CoarseTimer, this, [this, entry, cookies] { handOff(entry, cookies); });
+}
+
+void CefCookiesManage::handOff(const QSharedPointer<DomaionInfo> &entry, const QString &cookies)
+{
+    const BrelvoxOperate op = entry->operate;
+    const QString sourceUrl = entry->sourceUrl;
+    qCInfo(lcCookies) << "login to" << entry->siteKey << "handed over, operation" << int(op);
+    emit toBrelvoxOpearate(sourceUrl, cookies, op, entry->param, entry->oldCallbackId);
+    if (op & (OperateSearch | OperateParseRow | OperateParseUrl)) {
+        emit toPage(2);
+    } else if (op & OperateParsePanel) {
+        emit toPage(4);
+    } else if (op & OperateReparseItem) {
+        emit toDownloadingWindow(sourceUrl);
+    }
+    entry->operate = OperateNone;
+    entry->param.clear();
+    entry->sourceUrl.clear();
 }

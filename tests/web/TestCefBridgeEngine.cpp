@@ -3,6 +3,7 @@
 
 #include "qcef/QCefContext.h"
 #include "support/HttpTestServer.h"
+#include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -155,11 +156,12 @@ void TestCefBridgeEngine::hostileArgumentArrivesAsText()
         + QString::fromUtf8("\xe6\x97\xa5");
     // Sent before the page is ready: held, then handed over when the page says it is ready.
     WebFunctions::searchKeyword(hostile);
-    openAppPage(m_app.url(QStringLiteral("/search")), PAGE_SEARCH);
+    CefViewWidget *page = openAppPage(m_app.url(QStringLiteral("/search")), PAGE_SEARCH);
 
     QTRY_VERIFY_WITH_TIMEOUT(keys.contains(QStringLiteral("echo")), 30000);
     QCOMPARE(echoed, hostile);
     QCOMPARE(keys, QStringList({QStringLiteral("search_page_ready"), QStringLiteral("echo")}));
+    TestSupport::saveScreenshot(page, QStringLiteral("web_bridge_search_page"));
     disconnect(bridge, &CefBridge::webJsNotify, this, nullptr);
 }
 
