@@ -1,6 +1,8 @@
-// Static DASH manifests: templates with numbers and timelines, segment lists, single files, and hostile input.
+// Static DASH manifests: templates with numbers and timelines, segment lists, single files, several periods,
+// manifests as servers write them, and hostile input.
 
 #include "parse/DashManifest.h"
+#include "parse/HtmlMediaExtractor.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,10 @@ public:
 
 private slots:
     void templatesAndLists();
+    void asServersWrite_data();
+    void asServersWrite();
+    void isoDurations_data();
+    void isoDurations();
     void malformed_data();
     void malformed();
 };
@@ -82,6 +88,157 @@ void TestDashManifest::templatesAndLists()
     QCOMPARE(list->segments.size(), 2);
     QCOMPARE(list->segments.at(1).rangeFirst, qint64(100));
     QCOMPARE(list->segments.at(1).rangeLast, qint64(199));
+}
+
+void TestDashManifest::asServersWrite_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<QStringList>("urls"); // the header first when there is one, then every segment
+
+    const QString base = QStringLiteral("https://v.example/show/");
+    auto urls = [&base](const QStringList &names) {
+        QStringList out;
+        for (const QString &name : names) {
+            out << base + name;
+        }
+        return out;
+    };
+
+    // Two periods, as a programme with a 30 s opening and a 300 s main part is written.
+    QTest::newRow("two periods") << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT5M30S">
+  <Period id="intro" duration="PT30S"><AdaptationSet mimeType="video/mp4">
+    <SegmentTemplate media="intro/$Number$.m4s" initialization="intro/init.mp4" timescale="1" duration="30"/>
+    <Representation id="v1" bandwidth="1000" height="720"/></AdaptationSet></Period>
+  <Period id="main"><AdaptationSet mimeType="video/mp4">
+    <SegmentTemplate media="main/$RepresentationID$-$Number$.m4s" initialization="main/init-$RepresentationID$.mp4"
+                     timescale="1" duration="30"/>
+    <Representation id="m360" bandwidth="400" height="360"/><Representation id="m720" bandwidth="900" height="720"/>
+  </AdaptationSet></Period></MPD>)")
+                                 << "v1" << 330.0
+                                 << urls({"intro/init.mp4",
+                                        "intro/1.m4s",
+                                        "main/init-m720.mp4",
+                                        "main/m720-1.m4s",
+                                        "main/m720-2.m4s",
+                                        "main/m720-3.m4s",
+                                        "main/m720-4.m4s",
+                                        "main/m720-5.m4s",
+                                        "main/m720-6.m4s",
+                                        "main/m720-7.m4s",
+                                        "main/m720-8.m4s",
+                                        "main/m720-9.m4s",
+                                        "main/m720-10.m4s"});
+    QTest::newRow("periods by start, one header") << QByteArray(R"(<MPD type="static">
+  <Period start="PT0S"><AdaptationSet mimeType="audio/mp4"><Representation id="a" bandwidth="1">
+    <SegmentTemplate media="a$Number$.m4s" initialization="a.mp4" duration="4"/></Representation></AdaptationSet></Period>
+  <Period start="PT8S" duration="PT4S"><AdaptationSet mimeType="audio/mp4"><Representation id="a" bandwidth="1">
+    <SegmentTemplate media="a$Number$.m4s" initialization="a.mp4" startNumber="3" duration="4"/></Representation>
+  </AdaptationSet></Period></MPD>)") << "a" << 12.0
+                                                  << urls({"a.mp4", "a1.m4s", "a2.m4s", "a3.m4s"});
+    QTest::newRow("end number") << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT1H"><Period>
+  <AdaptationSet mimeType="video/mp4"><SegmentTemplate media="$Number$.m4s" startNumber="5" endNumber="7" duration="2"/>
+  <Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+                                << "v" << 3600.0 << urls({"5.m4s", "6.m4s", "7.m4s"});
+    QTest::newRow("end number on a timeline") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="PT1H"><Period><AdaptationSet mimeType="video/mp4">
+  <SegmentTemplate media="$Number$-$Time$.m4s" endNumber="2"><SegmentTimeline><S t="10" d="5" r="-1"/></SegmentTimeline>
+  </SegmentTemplate><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+                                              << "v" << 3600.0 << urls({"1-10.m4s", "2-15.m4s"});
+    QTest::newRow("open repeat up to the next time")
+        << QByteArray(
+               R"(<MPD type="static" mediaPresentationDuration="PT100S"><Period><AdaptationSet mimeType="video/mp4">
+  <SegmentTemplate media="t$Time$.m4s" timescale="10"><SegmentTimeline><S t="0" d="20" r="-1"/><S t="70" d="30"/>
+  </SegmentTimeline></SegmentTemplate><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+        << "v" << 100.0 << urls({"t0.m4s", "t20.m4s", "t40.m4s", "t60.m4s", "t70.m4s"});
+    QTest::newRow("base address and template after the representations") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period><AdaptationSet mimeType="video/mp4">
+  <Representation id="v" bandwidth="1"/><BaseURL>late/</BaseURL>
+  <SegmentTemplate media="$RepresentationID$/$Number$.m4s" initialization="$RepresentationID$/i.mp4" duration="2"/>
+  </AdaptationSet></Period></MPD>)") << "v" << 4.0 << urls({"late/v/i.mp4", "late/v/1.m4s", "late/v/2.m4s"});
+    QTest::newRow("segment list after the representations") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period><AdaptationSet mimeType="video/mp4">
+  <Representation id="v" bandwidth="1"><BaseURL>v/</BaseURL></Representation>
+  <SegmentList><Initialization sourceURL="init.mp4"/><SegmentURL media="1.m4s"/><SegmentURL media="2.m4s"/></SegmentList>
+  </AdaptationSet></Period></MPD>)") << "v" << 4.0 << urls({"v/init.mp4", "v/1.m4s", "v/2.m4s"});
+    QTest::newRow("single file after a period template")
+        << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period>
+  <SegmentTemplate media="$Number$.m4s" duration="1"/><AdaptationSet mimeType="audio/mp4">
+  <Representation id="a" bandwidth="1"><BaseURL>whole.m4a</BaseURL></Representation>
+  <SegmentBase indexRange="800-1999"><Initialization range="0-799"/></SegmentBase></AdaptationSet></Period></MPD>)")
+        << "a" << 4.0 << urls({"whole.m4a"});
+    QTest::newRow("segment list of the period")
+        << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period>
+  <SegmentList><SegmentURL media="p1.ts"/><SegmentURL media="p2.ts"/></SegmentList>
+  <AdaptationSet mimeType="video/mp2t"><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+        << "v" << 4.0 << urls({"p1.ts", "p2.ts"});
+    QTest::newRow("alternative base addresses")
+        << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT2S"><BaseURL>https://v.example/show/</BaseURL>
+  <BaseURL>https://mirror.example/</BaseURL><Period><AdaptationSet mimeType="video/mp4">
+  <Representation id="v" bandwidth="1"><BaseURL>one/</BaseURL><BaseURL>two/</BaseURL>
+  <SegmentTemplate media="$Number$.m4s" duration="2"/></Representation></AdaptationSet></Period></MPD>)")
+        << "v" << 2.0 << urls({"one/1.m4s"});
+    QTest::newRow("duration with years, months and weeks")
+        << QByteArray(R"(<MPD type="static" mediaPresentationDuration="P0Y0M0W0DT0H3M30S"><Period>
+  <AdaptationSet mimeType="video/mp4"><SegmentTemplate media="$Number$.m4s" duration="70"/>
+  <Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+        << "v" << 210.0 << urls({"1.m4s", "2.m4s", "3.m4s"});
+    QTest::newRow("undeclared prefixes") << QByteArray(
+        R"(<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" type="static" mediaPresentationDuration="PT2S"><Period>
+  <AdaptationSet mimeType="video/mp4" cenc:default_KID="10000000-1000-1000-1000-100000000001">
+  <ContentProtection schemeIdUri="urn:uuid:edef8ba9"><cenc:pssh>AAAA</cenc:pssh><mspr:pro>BBBB</mspr:pro></ContentProtection>
+  <SegmentTemplate media="$Number$.m4s" duration="2"/><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+                                         << "v" << 2.0 << urls({"1.m4s"});
+    QTest::newRow("prefixed manifest") << QByteArray(
+        R"(<mpd:MPD xmlns:mpd="urn:mpeg:dash:schema:mpd:2011" type="static" mediaPresentationDuration="PT2S">
+  <mpd:Period><mpd:AdaptationSet mimeType="video/mp4"><mpd:SegmentTemplate media="$Number$.m4s" duration="2"/>
+  <mpd:Representation id="v" bandwidth="1"/></mpd:AdaptationSet></mpd:Period></mpd:MPD>)")
+                                       << "v" << 2.0 << urls({"1.m4s"});
+}
+
+void TestDashManifest::asServersWrite()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, id);
+    QFETCH(double, duration);
+    QFETCH(QStringList, urls);
+    QVERIFY(DashManifest::looksLikeManifest(text));
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("https://v.example/show/manifest.mpd"));
+    QVERIFY2(manifest.valid, qPrintable(manifest.error));
+    QCOMPARE(manifest.durationSeconds, duration);
+    const DashRepresentation *representation = manifest.find(id);
+    QVERIFY(representation);
+    QStringList found;
+    if (!representation->init.url.isEmpty()) {
+        found << representation->init.url;
+    }
+    for (const brelvox::DashSegment &segment : representation->segments) {
+        found << segment.url;
+    }
+    QCOMPARE(found, urls);
+}
+
+void TestDashManifest::isoDurations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("every field") << "P0Y0M0DT0H3M30S" << 210.0;
+    QTest::newRow("weeks") << "P1W" << 604800.0;
+    QTest::newRow("a month and a year") << "P1Y1M" << (365.0 + 30.0) * 86400;
+    QTest::newRow("minutes, not months") << "PT2M" << 120.0;
+    QTest::newRow("fractions") << "PT1M1.25S" << 61.25;
+    QTest::newRow("plain seconds") << "12.5" << 12.5;
+    QTest::newRow("time mark without time") << "P1DT" << 0.0;
+    QTest::newRow("nothing") << "P" << 0.0;
+    QTest::newRow("fields out of order") << "PT3S2M" << 0.0;
+}
+
+void TestDashManifest::isoDurations()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+    QCOMPARE(brelvox::HtmlMediaExtractor::parseIsoDuration(text), seconds);
 }
 
 void TestDashManifest::malformed_data()

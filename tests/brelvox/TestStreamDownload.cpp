@@ -53,6 +53,39 @@ void TestStreamDownload::initTestCase()
     if (!m_site.start(&error)) {
         QSKIP(qPrintable(error));
     }
+    // The fixture's DASH segments as a programme of two periods (two seconds, then one), the second with
+    // representations of its own names.
+    m_site.put("/dash/periods.mpd",
+        R"(<?xml version="1.0"?>
+<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" type="static" mediaPresentationDuration="PT3S">
+  <Period id="first" duration="PT2S">
+    <AdaptationSet contentType="video" mimeType="video/mp4">
+      <SegmentTemplate timescale="10240" duration="10240" startNumber="1" initialization="init-stream0.m4s"
+                       media="chunk-stream0-$Number%05d$.m4s"/>
+      <Representation id="0" codecs="avc1.42c00b" bandwidth="124112" width="320" height="240"/>
+    </AdaptationSet>
+    <AdaptationSet contentType="audio" mimeType="audio/mp4">
+      <Representation id="1" codecs="mp4a.40.2" bandwidth="64000"/>
+      <SegmentTemplate timescale="44100" duration="44100" startNumber="1" initialization="init-stream1.m4s"
+                       media="chunk-stream1-$Number%05d$.m4s"/>
+    </AdaptationSet>
+  </Period>
+  <Period id="second" duration="PT1S">
+    <AdaptationSet contentType="video" mimeType="video/mp4">
+      <Representation id="video-2" codecs="avc1.42c00b" bandwidth="124112" width="320" height="240">
+        <SegmentTemplate timescale="10240" duration="10240" startNumber="3" initialization="init-stream0.m4s"
+                         media="chunk-stream0-$Number%05d$.m4s"/>
+      </Representation>
+    </AdaptationSet>
+    <AdaptationSet contentType="audio" mimeType="audio/mp4">
+      <Representation id="audio-2" codecs="mp4a.40.2" bandwidth="64000">
+        <SegmentTemplate timescale="44100" duration="44100" startNumber="3" initialization="init-stream1.m4s"
+                         media="chunk-stream1-$Number%05d$.m4s"/>
+      </Representation>
+    </AdaptationSet>
+  </Period>
+</MPD>)",
+        {});
 }
 
 int TestStreamDownload::start(const QString &url, const QString &savePath, int flags, int quality)
@@ -88,6 +121,9 @@ void TestStreamDownload::mediaDownloads_data()
     QTest::newRow("dash video and sound merged")
         << "/dash/manifest.mpd#representation=0;/dash/manifest.mpd#representation=1"
         << "dash.mp4" << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_DASH) << 720 << "video,audio" << 2;
+    QTest::newRow("dash of two periods") << "/dash/periods.mpd#representation=0;/dash/periods.mpd#representation=1"
+                                         << "periods.mp4" << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_DASH) << 720
+                                         << "video,audio" << 2;
     QTest::newRow("music from a video file") << "/media/clip.mp4"
                                              << "song.mp3" << int(BRELVOX_KIND_AUDIO) << 128 << "audio" << 1;
     QTest::newRow("music from hls") << "/hls/master.m3u8"

@@ -3,11 +3,14 @@
 #include "parse/HtmlMediaExtractor.h"
 #include "parse/Numbers.h"
 
+#include <QPair>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <vector>
 
 namespace brelvox
 {
@@ -17,6 +20,110 @@ namespace
 
 // Template numbers and times beyond this are refused; sums and products of them are checked.
 constexpr qint64 kMaxTemplateValue = qint64(1) << 53;
+// Text of a BaseURL or Label element beyond this is refused.
+constexpr int kMaxElementText = 16 * 1024;
+
+// The elements the reader uses; every other element (and all it holds) is skipped as it is read.
+enum class Tag {
+    Mpd,
+    Period,
+    AdaptationSet,
+    Representation,
+    BaseUrl,
+    Label,
+    SegmentTemplate,
+    SegmentTimeline,
+    S,
+    SegmentList,
+    SegmentUrl,
+    SegmentBase,
+    Initialization,
+    Other,
+};
+
+Tag tagOf(QStringRef name)
+{
+    // Prefixes are dropped: a manifest may write its own elements with one, and prefixes it forgot to declare
+    // (those of DRM elements, mostly) do not make it unreadable.
+    const int colon = name.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        name = name.mid(colon + 1);
+    }
+    static const QList<QPair<QLatin1String, Tag>> tags{
+        {QLatin1String("MPD"), Tag::Mpd},
+        {QLatin1String("Period"), Tag::Period},
+        {QLatin1String("AdaptationSet"), Tag::AdaptationSet},
+        {QLatin1String("Representation"), Tag::Representation},
+        {QLatin1String("BaseURL"), Tag::BaseUrl},
+        {QLatin1String("Label"), Tag::Label},
+        {QLatin1String("SegmentTemplate"), Tag::SegmentTemplate},
+        {QLatin1String("SegmentTimeline"), Tag::SegmentTimeline},
+        {QLatin1String("S"), Tag::S},
+        {QLatin1String("SegmentList"), Tag::SegmentList},
+        {QLatin1String("SegmentURL"), Tag::SegmentUrl},
+        {QLatin1String("SegmentBase"), Tag::SegmentBase},
+        {QLatin1String("Initialization"), Tag::Initialization},
+    };
+    for (const auto &tag : tags) {
+        if (name == tag.first) {
+            return tag.second;
+        }
+    }
+    return Tag::Other;
+}
+
+// Where an element may stand; anything else is skipped.
+bool allowedIn(Tag tag, Tag parent)
+{
+    switch (tag) {
+    case Tag::Mpd:
+        return false;
+    case Tag::Period:
+        return parent == Tag::Mpd;
+    case Tag::AdaptationSet:
+        return parent == Tag::Period;
+    case Tag::Representation:
+    case Tag::Label:
+        return parent == Tag::AdaptationSet;
+    case Tag::BaseUrl:
+        return parent == Tag::Mpd || parent == Tag::Period || parent == Tag::AdaptationSet
+            || parent == Tag::Representation;
+    case Tag::SegmentTemplate:
+    case Tag::SegmentList:
+    case Tag::SegmentBase:
+        return parent == Tag::Period || parent == Tag::AdaptationSet || parent == Tag::Representation;
+    case Tag::SegmentTimeline:
+        return parent == Tag::SegmentTemplate || parent == Tag::SegmentList;
+    case Tag::S:
+        return parent == Tag::SegmentTimeline;
+    case Tag::SegmentUrl:
+        return parent == Tag::SegmentList;
+    case Tag::Initialization:
+        return parent == Tag::SegmentList || parent == Tag::SegmentBase || parent == Tag::SegmentTemplate;
+    case Tag::Other:
+        break;
+    }
+    return false;
+}
+
+struct TimelineEntry {
+    qint64 t = -1;
+    qint64 d = 0;
+    qint64 r = 0;
+};
+
+// One element of the manifest as read: the whole document is read before any of it is used, because an element
+// inherits what its parent holds wherever the parent writes it (before or after the child).
+struct Node {
+    Tag tag = Tag::Other;
+    QXmlStreamAttributes attributes;
+    QString text; // BaseURL, Label
+    std::vector<int> children;
+    QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
+
+    bool has(const char *name) const { return attributes.hasAttribute(QLatin1String(name)); }
+    QString value(const char *name) const { return attributes.value(QLatin1String(name)).toString(); }
+};
 
 // Attribute `name` read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when absent.
 bool readTemplateNumber(const QXmlStreamAttributes &attributes, const char *name, qint64 minimum, qint64 *value)
@@ -28,42 +135,6 @@ bool readTemplateNumber(const QXmlStreamAttributes &attributes, const char *name
     *value = attributes.value(QLatin1String(name)).toLongLong(&ok);
     return ok && *value >= minimum && *value <= kMaxTemplateValue;
 }
-
-struct Template {
-    bool present = false;
-    QString media;
-    QString initialization;
-    qint64 startNumber = 1;
-    qint64 timescale = 1;
-    qint64 duration = 0;
-    qint64 presentationTimeOffset = 0;
-    struct Entry {
-        qint64 t = -1;
-        qint64 d = 0;
-        qint64 r = 0;
-    };
-    QList<Entry> timeline;
-};
-
-struct SegList {
-    bool present = false;
-    DashSegment init;
-    QList<DashSegment> segments;
-};
-
-struct Level {
-    QString baseUrl; // already resolved
-    QString mimeType;
-    QString contentType;
-    QString codecs;
-    QString language;
-    QString label;
-    int width = 0;
-    int height = 0;
-    Template segmentTemplate;
-    SegList segmentList;
-    QString initRange; // SegmentBase
-};
 
 QString resolve(const QString &base, const QString &reference)
 {
@@ -119,103 +190,17 @@ QString fillTemplate(const QString &pattern, const QString &id, qint64 number, q
     return out;
 }
 
-void readTemplate(QXmlStreamReader &xml, Template *target)
-{
-    const QXmlStreamAttributes attributes = xml.attributes();
-    target->present = true;
-    if (attributes.hasAttribute(QStringLiteral("media"))) {
-        target->media = attributes.value(QStringLiteral("media")).toString();
-    }
-    if (attributes.hasAttribute(QStringLiteral("initialization"))) {
-        target->initialization = attributes.value(QStringLiteral("initialization")).toString();
-    }
-    if (!readTemplateNumber(attributes, "startNumber", 0, &target->startNumber)
-        || !readTemplateNumber(attributes, "timescale", 1, &target->timescale)
-        || !readTemplateNumber(attributes, "duration", 0, &target->duration)
-        || !readTemplateNumber(attributes, "presentationTimeOffset", 0, &target->presentationTimeOffset)) {
-        xml.raiseError(QStringLiteral("bad template number"));
-        return;
-    }
-    bool hadTimeline = false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("SegmentTimeline")) {
-            if (!hadTimeline) {
-                target->timeline.clear();
-                hadTimeline = true;
-            }
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("S")) {
-                    const QXmlStreamAttributes s = xml.attributes();
-                    Template::Entry entry;
-                    // r = -1 repeats to the end of the period.
-                    if (!readTemplateNumber(s, "t", 0, &entry.t) || !readTemplateNumber(s, "d", 1, &entry.d)
-                        || !readTemplateNumber(s, "r", -1, &entry.r)) {
-                        xml.raiseError(QStringLiteral("bad timeline"));
-                        return;
-                    }
-                    target->timeline.append(entry);
-                    if (target->timeline.size() > 1000000) {
-                        xml.raiseError(QStringLiteral("timeline too long"));
-                        return;
-                    }
-                }
-                xml.skipCurrentElement();
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-}
-
-void readSegmentList(QXmlStreamReader &xml, const QString &baseUrl, SegList *target, int maxSegments)
-{
-    target->present = true;
-    target->segments.clear();
-    while (xml.readNextStartElement()) {
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == QLatin1String("Initialization")) {
-            const QString source = attributes.value(QStringLiteral("sourceURL")).toString();
-            target->init.url = source.isEmpty() ? baseUrl : resolve(baseUrl, source);
-            if (!readRange(attributes.value(QStringLiteral("range")).toString(), &target->init)) {
-                xml.raiseError(QStringLiteral("bad range"));
-                return;
-            }
-        } else if (xml.name() == QLatin1String("SegmentURL")) {
-            if (target->segments.size() >= maxSegments) {
-                xml.raiseError(QStringLiteral("too many segments"));
-                return;
-            }
-            DashSegment segment;
-            const QString media = attributes.value(QStringLiteral("media")).toString();
-            segment.url = media.isEmpty() ? baseUrl : resolve(baseUrl, media);
-            if (!readRange(attributes.value(QStringLiteral("mediaRange")).toString(), &segment)) {
-                xml.raiseError(QStringLiteral("bad range"));
-                return;
-            }
-            target->segments.append(segment);
-        }
-        xml.skipCurrentElement();
-    }
-}
-
-void readLevelAttributes(const QXmlStreamAttributes &attributes, Level *level)
-{
-    auto take = [&attributes](const char *name, QString *target) {
-        if (attributes.hasAttribute(QLatin1String(name))) {
-            *target = attributes.value(QLatin1String(name)).toString();
-        }
-    };
-    take("mimeType", &level->mimeType);
-    take("contentType", &level->contentType);
-    take("codecs", &level->codecs);
-    take("lang", &level->language);
-    if (attributes.hasAttribute(QStringLiteral("width"))) {
-        level->width = attributes.value(QStringLiteral("width")).toInt();
-    }
-    if (attributes.hasAttribute(QStringLiteral("height"))) {
-        level->height = attributes.value(QStringLiteral("height")).toInt();
-    }
-}
+// A SegmentTemplate with what it inherits from the templates above it.
+struct Template {
+    QString media;
+    QString initialization;
+    qint64 startNumber = 1;
+    qint64 endNumber = -1; // -1: none
+    qint64 timescale = 1;
+    qint64 duration = 0;
+    qint64 presentationTimeOffset = 0;
+    QVector<TimelineEntry> timeline;
+};
 
 class Reader
 {
@@ -223,40 +208,66 @@ public:
     Reader(const QString &url, int maxSegments)
         : m_url(url)
         , m_maxSegments(maxSegments)
+        , m_maxNodes(qMax(1000, maxSegments) * 2 + 10000)
     {
     }
 
     DashManifest read(const QByteArray &text)
     {
-        QXmlStreamReader xml(text);
-        if (!xml.readNextStartElement() || xml.name() != QLatin1String("MPD")) {
-            m_manifest.error = QStringLiteral("not a DASH manifest");
+        if (!readTree(text)) {
             return m_manifest;
         }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (attributes.value(QStringLiteral("type")).toString() == QLatin1String("dynamic")) {
+        const Node &mpd = m_nodes.front();
+        if (mpd.value("type") == QLatin1String("dynamic")) {
             m_manifest.error = QStringLiteral("live manifests are not supported");
             return m_manifest;
         }
-        m_manifest.durationSeconds = HtmlMediaExtractor::parseIsoDuration(
-            attributes.value(QStringLiteral("mediaPresentationDuration")).toString());
-        Level root;
-        root.baseUrl = m_url;
-        bool readPeriod = false;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("BaseURL")) {
-                root.baseUrl = resolve(root.baseUrl, xml.readElementText());
-            } else if (xml.name() == QLatin1String("Period") && !readPeriod) {
-                readPeriod = true;
-                readPeriodElement(xml, root);
-            } else {
-                xml.skipCurrentElement();
+        const double declared = HtmlMediaExtractor::parseIsoDuration(mpd.value("mediaPresentationDuration"));
+        const QString base = baseOf(mpd, m_url);
+
+        // Where each period starts and how long it lasts: its own duration, else up to the next period's start,
+        // else (the last) up to the end of the presentation.
+        std::vector<int> periods;
+        for (int child : mpd.children) {
+            if (m_nodes[size_t(child)].tag == Tag::Period) {
+                periods.push_back(child);
             }
         }
-        if (xml.hasError()) {
-            m_manifest.error = xml.errorString();
-            m_manifest.representations.clear();
-            return m_manifest;
+        std::vector<double> starts(periods.size(), -1);
+        std::vector<double> durations(periods.size(), 0);
+        for (size_t i = 0; i < periods.size(); ++i) {
+            const Node &period = m_nodes[size_t(periods[i])];
+            if (period.has("start")) {
+                starts[i] = HtmlMediaExtractor::parseIsoDuration(period.value("start"));
+            } else if (i == 0) {
+                starts[i] = 0;
+            } else if (starts[i - 1] >= 0 && durations[i - 1] > 0) {
+                starts[i] = starts[i - 1] + durations[i - 1];
+            }
+            durations[i] = HtmlMediaExtractor::parseIsoDuration(period.value("duration"));
+            if (durations[i] <= 0 && i + 1 == periods.size() && declared > 0 && starts[i] >= 0) {
+                durations[i] = qMax(0.0, declared - starts[i]);
+            }
+            if (durations[i] <= 0 && i + 1 < periods.size() && starts[i] >= 0) {
+                const Node &next = m_nodes[size_t(periods[i + 1])];
+                if (next.has("start")) {
+                    durations[i] = qMax(0.0, HtmlMediaExtractor::parseIsoDuration(next.value("start")) - starts[i]);
+                }
+            }
+        }
+        double total = 0;
+        for (double duration : durations) {
+            total += duration;
+        }
+        m_manifest.durationSeconds = declared > 0 ? declared : total;
+
+        for (size_t i = 0; i < periods.size(); ++i) {
+            QList<DashRepresentation> found;
+            if (!readPeriod(periods[i], base, durations[i], &found)) {
+                m_manifest.representations.clear();
+                return m_manifest;
+            }
+            join(found);
         }
         if (m_manifest.representations.isEmpty()) {
             m_manifest.error = QStringLiteral("no representations");
@@ -267,214 +278,402 @@ public:
     }
 
 private:
-    void readPeriodElement(QXmlStreamReader &xml, Level level)
+    bool fail(const QString &error)
     {
-        const double periodDuration =
-            HtmlMediaExtractor::parseIsoDuration(xml.attributes().value(QStringLiteral("duration")).toString());
-        if (periodDuration > 0) {
-            m_periodSeconds = periodDuration;
-        } else {
-            m_periodSeconds = m_manifest.durationSeconds;
-        }
-        if (m_manifest.durationSeconds <= 0) {
-            m_manifest.durationSeconds = m_periodSeconds;
-        }
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("BaseURL")) {
-                level.baseUrl = resolve(level.baseUrl, xml.readElementText());
-            } else if (xml.name() == QLatin1String("SegmentTemplate")) {
-                readTemplate(xml, &level.segmentTemplate);
-            } else if (xml.name() == QLatin1String("AdaptationSet")) {
-                readAdaptationSet(xml, level);
-            } else {
-                xml.skipCurrentElement();
-            }
-            if (xml.hasError()) {
-                return;
-            }
-        }
+        m_manifest.error = error;
+        return false;
     }
 
-    void readAdaptationSet(QXmlStreamReader &xml, Level level)
+    bool readTree(const QByteArray &text)
     {
-        readLevelAttributes(xml.attributes(), &level);
-        while (xml.readNextStartElement()) {
-            const QStringRef name = xml.name();
-            if (name == QLatin1String("BaseURL")) {
-                level.baseUrl = resolve(level.baseUrl, xml.readElementText());
-            } else if (name == QLatin1String("SegmentTemplate")) {
-                readTemplate(xml, &level.segmentTemplate);
-            } else if (name == QLatin1String("SegmentList")) {
-                readSegmentList(xml, level.baseUrl, &level.segmentList, m_maxSegments);
-            } else if (name == QLatin1String("Label")) {
-                level.label = xml.readElementText();
-            } else if (name == QLatin1String("Representation")) {
-                readRepresentation(xml, level);
-            } else {
-                xml.skipCurrentElement();
-            }
-            if (xml.hasError()) {
-                return;
-            }
-        }
-    }
-
-    void readRepresentation(QXmlStreamReader &xml, Level level)
-    {
-        const QXmlStreamAttributes attributes = xml.attributes();
-        readLevelAttributes(attributes, &level);
-        DashRepresentation representation;
-        representation.id = attributes.value(QStringLiteral("id")).toString();
-        if (!readTemplateNumber(attributes, "bandwidth", 0, &representation.bandwidth)) {
-            xml.raiseError(QStringLiteral("bad bandwidth"));
-            return;
-        }
-        while (xml.readNextStartElement()) {
-            const QStringRef name = xml.name();
-            if (name == QLatin1String("BaseURL")) {
-                level.baseUrl = resolve(level.baseUrl, xml.readElementText());
-            } else if (name == QLatin1String("SegmentTemplate")) {
-                readTemplate(xml, &level.segmentTemplate);
-            } else if (name == QLatin1String("SegmentList")) {
-                readSegmentList(xml, level.baseUrl, &level.segmentList, m_maxSegments);
-            } else if (name == QLatin1String("SegmentBase")) {
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == QLatin1String("Initialization")) {
-                        level.initRange = xml.attributes().value(QStringLiteral("range")).toString();
-                    }
-                    xml.skipCurrentElement();
+        QXmlStreamReader xml(text);
+        xml.setNamespaceProcessing(false);
+        std::vector<int> open; // indices of the open elements we keep; -1 for an S element
+        int skipping = 0; // depth inside an element we skip
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (skipping > 0) {
+                    ++skipping;
+                    continue;
                 }
-            } else {
-                xml.skipCurrentElement();
-            }
-            if (xml.hasError()) {
-                return;
+                const Tag tag = tagOf(xml.qualifiedName());
+                if (open.empty()) {
+                    if (tag != Tag::Mpd) {
+                        return fail(QStringLiteral("not a DASH manifest"));
+                    }
+                } else if (open.back() < 0 || !allowedIn(tag, m_nodes[size_t(open.back())].tag)) {
+                    skipping = 1;
+                    continue;
+                }
+                if (tag == Tag::S) {
+                    TimelineEntry entry;
+                    const QXmlStreamAttributes s = xml.attributes();
+                    // r = -1 repeats up to the next entry's time, or to the end of the period.
+                    if (!readTemplateNumber(s, "t", 0, &entry.t) || !readTemplateNumber(s, "d", 1, &entry.d)
+                        || !readTemplateNumber(s, "r", -1, &entry.r)) {
+                        return fail(QStringLiteral("bad timeline"));
+                    }
+                    Node &timeline = m_nodes[size_t(open.back())];
+                    if (timeline.timeline.size() >= m_maxNodes) {
+                        return fail(QStringLiteral("timeline too long"));
+                    }
+                    timeline.timeline.append(entry);
+                    open.push_back(-1);
+                    continue;
+                }
+                if (int(m_nodes.size()) >= m_maxNodes) {
+                    return fail(QStringLiteral("manifest too large"));
+                }
+                Node node;
+                node.tag = tag;
+                node.attributes = xml.attributes();
+                const int index = int(m_nodes.size());
+                if (!open.empty()) {
+                    m_nodes[size_t(open.back())].children.push_back(index);
+                }
+                m_nodes.push_back(std::move(node));
+                open.push_back(index);
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (skipping > 0) {
+                    --skipping;
+                } else if (!open.empty()) {
+                    open.pop_back();
+                }
+            } else if (token == QXmlStreamReader::Characters && skipping == 0 && !open.empty() && open.back() >= 0) {
+                Node &node = m_nodes[size_t(open.back())];
+                if (node.tag == Tag::BaseUrl || node.tag == Tag::Label) {
+                    if (node.text.size() + xml.text().size() > kMaxElementText) {
+                        return fail(QStringLiteral("element text too long"));
+                    }
+                    node.text += xml.text();
+                }
             }
         }
-        if (level.baseUrl.isEmpty()) {
-            xml.raiseError(QStringLiteral("bad address"));
-            return;
+        if (xml.hasError()) {
+            return fail(xml.errorString());
         }
+        if (m_nodes.empty()) {
+            return fail(QStringLiteral("not a DASH manifest"));
+        }
+        return true;
+    }
 
-        const QString type = (level.contentType.isEmpty() ? level.mimeType : level.contentType).toLower();
-        representation.kind = type.startsWith(QLatin1String("video")) ? DashRepresentation::Video
-            : type.startsWith(QLatin1String("audio"))                 ? DashRepresentation::Audio
+    // The first child of `node` with `tag` (siblings after it are alternatives we do not need), or null.
+    const Node *child(const Node &node, Tag tag) const
+    {
+        for (int index : node.children) {
+            if (m_nodes[size_t(index)].tag == tag) {
+                return &m_nodes[size_t(index)];
+            }
+        }
+        return nullptr;
+    }
+
+    // The base address of `node`'s children: its first BaseURL against the parent's base.
+    QString baseOf(const Node &node, const QString &parentBase) const
+    {
+        const Node *base = child(node, Tag::BaseUrl);
+        return base ? resolve(parentBase, base->text) : parentBase;
+    }
+
+    bool readPeriod(int periodIndex, const QString &mpdBase, double seconds, QList<DashRepresentation> *found)
+    {
+        const Node &period = m_nodes[size_t(periodIndex)];
+        const QString periodBase = baseOf(period, mpdBase);
+        for (int setIndex : period.children) {
+            const Node &set = m_nodes[size_t(setIndex)];
+            if (set.tag != Tag::AdaptationSet) {
+                continue;
+            }
+            const QString setBase = baseOf(set, periodBase);
+            for (int representationIndex : set.children) {
+                const Node &representation = m_nodes[size_t(representationIndex)];
+                if (representation.tag != Tag::Representation) {
+                    continue;
+                }
+                DashRepresentation result;
+                if (!readRepresentation(
+                        {&period, &set, &representation}, baseOf(representation, setBase), seconds, &result)) {
+                    return false;
+                }
+                found->append(result);
+            }
+        }
+        return true;
+    }
+
+    // `levels`: the period, the adaptation set and the representation; a lower level's value wins.
+    bool readRepresentation(
+        const QVector<const Node *> &levels, const QString &base, double seconds, DashRepresentation *out)
+    {
+        const Node &set = *levels[1];
+        const Node &representation = *levels[2];
+        if (base.isEmpty()) {
+            return fail(QStringLiteral("bad address"));
+        }
+        auto attribute = [&set, &representation](const char *name) {
+            return representation.has(name) ? representation.value(name) : set.value(name);
+        };
+        out->id = representation.value("id");
+        if (!readTemplateNumber(representation.attributes, "bandwidth", 0, &out->bandwidth)) {
+            return fail(QStringLiteral("bad bandwidth"));
+        }
+        out->mimeType = attribute("mimeType");
+        out->codecs = attribute("codecs");
+        out->language = attribute("lang");
+        out->width = attribute("width").toInt();
+        out->height = attribute("height").toInt();
+        const Node *label = child(set, Tag::Label);
+        out->label = label ? label->text : QString();
+        const QString contentType = attribute("contentType");
+        const QString type = (contentType.isEmpty() ? out->mimeType : contentType).toLower();
+        out->kind = type.startsWith(QLatin1String("video")) ? DashRepresentation::Video
+            : type.startsWith(QLatin1String("audio"))       ? DashRepresentation::Audio
             : type.startsWith(QLatin1String("text"))
-                || (level.mimeType.contains(QLatin1String("mp4"))
-                    && (level.codecs.startsWith(QLatin1String("wvtt"))
-                        || level.codecs.startsWith(QLatin1String("stpp"))))
+                || (out->mimeType.contains(QLatin1String("mp4"))
+                    && (out->codecs.startsWith(QLatin1String("wvtt")) || out->codecs.startsWith(QLatin1String("stpp"))))
             ? DashRepresentation::Text
             : DashRepresentation::Other;
-        representation.mimeType = level.mimeType;
-        representation.codecs = level.codecs;
-        representation.width = level.width;
-        representation.height = level.height;
-        representation.language = level.language;
-        representation.label = level.label;
 
-        if (level.segmentList.present) {
-            representation.init = level.segmentList.init;
-            representation.segments = level.segmentList.segments;
-        } else if (level.segmentTemplate.present) {
-            if (!expandTemplate(level, &representation)) {
-                xml.raiseError(m_templateError);
-                return;
+        // The lowest level that says how the segments are addressed decides it.
+        for (int level = 2; level >= 0; --level) {
+            const Node &node = *levels[level];
+            if (child(node, Tag::SegmentTemplate)) {
+                if (!expandTemplate(levels, level, base, seconds, out)) {
+                    return false;
+                }
+                return count(*out);
             }
-        } else {
-            // One file holds the whole representation.
-            DashSegment whole;
-            whole.url = level.baseUrl;
-            representation.segments.append(whole);
+            if (child(node, Tag::SegmentList)) {
+                if (!readList(levels, level, base, out)) {
+                    return false;
+                }
+                return count(*out);
+            }
+            if (child(node, Tag::SegmentBase)) {
+                break;
+            }
         }
-        m_totalSegments += representation.segments.size();
-        if (m_totalSegments > m_maxSegments) {
-            xml.raiseError(QStringLiteral("too many segments"));
-            return;
-        }
-        m_manifest.representations.append(representation);
+        // One file holds the whole representation.
+        DashSegment whole;
+        whole.url = base;
+        out->segments.append(whole);
+        return count(*out);
     }
 
-    bool expandTemplate(const Level &level, DashRepresentation *representation)
+    bool count(const DashRepresentation &representation)
     {
-        const Template &t = level.segmentTemplate;
+        m_totalSegments += representation.segments.size();
+        return m_totalSegments <= m_maxSegments || fail(QStringLiteral("too many segments"));
+    }
+
+    bool readList(const QVector<const Node *> &levels, int lowest, const QString &base, DashRepresentation *out)
+    {
+        // The segment addresses come from the lowest list that has any; the header from the lowest that names one.
+        const Node *urls = nullptr;
+        const Node *initialization = nullptr;
+        for (int level = lowest; level >= 0; --level) {
+            const Node *list = child(*levels[level], Tag::SegmentList);
+            if (!list) {
+                continue;
+            }
+            if (!urls && child(*list, Tag::SegmentUrl)) {
+                urls = list;
+            }
+            if (!initialization) {
+                initialization = child(*list, Tag::Initialization);
+            }
+        }
+        if (initialization) {
+            const QString source = initialization->value("sourceURL");
+            out->init.url = source.isEmpty() ? base : resolve(base, source);
+            if (out->init.url.isEmpty() || !readRange(initialization->value("range"), &out->init)) {
+                return fail(QStringLiteral("bad header address"));
+            }
+        }
+        if (!urls) {
+            return fail(QStringLiteral("segment list without segments"));
+        }
+        for (int index : urls->children) {
+            const Node &node = m_nodes[size_t(index)];
+            if (node.tag != Tag::SegmentUrl) {
+                continue;
+            }
+            if (m_totalSegments + out->segments.size() >= m_maxSegments) {
+                return fail(QStringLiteral("too many segments"));
+            }
+            DashSegment segment;
+            const QString media = node.value("media");
+            segment.url = media.isEmpty() ? base : resolve(base, media);
+            if (segment.url.isEmpty() || !readRange(node.value("mediaRange"), &segment)) {
+                return fail(QStringLiteral("bad segment address"));
+            }
+            out->segments.append(segment);
+        }
+        return true;
+    }
+
+    bool expandTemplate(const QVector<const Node *> &levels,
+        int lowest,
+        const QString &base,
+        double seconds,
+        DashRepresentation *representation)
+    {
+        // Attributes are inherited from the templates above; the timeline from the lowest that has one.
+        Template t;
+        bool hasTimeline = false;
+        for (int level = 0; level <= lowest; ++level) {
+            const Node *node = child(*levels[level], Tag::SegmentTemplate);
+            if (!node) {
+                continue;
+            }
+            if (node->has("media")) {
+                t.media = node->value("media");
+            }
+            if (node->has("initialization")) {
+                t.initialization = node->value("initialization");
+            }
+            if (!readTemplateNumber(node->attributes, "startNumber", 0, &t.startNumber)
+                || !readTemplateNumber(node->attributes, "endNumber", 0, &t.endNumber)
+                || !readTemplateNumber(node->attributes, "timescale", 1, &t.timescale)
+                || !readTemplateNumber(node->attributes, "duration", 0, &t.duration)
+                || !readTemplateNumber(node->attributes, "presentationTimeOffset", 0, &t.presentationTimeOffset)) {
+                return fail(QStringLiteral("bad template number"));
+            }
+            if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
+                t.timeline = timeline->timeline;
+                hasTimeline = true;
+            }
+        }
         if (t.media.isEmpty()) {
-            m_templateError = QStringLiteral("template without media");
-            return false;
+            return fail(QStringLiteral("template without media"));
         }
         if (!t.initialization.isEmpty()) {
-            representation->init.url = resolve(
-                level.baseUrl, fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
+            representation->init.url =
+                resolve(base, fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
         }
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
-        if (!t.timeline.isEmpty()) {
+        const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
+        auto add = [&](qint64 number, qint64 time) {
+            DashSegment segment;
+            segment.url =
+                resolve(base, fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
+            representation->segments.append(segment);
+        };
+        if (hasTimeline) {
             qint64 time = 0;
             qint64 number = t.startNumber;
-            const double endTime = m_periodSeconds * double(t.timescale) + double(t.presentationTimeOffset);
-            for (const Template::Entry &entry : t.timeline) {
+            const double endTime = seconds * double(t.timescale) + double(t.presentationTimeOffset);
+            for (int i = 0; i < t.timeline.size() && number <= lastNumber; ++i) {
+                const TimelineEntry &entry = t.timeline.at(i);
                 if (entry.t >= 0) {
                     time = entry.t;
                 }
                 const qint64 room = budget - representation->segments.size();
-                qint64 repeats = entry.r;
-                if (repeats < 0) {
-                    // Repeat until the period ends.
-                    if (m_periodSeconds <= 0) {
-                        m_templateError = QStringLiteral("open timeline without a duration");
-                        return false;
+                qint64 repeats = qMin(entry.r, lastNumber - number);
+                if (entry.r < 0) {
+                    // Repeat up to the next entry's time, or to the end of the period.
+                    const qint64 nextTime = i + 1 < t.timeline.size() ? t.timeline.at(i + 1).t : -1;
+                    double until = endTime;
+                    if (nextTime >= 0) {
+                        until = double(nextTime);
+                    } else if (seconds <= 0) {
+                        return fail(QStringLiteral("open timeline without a duration"));
                     }
-                    const double wanted = std::ceil((endTime - double(time)) / double(entry.d)) - 1;
+                    const double wanted =
+                        qMin(std::ceil((until - double(time)) / double(entry.d)) - 1, double(lastNumber - number));
                     if (!(wanted < double(room))) {
-                        m_templateError = QStringLiteral("too many segments");
-                        return false;
+                        return fail(QStringLiteral("too many segments"));
                     }
                     repeats = wanted < 0 ? -1 : qint64(wanted);
                 }
                 if (repeats + 1 > room) {
-                    m_templateError = QStringLiteral("too many segments");
-                    return false;
+                    return fail(QStringLiteral("too many segments"));
                 }
-                for (qint64 i = 0; i <= repeats; ++i) {
-                    DashSegment segment;
-                    segment.url = resolve(level.baseUrl,
-                        fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
-                    representation->segments.append(segment);
+                for (qint64 r = 0; r <= repeats && number <= lastNumber; ++r) {
+                    add(number, time);
                     if (__builtin_add_overflow(time, entry.d, &time)) {
-                        m_templateError = QStringLiteral("bad timeline");
-                        return false;
+                        return fail(QStringLiteral("bad timeline"));
                     }
                     ++number;
                 }
             }
             return true;
         }
-        if (t.duration <= 0 || m_periodSeconds <= 0) {
-            m_templateError = QStringLiteral("template without duration");
-            return false;
+        if (t.duration <= 0 || seconds <= 0) {
+            return fail(QStringLiteral("template without duration"));
         }
-        const double count = std::ceil(m_periodSeconds * double(t.timescale) / double(t.duration));
+        double count = std::ceil(seconds * double(t.timescale) / double(t.duration));
+        if (t.endNumber >= 0) {
+            count = qMin(count, double(t.endNumber - t.startNumber + 1));
+        }
         if (!(count >= 1 && count <= double(budget))) {
-            m_templateError = QStringLiteral("too many segments");
-            return false;
+            return fail(QStringLiteral("too many segments"));
         }
         qint64 time = 0;
         for (qint64 i = 0; i < qint64(count); ++i) {
-            DashSegment segment;
-            segment.url = resolve(level.baseUrl,
-                fillTemplate(t.media, representation->id, t.startNumber + i, time, representation->bandwidth));
-            representation->segments.append(segment);
+            add(t.startNumber + i, time);
             if (__builtin_add_overflow(time, t.duration, &time)) {
-                m_templateError = QStringLiteral("bad template number");
-                return false;
+                return fail(QStringLiteral("bad template number"));
             }
         }
         return true;
     }
 
+    // Adds a period's representations to those of the periods before: each continues with its match in the new
+    // period (the same id, else the same kind and height or language at the nearest bandwidth), its header in front
+    // when it differs. The first period with representations sets which there are.
+    void join(const QList<DashRepresentation> &found)
+    {
+        if (m_manifest.representations.isEmpty()) {
+            m_manifest.representations = found;
+            for (const DashRepresentation &representation : found) {
+                m_lastHeaders.append(representation.init);
+            }
+            return;
+        }
+        for (int i = 0; i < m_manifest.representations.size(); ++i) {
+            DashRepresentation &target = m_manifest.representations[i];
+            const DashRepresentation *match = nullptr;
+            for (const DashRepresentation &candidate : found) {
+                if (candidate.kind == target.kind && candidate.id == target.id) {
+                    match = &candidate;
+                    break;
+                }
+            }
+            if (!match) {
+                auto distance = [&target](const DashRepresentation &candidate) {
+                    const bool alike = target.kind == DashRepresentation::Video ? candidate.height == target.height
+                                                                                : candidate.language == target.language;
+                    return QPair<int, qint64>(alike ? 0 : 1, qAbs(candidate.bandwidth - target.bandwidth));
+                };
+                for (const DashRepresentation &candidate : found) {
+                    if (candidate.kind == target.kind && (!match || distance(candidate) < distance(*match))) {
+                        match = &candidate;
+                    }
+                }
+            }
+            if (!match) {
+                continue;
+            }
+            DashSegment &lastHeader = m_lastHeaders[i];
+            if (!match->init.url.isEmpty()
+                && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
+                    || match->init.rangeLast != lastHeader.rangeLast)) {
+                target.segments.append(match->init);
+                lastHeader = match->init;
+            }
+            target.segments.append(match->segments);
+        }
+    }
+
     QString m_url;
     int m_maxSegments;
+    int m_maxNodes;
     qint64 m_totalSegments = 0;
-    double m_periodSeconds = 0;
-    QString m_templateError;
+    std::vector<Node> m_nodes;
+    QList<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
     DashManifest m_manifest;
 };
 
@@ -493,7 +692,7 @@ const DashRepresentation *DashManifest::find(const QString &id) const
 bool DashManifest::looksLikeManifest(const QByteArray &text)
 {
     const QByteArray start = text.left(2048);
-    return start.contains("<MPD");
+    return start.contains("<MPD") || start.contains(":MPD");
 }
 
 DashManifest DashManifest::parse(const QByteArray &text, const QString &url, int maxSegments)

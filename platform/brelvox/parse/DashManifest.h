@@ -1,7 +1,9 @@
 #pragma once
 
-// Static DASH manifests (MPD): the representations of the first period with the address of every segment, from
-// SegmentTemplate (numbers or a timeline), SegmentList or a single file per representation.
+// Static DASH manifests (MPD): the representations with the address of every segment, from SegmentTemplate (numbers
+// or a timeline), SegmentList or a single file per representation. A manifest of several periods gives the
+// representations of the first, each continued through the later periods by its match there (a later period's
+// header, where it differs, stands among the segments before that period's own).
 
 #include <QByteArray>
 #include <QList>

@@ -324,16 +324,21 @@ double HtmlMediaExtractor::parseIsoDuration(const QString &text)
     if (ok) {
         return plain > 0 && plain <= kMaxSeconds ? plain : 0;
     }
+    // PnYnMnWnDTnHnMnS; a year counts 365 days and a month 30, as lengths of media are never that long anyway.
     static const QRegularExpression iso(
         QStringLiteral(
-            "^P(?:(\\d+(?:\\.\\d+)?)D)?(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
+            "^P(?:(\\d+(?:\\.\\d+)?)Y)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)W)?(?:(\\d+(?:\\.\\d+)?)D)?"
+            "(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = iso.match(trimmed);
-    if (!match.hasMatch() || trimmed.size() < 3) {
+    if (!match.hasMatch() || trimmed.size() < 3 || trimmed.endsWith(QLatin1Char('T'), Qt::CaseInsensitive)) {
         return 0;
     }
-    const double seconds = match.captured(1).toDouble() * 86400 + match.captured(2).toDouble() * 3600
-        + match.captured(3).toDouble() * 60 + match.captured(4).toDouble();
+    constexpr double kUnits[] = {365.0 * 86400, 30.0 * 86400, 7.0 * 86400, 86400, 3600, 60, 1};
+    double seconds = 0;
+    for (int i = 0; i < 7; ++i) {
+        seconds += match.captured(i + 1).toDouble() * kUnits[i];
+    }
     return seconds <= kMaxSeconds ? seconds : 0;
 }
 
