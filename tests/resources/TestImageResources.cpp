@@ -186,6 +186,18 @@ QString editionStyleSheet()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QStringList g_styleWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt reports a style sheet it cannot parse only as a warning, and then ignores the whole sheet.
+void recordStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Could not parse"))) {
+        g_styleWarnings << message;
+    }
+    g_previousHandler(type, context, message);
+}
+
 bool imageHasInk(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -391,6 +403,8 @@ void TestImageResources::everyEntryIsUsed()
 
 void TestImageResources::controlsWithIcons()
 {
+    g_styleWarnings.clear();
+    g_previousHandler = qInstallMessageHandler(recordStyleWarnings);
     qApp->setStyleSheet(m_styleSheet);
     QWidget panel;
     panel.setObjectName(QStringLiteral("MainWindow"));
@@ -570,7 +584,9 @@ void TestImageResources::controlsWithIcons()
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!TestSupport::saveScreenshot(&panel, QStringLiteral("resources_controls_with_icons")).isEmpty());
+    qInstallMessageHandler(g_previousHandler);
     qApp->setStyleSheet(QString());
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
 }
 
 void TestImageResources::pictureGallery()
