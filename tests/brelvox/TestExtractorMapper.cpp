@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -29,22 +30,20 @@ private slots:
 
 void TestExtractorMapper::manySubtitleLanguages()
 {
-    QJsonObject subtitles;
-    QJsonObject automatic;
-    for (int i = 0; i < 100000; ++i) {
-        const QJsonArray track{QJsonObject{
-            {QStringLiteral("ext"), QStringLiteral("vtt")},
-            {QStringLiteral("url"), QStringLiteral("https://subs.example/%1.vtt").arg(i)},
-        }};
-        subtitles.insert(QStringLiteral("l%1").arg(i), track);
-        automatic.insert(QStringLiteral("l%1").arg(i), track);
+    // Written as text and read once: built key by key, the object alone would take a while.
+    QByteArray text = R"({"title":"t","url":"https://media.example/v.mp4")";
+    for (const char *key : {"subtitles", "automatic_captions"}) {
+        text += ",\"" + QByteArray(key) + "\":{";
+        for (int i = 0; i < 100000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            text += QByteArray(i ? "," : "") + "\"l" + n + R"(":[{"ext":"vtt","url":"https://subs.example/)" + n
+                + ".vtt\"}]";
+        }
+        text += '}';
     }
-    const QJsonObject answer{
-        {QStringLiteral("title"), QStringLiteral("t")},
-        {QStringLiteral("url"), QStringLiteral("https://media.example/v.mp4")},
-        {QStringLiteral("subtitles"), subtitles},
-        {QStringLiteral("automatic_captions"), automatic},
-    };
+    text += '}';
+    const QJsonObject answer = QJsonDocument::fromJson(text).object();
+    QCOMPARE(answer.value(QStringLiteral("subtitles")).toObject().size(), 100000);
     QElapsedTimer clock;
     clock.start();
     const MediaInfo info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch"));

@@ -17,3 +17,23 @@ if(TARGET test_brelvox_LibraryExports)
         BRELVOX_LIBRARY_FILE="$<TARGET_FILE:brelvox_x86_64>"
         BRELVOX_INCLUDE_DIR="${PROJECT_SOURCE_DIR}/platform/brelvox/include")
 endif()
+
+# The engine's tests, built with the sanitizers when KORVANE_SANITIZE is on; "engine_tests" builds them alone (with
+# what they need), for a sanitizer build folder that runs only them.
+add_custom_target(engine_tests)
+foreach(target_name ${brelvox_tests} ${CMAKE_CURRENT_SOURCE_DIR}/safejson/TestSafeJson.cpp)
+    get_filename_component(name ${target_name} NAME_WE)
+    get_filename_component(dir ${target_name} DIRECTORY)
+    get_filename_component(area ${dir} NAME)
+    string(REGEX REPLACE "^Test" "" class ${name})
+    if(TARGET test_${area}_${class})
+        target_link_libraries(test_${area}_${class} PRIVATE sanitizer_options)
+        add_dependencies(engine_tests test_${area}_${class})
+        if(KORVANE_SANITIZE)
+            set_property(TEST ${area}.${class} APPEND PROPERTY ENVIRONMENT
+                "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+                "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/brelvox/lsan.supp")
+        endif()
+    endif()
+endforeach()

@@ -9,6 +9,7 @@
 #include "core/Engine.h"
 #include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
+#include "transfer/RangeMap.h"
 #include "transfer/RangeSet.h"
 #include "transfer/RequestHeaders.h"
 #include "transfer/Tuning.h"
@@ -44,7 +45,7 @@ constexpr int kMaxThreadIndex = 63;
 // Header blocks larger than this are refused (libcurl's own limits lie above it).
 constexpr size_t kMaxHeaderBytes = 128 * 1024;
 const char kMapSuffix[] = ".bxmap";
-const char kMapMagic[] = "brelvox-ranges 1";
+constexpr size_t kMaxMapBytes = 4 * 1024 * 1024;
 
 std::string lower(std::string text)
 {
@@ -253,47 +254,22 @@ bool FileDownload::loadMap()
     if (::stat(m_request.savePath.c_str(), &info) != 0) {
         return false;
     }
-    std::ifstream input(m_mapPath);
-    std::string line;
-    if (!input || !std::getline(input, line) || line != kMapMagic) {
+    std::ifstream input(m_mapPath, std::ios::binary);
+    if (!input) {
         return false;
     }
-    std::int64_t total = -1;
-    std::string etag;
-    std::string lastModified;
-    RangeSet done;
-    while (std::getline(input, line)) {
-        const size_t space = line.find(' ');
-        const std::string key = line.substr(0, space);
-        const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (key == "size") {
-            total = std::strtoll(value.c_str(), nullptr, 10);
-        } else if (key == "etag") {
-            etag = value;
-        } else if (key == "modified") {
-            lastModified = value;
-        } else if (key == "done" && !RangeSet::fromText(value, &done)) {
-            return false;
-        }
-    }
-    if (total <= 0 || done.empty() || done.ranges().back().second > total) {
+    // A map is a few lines; a larger file is not ours.
+    std::string text(kMaxMapBytes + 1, '\0');
+    input.read(&text[0], std::streamsize(text.size()));
+    text.resize(size_t(input.gcount()));
+    RangeMap map;
+    if (text.size() > kMaxMapBytes || !RangeMap::fromText(text, std::int64_t(info.st_size), &map)) {
         return false;
     }
-    // Only bytes that are in the data file count: a file cut short (or emptied) since keeps what it still holds.
-    if (done.ranges().back().second > info.st_size) {
-        RangeSet kept;
-        for (const RangeSet::Range &range : done.ranges()) {
-            kept.add(range.first, std::min<std::int64_t>(range.second, info.st_size));
-        }
-        done = kept;
-        if (done.empty()) {
-            return false;
-        }
-    }
-    m_total = total;
-    m_etag = etag;
-    m_lastModified = lastModified;
-    m_done = done;
+    m_total = map.total;
+    m_etag = map.etag;
+    m_lastModified = map.lastModified;
+    m_done = map.done;
     m_rangesAccepted = true;
     return true;
 }
@@ -310,17 +286,15 @@ void FileDownload::saveMap()
     if (m_fd >= 0) {
         ::fdatasync(m_fd); // the map never claims bytes that are not on disk
     }
+    RangeMap map;
+    map.total = m_total;
+    map.etag = m_etag;
+    map.lastModified = m_lastModified;
+    map.done = m_done;
     const std::string temporary = m_mapPath + ".tmp";
     {
         std::ofstream output(temporary, std::ios::trunc);
-        output << kMapMagic << '\n' << "size " << m_total << '\n';
-        if (!m_etag.empty()) {
-            output << "etag " << m_etag << '\n';
-        }
-        if (!m_lastModified.empty()) {
-            output << "modified " << m_lastModified << '\n';
-        }
-        output << "done " << m_done.toText() << '\n';
+        output << map.toText();
         if (!output.flush()) {
             output.close();
             std::remove(temporary.c_str());

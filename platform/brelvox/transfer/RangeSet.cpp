@@ -90,6 +90,9 @@ bool RangeSet::fromText(const std::string &text, RangeSet *set)
         if (item.empty()) {
             continue;
         }
+        if (set->m_ranges.size() >= kMaxRanges) {
+            return false;
+        }
         char *rest = nullptr;
         const long long begin = std::strtoll(item.c_str(), &rest, 10);
         if (!rest || *rest != '-') {

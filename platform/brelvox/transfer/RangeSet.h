@@ -26,7 +26,8 @@ public:
     std::vector<Range> missing(std::int64_t size) const;
     const std::vector<Range> &ranges() const { return m_ranges; }
 
-    // "a-b,c-d": ends exclusive.
+    // "a-b,c-d": ends exclusive. Text with more than kMaxRanges separate ranges is refused.
+    static constexpr size_t kMaxRanges = 10000;
     std::string toText() const;
     static bool fromText(const std::string &text, RangeSet *set);
 

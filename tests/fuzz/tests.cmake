@@ -1,0 +1,15 @@
+# Fuzz targets for the media engine's readers (libFuzzer): built only with -DKORVANE_SANITIZE=ON and clang.
+# Run one with, for example, build-fuzz/fuzz/fuzz_hls -max_total_time=180 tests/fuzz/corpus/hls.
+if(KORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+    add_custom_target(fuzz_targets)
+    foreach(source ${fuzz_sources})
+        get_filename_component(name ${source} NAME_WE)
+        add_executable(${name} ${source})
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${name} PRIVATE brelvox_internal sanitizer_options)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+        add_dependencies(fuzz_targets ${name})
+    endforeach()
+endif()
