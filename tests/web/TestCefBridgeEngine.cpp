@@ -63,6 +63,7 @@ private slots:
     void cleanupTestCase();
     void onlyTheApplicationOriginIsHeard();
     void hostileArgumentArrivesAsText();
+    void homePageWheelTurnsReachTheProgram();
 
 private:
     CefViewWidget *openAppPage(const QUrl &url, int code);
@@ -163,6 +164,31 @@ void TestCefBridgeEngine::hostileArgumentArrivesAsText()
     QCOMPARE(keys, QStringList({QStringLiteral("search_page_ready"), QStringLiteral("echo")}));
     TestSupport::saveScreenshot(page, QStringLiteral("web_bridge_search_page"));
     disconnect(bridge, &CefBridge::webJsNotify, this, nullptr);
+}
+
+void TestCefBridgeEngine::homePageWheelTurnsReachTheProgram()
+{
+    CefBridge *bridge = CefBridge::Instance();
+    QSignalSpy notes(bridge, &CefBridge::webJsNotify);
+    QSignalSpy scrolled(bridge, &CefBridge::sPageScrolled);
+    CefViewWidget *home = openAppPage(m_app.url(QStringLiteral("/hello")), PAGE_HOME_SITES);
+    QSignalSpy loaded(home, &CefViewWidget::sLoadFinished);
+    connect(home, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
+    QVERIFY(loaded.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 1, 30000);
+
+    home->runJavaScript(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: 120}));"));
+    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 1, 30000);
+    QCOMPARE(scrolled.first(), QVariantList({-1, 0}));
+    home->runJavaScript(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: -120}));"));
+    QTRY_COMPARE_WITH_TIMEOUT(scrolled.count(), 2, 30000);
+    QCOMPARE(scrolled.last(), QVariantList({1, 0}));
+
+    // The page's messages still reach the program after the wheel listener opened its channel.
+    home->runJavaScript(
+        QStringLiteral("window.CefViewClient.invokeMethod(JSON.stringify({key: 'after-wheel', value: 1}));"));
+    QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 2, 30000);
+    QCOMPARE(notes.last().at(0).toString(), QStringLiteral("after-wheel"));
 }
 
 QTEST_MAIN(TestCefBridgeEngine)
