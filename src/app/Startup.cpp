@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "account/User.h"
+#include "app/AppObjects.h"
 #include "app/GlobalApplication.h"
 #include "common/SystemHelpers.h"
 #include "common/SystemProxy.h"
@@ -181,6 +182,11 @@ int korvane_main(int &argc, char **argv)
         return -1;
     }
 
+    // The settings, the database and the restored save location are made here, on the GUI thread, before any worker
+    // thread starts: the remote configuration fetch and the location lookup below reach them from other threads.
+    StoragePath::defaultStoragePath();
+    auto objects = std::make_unique<AppObjects>();
+
     AppUrl::Instance()->getConfig();
 
     auto browserConfig = std::make_unique<QCefConfig>();
@@ -195,10 +201,6 @@ int korvane_main(int &argc, char **argv)
     font->setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(*font);
 
-    StoragePath::defaultStoragePath();
-    // The settings open here, on the GUI thread, and with them the database and the restored save location. Left
-    // to first use, the location lookup's pool thread (below) could be the first to reach them.
-    Config::Instance();
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
         + StoragePath::applicationResourcesPath() + QStringLiteral("python3.zip"));
     CefBridge::initCefBridge(nullptr);
@@ -239,6 +241,7 @@ int korvane_main(int &argc, char **argv)
     font.reset();
     browserContext.reset();
     browserConfig.reset();
+    objects.reset();
     app.reset();
     return code;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class LocationRows;
+
 class StoragePath : public QObject
 {
     Q_OBJECT
@@ -52,8 +54,17 @@ public:
     // ---- "music/" and "video/" sub-folders, and the id of its `location` row. Changed on the GUI thread; the
     // ---- download manager's batch thread reads it too, hence the lock around the pair.
 
-    // The process-wide object; created on first use and never destroyed.
+    // The process-wide object, made at start-up on the GUI thread (app/AppObjects) before any worker runs. Calling
+    // it before that, or after it is gone, ends the program: there is no lazy creation on whatever thread asks first.
     static StoragePath *Instance();
+    // Installs (or, with nullptr, removes) the process-wide object; the caller keeps ownership.
+    static void setInstance(StoragePath *paths);
+
+    explicit StoragePath(QObject *parent = nullptr);
+
+    // Where locations are recorded (the application database); without one, recording does nothing and lookups
+    // find no row. Set once at start-up.
+    void setLocationRows(LocationRows *rows);
 
     // Makes (id, path) current in memory and creates its folders; announces it with sUseLocation 500 ms later.
     void setIdAndPath(int id, QString path);
@@ -86,9 +97,9 @@ signals:
     void sGlobalLocationChange(QString location);
 
 private:
-    StoragePath() = default;
     static QString readLanguage(bool *readable);
 
+    LocationRows *m_rows = nullptr;
     mutable QMutex m_locationLock;
     int m_locationId = 0;
     QString m_location;

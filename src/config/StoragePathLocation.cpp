@@ -1,13 +1,15 @@
 // The current save location of StoragePath: the folder finished downloads are sorted into, with its location id.
 
 #include "common/SystemHelpers.h"
+#include "config/LocationRows.h"
 #include "config/StoragePath.h"
-#include "data/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
 #include <QTimer>
+
+#include <atomic>
 
 namespace
 {
@@ -15,20 +17,32 @@ QString withoutTrailingSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
 }
+
+std::atomic<StoragePath *> g_instance{nullptr};
 } // namespace
 
 StoragePath *StoragePath::Instance()
 {
-    static StoragePath *const instance = [] {
-        auto *paths = new StoragePath();
-        // The first call can come from a worker (the database opening on a pool thread); the object still belongs
-        // to the GUI thread, whose event loop runs the timer that announces the restored location.
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            paths->moveToThread(app->thread());
-        }
-        return paths;
-    }();
-    return instance;
+    StoragePath *paths = g_instance.load(std::memory_order_acquire);
+    if (!paths) {
+        qFatal("StoragePath::Instance() called before start-up made it (or after it was freed)");
+    }
+    return paths;
+}
+
+void StoragePath::setInstance(StoragePath *paths)
+{
+    g_instance.store(paths, std::memory_order_release);
+}
+
+StoragePath::StoragePath(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void StoragePath::setLocationRows(LocationRows *rows)
+{
+    m_rows = rows;
 }
 
 void StoragePath::setIdAndPath(int id, QString path)
@@ -55,7 +69,7 @@ int StoragePath::useLocationAndGetId(const QString &folder)
         text += QLatin1Char('/');
     }
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const int id = Database::Instance()->useLocationAndGetId(text);
+    const int id = m_rows ? m_rows->useLocationAndGetId(text) : -1;
     setIdAndPath(id, text);
     emit sGlobalLocationChange(text);
     return id;
@@ -78,7 +92,7 @@ QString StoragePath::path(bool announce)
         // The folder is gone for good (drive removed, no permission): fall back to the storage folder, which always
         // exists, and record it so the next start uses it too.
         location = defaultStoragePath();
-        id = Database::Instance()->useLocationAndGetId(location);
+        id = m_rows ? m_rows->useLocationAndGetId(location) : -1;
         {
             QMutexLocker locker(&m_locationLock);
             m_location = location;
@@ -102,7 +116,7 @@ QString StoragePath::pathV2(bool announce)
     }
     if (location.isEmpty() || !QDir().exists(location)) {
         location = defaultDownloadedPath();
-        id = Database::Instance()->useLocationAndGetId(location);
+        id = m_rows ? m_rows->useLocationAndGetId(location) : -1;
         {
             QMutexLocker locker(&m_locationLock);
             m_location = location;
@@ -160,7 +174,7 @@ void StoragePath::openFileFolder(int type)
 
 QString StoragePath::getLocation(int id)
 {
-    QString location = Database::Instance()->getLocation(id);
+    QString location = m_rows ? m_rows->getLocation(id) : QString();
     if (location.isEmpty()) {
         location = path(false);
     }
@@ -176,10 +190,10 @@ int StoragePath::locationId(const QString &path)
         QMutexLocker locker(&m_locationLock);
         return m_locationId;
     }
-    return Database::Instance()->locationGetId(path);
+    return m_rows ? m_rows->locationGetId(path) : -1;
 }
 
 int StoragePath::saveNewLocationAndGetId(const QString &path)
 {
-    return Database::Instance()->insertLocation(path);
+    return m_rows ? m_rows->insertLocation(path) : 0;
 }

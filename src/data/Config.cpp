@@ -17,6 +17,8 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <atomic>
+
 namespace
 {
 Q_LOGGING_CATEGORY(lcConfig, "app.data")
@@ -41,10 +43,23 @@ QStringList secretKeys()
 }
 } // namespace
 
+namespace
+{
+std::atomic<Config *> g_instance{nullptr};
+} // namespace
+
 Config *Config::Instance()
 {
-    static Config *config = new Config(Database::Instance(), SecretStore::instance());
+    Config *config = g_instance.load(std::memory_order_acquire);
+    if (!config) {
+        qFatal("Config::Instance() called before start-up made the settings (or after they were freed)");
+    }
     return config;
+}
+
+void Config::setInstance(Config *config)
+{
+    g_instance.store(config, std::memory_order_release);
 }
 
 Config::Config(Database *database, SecretStore *secrets, QObject *parent)

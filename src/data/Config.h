@@ -17,8 +17,11 @@ class Config : public QObject
     Q_OBJECT
 
 public:
-    // The process-wide store over Database::Instance() and SecretStore::instance(); never destroyed.
+    // The process-wide store over Database::Instance() and SecretStore::instance(), made at start-up on the GUI
+    // thread (app/AppObjects) before any worker runs. Calling it before that, or after it is gone, ends the program.
     static Config *Instance();
+    // Installs (or, with nullptr, removes) the process-wide store; the caller keeps ownership.
+    static void setInstance(Config *config);
 
     Config(Database *database, SecretStore *secrets, QObject *parent = nullptr);
 

@@ -4,10 +4,8 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QRecursiveMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,43 +135,26 @@ thread_local ThreadConnections t_connections;
 
 namespace
 {
-Database *g_instance = nullptr;
-// Set once the process-wide database is open.
-std::atomic<Database *> g_ready{nullptr};
-
-void shutdownInstance()
-{
-    if (g_instance) {
-        g_instance->shutdown();
-    }
-}
+std::atomic<Database *> g_instance{nullptr};
 } // namespace
 
 Database *Database::Instance()
 {
-    if (Database *ready = g_ready.load(std::memory_order_acquire)) {
-        return ready;
+    Database *database = g_instance.load(std::memory_order_acquire);
+    if (!database) {
+        qFatal("Database::Instance() called before start-up opened the database (or after it was freed)");
     }
-    // Another thread asking while the first one opens the file waits here for the opened database. The opening
-    // thread itself comes back in through the code init() reaches, and gets the pointer stored before init().
-    static QRecursiveMutex openLock;
-    QMutexLocker locker(&openLock);
-    if (!g_instance) {
-        g_instance = new Database();
-        g_instance->init(StoragePath::defaultDBPathName());
-        // Rows still queued when the event loop ends are written before the program goes on to exit; a program that
-        // never ran its event loop writes them when its application object goes.
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &shutdownInstance);
-            qAddPostRoutine(&shutdownInstance);
-        }
-        g_ready.store(g_instance, std::memory_order_release);
-    }
-    return g_instance;
+    return database;
 }
 
-Database::Database()
-    : m_connections(std::make_shared<DatabaseConnections>())
+void Database::setInstance(Database *database)
+{
+    g_instance.store(database, std::memory_order_release);
+}
+
+Database::Database(StoragePath *locations)
+    : m_locations(locations)
+    , m_connections(std::make_shared<DatabaseConnections>())
     , m_busyTimeoutMs(kBusyTimeoutMs)
 {
 }
@@ -744,7 +725,9 @@ int Database::insertAndUseDefaultLocation()
     if (id > 0) {
         upsertConfig(QStringLiteral("CurLocationId"), QString::number(id));
     }
-    StoragePath::Instance()->setIdAndPath(id, path);
+    if (m_locations) {
+        m_locations->setIdAndPath(id, path);
+    }
     return id;
 }
 

@@ -2,9 +2,11 @@
 
 // Owner of the application's SQLite file: schema and upgrades, one connection per thread, the queue of new
 // library rows that the insert thread writes, the queue of record ids, and the settings, save-location and
-// playlist-category rows. One process-wide object (Instance()); tests open their own over a file of their choice.
+// playlist-category rows. One process-wide object (Instance()), made at start-up; tests open their own over a file
+// of their choice.
 
 #include "common/Stdthread.h"
+#include "config/LocationRows.h"
 #include "data/LibraryItem.h"
 
 #include <QList>
@@ -24,6 +26,7 @@
 
 class PlaylistItem;
 class QSqlQuery;
+class StoragePath;
 struct DatabaseConnections;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
@@ -51,16 +54,20 @@ struct LibraryInfoStruct {
     int fileId = 0;
 };
 
-class Database : public threadRunClass
+class Database : public threadRunClass, public LocationRows
 {
 public:
-    // The process-wide database over StoragePath::defaultDBPathName(). The pointer is stored before init() runs,
-    // so the save-location code that init() reaches can call back into the same object.
+    // The process-wide database over StoragePath::defaultDBPathName(), opened at start-up on the GUI thread
+    // (app/AppObjects) before any worker runs. Calling it before that, or after it is gone, ends the program.
     static Database *Instance();
+    // Installs (or, with nullptr, removes) the process-wide database; the caller keeps ownership.
+    static void setInstance(Database *database);
 
-    Database();
+    // `locations`, when given, receives the current save location that init() restores and every change of it
+    // made here; it must outlive this object.
+    explicit Database(StoragePath *locations = nullptr);
     // Stops the insert thread, writes out what is still queued and closes every connection of this object.
-    ~Database();
+    ~Database() override;
 
     // Opens the file (creating it when missing), creates or upgrades the schema, restores the current save
     // location, fills the id queue and, unless told otherwise, starts the insert thread. Called once.
@@ -132,10 +139,10 @@ public:
     void setShowSitesDownloadTip(int n);
 
     // Save locations (`location`).
-    int locationGetId(const QString &path);
-    int insertLocation(const QString &path);
-    int useLocationAndGetId(const QString &path);
-    QString getLocation(int id);
+    int locationGetId(const QString &path) override;
+    int insertLocation(const QString &path) override;
+    int useLocationAndGetId(const QString &path) override;
+    QString getLocation(int id) override;
     int insertAndUseDefaultLocation();
 
     // Playlist categories (`playlistcategory`).
@@ -283,6 +290,7 @@ private:
     bool hasTables();
 
     QString m_path;
+    StoragePath *const m_locations;
     // Connections of this object, by name; shared with the thread-exit clean-up of each thread.
     std::shared_ptr<DatabaseConnections> m_connections;
     // Held for the whole of each record read of the `library` table.

@@ -145,7 +145,9 @@ void Database::restoreCurrentLocation()
     if (query.exec(QStringLiteral("select id, path from location where id in (select value from config where param = "
                                   "'CurLocationId');"))
         && query.next()) {
-        StoragePath::Instance()->setIdAndPath(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
+        if (m_locations) {
+            m_locations->setIdAndPath(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
+        }
         return;
     }
     insertAndUseDefaultLocation();

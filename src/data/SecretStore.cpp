@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <atomic>
+
 namespace
 {
 Q_LOGGING_CATEGORY(lcSecrets, "app.data")
@@ -15,21 +17,26 @@ Q_LOGGING_CATEGORY(lcSecrets, "app.data")
 // Reading any key tells whether a keychain answers; this one is never written.
 const QString kProbeKey = QStringLiteral("keychain_probe");
 
-SecretStore *g_instance = nullptr;
+std::atomic<SecretStore *> g_instance{nullptr};
 } // namespace
 
 SecretStore *SecretStore::instance()
 {
-    if (!g_instance) {
-        g_instance = new SecretStore(std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane")));
+    SecretStore *store = g_instance.load(std::memory_order_acquire);
+    if (!store) {
+        qFatal("SecretStore::instance() called before start-up made the store (or after it was freed)");
     }
-    return g_instance;
+    return store;
 }
 
 void SecretStore::setInstance(SecretStore *store)
 {
-    Q_ASSERT(!g_instance);
-    g_instance = store;
+    g_instance.store(store, std::memory_order_release);
+}
+
+std::unique_ptr<SecretStore> SecretStore::createForSystemKeychain()
+{
+    return std::make_unique<SecretStore>(std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane")));
 }
 
 SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeoutMs)

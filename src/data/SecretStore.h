@@ -24,11 +24,13 @@ class SecretStore : public QObject
     Q_OBJECT
 
 public:
-    // The process-wide store; created over the system keychain on first use unless one was installed.
+    // The process-wide store, made at start-up on the GUI thread (app/AppObjects) over the system keychain or a
+    // backend of the program's choice. Calling it before that, or after it is gone, ends the program.
     static SecretStore *instance();
-    // Installs the process-wide store (a program with a backend of its own); takes ownership. Only before the
-    // first instance() call.
+    // Installs (or, with nullptr, removes) the process-wide store; the caller keeps ownership.
     static void setInstance(SecretStore *store);
+    // A store over the system keychain.
+    static std::unique_ptr<SecretStore> createForSystemKeychain();
 
     explicit SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeoutMs = 2000);
     ~SecretStore() override;

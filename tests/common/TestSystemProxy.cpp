@@ -1,3 +1,4 @@
+#include "app/AppObjects.h"
 #include "common/SystemProxy.h"
 #include "data/Config.h"
 #include "support/HttpTestServer.h"
@@ -33,10 +34,12 @@ private:
     void store(const QString &country, const QString &city, const QString &lastOpentime);
 
     TestSupport::HttpTestServer m_server;
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestSystemProxy::initTestCase()
 {
+    m_objects = std::make_unique<AppObjects>();
     QVERIFY(m_server.start());
     qputenv("KORVANE_GEOLOCATION_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     m_server.route("/json", HttpResponse::json(R"({"city":"Lyon","country":"France","ip":"192.0.2.1"})"));

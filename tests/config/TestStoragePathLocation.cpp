@@ -1,6 +1,7 @@
 // The current save location: folder normalisation, sub-folders, the fallbacks when a folder is gone, and how it is
 // recorded in the application database.
 
+#include "app/AppObjects.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "support/TestEnvironment.h"
@@ -44,12 +45,14 @@ private slots:
 private:
     QString folder(const QString &name) const { return TestSupport::testRoot() + QStringLiteral("/saves/") + name; }
 
+    std::unique_ptr<AppObjects> m_objects;
     StoragePath *m_paths = nullptr;
     OpenedUrls m_opened;
 };
 
 void TestStoragePathLocation::initTestCase()
 {
+    m_objects = std::make_unique<AppObjects>();
     m_paths = StoragePath::Instance();
     QCOMPARE(StoragePath::Instance(), m_paths);
     // The application database opens with the default folder as location 1.

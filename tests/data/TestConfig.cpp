@@ -1,3 +1,4 @@
+#include "app/AppObjects.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -951,6 +952,7 @@ void TestConfig::genericSlotsKeepSecretsOutOfTheTableAndLog()
 // Over the program's own database and the system keychain, which this machine does not offer.
 void TestConfig::processWideStore()
 {
+    AppObjects objects;
     Config *config = Config::Instance();
     QCOMPARE(Config::Instance(), config);
     config->setSettingMaxDownloadTasks(3);

@@ -67,6 +67,8 @@ private:
     void makeOldFile(const QString &path, int version);
 
     QString m_dir;
+    // Receives the save location each opened database restores.
+    StoragePath m_paths;
     std::unique_ptr<Database> m_db;
 };
 
@@ -85,7 +87,7 @@ void TestDatabase::cleanup()
 Database *TestDatabase::open(const QString &file, bool insertThread)
 {
     m_db.reset();
-    m_db = std::make_unique<Database>();
+    m_db = std::make_unique<Database>(&m_paths);
     m_db->init(file, insertThread);
     return m_db.get();
 }
@@ -200,7 +202,7 @@ void TestDatabase::newFileHasSchemaAndFirstRows()
     QCOMPARE(rows(file, "SELECT id, title FROM playlistcategory"), QVector<QVariantList>({{1, "default"}}));
     QCOMPARE(rows(file, "SELECT id, path FROM location"),
         QVector<QVariantList>({{1, StoragePath::defaultDownloadedPath()}}));
-    QCOMPARE(StoragePath::Instance()->locationId(QString()), 1);
+    QCOMPARE(m_paths.locationId(QString()), 1);
     QCOMPARE(value(file, "PRAGMA journal_mode"), QStringLiteral("wal"));
 }
 
@@ -250,7 +252,7 @@ void TestDatabase::upgradeChain()
     QCOMPARE(value(file, "SELECT title FROM library WHERE fileId = 7"), QStringLiteral("Old 'song' ü"));
     QCOMPARE(value(file, "SELECT count(*) FROM playlist"), QStringLiteral("1"));
     QCOMPARE(value(file, "SELECT count(*) FROM location"), QStringLiteral("1"));
-    QCOMPARE(StoragePath::Instance()->locationId(QString()), 4);
+    QCOMPARE(m_paths.locationId(QString()), 4);
 
     const QStringList columns = libraryColumns(file);
     if (version == 0) {
@@ -412,8 +414,8 @@ void TestDatabase::saveLocations()
 
     // The current location comes back with the next start.
     open(file);
-    QCOMPARE(StoragePath::Instance()->locationId(QString()), id);
-    QCOMPARE(StoragePath::Instance()->path(false), odd);
+    QCOMPARE(m_paths.locationId(QString()), id);
+    QCOMPARE(m_paths.path(false), odd);
 }
 
 void TestDatabase::defaultLocationWhenRowOneIsTaken()
@@ -431,7 +433,7 @@ void TestDatabase::defaultLocationWhenRowOneIsTaken()
     const int id = m_db->locationGetId(StoragePath::defaultDownloadedPath());
     QVERIFY(id > 1);
     QCOMPARE(m_db->configValue("CurLocationId"), QString::number(id));
-    QCOMPARE(StoragePath::Instance()->locationId(QString()), id);
+    QCOMPARE(m_paths.locationId(QString()), id);
     QCOMPARE(m_db->getLocation(1), other);
 }
 

@@ -1,7 +1,9 @@
-// The process-wide database: its first opening from worker threads, where it lives, and that rows still queued when
-// the event loop ends reach the file.
+// The process-wide database and settings: made at start-up on the GUI thread, found by workers that reach them
+// before the GUI thread does, and rows still queued when the event loop ends reach the file.
 
+#include "app/AppObjects.h"
 #include "config/StoragePath.h"
+#include "data/Config.h"
 #include "data/Database.h"
 #include "data/DatabaseTestUtil.h"
 #include "support/TestEnvironment.h"
@@ -15,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using namespace DatabaseTestUtil;
 
 class TestDatabaseInstance : public QObject
@@ -25,24 +29,32 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    // Must run first: it is about the first opening of the process-wide database.
-    void firstOpenedByWorkers();
+    // Must run first: it makes the process-wide objects, as start-up does.
+    void workersFindTheObjectsMadeAtStartUp();
     void opensTheApplicationFile();
     void queuedRowsReachTheFileWhenTheProgramQuits();
+    void cleanupTestCase() { m_objects.reset(); }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
-void TestDatabaseInstance::firstOpenedByWorkers()
+void TestDatabaseInstance::workersFindTheObjectsMadeAtStartUp()
 {
-    // Two pool threads reach the database at the same moment, before this thread has, as the location lookup can at
-    // start-up. Each must get the one database, opened to the end, and the save location it restores must still be
-    // announced by this thread's event loop.
+    // Start-up makes the objects, then at once two pool threads reach the settings and the database, before this
+    // thread uses them, as the location lookup does. Each must get the one database, opened to the end, and the
+    // save location it restored must still be announced by this thread's event loop.
+    m_objects = std::make_unique<AppObjects>();
     QSemaphore go;
     QVector<QString> locationOne(2);
     QVector<Database *> seen(2, nullptr);
+    QVector<Config *> settings(2, nullptr);
     QThreadPool pool;
     for (int i = 0; i < 2; ++i) {
-        pool.start([&go, &seen, &locationOne, i] {
+        pool.start([&go, &seen, &settings, &locationOne, i] {
             go.acquire();
+            settings[i] = Config::Instance();
+            settings[i]->setCity(QStringLiteral("Lyon"));
             seen[i] = Database::Instance();
             locationOne[i] = seen[i]->getLocation(1);
         });
@@ -51,10 +63,14 @@ void TestDatabaseInstance::firstOpenedByWorkers()
     QVERIFY(pool.waitForDone(60000));
     QVERIFY(seen[0] != nullptr);
     QCOMPARE(seen[1], seen[0]);
+    QVERIFY(settings[0] != nullptr);
+    QCOMPARE(settings[1], settings[0]);
     QCOMPARE(locationOne, QVector<QString>(2, StoragePath::defaultDownloadedPath()));
+    QCOMPARE(Config::Instance()->getCity(), QStringLiteral("Lyon"));
 
     StoragePath *paths = StoragePath::Instance();
     QCOMPARE(paths->thread(), QThread::currentThread());
+    QCOMPARE(settings[0]->thread(), QThread::currentThread());
     QSignalSpy used(paths, &StoragePath::sUseLocation);
     QVERIFY(used.wait(5000));
     QCOMPARE(used.at(0).at(0).toInt(), 1);

@@ -1,6 +1,7 @@
 // The library table's statements against a real SQLite file: new rows, updates by file id (also while the row
 // still waits in the insert queue), removals, record reads and searches.
 
+#include "app/AppObjects.h"
 #include "common/AesText.h"
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
@@ -445,6 +446,7 @@ private slots:
     void recordMarksItselfSeen()
     {
         // The record writes through the process-wide database.
+        AppObjects objects;
         Database *db = Database::Instance();
         const int id = db->libraryWithSnapshotInsert(QString(),
             QString(),

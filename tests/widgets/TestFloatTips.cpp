@@ -1,6 +1,7 @@
 // The float tips with their per-installation counters, the blue arrow bubble's show gating and the grey bubble's
 // placement, hover behaviour and close button.
 
+#include "app/AppObjects.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "data/SecretStore.h"
@@ -39,13 +40,14 @@ private slots:
     void bubbleWithCloseButton();
 
 private:
+    std::unique_ptr<AppObjects> m_objects;
     MainWindow *m_mainWindow = nullptr;
 };
 
 void TestFloatTips::initTestCase()
 {
-    SecretStore::setInstance(
-        new SecretStore(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = std::make_unique<AppObjects>(
+        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
     QVERIFY(InitSkin());
     m_mainWindow = new MainWindow;
     QCOMPARE(g_mainWindow, m_mainWindow);
