@@ -32,6 +32,8 @@ private slots:
     void parseForDownload();
     void hostileAnswers_data();
     void hostileAnswers();
+    void protectedStreams_data();
+    void protectedStreams();
 
 private:
     QJsonObject answer(int callId, EngineEvent::Kind kind, int *status = nullptr);
@@ -239,6 +241,33 @@ void TestMediaParse::hostileAnswers()
     QVERIFY(!error.isEmpty());
     QVERIFY(error != QLatin1String("0000"));
     QVERIFY(clock.elapsed() < 20000);
+}
+
+void TestMediaParse::protectedStreams_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("keyTag");
+    QTest::newRow("sample encryption") << "/drm/sample.m3u8"
+                                       << QByteArray(
+                                              "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://key\",KEYFORMATVERSIONS=\"1\"");
+    QTest::newRow("key of a rights system")
+        << "/drm/system.m3u8"
+        << QByteArray("#EXT-X-KEY:METHOD=AES-128,URI=\"data:text/plain;base64,AAAA\",KEYFORMAT=\"urn:uuid:edef8ba9\"");
+}
+
+void TestMediaParse::protectedStreams()
+{
+    // Streams only a rights-management system can decipher are refused as not supported.
+    QFETCH(QString, path);
+    QFETCH(QByteArray, keyTag);
+    m_site.put(path,
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n" + keyTag + "\n#EXTINF:1,\n../hls/v0/seg000.ts\n#EXT-X-ENDLIST\n",
+        {});
+    const int callId = parseUtubedlUrl(m_site.url(path).toUtf8().constData(), "");
+    int status = 0;
+    const QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(result.value("code").toObject().value("error").toString(), QStringLiteral("20006"));
 }
 
 QTEST_GUILESS_MAIN(TestMediaParse)

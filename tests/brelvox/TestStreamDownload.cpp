@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -275,6 +276,12 @@ void TestStreamDownload::encryptedStreams()
     const double duration = MediaFixtureSite::probeDuration(target, &streams);
     QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
     QCOMPARE(streams, QStringLiteral("video,audio"));
+    // Every frame decodes.
+    QProcess decode;
+    decode.start("ffmpeg", {"-v", "error", "-i", target, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(decode.exitCode(), 0);
+    QCOMPARE(decode.readAllStandardError(), QByteArray());
     // The key is fetched once, not once per segment.
     QCOMPARE(m_site.server().requestCount("/" + folder + "/key.bin"), 1);
 }
@@ -332,6 +339,11 @@ void TestStreamDownload::unreachableStreams_data()
     QTest::newRow("missing playlist") << "/nothing.m3u8" << QByteArray() << 404;
     QTest::newRow("master naming itself")
         << "/bad/loop.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nloop.m3u8\n")
+        << int(BRELVOX_ERROR_PARSE_URL);
+    QTest::newRow("sample encryption")
+        << "/bad/sample.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n#EXTINF:1,\n"
+                      "../hls/v0/seg000.ts\n#EXT-X-ENDLIST\n")
         << int(BRELVOX_ERROR_PARSE_URL);
     QTest::newRow("binary garbage") << "/bad/noise.m3u8" << QByteArray(5000, '\x07') << int(BRELVOX_ERROR_PARSE_URL);
     QTest::newRow("missing segment") << "/bad/holes.m3u8"
