@@ -116,25 +116,51 @@ struct TimelineEntry {
 // inherits what its parent holds wherever the parent writes it (before or after the child).
 struct Node {
     Tag tag = Tag::Other;
-    QXmlStreamAttributes attributes;
+    // Copies: the reader's own attribute texts would keep its whole buffers alive.
+    QVector<QPair<QString, QString>> attributes;
     QString text; // BaseURL, Label
     std::vector<int> children;
     QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
 
-    bool has(const char *name) const { return attributes.hasAttribute(QLatin1String(name)); }
-    QString value(const char *name) const { return attributes.value(QLatin1String(name)).toString(); }
+    bool has(const char *name) const
+    {
+        for (const auto &attribute : attributes) {
+            if (attribute.first == QLatin1String(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QString value(const char *name) const
+    {
+        for (const auto &attribute : attributes) {
+            if (attribute.first == QLatin1String(name)) {
+                return attribute.second;
+            }
+        }
+        return QString();
+    }
 };
 
 // Attribute `name` read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when absent.
-bool readTemplateNumber(const QXmlStreamAttributes &attributes, const char *name, qint64 minimum, qint64 *value)
+template <typename Attributes>
+bool readTemplateNumber(const Attributes &attributes, const char *name, qint64 minimum, qint64 *value)
 {
-    if (!attributes.hasAttribute(QLatin1String(name))) {
+    if (!attributes.has(name)) {
         return true;
     }
     bool ok = false;
-    *value = attributes.value(QLatin1String(name)).toLongLong(&ok);
+    *value = attributes.value(name).toLongLong(&ok);
     return ok && *value >= minimum && *value <= kMaxTemplateValue;
 }
+
+// The attributes of the element the reader stands on, asked for in passing.
+struct ReaderAttributes {
+    QXmlStreamAttributes attributes;
+
+    bool has(const char *name) const { return attributes.hasAttribute(QLatin1String(name)); }
+    QStringRef value(const char *name) const { return attributes.value(QLatin1String(name)); }
+};
 
 QString resolve(const QString &base, const QString &reference)
 {
@@ -308,7 +334,7 @@ private:
                 }
                 if (tag == Tag::S) {
                     TimelineEntry entry;
-                    const QXmlStreamAttributes s = xml.attributes();
+                    const ReaderAttributes s{xml.attributes()};
                     // r = -1 repeats up to the next entry's time, or to the end of the period.
                     if (!readTemplateNumber(s, "t", 0, &entry.t) || !readTemplateNumber(s, "d", 1, &entry.d)
                         || !readTemplateNumber(s, "r", -1, &entry.r)) {
@@ -327,7 +353,11 @@ private:
                 }
                 Node node;
                 node.tag = tag;
-                node.attributes = xml.attributes();
+                const QXmlStreamAttributes attributes = xml.attributes();
+                node.attributes.reserve(attributes.size());
+                for (const QXmlStreamAttribute &attribute : attributes) {
+                    node.attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
+                }
                 const int index = int(m_nodes.size());
                 if (!open.empty()) {
                     m_nodes[size_t(open.back())].children.push_back(index);
@@ -416,7 +446,7 @@ private:
             return representation.has(name) ? representation.value(name) : set.value(name);
         };
         out->id = representation.value("id");
-        if (!readTemplateNumber(representation.attributes, "bandwidth", 0, &out->bandwidth)) {
+        if (!readTemplateNumber(representation, "bandwidth", 0, &out->bandwidth)) {
             return fail(QStringLiteral("bad bandwidth"));
         }
         out->mimeType = attribute("mimeType");
@@ -534,11 +564,11 @@ private:
             if (node->has("initialization")) {
                 t.initialization = node->value("initialization");
             }
-            if (!readTemplateNumber(node->attributes, "startNumber", 0, &t.startNumber)
-                || !readTemplateNumber(node->attributes, "endNumber", 0, &t.endNumber)
-                || !readTemplateNumber(node->attributes, "timescale", 1, &t.timescale)
-                || !readTemplateNumber(node->attributes, "duration", 0, &t.duration)
-                || !readTemplateNumber(node->attributes, "presentationTimeOffset", 0, &t.presentationTimeOffset)) {
+            if (!readTemplateNumber(*node, "startNumber", 0, &t.startNumber)
+                || !readTemplateNumber(*node, "endNumber", 0, &t.endNumber)
+                || !readTemplateNumber(*node, "timescale", 1, &t.timescale)
+                || !readTemplateNumber(*node, "duration", 0, &t.duration)
+                || !readTemplateNumber(*node, "presentationTimeOffset", 0, &t.presentationTimeOffset)) {
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
