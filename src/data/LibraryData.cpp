@@ -1,15 +1,25 @@
 #include "data/LibraryData.h"
 
-#include "common/AesText.h"
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/LibraryRowReader.h"
+#include "data/LibraryUrlDecoder.h"
 
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadPool>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLibraryData, "app.data")
 
@@ -18,19 +28,59 @@ namespace
 
 const QString kConnectionName = QStringLiteral("libraryDataSqlite3");
 
-bool isHttp(const QString &text)
-{
-    return text.startsWith(QLatin1String("http"));
-}
+// Rows handed to a building thread at a time.
+const int kBatchRows = 512;
 
-// Rows handed to a deciphering worker at a time.
-const int kDecodeBatch = 512;
+// A run of rows copied off the statement, and the records to be filled from them.
+struct Batch {
+    LibraryRowReader::RowCopies rows;
+    std::vector<LibraryItem *> records;
+};
 
-void decodeDownloadUrls(const QVector<LibraryItemPtr> &batch, const QByteArray &key)
+// Objects handed from one batch to the next, so that their memory is made once per read: the tables of shared
+// texts (one per building thread) and the batches themselves.
+template <class T>
+class FreeList
 {
-    for (const LibraryItemPtr &item : batch) {
-        item->downloadUrl = LibraryData::decodeDownloadUrl(item->downloadUrl, key);
+public:
+    std::unique_ptr<T> take()
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_free.empty()) {
+            return std::make_unique<T>();
+        }
+        std::unique_ptr<T> object = std::move(m_free.back());
+        m_free.pop_back();
+        return object;
     }
+
+    void give(std::unique_ptr<T> object)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_free.push_back(std::move(object));
+    }
+
+private:
+    QMutex m_mutex;
+    std::vector<std::unique_ptr<T>> m_free;
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
+
+// Prepares sql on the connection with the checks Qt's driver makes: one statement only, and no parameters, since
+// the reader binds none.
+Statement prepare(sqlite3 *handle, const QString &sql)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const char *tail = nullptr;
+    const int result = sqlite3_prepare_v2(handle, text.constData(), text.size(), &raw, &tail);
+    Statement statement(raw, sqlite3_finalize);
+    if (result != SQLITE_OK || !statement || sqlite3_bind_parameter_count(raw) > 0
+        || !QByteArray(tail, int(text.constData() + text.size() - tail)).trimmed().isEmpty()) {
+        return Statement(nullptr, sqlite3_finalize);
+    }
+    return statement;
 }
 
 } // namespace
@@ -75,40 +125,66 @@ void LibraryData::doDownloadedGet(QString sql)
 QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
 {
     QVector<LibraryItemPtr> items;
-    if (!m_db.isOpen()) {
+    sqlite3 *handle = connectionHandle();
+    if (!handle) {
         return items;
     }
-    QSqlQuery query(m_db);
-    // Rows are read once, front to back; a forward-only query does not keep them all a second time.
-    query.setForwardOnly(true);
-    if (!query.prepare(sql) || !query.exec()) {
+    // A whole library is read at once (a hundred thousand rows for some users), so the rows are stepped through on
+    // SQLite's own interface: Qt's query would make a QVariant of every value and convert every text twice.
+    const Statement statement = prepare(handle, sql);
+    if (!statement) {
         return items;
     }
-    // Deciphering costs more than everything else a record needs, so batches of rows are deciphered on the
-    // other cores while this thread goes on reading; each batch's stored texts are released as soon as it is
-    // done, which keeps the peak memory of a large library down.
-    const QByteArray key = EditionSettings::libraryUrlKey();
-    QThreadPool decoders;
-    decoders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
-    const LibraryRowReader reader(query.record(), LibraryRowReader::ReaderForm);
-    int handedOut = 0;
-    while (query.next()) {
-        LibraryItemPtr item(new LibraryItem);
-        reader.fill(*item, query);
-        items.append(item);
-        if (items.size() - handedOut == kDecodeBatch) {
-            const QVector<LibraryItemPtr> batch = items.mid(handedOut);
-            decoders.start([batch, key] { decodeDownloadUrls(batch, key); });
-            handedOut = items.size();
+    // This thread only steps through the rows and copies them; the records are filled and their download URLs
+    // deciphered on the other cores, a batch of rows at a time. Copied rows waiting for a thread are bounded, so a
+    // busy machine does not hold a second copy of the library.
+    const LibraryRowReader reader(statement.get(), LibraryRowReader::ReaderForm);
+    const LibraryUrlDecoder decoder(EditionSettings::libraryUrlKey());
+    QThreadPool builders;
+    builders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    QSemaphore room(2 * builders.maxThreadCount());
+    FreeList<LibraryRowReader::SharedTexts> sharedTexts;
+    FreeList<Batch> freeBatches;
+    const auto build = [&reader, &decoder, &sharedTexts](Batch &batch) {
+        std::unique_ptr<LibraryRowReader::SharedTexts> shared = sharedTexts.take();
+        for (int row = 0; row < batch.rows.size(); ++row) {
+            reader.fill(*batch.records.at(row), batch.rows, row, *shared, decoder);
+        }
+        sharedTexts.give(std::move(shared));
+    };
+    // The records are made here, in row order, so that they belong to the reader's thread like everything the
+    // reader hands on; the building threads only fill them.
+    const auto makeRecords = [&items](Batch &batch) {
+        batch.records.reserve(batch.rows.size());
+        for (int row = 0; row < batch.rows.size(); ++row) {
+            items.append(LibraryItemPtr::create());
+            batch.records.push_back(items.last().data());
+        }
+    };
+    std::unique_ptr<Batch> batch = freeBatches.take();
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        reader.copyRow(batch->rows);
+        if (batch->rows.size() == kBatchRows) {
+            makeRecords(*batch);
+            room.acquire();
+            builders.start([&build, &room, &freeBatches, full = batch.release()] {
+                build(*full);
+                full->rows.clear();
+                full->records.clear();
+                freeBatches.give(std::unique_ptr<Batch>(full));
+                room.release();
+            });
+            batch = freeBatches.take();
         }
     }
-    decodeDownloadUrls(items.mid(handedOut), key);
-    decoders.waitForDone();
+    makeRecords(*batch);
+    build(*batch);
+    batch.reset();
+    builders.waitForDone();
+
     int withoutUrl = 0;
     for (const LibraryItemPtr &item : qAsConst(items)) {
-        if (item->downloadUrl.isEmpty()) {
-            ++withoutUrl;
-        }
+        withoutUrl += item->downloadUrl.isEmpty() ? 1 : 0;
     }
     // Download URLs can carry signed tokens: the log tells only how many records came back without one.
     if (withoutUrl > 0) {
@@ -116,6 +192,18 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
                                << "records have no usable download URL";
     }
     return items;
+}
+
+sqlite3 *LibraryData::connectionHandle() const
+{
+    if (!m_db.isOpen()) {
+        return nullptr;
+    }
+    const QVariant handle = m_db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 LibraryItemPtr LibraryData::queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query)
@@ -140,17 +228,5 @@ QString LibraryData::decodeDownloadUrl(const QString &stored)
 
 QString LibraryData::decodeDownloadUrl(const QString &stored, const QByteArray &key)
 {
-    if (isHttp(stored)) {
-        return stored;
-    }
-    if (stored.isEmpty()) {
-        return QString();
-    }
-    QString url = aes_decoder(stored, key, true);
-    if (isHttp(url)) {
-        return url;
-    }
-    // Older releases enciphered with the key text itself (see aes_decoder).
-    url = aes_decoder(stored, key, false);
-    return isHttp(url) ? url : QString();
+    return LibraryUrlDecoder(key).decode(stored);
 }

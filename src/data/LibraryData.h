@@ -13,6 +13,7 @@
 
 class QSqlQuery;
 class QSqlRecord;
+struct sqlite3;
 
 class LibraryData : public QObject
 {
@@ -43,5 +44,8 @@ signals:
     void sDownloadedGet(QVector<LibraryItemPtr> vec);
 
 private:
+    // SQLite's handle of the reader's open connection; null when it is not open.
+    sqlite3 *connectionHandle() const;
+
     QSqlDatabase m_db;
 };

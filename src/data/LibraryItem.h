@@ -112,25 +112,14 @@ public:
     bool fileExists() const;
     QSharedPointer<PlaylistItem> playListItemPtr() const;
 
-    // Columns of the library row and run-time state, read and written directly by their users.
-    bool httpLive = false;
-    bool autoRetryParsed = false;
-    int quality = 0;
-    int spec_quality = 0;
-    int has_cc = 0;
-    int show_snapshot = 1;
-    int is_batch = 0;
-    long long filesize = 0;
+    // Columns of the library row and run-time state, read and written directly by their users. Grouped by size,
+    // not by meaning, so that the library's many thousands of records carry no padding.
     QString snapshot;
     QString favicon;
     QString downloadExtra;
     QString meta;
-    int fileId = -1;
     QString audioTrackLanguage;
     QString duration;
-    int medialocation = 0;
-    int state = FILE_STATE_NEW;
-    int locationId = -1; // every creator sets it
     QString createtm; // "yyyy/MM/dd hh:mm"
     QString title;
     QString downloadUrl;
@@ -140,16 +129,25 @@ public:
     QString relativepath;
     QString standbyUrls;
     QString path;
+    QString playlist_head;
+    long long filesize = 0;
+    long long downloadedSize = 0;
+    long long downloadedTotalSize = 0;
+    int quality = 0;
+    int spec_quality = 0;
+    int has_cc = 0;
+    int show_snapshot = 1;
+    int is_batch = 0;
+    int fileId = -1;
+    int medialocation = 0;
+    int state = FILE_STATE_NEW;
+    int locationId = -1; // every creator sets it
     int progressState = 0;
     int threadBits = 0;
     int convertProgress = -1;
     int downloadCallbackId = -1;
     int parseCallbackId = -1;
-    long long downloadedSize = 0;
-    long long downloadedTotalSize = 0;
     int downloadSpeed = 0;
-    bool countOnInsert = true;
-    QString playlist_head;
     int loginRetry = -1;
     int httpCode = 200;
 
@@ -162,6 +160,10 @@ public:
     int musicSearchIndex = 0;
     int videoIndex = 0;
     int videoSearchIndex = 0;
+
+    bool httpLive = false;
+    bool autoRetryParsed = false;
+    bool countOnInsert = true;
 
 private:
     struct ThreadProgress {

@@ -2,30 +2,130 @@
 
 #include "config/StoragePath.h"
 #include "data/LibraryItem.h"
+#include "data/LibraryUrlDecoder.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace
 {
 
-QString textAt(const QSqlQuery &query, int index)
+const char *const kColumnNames[LibraryRowReader::ColumnCount] = {
+    "relativepath",
+    "location",
+    "format",
+    "sourceUrl",
+    "downloadUrl",
+    "title",
+    "medialocation",
+    "filesize",
+    "insert_time",
+    "state",
+    "locationId",
+    "duration",
+    "createtm",
+    "snapshot",
+    "favicon",
+    "quality",
+    "spec_quality",
+    "has_cc",
+    "show_snapshot",
+    "is_batch",
+    "meta",
+    "playlist_head",
+};
+
+bool isNumberColumn(LibraryRowReader::Column column)
 {
-    return index < 0 ? QString() : query.value(index).toString();
+    switch (column) {
+    case LibraryRowReader::Medialocation:
+    case LibraryRowReader::Filesize:
+    case LibraryRowReader::InsertTime:
+    case LibraryRowReader::State:
+    case LibraryRowReader::LocationId:
+    case LibraryRowReader::Quality:
+    case LibraryRowReader::SpecQuality:
+    case LibraryRowReader::HasCc:
+    case LibraryRowReader::ShowSnapshot:
+    case LibraryRowReader::IsBatch:
+        return true;
+    default:
+        return false;
+    }
 }
 
-int intAt(const QSqlQuery &query, int index)
+const quint32 kNullText = 0xffffffffu;
+const quint32 kUtf16Text = 0x80000000u;
+
+// Whether QString::fromUtf8 gives exactly the text Qt's driver would make of these bytes (SQLite's own UTF-16
+// conversion). It does for well-formed UTF-8 except a leading byte-order mark, which fromUtf8 drops; ill-formed
+// sequences the two decoders replace differently. Those rare texts are left to SQLite.
+bool convertsExactly(const unsigned char *text, int size)
 {
-    return index < 0 ? 0 : query.value(index).toInt();
+    int i = 0;
+    // Most texts are ASCII: eight bytes at a time until one has its high bit set.
+    while (i + 8 <= size) {
+        quint64 word;
+        std::memcpy(&word, text + i, 8);
+        if (word & 0x8080808080808080ull) {
+            break;
+        }
+        i += 8;
+    }
+    while (i < size) {
+        const unsigned char lead = text[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t codePoint = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            codePoint = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            codePoint = lead & 0x0f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            codePoint = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > size) {
+            return false;
+        }
+        for (int k = 1; k < length; ++k) {
+            if ((text[i + k] & 0xc0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (text[i + k] & 0x3f);
+        }
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+        if (codePoint < smallest || codePoint > 0x10ffff || surrogate || (i == 0 && codePoint == 0xfeff)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
-long long longAt(const QSqlQuery &query, int index)
+// A column's text exactly as Qt's driver makes it (from SQLite's UTF-16), for the rare values fromUtf8 would not
+// reproduce and for numbers stored as text.
+QString driverText(sqlite3_stmt *statement, int index)
 {
-    return index < 0 ? 0 : query.value(index).toLongLong();
+    const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, index));
+    return QString(text, sqlite3_column_bytes16(statement, index) / int(sizeof(QChar)));
 }
 
 bool isDigits(const QString &text, int from, int count)
@@ -39,82 +139,331 @@ bool isDigits(const QString &text, int from, int count)
     return true;
 }
 
+QString withTrailingSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    return folder;
+}
+
 } // namespace
+
+// The current row of a QSqlQuery.
+class LibraryRowReader::QueryRow
+{
+public:
+    QueryRow(const QSqlQuery &query, const int *columns)
+        : m_query(query)
+        , m_columns(columns)
+    {
+    }
+
+    QString text(Column column) const
+    {
+        const int index = m_columns[column];
+        return index < 0 ? QString() : m_query.value(index).toString();
+    }
+    QString sharedText(Column column) const { return text(column); }
+    QString folder(Column column) const { return withTrailingSlash(text(column)); }
+    QString createTime(Column column) const { return createTimeText(text(column)); }
+    int number(Column column) const
+    {
+        const int index = m_columns[column];
+        return index < 0 ? 0 : m_query.value(index).toInt();
+    }
+    long long bigNumber(Column column) const
+    {
+        const int index = m_columns[column];
+        return index < 0 ? 0 : m_query.value(index).toLongLong();
+    }
+
+private:
+    const QSqlQuery &m_query;
+    const int *m_columns;
+};
+
+// One row of RowCopies.
+class LibraryRowReader::CopiedRow
+{
+public:
+    CopiedRow(const RowCopies &rows, int row, SharedTexts &shared)
+        : m_values(rows.m_values.data() + std::size_t(row) * ColumnCount)
+        , m_bytes(rows.m_bytes.data())
+        , m_shared(shared)
+    {
+    }
+
+    QString text(Column column) const
+    {
+        const Stored stored = at(column);
+        return stored.null ? QString() : convert(stored);
+    }
+    QString sharedText(Column column) const
+    {
+        return shared(column, [](const QString &text) { return text; });
+    }
+    QString folder(Column column) const
+    {
+        return shared(column, [](const QString &text) { return withTrailingSlash(text); });
+    }
+    QString createTime(Column column) const
+    {
+        return shared(column, [](const QString &text) { return createTimeText(text); });
+    }
+    int number(Column column) const { return int(m_values[column]); }
+    long long bigNumber(Column column) const { return m_values[column]; }
+
+    struct Stored {
+        const char *data = nullptr;
+        int size = 0;
+        bool utf16 = false;
+        bool null = true;
+    };
+
+    Stored at(Column column) const
+    {
+        Stored stored;
+        const quint64 value = quint64(m_values[column]);
+        const quint32 low = quint32(value);
+        if (low == kNullText) {
+            return stored;
+        }
+        stored.data = m_bytes + (value >> 32);
+        stored.size = int(low & ~kUtf16Text);
+        stored.utf16 = low & kUtf16Text;
+        stored.null = false;
+        return stored;
+    }
+
+    static QString convert(const Stored &stored)
+    {
+        if (stored.utf16) {
+            // Copied byte by byte, so not necessarily aligned for QChar.
+            QString text(stored.size / int(sizeof(QChar)), Qt::Uninitialized);
+            std::memcpy(text.data(), stored.data, std::size_t(text.size()) * sizeof(QChar));
+            return text;
+        }
+        // An empty text is empty but not null, as from the driver.
+        return stored.size == 0 ? QStringLiteral("") : QString::fromUtf8(stored.data, stored.size);
+    }
+
+private:
+    template <class Make>
+    QString shared(Column column, Make make) const
+    {
+        const Stored stored = at(column);
+        if (stored.null) {
+            return make(QString());
+        }
+        // The encoding is part of the key: the same bytes as UTF-8 and as UTF-16 are different texts.
+        return m_shared.get(column, stored.data, stored.size, stored.utf16, [&] { return make(convert(stored)); });
+    }
+
+    const qint64 *m_values;
+    const char *m_bytes;
+    SharedTexts &m_shared;
+};
+
+LibraryRowReader::SharedTexts::SharedTexts()
+    : m_slots(ColumnCount * kSlots)
+{
+}
+
+template <class Make>
+QString LibraryRowReader::SharedTexts::get(Column column, const char *data, int size, bool utf16, Make make)
+{
+    if (size > kLongest) {
+        return make();
+    }
+    quint32 hash = 2166136261u;
+    for (int i = 0; i < size; ++i) {
+        hash = (hash ^ quint8(data[i])) * 16777619u;
+    }
+    Slot &slot = m_slots[column * kSlots + (hash & (kSlots - 1))];
+    if (!slot.filled || slot.utf16 != utf16 || int(slot.bytes.size()) != size
+        || std::memcmp(slot.bytes.data(), data, size) != 0) {
+        slot.bytes.assign(data, size);
+        slot.utf16 = utf16;
+        slot.text = make();
+        slot.filled = true;
+    }
+    return slot.text;
+}
 
 LibraryRowReader::LibraryRowReader(const QSqlRecord &record, Form form)
     : m_form(form)
-    , m_relativepath(record.indexOf(QStringLiteral("relativepath")))
-    , m_location(record.indexOf(QStringLiteral("location")))
-    , m_format(record.indexOf(QStringLiteral("format")))
-    , m_sourceUrl(record.indexOf(QStringLiteral("sourceUrl")))
-    , m_downloadUrl(record.indexOf(QStringLiteral("downloadUrl")))
-    , m_title(record.indexOf(QStringLiteral("title")))
-    , m_medialocation(record.indexOf(QStringLiteral("medialocation")))
-    , m_filesize(record.indexOf(QStringLiteral("filesize")))
-    , m_insertTime(record.indexOf(QStringLiteral("insert_time")))
-    , m_state(record.indexOf(QStringLiteral("state")))
-    , m_locationId(record.indexOf(QStringLiteral("locationId")))
-    , m_duration(record.indexOf(QStringLiteral("duration")))
-    , m_createtm(record.indexOf(QStringLiteral("createtm")))
-    , m_snapshot(record.indexOf(QStringLiteral("snapshot")))
-    , m_favicon(record.indexOf(QStringLiteral("favicon")))
-    , m_quality(record.indexOf(QStringLiteral("quality")))
-    , m_specQuality(record.indexOf(QStringLiteral("spec_quality")))
-    , m_hasCc(record.indexOf(QStringLiteral("has_cc")))
-    , m_showSnapshot(record.indexOf(QStringLiteral("show_snapshot")))
-    , m_isBatch(record.indexOf(QStringLiteral("is_batch")))
-    , m_meta(record.indexOf(QStringLiteral("meta")))
-    , m_playlistHead(record.indexOf(QStringLiteral("playlist_head")))
 {
+    for (int column = 0; column < ColumnCount; ++column) {
+        m_columns[column] = record.indexOf(QLatin1String(kColumnNames[column]));
+    }
+}
+
+LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Form form)
+    : m_form(form)
+    , m_statement(statement)
+{
+    // Names as Qt's driver reports them (quotes dropped, no table prefix), matched as QSqlRecord::indexOf does:
+    // without regard to case, first match.
+    QStringList names;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i) {
+        QString name = QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"'));
+        names << name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+    }
+    for (int column = 0; column < ColumnCount; ++column) {
+        m_columns[column] = -1;
+        for (int i = 0; i < count; ++i) {
+            if (names.at(i).compare(QLatin1String(kColumnNames[column]), Qt::CaseInsensitive) == 0) {
+                m_columns[column] = i;
+                break;
+            }
+        }
+    }
 }
 
 void LibraryRowReader::fill(LibraryItem &item, const QSqlQuery &query) const
 {
-    item.relativepath = textAt(query, m_relativepath);
-    QString folder = textAt(query, m_location);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) {
-        folder += QLatin1Char('/');
-    }
-    item.path = folder + item.relativepath;
+    const QueryRow row(query, m_columns);
+    fillFrom(item, row);
+    item.downloadUrl = row.text(DownloadUrl);
+}
 
-    item.format = textAt(query, m_format);
-    item.sourceUrl = textAt(query, m_sourceUrl);
-    item.downloadUrl = textAt(query, m_downloadUrl);
-    item.title = textAt(query, m_title);
-    item.medialocation = intAt(query, m_medialocation);
+void LibraryRowReader::copyRow(RowCopies &rows) const
+{
+    for (int c = 0; c < ColumnCount; ++c) {
+        const Column column = Column(c);
+        if (isNumberColumn(column)) {
+            copyNumber(rows, m_columns[column], column == Filesize);
+        } else {
+            copyText(rows, m_columns[column]);
+        }
+    }
+    ++rows.m_rows;
+    // The storage folder is looked up here, on the one reading thread, so the threads filling records only read it.
+    const qint64 medialocation = rows.m_values[std::size_t(rows.m_rows - 1) * ColumnCount + Medialocation];
+    if (int(medialocation) & FILE_DOWNLOADING) {
+        storagePath();
+    }
+}
+
+void LibraryRowReader::copyText(RowCopies &rows, int index) const
+{
+    // Text first, then its size: the documented order that converts the value once.
+    const unsigned char *text = index < 0 ? nullptr : sqlite3_column_text(m_statement, index);
+    if (!text) {
+        rows.m_values.push_back(qint64(kNullText));
+        return;
+    }
+    const int size = sqlite3_column_bytes(m_statement, index);
+    const quint64 offset = quint64(rows.m_bytes.size()) << 32;
+    if (convertsExactly(text, size)) {
+        rows.m_values.push_back(qint64(offset | quint32(size)));
+        rows.m_bytes.append(reinterpret_cast<const char *>(text), std::size_t(size));
+        return;
+    }
+    const void *wide = sqlite3_column_text16(m_statement, index);
+    const int wideSize = wide ? sqlite3_column_bytes16(m_statement, index) : 0;
+    rows.m_values.push_back(qint64(offset | kUtf16Text | quint32(wideSize)));
+    rows.m_bytes.append(static_cast<const char *>(wide), std::size_t(wideSize));
+}
+
+void LibraryRowReader::copyNumber(RowCopies &rows, int index, bool wide) const
+{
+    if (index < 0) {
+        rows.m_values.push_back(0);
+        return;
+    }
+    // Whole numbers, the only kind these columns hold in practice, are taken as they are (an int keeps the low 32
+    // bits, as Qt's conversion does). Anything else goes through the QVariant Qt's driver would have made.
+    QVariant value;
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_INTEGER: {
+        const qint64 number = sqlite3_column_int64(m_statement, index);
+        rows.m_values.push_back(wide ? number : qint64(int(number)));
+        return;
+    }
+    case SQLITE_NULL:
+        rows.m_values.push_back(0);
+        return;
+    case SQLITE_FLOAT:
+        value = sqlite3_column_double(m_statement, index);
+        break;
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
+        value = QByteArray(blob, sqlite3_column_bytes(m_statement, index));
+        break;
+    }
+    default:
+        value = driverText(m_statement, index);
+        break;
+    }
+    rows.m_values.push_back(wide ? value.toLongLong() : qint64(value.toInt()));
+}
+
+void LibraryRowReader::fill(
+    LibraryItem &item, const RowCopies &rows, int row, SharedTexts &shared, const LibraryUrlDecoder &decoder) const
+{
+    const CopiedRow copied(rows, row, shared);
+    fillFrom(item, copied);
+    const CopiedRow::Stored stored = copied.at(DownloadUrl);
+    if (stored.null) {
+        item.downloadUrl.clear();
+    } else if (stored.utf16) {
+        item.downloadUrl = decoder.decode(CopiedRow::convert(stored));
+    } else {
+        // Well-formed UTF-8: the bytes say what the text would.
+        item.downloadUrl = decoder.decode(stored.data, stored.size);
+    }
+}
+
+template <class Row>
+void LibraryRowReader::fillFrom(LibraryItem &item, const Row &row) const
+{
+    item.relativepath = row.text(Relativepath);
+    item.format = row.sharedText(Format);
+    item.sourceUrl = row.text(SourceUrl);
+    item.title = row.text(Title);
+    item.medialocation = row.number(Medialocation);
 
     // A running HLS video keeps the size it already counts while its segments are still arriving.
     const bool keepRunningSize =
         item.isM3u8() && !item.httpLive && item.isVideo() && item.filesize != 0 && item.downloadedSize < item.filesize;
     if (!keepRunningSize) {
-        item.filesize = longAt(query, m_filesize);
+        item.filesize = row.bigNumber(Filesize);
         item.downloadedTotalSize = item.filesize;
     }
 
-    item.fileId = intAt(query, m_insertTime);
-    item.state = intAt(query, m_state);
-    item.locationId = intAt(query, m_locationId);
-    item.duration = textAt(query, m_duration);
-    item.createtm = createTimeText(textAt(query, m_createtm));
-    item.snapshot = textAt(query, m_snapshot);
-    item.favicon = textAt(query, m_favicon);
-    item.quality = intAt(query, m_quality);
-    item.spec_quality = intAt(query, m_specQuality);
-    item.has_cc = intAt(query, m_hasCc);
-    item.show_snapshot = intAt(query, m_showSnapshot);
-    item.is_batch = intAt(query, m_isBatch);
-    item.meta = textAt(query, m_meta);
+    item.fileId = row.number(InsertTime);
+    item.state = row.number(State);
+    item.locationId = row.number(LocationId);
+    item.duration = row.sharedText(Duration);
+    item.createtm = row.createTime(Createtm);
+    item.snapshot = row.sharedText(Snapshot);
+    item.favicon = row.sharedText(Favicon);
+    item.quality = row.number(Quality);
+    item.spec_quality = row.number(SpecQuality);
+    item.has_cc = row.number(HasCc);
+    item.show_snapshot = row.number(ShowSnapshot);
+    item.is_batch = row.number(IsBatch);
+    item.meta = row.sharedText(Meta);
     if (m_form == ReaderForm) {
-        item.playlist_head = textAt(query, m_playlistHead);
+        item.playlist_head = row.sharedText(PlaylistHead);
     }
 
     // A download in progress lives in the storage folder until it is archived into its save folder.
-    if (item.isDownloading()) {
-        if (m_storagePath.isEmpty()) {
-            m_storagePath = StoragePath::defaultStoragePath();
+    item.path = (item.isDownloading() ? storagePath() : row.folder(Location)) + item.relativepath;
+}
+
+QString LibraryRowReader::storagePath() const
+{
+    if (m_storagePath.isNull()) {
+        m_storagePath = StoragePath::defaultStoragePath();
+        if (m_storagePath.isNull()) {
+            m_storagePath = QStringLiteral("");
         }
-        item.path = m_storagePath + item.relativepath;
     }
+    return m_storagePath;
 }
 
 QString LibraryRowReader::createTimeText(const QString &stored)

@@ -66,7 +66,8 @@ private:
             {fileId, title, downloadUrl, medialocation, title + QStringLiteral(".mp4")});
     }
 
-    // Runs one query on a reader living on its own thread, the way the download manager drives it.
+    // Runs one query on a reader living on its own thread, the way the download manager drives it. The records
+    // must belong to that thread, like everything the reader hands on.
     QVector<LibraryItemPtr> readOnThread(const QString &sql)
     {
         QThread thread;
@@ -79,12 +80,51 @@ private:
         QMetaObject::invokeMethod(
             reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
         const bool answered = answers.wait(10000);
+        QVector<LibraryItemPtr> items;
+        if (answered && answers.size() == 1) {
+            items = answers.at(0).at(0).value<QVector<LibraryItemPtr>>();
+        }
+        for (const LibraryItemPtr &item : qAsConst(items)) {
+            if (item->thread() != &thread) {
+                qWarning("a record does not belong to the reader's thread");
+                items.clear();
+                break;
+            }
+        }
         thread.quit();
         thread.wait();
-        if (!answered || answers.size() != 1) {
-            return {};
-        }
-        return answers.at(0).at(0).value<QVector<LibraryItemPtr>>();
+        return items;
+    }
+
+    // Every field a row sets, with null texts told apart from empty ones.
+    static QStringList describe(const LibraryItem &item)
+    {
+        const auto text = [](const QString &value) {
+            return value.isNull() ? QStringLiteral("<null>") : QLatin1Char('"') + value + QLatin1Char('"');
+        };
+        return {QStringLiteral("fileId=%1").arg(item.fileId),
+            QStringLiteral("title=") + text(item.title),
+            QStringLiteral("relativepath=") + text(item.relativepath),
+            QStringLiteral("path=") + text(item.path),
+            QStringLiteral("format=") + text(item.format),
+            QStringLiteral("sourceUrl=") + text(item.sourceUrl),
+            QStringLiteral("downloadUrl=") + text(item.downloadUrl),
+            QStringLiteral("medialocation=%1").arg(item.medialocation),
+            QStringLiteral("filesize=%1").arg(item.filesize),
+            QStringLiteral("downloadedTotalSize=%1").arg(item.downloadedTotalSize),
+            QStringLiteral("state=%1").arg(item.state),
+            QStringLiteral("locationId=%1").arg(item.locationId),
+            QStringLiteral("duration=") + text(item.duration),
+            QStringLiteral("createtm=") + text(item.createtm),
+            QStringLiteral("snapshot=") + text(item.snapshot),
+            QStringLiteral("favicon=") + text(item.favicon),
+            QStringLiteral("quality=%1").arg(item.quality),
+            QStringLiteral("spec_quality=%1").arg(item.spec_quality),
+            QStringLiteral("has_cc=%1").arg(item.has_cc),
+            QStringLiteral("show_snapshot=%1").arg(item.show_snapshot),
+            QStringLiteral("is_batch=%1").arg(item.is_batch),
+            QStringLiteral("meta=") + text(item.meta),
+            QStringLiteral("playlist_head=") + text(item.playlist_head)};
     }
 
     QString visibleRows() const
@@ -228,6 +268,203 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0)->meta, meta);
         QCOMPARE(items.at(0)->playlist_head, QStringLiteral("{\"list\":\"l\"}"));
+    }
+
+    // The reader reads whole libraries on SQLite's own interface and builds the records on several threads; the
+    // records must be exactly those Qt's driver gives row by row, for every kind of value a row can hold.
+    void matchesQtDriver_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("visible rows, newest first") << visibleRows() + QStringLiteral(" ORDER BY fileId DESC");
+        QTest::newRow("every row, left join")
+            << QStringLiteral("SELECT lib.*, lt.path AS location FROM library lib LEFT JOIN location lt ON "
+                              "lib.locationId = lt.id ORDER BY fileId");
+        QTest::newRow("some columns, other case, quoted, numbers as text")
+            << QStringLiteral("SELECT \"TITLE\", Insert_Time, fileId AS meta, quality AS format, title AS title "
+                              "FROM library ORDER BY fileId DESC");
+    }
+
+    void matchesQtDriver()
+    {
+        QFETCH(QString, sql);
+        run(QStringLiteral("INSERT OR IGNORE INTO location(id, path) VALUES(2, '/media/other/'), (3, '')"));
+        const QString url = QStringLiteral("https://cdn.example/v.mp4?sig=1");
+        const QString insert = QStringLiteral(
+            "INSERT INTO library(insert_time, title, filesize, downloadUrl, sourceUrl, format, duration, meta, "
+            "createtm, medialocation, state, locationId, relativepath, snapshot, favicon, quality, has_cc, "
+            "show_snapshot, is_batch, spec_quality, playlist_head) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?)");
+        struct Row {
+            const char *name;
+            QVariantList values;
+        };
+        const QVariant null{QVariant::String};
+        const QString loneSurrogate = QStringLiteral("half ") + QChar(0xd83c) + QStringLiteral(" pair");
+        const QList<Row> rows = {
+            {"nulls", {1, null, null, null, null, null, null, "", null, null, 3, 1, null, "", "", 0, 0, 0, 0, 0, ""}},
+            {"empty texts", {2, "", 0, "", "", "", "", "", "", 0, 1, 2, "", "", "", 0, 0, 0, 0, 0, ""}},
+            {"non-ASCII",
+                {3,
+                    QStringLiteral("Bj\u00f6rk \u6e2c\u8a66 \U0001F3B5"),
+                    10,
+                    sealed(url),
+                    QStringLiteral("https://s.example/\u00e9"),
+                    "mp3",
+                    "03:00",
+                    QStringLiteral("{\"a\":\"\u00fc\"}"),
+                    "2026-03-04 05:06:07",
+                    1,
+                    3,
+                    1,
+                    QStringLiteral("music/\u00e9.mp3"),
+                    " ",
+                    " ",
+                    128,
+                    0,
+                    1,
+                    0,
+                    128,
+                    QStringLiteral("\u6e2c")}},
+            {"lone surrogate, noncharacter",
+                {4,
+                    QChar(0xfeff) + QStringLiteral("title"),
+                    10,
+                    url,
+                    loneSurrogate,
+                    "mp4",
+                    QString(QChar(0xfffe)),
+                    QChar(0xfeff) + QStringLiteral("{}"),
+                    "2026-03-04T05:06:07",
+                    2,
+                    1,
+                    3,
+                    "v/4.mp4",
+                    "",
+                    "",
+                    720,
+                    0,
+                    1,
+                    0,
+                    720,
+                    ""}},
+            {"large and odd numbers",
+                {5,
+                    "big",
+                    Q_INT64_C(5000000000),
+                    legacyEncipher(url),
+                    "",
+                    "mp4",
+                    "",
+                    "",
+                    "2026-02-30 10:00:00",
+                    2,
+                    3,
+                    2,
+                    "v/5.mp4",
+                    "",
+                    "",
+                    3.7,
+                    "12abc",
+                    QByteArray("1"),
+                    " 7",
+                    Q_INT64_C(2147483648),
+                    ""}},
+            {"downloading, HLS, garbage URL",
+                {6,
+                    "running",
+                    77,
+                    "AAAAAAAAAAAAAAAAAAAAAA==",
+                    "",
+                    "mp4",
+                    "",
+                    "",
+                    "garbage",
+                    FILE_DOWNLOADING_VIDEO | FILE_M3U8,
+                    3,
+                    1,
+                    "tmp/6.mp4",
+                    "",
+                    "",
+                    0,
+                    0,
+                    1,
+                    0,
+                    0,
+                    ""}},
+            {"number in a date column",
+                {7, "t", 1, "", "", "", "", "", 1234, 8, 1, 1, "i/7.png", "", "", 0, 0, 1, 0, 0, ""}},
+        };
+        QVERIFY(m_db.transaction());
+        for (const Row &row : rows) {
+            run(insert, row.values);
+        }
+        // Ill-formed UTF-8 and a leading byte-order mark cannot be bound from Qt (SQLite drops the mark of bound
+        // text); written as bytes cast to text.
+        run(QStringLiteral("INSERT INTO library(insert_time, title, medialocation, state, locationId, meta, sourceUrl) "
+                           "VALUES(8, CAST(X'41C3284220ED9FBFF0' AS TEXT), 2, 3, 1, CAST(X'C0AF' AS TEXT), "
+                           "CAST(X'EFBBBF68747470733A2F2F782E6578616D706C65' AS TEXT))"));
+        run(QStringLiteral(
+            "INSERT INTO library(insert_time, title, medialocation, state, locationId, meta, downloadUrl) "
+            "VALUES(9, CAST(X'EFBBBF7469746C65' AS TEXT), 2, 1, 1, CAST(X'EFBBBF7B7D' AS TEXT), "
+            "CAST(X'EFBBBF68747470733A2F2F782E6578616D706C652F61' AS TEXT))"));
+        // Enough rows for several batches, with repeated texts in the shared columns: more distinct icons than a
+        // thread keeps at once, so remembered texts are replaced while others repeat.
+        for (int i = 0; i < 1500; ++i) {
+            run(insert,
+                {1000 + i,
+                    QStringLiteral("Title %1").arg(i),
+                    1000 + i,
+                    sealed(url + QString::number(i)),
+                    QStringLiteral("https://page.example/%1").arg(i),
+                    i % 3 ? "mp4" : "mp3",
+                    QStringLiteral("0%1:00").arg(i % 7),
+                    i % 2 ? QStringLiteral(" ") : QStringLiteral("{\"n\":%1}").arg(i),
+                    QStringLiteral("2026-01-0%1 10:%2:00").arg(1 + i % 9).arg(i % 60, 2, 10, QLatin1Char('0')),
+                    i % 5 ? 2 : FILE_DOWNLOADING_MUSIC,
+                    i % 2 ? 1 : 3,
+                    1 + i % 3,
+                    QStringLiteral("f/%1.mp4").arg(i),
+                    QStringLiteral("https://img.example/%1.jpg").arg(i % 5),
+                    QStringLiteral("https://site%1.example/favicon.ico").arg(i % 150),
+                    720,
+                    0,
+                    1,
+                    i % 2,
+                    720,
+                    ""});
+        }
+
+        QVERIFY(m_db.commit());
+
+        const QVector<LibraryItemPtr> read = readOnThread(sql);
+        QVector<LibraryItemPtr> expected;
+        LibraryData rowByRow;
+        QSqlQuery query(m_db);
+        QVERIFY(query.exec(sql));
+        while (query.next()) {
+            expected << rowByRow.queryToLibraryItemPtr(LibraryItemPtr::create(), query);
+        }
+        QVERIFY(expected.size() > 1500);
+        QCOMPARE(read.size(), expected.size());
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(describe(*read.at(i)), describe(*expected.at(i)));
+        }
+    }
+
+    // The reader runs one statement, as Qt's driver does; a second one or an unbound parameter fails the query.
+    void refusesWhatTheDriverRefuses_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("two statements") << visibleRows() + QStringLiteral("; DELETE FROM library");
+        QTest::newRow("unbound parameter") << visibleRows() + QStringLiteral(" AND insert_time = ?");
+    }
+
+    void refusesWhatTheDriverRefuses()
+    {
+        QFETCH(QString, sql);
+        addRow(401, QStringLiteral("kept"), QStringLiteral("http://cdn.example/a"));
+        QVERIFY(readOnThread(sql).isEmpty());
+        QCOMPARE(readOnThread(visibleRows()).size(), 1);
     }
 
     void emptyAnswers()
