@@ -1,6 +1,10 @@
 // Reads a library of 100,000 records through the worker-thread reader, as the download manager does at start-up,
-// and reports the time until the records reach the main thread and the memory the process needed for it. The
-// reference is a bare query over the same rows that builds no records and deciphers nothing.
+// and reports the time until the records reach the main thread and the memory the process needed for them. The
+// reference (the floor) is the same query stepped through on SQLite's C interface, every value fetched and nothing
+// built from it. Reader and floor run in alternating rounds, each in a fresh process (as at start-up: a new heap,
+// no memory left over from an earlier round); the figures are medians over the rounds.
+//
+// Usage: bench_library_reader [rounds]   (default 7)
 
 #include "common/AesText.h"
 #include "config/EditionSettings.h"
@@ -11,15 +15,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
+#include <QVector>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -145,45 +153,62 @@ bool makeLibrary()
     return ok;
 }
 
-// The same rows, every column read as a value and nothing built from them.
-double referenceMs()
+// The floor: the same statement on SQLite's C interface, every column fetched in the form it is stored in.
+double floorMs()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reference"));
-    db.setDatabaseName(StoragePath::defaultDBPathName());
-    db.open();
+    sqlite3 *db = nullptr;
+    const QByteArray path = QFile::encodeName(StoragePath::defaultDBPathName());
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return -1;
+    }
     QElapsedTimer timer;
     timer.start();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.exec(QString::fromLatin1(kSelect));
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, kSelect, -1, &statement, nullptr);
+    const int columns = sqlite3_column_count(statement);
     long long checksum = 0;
-    while (query.next()) {
-        for (int c = 0; c < 22; ++c) {
-            checksum += query.value(c).toString().size();
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_INTEGER) {
+                checksum += sqlite3_column_int64(statement, c);
+            } else {
+                checksum += sqlite3_column_text(statement, c) ? sqlite3_column_bytes(statement, c) : 0;
+            }
         }
     }
+    sqlite3_finalize(statement);
     const double ms = timer.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
     if (checksum == 0) {
-        std::fprintf(stderr, "reference read nothing\n");
+        std::fprintf(stderr, "floor read nothing\n");
     }
-    query = QSqlQuery();
-    db.close();
     return ms;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+double median(QVector<double> values)
 {
-    TestSupport::initTestEnvironment();
-    QCoreApplication app(argc, argv);
-
-    if (!makeLibrary()) {
-        std::fprintf(stderr, "could not build the fixture library\n");
-        return 1;
+    if (values.isEmpty()) {
+        return 0;
     }
-    const double reference = referenceMs();
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
 
+struct ReaderRound {
+    double ms = 0;
+    double cpuMs = 0;
+    double peakBytesPerRecord = 0;
+    double heldBytesPerRecord = 0;
+    bool peakReset = false;
+    bool correct = false;
+};
+
+// One read through the worker-thread reader, timed until the records reach this (the main) thread.
+ReaderRound readerRound(QCoreApplication &app)
+{
     QThread thread;
     auto *reader = new LibraryData;
     reader->moveToThread(&thread);
@@ -191,47 +216,143 @@ int main(int argc, char **argv)
     thread.start();
     QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::BlockingQueuedConnection);
 
+    ReaderRound round;
     const long baselineKb = statusKb("VmRSS");
-    const bool peakReset = resetPeak();
+    round.peakReset = resetPeak();
+    QVector<LibraryItemPtr> records;
     QElapsedTimer timer;
-    double cpuStart = 0;
-    double cpuUsed = 0;
-    int records = 0;
-    int withUrl = 0;
-    double elapsedMs = 0;
     QObject::connect(reader, &LibraryData::sLibraryGet, &app, [&](const QVector<LibraryItemPtr> &items) {
-        elapsedMs = timer.nsecsElapsed() / 1e6;
-        cpuUsed = cpuMs() - cpuStart;
-        records = items.size();
-        for (const LibraryItemPtr &item : items) {
-            withUrl += item->downloadUrl.startsWith(QLatin1String("https://")) ? 1 : 0;
-        }
+        round.ms = timer.nsecsElapsed() / 1e6;
+        records = items;
         app.quit();
     });
-    QTimer::singleShot(0, &app, [&] {
-        cpuStart = cpuMs();
-        timer.start();
-        const QString sql = QString::fromLatin1(kSelect);
-        QMetaObject::invokeMethod(
-            reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
-    });
+    const double cpuStart = cpuMs();
+    timer.start();
+    const QString sql = QString::fromLatin1(kSelect);
+    QMetaObject::invokeMethod(
+        reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
     app.exec();
+    round.cpuMs = cpuMs() - cpuStart;
     const long peakKb = statusKb("VmHWM");
+    const long heldKb = statusKb("VmRSS");
+    round.peakBytesPerRecord = (peakKb - baselineKb) * 1024.0 / kRows;
+    round.heldBytesPerRecord = (heldKb - baselineKb) * 1024.0 / kRows;
     thread.quit();
     thread.wait();
 
+    int withUrl = 0;
+    int withMeta = 0;
+    for (const LibraryItemPtr &item : qAsConst(records)) {
+        withUrl += item->downloadUrl.startsWith(QLatin1String("https://rr")) ? 1 : 0;
+        withMeta += item->meta.startsWith(QLatin1String("{\"artist\"")) ? 1 : 0;
+    }
+    round.correct = records.size() == kRows && withUrl == kRows && withMeta == kRows
+        && records.first()->fileId == 1765000000 + kRows - 1 && records.last()->fileId == 1765000000;
+    return round;
+}
+
+// Runs this program again for one round of the given kind and reads the line it prints.
+QList<QByteArray> childRound(const char *kind)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kind)});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s round failed\n", kind);
+        return {};
+    }
+    return child.readAllStandardOutput().trimmed().split(' ');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    // A child round inherits the parent's test folders, and so its library.
+    if (mode == "--floor-round") {
+        QCoreApplication app(argc, argv);
+        std::printf("%.3f\n", floorMs());
+        return 0;
+    }
+    if (mode == "--reader-round") {
+        QCoreApplication app(argc, argv);
+        const ReaderRound round = readerRound(app);
+        std::printf("%.3f %.3f %.1f %.1f %d %d\n",
+            round.ms,
+            round.cpuMs,
+            round.peakBytesPerRecord,
+            round.heldBytesPerRecord,
+            round.peakReset ? 1 : 0,
+            round.correct ? 1 : 0);
+        return 0;
+    }
+
+    TestSupport::initTestEnvironment();
+    QCoreApplication app(argc, argv);
+    const int rounds = mode.isEmpty() ? 7 : qMax(1, mode.toInt());
+
+    if (!makeLibrary()) {
+        std::fprintf(stderr, "could not build the fixture library\n");
+        return 1;
+    }
+    const double loadBefore = loadAverage();
+
+    QVector<double> readerMs;
+    QVector<double> floors;
+    QVector<double> ratios;
+    QVector<double> cpu;
+    QVector<double> peakPerRecord;
+    QVector<double> heldPerRecord;
+    bool correct = true;
+    bool peakReset = true;
+    for (int i = 0; i < rounds; ++i) {
+        // Alternate which of the two goes first, so neither always meets a warmer cache.
+        QList<QByteArray> floor = i % 2 ? QList<QByteArray>() : childRound("--floor-round");
+        const QList<QByteArray> reader = childRound("--reader-round");
+        if (i % 2) {
+            floor = childRound("--floor-round");
+        }
+        if (floor.size() != 1 || reader.size() != 6) {
+            return 1;
+        }
+        const double floorValue = floor.at(0).toDouble();
+        const double readerValue = reader.at(0).toDouble();
+        readerMs << readerValue;
+        floors << floorValue;
+        ratios << readerValue / floorValue;
+        cpu << reader.at(1).toDouble();
+        peakPerRecord << reader.at(2).toDouble();
+        heldPerRecord << reader.at(3).toDouble();
+        peakReset = peakReset && reader.at(4) == "1";
+        correct = correct && reader.at(5) == "1";
+        std::printf("  round %d: reader %.0f ms, floor %.0f ms, ratio %.2f, peak %.0f B/record\n",
+            i + 1,
+            readerValue,
+            floorValue,
+            readerValue / floorValue,
+            peakPerRecord.last());
+    }
+
+    const double readerMedian = median(readerMs);
+    const double ratioMedian = median(ratios);
     std::printf(
-        "library reader: %d rows, %d records delivered, %d with a plain download URL\n", kRows, records, withUrl);
-    std::printf("  read to main thread: %.0f ms (target < 1000 ms), %.0f ms CPU over %d cores; load average %.1f\n",
-        elapsedMs,
-        cpuUsed,
+        "library reader: %d rows, %d rounds, records %s\n", kRows, rounds, correct ? "complete and in order" : "WRONG");
+    std::printf("  machine: %d cores, load average %.1f before, %.1f after\n",
         QThread::idealThreadCount(),
+        loadBefore,
         loadAverage());
-    std::printf("  reference bare query: %.0f ms; ratio %.2f\n", reference, elapsedMs / reference);
-    std::printf("  peak resident memory: %.1f MB%s (target < 200 MB); before the read %.1f MB, so %.1f MB for it\n",
-        peakKb / 1024.0,
-        peakReset ? "" : " (since process start)",
-        baselineKb / 1024.0,
-        (peakKb - baselineKb) / 1024.0);
-    return records == kRows && withUrl == kRows ? 0 : 1;
+    std::printf("  read to main thread: median %.0f ms (target < 500 ms: %s), %.0f ms CPU\n",
+        readerMedian,
+        readerMedian < 500 ? "met" : "missed",
+        median(cpu));
+    std::printf("  floor (same query on SQLite's C interface, values fetched, nothing built): median %.0f ms\n",
+        median(floors));
+    std::printf(
+        "  ratio reader / floor: median %.2f (target <= 3: %s)\n", ratioMedian, ratioMedian <= 3 ? "met" : "missed");
+    std::printf("  memory per record: peak %.0f bytes during the read%s, %.0f bytes held once delivered\n",
+        median(peakPerRecord),
+        peakReset ? "" : " (peak since process start)",
+        median(heldPerRecord));
+    return correct ? 0 : 1;
 }
