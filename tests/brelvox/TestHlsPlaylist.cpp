@@ -112,9 +112,9 @@ void TestHlsPlaylist::servedAsWritten_data()
                       "#EXTINF:2,\na.ts?token={$token}\n#EXT-X-ENDLIST\n")
         << QStringLiteral("http://127.0.0.1:1/p/list.m3u8?token=abc%20d") << 1
         << "http://127.0.0.1:1/p/a.ts?token=abc%20d";
-    QTest::newRow("text that only looks like a variable")
-        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts?x={$not a name}\n#EXT-X-ENDLIST\n") << url
-        << 1 << "http://127.0.0.1:1/p/a.ts?x=%7B$not%20a%20name%7D";
+    QTest::newRow("text that only looks like a variable") << QByteArray(
+        "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,The {$title} show\na.ts?x={$not a name}\n"
+        "#EXT-X-ENDLIST\n") << url << 1 << "http://127.0.0.1:1/p/a.ts?x=%7B$not%20a%20name%7D";
     QTest::newRow("target duration in a master")
         << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXT-X-STREAM-INF:BANDWIDTH=100000\nlow.m3u8\n"
                       "#EXT-X-STREAM-INF:BANDWIDTH=200000\nhigh.m3u8\n")

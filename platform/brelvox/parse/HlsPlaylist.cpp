@@ -192,7 +192,8 @@ bool HlsPlaylist::looksLikePlaylist(const QByteArray &text)
     while (i < size && std::isspace(static_cast<unsigned char>(text.at(i)))) {
         ++i;
     }
-    return qstrncmp(text.constData() + i, "#EXTM3U", 7) == 0 && size - i >= 7;
+    // (The text may be a raw view without a closing NUL: the length is checked first.)
+    return size - i >= 7 && qstrncmp(text.constData() + i, "#EXTM3U", 7) == 0;
 }
 
 HlsPlaylist HlsPlaylist::parse(
@@ -285,7 +286,10 @@ HlsPlaylist HlsPlaylist::parse(
                 playlist.variables.insert(name, definition);
                 continue;
             }
-            if (!substitute(playlist.variables, &value)) {
+            // Variables stand in the attribute lists of the tags we read (and in URI lines), not in titles.
+            const bool attributeList = tag == QLatin1String("#EXT-X-STREAM-INF") || tag == QLatin1String("#EXT-X-MEDIA")
+                || tag == QLatin1String("#EXT-X-KEY") || tag == QLatin1String("#EXT-X-MAP");
+            if (attributeList && !substitute(playlist.variables, &value)) {
                 playlist.error = QStringLiteral("undefined variable");
                 return playlist;
             }
