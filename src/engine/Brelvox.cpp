@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -117,7 +116,7 @@ int Brelvox::DownloadFile(
     }
 
     if (quality == -2) {
-        QMutexLocker locker(&m_reuseLock);
+        std::lock_guard<std::mutex> locker(m_reuseLock);
         const int known = m_reuseCallIds.value(url, 0);
         if (known > 0) {
             return known;
@@ -132,7 +131,7 @@ int Brelvox::DownloadFile(
     }
 
     if (quality == -2) {
-        QMutexLocker locker(&m_reuseLock);
+        std::lock_guard<std::mutex> locker(m_reuseLock);
         m_reuseCallIds.insert(url, callId);
     }
     const bool packageOrData = savePath.endsWith(QLatin1String(".exe")) || savePath.endsWith(QLatin1String(".dmg"))
@@ -237,7 +236,7 @@ void Brelvox::recordParse(int callId, int page, int downloadIdx, const QString &
     info->downloadIdx = downloadIdx;
     info->callId = callId;
     info->pageUrl = pageUrl;
-    QMutexLocker locker(&m_parsePageInfo.mutex);
+    std::lock_guard<std::mutex> locker(m_parsePageInfo.mutex);
     m_parsePageInfo.infos.insert(callId, info);
 }
 
@@ -247,7 +246,7 @@ int Brelvox::ParseUtubedlUrl(const QString &url, int page, int downloadIdx, bool
     const QString pageUrl = rewriteShortLink(url);
     const QByteArray cookies = cookiesFor(pageUrl).toUtf8();
     // The engine may answer the moment it has returned the id; the answer waits at the gate until it is filed.
-    QMutexLocker gate(&m_answerGate);
+    std::lock_guard<std::mutex> gate(m_answerGate);
     const int callId = library().parseUtubedlUrl(pageUrl.toUtf8().constData(), cookies.constData());
     recordParse(callId, page, downloadIdx, pageUrl);
     return callId;
@@ -290,25 +289,25 @@ void Brelvox::CleanBatchParse()
 
 void Brelvox::AddSearchCallID(int callId)
 {
-    QMutexLocker locker(&m_searchCallIdLock);
+    std::lock_guard<std::mutex> locker(m_searchCallIdLock);
     m_searchCallIds.insert(callId);
 }
 
 bool Brelvox::IsExistSearchCallID(int callId)
 {
-    QMutexLocker locker(&m_searchCallIdLock);
+    std::lock_guard<std::mutex> locker(m_searchCallIdLock);
     return m_searchCallIds.contains(callId);
 }
 
 int Brelvox::newSearchIndexId()
 {
-    QMutexLocker locker(&m_counterLock);
+    std::lock_guard<std::mutex> locker(m_counterLock);
     return ++m_lastSearchIndexId;
 }
 
 int Brelvox::newTimeIndexId()
 {
-    QMutexLocker locker(&m_counterLock);
+    std::lock_guard<std::mutex> locker(m_counterLock);
     return ++m_lastTimeIndexId;
 }
 
@@ -317,7 +316,7 @@ void Brelvox::recordSearch(int searchIndxId, int timeIndex, int callId, int site
     if (callId <= 0) {
         return;
     }
-    QMutexLocker locker(&m_searchPageInfo.mutex);
+    std::lock_guard<std::mutex> locker(m_searchPageInfo.mutex);
     QSharedPointer<SearchPageInfo::SinglePageInfo> record = m_searchPageInfo.byRequestId.value(searchIndxId);
     if (!record) {
         record = QSharedPointer<SearchPageInfo::SinglePageInfo>::create();
@@ -342,7 +341,7 @@ int Brelvox::Search(const QString &url, int siteType, bool countTime)
         // Whether cookies went along, never what they hold.
         qCDebug(lcBrelvox) << "[Search] Search without cookie!" << (cookies.isEmpty() ? "none sent" : "cookies sent");
     }
-    QMutexLocker gate(&m_answerGate);
+    std::lock_guard<std::mutex> gate(m_answerGate);
     const int callId = library().search(searchUrl.toUtf8().constData(), cookies.constData());
     if (callId > 0) {
         AddSearchCallID(callId);
@@ -353,7 +352,7 @@ int Brelvox::Search(const QString &url, int siteType, bool countTime)
 
 void Brelvox::CleanAllSearchCallID()
 {
-    QMutexLocker locker(&m_searchCallIdLock);
+    std::lock_guard<std::mutex> locker(m_searchCallIdLock);
     m_searchCallIds.clear();
 }
 
@@ -455,7 +454,7 @@ void Brelvox::pushUrlParseInfo(const QString &pageUrl, const QString &response)
             }
         }
     }
-    QMutexLocker locker(&m_standbyLock);
+    std::lock_guard<std::mutex> locker(m_standbyLock);
     m_standbyUrls.insert(pageUrl, info);
 }
 
@@ -464,7 +463,7 @@ QString Brelvox::getParseUrl(int pageType, const QString &pageUrl, int quality)
     if (pageType == 32) {
         return QString();
     }
-    QMutexLocker locker(&m_standbyLock);
+    std::lock_guard<std::mutex> locker(m_standbyLock);
     // The cache holds the page as it was sent, short links written out; the caller may still hold the short form.
     QSharedPointer<UrlParseInfo> info = m_standbyUrls.value(pageUrl);
     if (!info) {
@@ -555,7 +554,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         if (parts.size() != 3) {
             return;
         }
-        QMutexLocker gate(&m_answerGate);
+        std::lock_guard<std::mutex> gate(m_answerGate);
         const int callId = library().search(url.constData(), cookieText.constData());
         if (callId > 0) {
             AddSearchCallID(callId);
@@ -570,7 +569,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         }
         int callId = -1;
         {
-            QMutexLocker gate(&m_answerGate);
+            std::lock_guard<std::mutex> gate(m_answerGate);
             callId = library().parseUtubedlUrl(url.constData(), cookieText.constData());
             recordParse(callId, decimal(parts.at(0)), decimal(parts.at(1)), webUrl);
         }
@@ -606,13 +605,13 @@ void Brelvox::onParseUtubedlUrl(int callId, int httpcode, const QString &respons
 {
     {
         // An answer that overtook its own filing waits here until the operation has filed it.
-        QMutexLocker gate(&m_answerGate);
+        std::lock_guard<std::mutex> gate(m_answerGate);
     }
     int page = -1;
     int downloadIdx = -1;
     QString pageUrl;
     {
-        QMutexLocker locker(&m_parsePageInfo.mutex);
+        std::lock_guard<std::mutex> locker(m_parsePageInfo.mutex);
         const QSharedPointer<ParsePageInfo::SingleParseInfo> info = m_parsePageInfo.infos.value(callId);
         if (!info || info->callId != callId) {
             return;
@@ -638,7 +637,7 @@ void Brelvox::onRequestFromRemoteWwebServer(int callId, int httperror, const QSt
 void Brelvox::onSearchResultCallback(int callId, int httpcode, const QString &response)
 {
     {
-        QMutexLocker gate(&m_answerGate);
+        std::lock_guard<std::mutex> gate(m_answerGate);
     }
     if (!IsExistSearchCallID(callId)) {
         return;
@@ -647,7 +646,7 @@ void Brelvox::onSearchResultCallback(int callId, int httpcode, const QString &re
     int timeIndex = -1;
     int siteType = -1;
     {
-        QMutexLocker locker(&m_searchPageInfo.mutex);
+        std::lock_guard<std::mutex> locker(m_searchPageInfo.mutex);
         const QSharedPointer<SearchPageInfo::SinglePageInfo> record = m_searchPageInfo.byCallId.value(callId);
         if (!record || record->callId != callId) {
             // Superseded by a re-run after a login: the old entry stays.

@@ -14,13 +14,13 @@
 
 #include <QAtomicInt>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -54,7 +54,7 @@ public:
             int callId = -1;
             QString pageUrl; // as sent to the engine
         };
-        QMutex mutex;
+        std::mutex mutex;
         QMap<int, QSharedPointer<SingleParseInfo>> infos;
     };
 
@@ -67,7 +67,7 @@ public:
             int callId = -1;
             int siteType = -1;
         };
-        QMutex mutex;
+        std::mutex mutex;
         QMap<int, QSharedPointer<SinglePageInfo>> byCallId;
         QMap<int, QSharedPointer<SinglePageInfo>> byRequestId;
     };
@@ -222,22 +222,22 @@ private:
     static Brelvox *SbrelvoxIns;
 
     QNetworkAccessManager *m_remoteManager = nullptr;
-    QMutex m_reuseLock;
+    std::mutex m_reuseLock;
     QMap<QString, int> m_reuseCallIds;
-    QMutex m_counterLock;
+    std::mutex m_counterLock;
     int m_lastSearchIndexId = 0;
     int m_lastTimeIndexId = 0;
     ParsePageInfo m_parsePageInfo;
     SearchPageInfo m_searchPageInfo;
-    QMutex m_standbyLock;
+    std::mutex m_standbyLock;
     QMap<QString, QSharedPointer<UrlParseInfo>> m_standbyUrls;
-    QMutex m_searchCallIdLock;
+    std::mutex m_searchCallIdLock;
     QSet<int> m_searchCallIds;
     // Held by a parse or search operation from the engine call until its answer is filed, and passed through by
     // the parse and search answers before they look for their record: the engine may answer on its own thread
     // the moment it has returned the call id. The engine's parse and search calls only queue work, so the answer
     // waits microseconds; no table lock is ever held while this one is taken.
-    QMutex m_answerGate;
+    std::mutex m_answerGate;
 
     QAtomicInt m_lastRemoteRequestId;
     int m_remoteTimeoutMs = 30000;

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <mutex>
@@ -43,7 +42,7 @@ void HightSpeedManage::highSpeedUp()
         m_bHighSpeed = true;
         bool empty = false;
         {
-            QMutexLocker locker(&m_setLock);
+            std::lock_guard<std::mutex> locker(m_setLock);
             empty = m_downloads.isEmpty();
         }
         if (!empty) {
@@ -57,7 +56,7 @@ void HightSpeedManage::setHightSpeedDownload(bool on)
 {
     QList<int> callIds;
     {
-        QMutexLocker locker(&m_setLock);
+        std::lock_guard<std::mutex> locker(m_setLock);
         callIds = m_downloads.keys(); // ascending
         if (!on) {
             // Turning on keeps the marks, so the next progress report of each download applies the mode again.
@@ -74,7 +73,7 @@ void HightSpeedManage::setHightSpeedDownload(bool on)
 void HightSpeedManage::insertDownloadId(int callId)
 {
     {
-        QMutexLocker locker(&m_setLock);
+        std::lock_guard<std::mutex> locker(m_setLock);
         auto found = m_downloads.find(callId);
         if (found != m_downloads.end() && found.value()) {
             return;
@@ -88,13 +87,13 @@ void HightSpeedManage::insertDownloadId(int callId)
 
 void HightSpeedManage::eraseDownloadId(int callId)
 {
-    QMutexLocker locker(&m_setLock);
+    std::lock_guard<std::mutex> locker(m_setLock);
     m_downloads.remove(callId);
 }
 
 bool HightSpeedManage::containsDownloadId(int callId) const
 {
-    QMutexLocker locker(&m_setLock);
+    std::lock_guard<std::mutex> locker(m_setLock);
     return m_downloads.contains(callId);
 }
 
@@ -104,7 +103,7 @@ void HightSpeedManage::onDownloading(int callbackId, int, int, qint64, qint64, q
         return;
     }
     {
-        QMutexLocker locker(&m_setLock);
+        std::lock_guard<std::mutex> locker(m_setLock);
         if (m_downloads.isEmpty()) {
             return;
         }

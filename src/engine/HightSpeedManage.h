@@ -9,10 +9,10 @@
 // with it held, so an engine that waited for a callback thread inside setHightSpeedDownload could not deadlock.
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
 
 class HightSpeedManage final : public QObject
 {
@@ -54,7 +54,7 @@ private:
 
     static HightSpeedManage *SHightSpeedManageIns;
 
-    mutable QMutex m_setLock;
+    mutable std::mutex m_setLock;
     // Running media downloads; the mark is true once a progress report has applied high-speed mode.
     QMap<int, bool> m_downloads;
     std::atomic<bool> m_bHighSpeed{false};

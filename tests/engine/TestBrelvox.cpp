@@ -6,6 +6,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
+#include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 
 using TestSupport::BrelvoxCallLog;
@@ -32,21 +32,11 @@ QStringList argsAfter(const QString &name, int from)
     return calls.size() > from ? calls.at(from).args : QStringList();
 }
 
-// Waits for the emission of `spy` whose first argument is `id` and returns its arguments.
-QList<QVariant> emissionFor(QSignalSpy &spy, int id)
+// Waits for the emission whose first argument is `id` and returns its arguments.
+QList<QVariant> emissionFor(const TestSupport::QueuedSpy &spy, int id)
 {
-    QList<QVariant> found;
-    auto look = [&] {
-        for (const QList<QVariant> &args : spy) {
-            if (args.value(0).toInt() == id) {
-                found = args;
-                return true;
-            }
-        }
-        return false;
-    };
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(look(), 30000); }();
-    return found;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!spy.firstWith(id).isEmpty(), 30000); }();
+    return spy.firstWith(id);
 }
 
 } // namespace
@@ -60,6 +50,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void markerCut_data();
     void markerCut();
     void markerCutReachesTheServer();
@@ -82,6 +73,12 @@ private:
     TestSupport::MediaFixtureSite m_site;
     bool m_siteReady = false;
 };
+
+void TestBrelvox::cleanupTestCase()
+{
+    // As the application does at quit: no engine thread outlives the test's static data.
+    Brelvox::Instance()->TerminationAll();
+}
 
 void TestBrelvox::initTestCase()
 {
@@ -130,7 +127,7 @@ void TestBrelvox::markerCut()
 
 void TestBrelvox::markerCutReachesTheServer()
 {
-    QSignalSpy done(Brelvox::Instance(), &Brelvox::sDownloadDone);
+    TestSupport::QueuedSpy done(Brelvox::Instance(), &Brelvox::sDownloadDone);
     const QString path = savePath(QStringLiteral("marked.m4a"));
     const int callId = Brelvox::Instance()->DownloadFile(
         m_server.url(QStringLiteral("/file.bin")).toString() + QStringLiteral("&xmlink_quality=128"),
@@ -147,7 +144,7 @@ void TestBrelvox::markerCutReachesTheServer()
 void TestBrelvox::reuseOfARunningDownload()
 {
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy done(bridge, &Brelvox::sDownloadDone);
+    TestSupport::QueuedSpy done(bridge, &Brelvox::sDownloadDone);
     const QString url = m_server.url(QStringLiteral("/file.bin?icon=1")).toString();
     const int calls = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
 
@@ -265,7 +262,7 @@ void TestBrelvox::parseAnswerCarriesPageAndIndex()
         QSKIP("needs ffmpeg for the media site");
     }
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
+    TestSupport::QueuedSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
     const int good = bridge->ParseUtubedlUrl(m_site.url(QStringLiteral("/page/tags.html")), 3, 17, true);
     const int missing = bridge->ParseUtubedlUrl(m_site.url(QStringLiteral("/nothing-here.html")), 1, 2, false);
     QVERIFY(good > 0 && missing > 0 && good != missing);
@@ -285,11 +282,7 @@ void TestBrelvox::parseAnswerCarriesPageAndIndex()
     QCOMPARE(failed.value(3).toInt(), 1);
     QCOMPARE(failed.value(4).toInt(), 2);
     // Each recorded parse passes exactly one answer.
-    int goodAnswers = 0;
-    for (const QList<QVariant> &args : parses) {
-        goodAnswers += args.value(0).toInt() == good ? 1 : 0;
-    }
-    QCOMPARE(goodAnswers, 1);
+    QCOMPARE(parses.countWith(good), 1);
 }
 
 void TestBrelvox::parseForDownload()
@@ -298,7 +291,7 @@ void TestBrelvox::parseForDownload()
         QSKIP("needs ffmpeg for the media site");
     }
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy answers(bridge, &Brelvox::sRequestFromRemoteWwebServer);
+    TestSupport::QueuedSpy answers(bridge, &Brelvox::sRequestFromRemoteWwebServer);
     const int calls = BrelvoxCallLog::instance().count(QStringLiteral("parseUrl"));
     const QString page = m_site.url(QStringLiteral("/media/clip.mp4"));
     const int callId = bridge->ParseUrl(Brelvox::FileVideo,
@@ -331,7 +324,7 @@ void TestBrelvox::searchIdsAndPageIndexes()
     // An empty search URL (a keyword search on a site without a search page) gets an error answer from the
     // engine, which still carries the request's id and page index.
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy results(bridge, &Brelvox::sSearchResult);
+    TestSupport::QueuedSpy results(bridge, &Brelvox::sSearchResult);
     const int base = bridge->Search(QString(), 3, true);
     const int timeBase = emissionFor(results, base).value(1).toInt();
     QVERIFY(timeBase > 0);
@@ -359,8 +352,8 @@ void TestBrelvox::searchIdsAndPageIndexes()
 void TestBrelvox::suggestionsAndHistory()
 {
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy suggestions(bridge, &Brelvox::sAssociate);
-    QSignalSpy history(bridge, &Brelvox::sAssociateHistory);
+    TestSupport::QueuedSpy suggestions(bridge, &Brelvox::sAssociate);
+    TestSupport::QueuedSpy history(bridge, &Brelvox::sAssociateHistory);
     bridge->SaveAssociateHistory(QStringLiteral("caf\u00e9 music"));
     bridge->SaveAssociateHistory(QStringLiteral("dogs"));
     bridge->EraseAssociateHistory(QStringLiteral("dogs"));

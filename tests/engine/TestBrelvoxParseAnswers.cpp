@@ -7,11 +7,11 @@
 #include "qcef/QCefContext.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
 #include <QNetworkCookie>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -30,20 +30,11 @@ QByteArray videos(const QByteArray &formats, const QByteArray &error = "0000")
     return R"({"code": {"error": ")" + error + R"("}, "data": {"videos": [)" + formats + "]}}";
 }
 
-QList<QVariant> emissionFor(QSignalSpy &spy, int id)
+// Waits for the emission whose first argument is `id` and returns its arguments.
+QList<QVariant> emissionFor(const TestSupport::QueuedSpy &spy, int id)
 {
-    QList<QVariant> found;
-    auto look = [&] {
-        for (const QList<QVariant> &args : spy) {
-            if (args.value(0).toInt() == id) {
-                found = args;
-                return true;
-            }
-        }
-        return false;
-    };
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(look(), 30000); }();
-    return found;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!spy.firstWith(id).isEmpty(), 30000); }();
+    return spy.firstWith(id);
 }
 
 // A parse that the engine will never answer, recorded under its call id; the test answers it itself.
@@ -76,6 +67,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void firstRemoteRequestIsOne();
     void standbyCache_data();
     void standbyCache();
@@ -97,6 +89,12 @@ private:
     HttpTestServer m_server;
     std::unique_ptr<QCefContext> m_context;
 };
+
+void TestBrelvoxParseAnswers::cleanupTestCase()
+{
+    // As the application does at quit: no engine thread outlives the test's static data.
+    Brelvox::Instance()->TerminationAll();
+}
 
 void TestBrelvoxParseAnswers::initTestCase()
 {
@@ -142,7 +140,7 @@ void TestBrelvoxParseAnswers::initTestCase()
 
 void TestBrelvoxParseAnswers::firstRemoteRequestIsOne()
 {
-    QSignalSpy answers(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl);
+    TestSupport::QueuedSpy answers(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl);
     QCOMPARE(Brelvox::Instance()->PerformRemoteUrl(m_server.url(QStringLiteral("/empty")).toString(), {}, false), 1);
     QCOMPARE(Brelvox::Instance()->PerformRemoteUrl(m_server.url(QStringLiteral("/empty")).toString(), {}, false), 2);
     emissionFor(answers, 2);
@@ -213,7 +211,7 @@ void TestBrelvoxParseAnswers::standbyThroughTheParseAnswer()
     Brelvox *bridge = Brelvox::Instance();
     const QString shortLink = QStringLiteral("https://youtu.be/fallbacks");
     const int callId = recordedParse(shortLink);
-    QSignalSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
+    TestSupport::QueuedSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
     const QByteArray answer = videos(R"({"formatNote": "720p", "standby_items": [{"url": "A"}]})");
     brelvoxOnParseUtubedlUrl(callId, 200, answer.constData());
     QCOMPARE(parses.count(), 1);
@@ -280,7 +278,7 @@ void TestBrelvoxParseAnswers::performRemoteUrl()
     QFETCH(int, status);
     QFETCH(QString, body);
 
-    QSignalSpy answers(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl);
+    TestSupport::QueuedSpy answers(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl);
     const int id = Brelvox::Instance()->PerformRemoteUrl(
         m_server.url(path).toString(), QStringLiteral("{\"n\":\"\u00e9\"}"), post);
     const QList<QVariant> answer = emissionFor(answers, id);
@@ -291,7 +289,7 @@ void TestBrelvoxParseAnswers::performRemoteUrl()
 void TestBrelvoxParseAnswers::remoteRequestTimesOut()
 {
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy answers(bridge, &Brelvox::sPerformRemoteUrl);
+    TestSupport::QueuedSpy answers(bridge, &Brelvox::sPerformRemoteUrl);
     bridge->setPerformRemoteUrlTimeout(300);
     const int stalled = bridge->PerformRemoteUrl(m_server.url(QStringLiteral("/stall")).toString(), "{}", true);
     bridge->setPerformRemoteUrlTimeout(30000);
@@ -330,7 +328,7 @@ void TestBrelvoxParseAnswers::cookiesGoWithTheirSite()
 void TestBrelvoxParseAnswers::reRunSearch()
 {
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy results(bridge, &Brelvox::sSearchResult);
+    TestSupport::QueuedSpy results(bridge, &Brelvox::sSearchResult);
 
     // A search answered with "log in first"; its answer never comes from the engine here.
     int oldCallId = 0;
@@ -366,8 +364,8 @@ void TestBrelvoxParseAnswers::reRunSearch()
 void TestBrelvoxParseAnswers::reRunParse()
 {
     Brelvox *bridge = Brelvox::Instance();
-    QSignalSpy resets(bridge, &Brelvox::sResetParseCallbackIdChange);
-    QSignalSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
+    TestSupport::QueuedSpy resets(bridge, &Brelvox::sResetParseCallbackIdChange);
+    TestSupport::QueuedSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
     const int parsesBefore = BrelvoxCallLog::instance().count(QStringLiteral("parseUtubedlUrl"));
 
     emitLogin(m_server.url(QStringLiteral("/missing")).toString(), QString(), 8, QStringLiteral("2;5"), 41);

@@ -6,6 +6,7 @@
 #include "engine/HightSpeedManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -246,7 +247,7 @@ void TestHightSpeedManage::realDownload()
     // With the real engine: a media download enters the set, gets the mode at registration and with its first
     // progress report, and leaves the set when the engine reports the whole task done.
     setSwitch(true);
-    QSignalSpy done(Brelvox::Instance(), &Brelvox::sDownloadDone);
+    TestSupport::QueuedSpy done(Brelvox::Instance(), &Brelvox::sDownloadDone);
     const QString path = QDir(TestSupport::testRoot()).filePath(QStringLiteral("fast.mp4"));
     const int callId = Brelvox::Instance()->DownloadFile(
         m_server.url(QStringLiteral("/file.bin")).toString(), path, QString(), true, 2, 720);
