@@ -1,0 +1,209 @@
+// Time per MiB of the media engine's readers on large inputs, each against a reference measured in the same run:
+// one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
+// Sizes 1, 4 and 8 MiB: a reader that reads in linear time keeps its time per MiB as the input grows. Rounds
+// alternate reader and reference; the figures are medians of 5 rounds. Also the peak memory of an HLS text of
+// 16 MiB of comment lines.
+// Usage: bench_parse [rounds, default 5]
+
+#include "parse/DashManifest.h"
+#include "parse/HlsPlaylist.h"
+#include "parse/HtmlMediaExtractor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+constexpr int kMiB = 1024 * 1024;
+
+// Bytes made of `block` repeated up to `size`, between `head` and `tail`.
+QByteArray repeated(const QByteArray &head, const QByteArray &block, const QByteArray &tail, int size)
+{
+    QByteArray text = head;
+    text.reserve(size + tail.size());
+    while (text.size() + block.size() + tail.size() <= size) {
+        text += block;
+    }
+    return text + tail;
+}
+
+QByteArray numbered(const QByteArray &head, const char *pattern, const QByteArray &tail, int size)
+{
+    QByteArray text = head;
+    text.reserve(size + tail.size());
+    for (int i = 0; text.size() + tail.size() < size; ++i) {
+        text += QByteArray(pattern).replace("%1", QByteArray::number(i));
+    }
+    return text + tail;
+}
+
+struct Input {
+    const char *reader;
+    const char *kind;
+    std::function<QByteArray(int)> make;
+    std::function<void(const QByteArray &)> read;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double milliseconds(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void reference(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    volatile int lines = text.count(QLatin1Char('\n'));
+    (void)lines;
+}
+
+// Peak resident memory (VmHWM) in KiB; "5" in clear_refs starts a new peak.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const QString page = QStringLiteral("https://site.example/a/page.html");
+
+    const std::vector<Input> inputs{
+        {"html",
+            "ordinary page",
+            [](int size) {
+                return repeated("<html><head><title>A &amp; B</title></head><body>",
+                    R"(<div class="c"><a href="/p/1">Title &amp; more</a><img src="i.jpg" alt="&quot;x&quot;"></div>)"
+                    "\n",
+                    R"(<video src="v.mp4"></video></body></html>)",
+                    size);
+            },
+            [page](const QByteArray &bytes) { (void)brelvox::HtmlMediaExtractor::extract(bytes, page); }},
+        {"html",
+            "bare ampersands",
+            [](int size) { return repeated("<html><title>", "&&&&&&&&&&&&&&&\n", "</title></html>", size); },
+            [page](const QByteArray &bytes) { (void)brelvox::HtmlMediaExtractor::extract(bytes, page); }},
+        {"html",
+            "base addresses",
+            [](int size) { return repeated("<html>", "<base href=\"x/\">\n", "<video src=v.mp4></html>", size); },
+            [page](const QByteArray &bytes) { (void)brelvox::HtmlMediaExtractor::extract(bytes, page); }},
+        {"hls",
+            "media playlist",
+            [](int size) {
+                return numbered(
+                    "#EXTM3U\n#EXT-X-TARGETDURATION:4\n", "#EXTINF:4.000,\nseg-%1.ts\n", "#EXT-X-ENDLIST\n", size);
+            },
+            [](const QByteArray &bytes) {
+                (void)brelvox::HlsPlaylist::parse(bytes, QStringLiteral("https://m.example/p/index.m3u8"), 10000000);
+            }},
+        {"hls",
+            "comment lines",
+            [](int size) { return repeated("#EXTM3U\n#EXT-X-TARGETDURATION:4\n", "#\n", "#EXTINF:4,\na.ts\n", size); },
+            [](const QByteArray &bytes) {
+                (void)brelvox::HlsPlaylist::parse(bytes, QStringLiteral("https://m.example/p/index.m3u8"));
+            }},
+        {"dash",
+            "segment list",
+            [](int size) {
+                return numbered(R"(<MPD type="static" mediaPresentationDuration="PT1H"><Period><AdaptationSet )"
+                                R"(mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentList>)",
+                    "<SegmentURL media=\"s-%1.m4s\"/>\n",
+                    "</SegmentList></Representation></AdaptationSet></Period></MPD>",
+                    size);
+            },
+            [](const QByteArray &bytes) {
+                (void)brelvox::DashManifest::parse(bytes, QStringLiteral("https://m.example/p/m.mpd"), 10000000);
+            }},
+        {"dash",
+            "segment timeline",
+            [](int size) {
+                return numbered(R"(<MPD type="static" mediaPresentationDuration="PT1000H"><Period><AdaptationSet )"
+                                R"(mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentTemplate )"
+                                R"(media="$Time$.m4s" timescale="1000"><SegmentTimeline>)",
+                    "<S d=\"2%1\"/>\n",
+                    "</SegmentTimeline></SegmentTemplate></Representation></AdaptationSet></Period></MPD>",
+                    size);
+            },
+            [](const QByteArray &bytes) {
+                (void)brelvox::DashManifest::parse(bytes, QStringLiteral("https://m.example/p/m.mpd"), 10000000);
+            }},
+    };
+    const std::vector<int> sizes{1 * kMiB, 4 * kMiB, 8 * kMiB};
+
+    std::printf("%-5s %-17s %5s %12s %12s %8s\n", "", "input", "MiB", "ms per MiB", "reference", "ratio");
+    for (const Input &input : inputs) {
+        std::vector<double> perMiB;
+        for (int size : sizes) {
+            const QByteArray bytes = input.make(size);
+            std::vector<double> reader;
+            std::vector<double> base;
+            for (int round = 0; round < rounds; ++round) {
+                reader.push_back(milliseconds([&] { input.read(bytes); }));
+                base.push_back(milliseconds([&] { reference(bytes); }));
+            }
+            const double mib = double(bytes.size()) / kMiB;
+            const double readerMs = median(reader) / mib;
+            const double baseMs = median(base) / mib;
+            perMiB.push_back(readerMs);
+            std::printf("%-5s %-17s %5.1f %12.2f %12.2f %8.1f\n",
+                input.reader,
+                input.kind,
+                mib,
+                readerMs,
+                baseMs,
+                readerMs / baseMs);
+        }
+        std::printf("%-5s %-17s growth of the time per MiB from 1 to 8 MiB: %.2fx\n",
+            input.reader,
+            input.kind,
+            perMiB.back() / perMiB.front());
+    }
+
+    // Memory: an HLS text of 16 MiB of comment lines.
+    const QByteArray comments =
+        repeated("#EXTM3U\n#EXT-X-TARGETDURATION:4\n", "#\n", "#EXTINF:4,\na.ts\n#EXT-X-ENDLIST\n", 16 * kMiB);
+    resetPeak();
+    const qint64 before = peakKiB();
+    const brelvox::HlsPlaylist playlist =
+        brelvox::HlsPlaylist::parse(comments, QStringLiteral("https://m.example/p/index.m3u8"));
+    const qint64 after = peakKiB();
+    std::printf("hls   16 MiB of comment lines: valid %d, peak memory growth %.1f MiB (the text itself: 16 MiB)\n",
+        int(playlist.valid),
+        double(after - before) / 1024.0);
+    return 0;
+}
