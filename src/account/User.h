@@ -13,6 +13,8 @@ public:
     static User *Instance();
 
     void setUserCountry(QString country, QString city);
+    // Empty until the start-up location lookup has answered.
+    QString userCountry() const { return m_country; }
 
 private:
     User();

@@ -64,3 +64,10 @@ void GAnalytics::sendEvent(const QString &eventName)
     // No collection endpoint is configured in this build, so the event ends here.
     qCDebug(lcAnalytics) << "event:" << eventName;
 }
+
+void GAnalytics::sendEvent(
+    const QString &category, const QString &eventName, const QString &eventParamName, const QString &eventParamValue)
+{
+    const QString name = eventParamValue.isEmpty() ? eventName : eventName + QLatin1Char('_') + eventParamValue;
+    qCDebug(lcAnalytics) << "event:" << category << name << eventParamName;
+}

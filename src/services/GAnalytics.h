@@ -32,6 +32,12 @@ public:
 public slots:
     // Queues one event with an empty category; returns at once.
     void sendEvent(const QString &eventName);
+    // Queues one event named eventName, or eventName_eventParamValue when the value is not empty, with the
+    // category; returns at once.
+    void sendEvent(const QString &category,
+        const QString &eventName,
+        const QString &eventParamName,
+        const QString &eventParamValue);
 
 private:
     GAnalytics();

@@ -1,0 +1,207 @@
+#include "dialogs/CloseTipDialog.h"
+
+#include "config/AppColor.h"
+#include "data/Config.h"
+#include "services/GAnalytics.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace
+{
+QString tipText(const char *text)
+{
+    return QCoreApplication::translate("closeTipDialog", text);
+}
+
+const QString kCheckBoxSheet = QStringLiteral(
+    "QCheckBox { font-size: 12px;  color: #000000; }QCheckBox::indicator{ width:18px; height:18px; } "
+    "QCheckBox::indicator:unchecked{ image: url(:/image/checkbox_unchecked.png); } QCheckBox::indicator:checked{ "
+    "image: url(:/image/checkbox_checked.png); } ");
+} // namespace
+
+CloseTipDialog::CloseTipDialog(QWidget *parent)
+    : BaseDialog(parent, true)
+    , m_group(new QButtonGroup(this))
+{
+    m_bNeverShow = false;
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(500);
+
+    QFrame *form = m_pMainFrame;
+    form->resize(552, 197);
+    form->setStyleSheet(QStringLiteral("QFrame\n{\nbackground: #FAFAFA;\n}\n"));
+    auto *layout = new QVBoxLayout(form);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 24);
+
+    auto *body = new QWidget(form);
+    body->setObjectName(QStringLiteral("widget_6"));
+    auto *bodyRow = new QHBoxLayout(body);
+    bodyRow->setSpacing(6);
+    const QMargins defaults = bodyRow->contentsMargins();
+    bodyRow->setContentsMargins(29, 40, defaults.right(), defaults.bottom());
+    auto *iconColumn = new QWidget(body);
+    iconColumn->setObjectName(QStringLiteral("widget_7"));
+    iconColumn->setMaximumWidth(47);
+    auto *iconLayout = new QVBoxLayout(iconColumn);
+    iconLayout->setSpacing(6);
+    iconLayout->setContentsMargins(0, 14, 0, 0);
+    auto *icon = new QLabel(iconColumn);
+    icon->setObjectName(QStringLiteral("label"));
+    icon->setFixedSize(47, 47);
+    icon->setPixmap(QPixmap(QStringLiteral(":/image/std_msg_ask.png")));
+    iconLayout->addWidget(icon);
+    iconLayout->addItem(new QSpacerItem(20, 41, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    bodyRow->addWidget(iconColumn);
+
+    auto *texts = new QWidget(body);
+    texts->setObjectName(QStringLiteral("widget_2"));
+    auto *textColumn = new QVBoxLayout(texts);
+    textColumn->setSpacing(6);
+    const QMargins textDefaults = textColumn->contentsMargins();
+    textColumn->setContentsMargins(12, textDefaults.top(), textDefaults.right(), 0);
+    auto *message = new QLabel(texts);
+    message->setObjectName(QStringLiteral("msgText"));
+    message->setStyleSheet(QStringLiteral(
+        "background: none;\nfont-size: 16px;\nfont-family: \"Open Sans\";\nfont-weight: 400;\ncolor: #000000;"));
+    message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    message->setWordWrap(true);
+    message->setText(tipText("You want to:"));
+    textColumn->addWidget(message);
+    const auto choiceRow = [texts, textColumn](const char *name, QCheckBox *box) {
+        auto *row = new QWidget(texts);
+        row->setObjectName(QLatin1String(name));
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setSpacing(8);
+        const QMargins rowDefaults = rowLayout->contentsMargins();
+        rowLayout->setContentsMargins(31, rowDefaults.top(), rowDefaults.right(), 0);
+        box->setParent(row);
+        rowLayout->addWidget(box);
+        textColumn->addWidget(row);
+    };
+    m_trayCheckBtn = new QCheckBox(tipText("Minimize to system tray"));
+    m_trayCheckBtn->setObjectName(QStringLiteral("trayCheckBtn"));
+    choiceRow("widget_3", m_trayCheckBtn);
+    m_exitCheckBtn = new QCheckBox(tipText("Close application"));
+    m_exitCheckBtn->setObjectName(QStringLiteral("exitCheckBtn"));
+    choiceRow("widget_8", m_exitCheckBtn);
+    bodyRow->addWidget(texts);
+    layout->addWidget(body);
+
+    auto *bottom = new QFrame(form);
+    bottom->setObjectName(QStringLiteral("frame"));
+    bottom->setMaximumHeight(60);
+    bottom->setStyleSheet(QStringLiteral("border: 0;"));
+    bottom->setFrameShape(QFrame::StyledPanel);
+    bottom->setFrameShadow(QFrame::Raised);
+    auto *bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setSpacing(6);
+    bottomRow->setContentsMargins(32, 0, 24, 0);
+    auto *neverRow = new QWidget(bottom);
+    neverRow->setObjectName(QStringLiteral("widget_5"));
+    auto *neverLayout = new QHBoxLayout(neverRow);
+    neverLayout->setSpacing(8);
+    const QMargins neverDefaults = neverLayout->contentsMargins();
+    neverLayout->setContentsMargins(0, neverDefaults.top(), neverDefaults.right(), neverDefaults.bottom());
+    m_neverShowThisBtn = new QCheckBox(tipText("Don't show this again"), neverRow);
+    m_neverShowThisBtn->setObjectName(QStringLiteral("neverShowThisBtn"));
+    m_neverShowThisBtn->setMinimumHeight(16);
+    neverLayout->addWidget(m_neverShowThisBtn);
+    bottomRow->addWidget(neverRow);
+    m_okBtn = new QPushButton(tipText("OK"), bottom);
+    m_okBtn->setObjectName(QStringLiteral("okBtn"));
+    m_okBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_okBtn->setMinimumWidth(60);
+    m_okBtn->setMaximumSize(160, 40);
+    m_okBtn->setCursor(Qt::PointingHandCursor);
+    bottomRow->addWidget(m_okBtn);
+    layout->addWidget(bottom);
+
+    m_closeBtn = new QPushButton(form);
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    m_closeBtn->setFixedSize(14, 14);
+    m_closeBtn->setCursor(Qt::PointingHandCursor);
+    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/black_x.png);"));
+    m_closeBtn->raise();
+
+    useFrameSize();
+    setBorderRadius(6);
+    setWindowTitle(tr("Exit Reminder"));
+    m_closeBtn->move(15, 15);
+
+    m_exitCheckBtn->setStyleSheet(kCheckBoxSheet);
+    m_trayCheckBtn->setStyleSheet(kCheckBoxSheet);
+    m_neverShowThisBtn->setStyleSheet(kCheckBoxSheet);
+    m_okBtn->setStyleSheet(m_okBtn->styleSheet()
+        + QStringLiteral("QPushButton { background: %1; opacity: 0.8; border-radius: 8px; font-size: 16px; "
+                         "font-weight: 400; color: %2; }QPushButton:hover { background: %3; }")
+              .arg(QStringLiteral("rgba(28, 141, 252, 1)"),
+                  AppColor::Instance()->appButtonText(),
+                  QStringLiteral("rgba(28, 141, 252, 0.7)")));
+
+    m_bTray = Config::Instance()->getSettingUseSystemTrayWhenClose();
+    m_group->addButton(m_exitCheckBtn);
+    m_group->addButton(m_trayCheckBtn);
+    m_exitCheckBtn->setAutoExclusive(true);
+    m_trayCheckBtn->setAutoExclusive(true);
+    (m_bTray ? m_trayCheckBtn : m_exitCheckBtn)->setChecked(true);
+
+    connect(m_trayCheckBtn, &QCheckBox::toggled, this, &CloseTipDialog::onTrayToggled);
+    connect(m_exitCheckBtn, &QCheckBox::toggled, this, &CloseTipDialog::onExitToggled);
+    connect(m_neverShowThisBtn, &QCheckBox::toggled, this, &CloseTipDialog::onNeverShowThisBtnToggled);
+    connect(m_okBtn, &QPushButton::clicked, this, &CloseTipDialog::onOkBtnClicked);
+    connect(m_closeBtn, &QPushButton::clicked, this, &CloseTipDialog::onCloseClicked);
+}
+
+void CloseTipDialog::onTrayToggled(bool bFlag)
+{
+    if (bFlag) {
+        m_bTray = true;
+    }
+}
+
+void CloseTipDialog::onExitToggled(bool bFlag)
+{
+    if (bFlag) {
+        m_bTray = false;
+    }
+}
+
+void CloseTipDialog::onNeverShowThisBtnToggled(bool bFlag)
+{
+    m_bNeverShow = bFlag;
+}
+
+void CloseTipDialog::onOkBtnClicked()
+{
+    Config *config = Config::Instance();
+    if (m_bTray != config->getSettingUseSystemTrayWhenClose()) {
+        config->setSettingUseSystemTrayWhenClose(m_bTray);
+        if (config->getSettingUseSystemTrayWhenClose()) {
+            GAnalytics::instance()->sendEvent(QStringLiteral("User"),
+                QStringLiteral("set_notification"),
+                QStringLiteral("notifi_type"),
+                QStringLiteral("minisize application"));
+        }
+    }
+    if (m_bNeverShow) {
+        config->setSettingHideCloseTipDialog(true);
+    }
+    accept();
+}
+
+void CloseTipDialog::onCloseClicked()
+{
+    reject();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The question asked when the user closes the main window: keep running in the system tray or quit, with "Don't
+// show this again". It preselects the stored choice; OK stores a changed choice and the wish not to be asked
+// again, then accepts; the close button rejects and stores nothing. The caller reads m_bTray after Accepted.
+
+#include "dialogs/BaseDialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QPushButton;
+
+class CloseTipDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CloseTipDialog(QWidget *parent = nullptr);
+
+    // True: minimise to the tray; false: close the application.
+    bool m_bTray = false;
+
+public slots:
+    void onTrayToggled(bool bFlag);
+    void onExitToggled(bool bFlag);
+    void onNeverShowThisBtnToggled(bool bFlag);
+    void onOkBtnClicked();
+    void onCloseClicked();
+
+private:
+    bool m_bNeverShow = false;
+    QButtonGroup *m_group;
+    QPushButton *m_closeBtn;
+    QCheckBox *m_trayCheckBtn;
+    QCheckBox *m_exitCheckBtn;
+    QCheckBox *m_neverShowThisBtn;
+    QPushButton *m_okBtn;
+};

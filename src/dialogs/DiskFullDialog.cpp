@@ -1,0 +1,181 @@
+#include "dialogs/DiskFullDialog.h"
+
+#include "common/SystemHelpers.h"
+#include "config/AppColor.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "dialogs/DialogRunner.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+bool DiskFullDialog::m_bOpened = false;
+
+namespace
+{
+std::function<bool(const QString &)> &freeSpaceTest()
+{
+    static std::function<bool(const QString &)> test;
+    return test;
+}
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("diskFullDialog", text);
+}
+} // namespace
+
+DiskFullDialog::DiskFullDialog(QWidget *parent)
+    : BaseDialog(parent, true)
+{
+    m_bNeverShow = false;
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(500);
+
+    QFrame *form = m_pMainFrame;
+    form->resize(550, 220);
+    form->setStyleSheet(QStringLiteral("QFrame\n{\nbackground: #FFFFFF;\n}\n"));
+    auto *layout = new QVBoxLayout(form);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 30);
+
+    auto *neverRow = new QWidget(form);
+    neverRow->setObjectName(QStringLiteral("widget_5"));
+    neverRow->setMaximumHeight(30);
+    auto *neverLayout = new QHBoxLayout(neverRow);
+    neverLayout->setSpacing(0);
+    neverLayout->setContentsMargins(30, 0, 0, 0);
+    m_neverShowThisBtn = new QCheckBox(formText("Don't show this again"), neverRow);
+    m_neverShowThisBtn->setObjectName(QStringLiteral("neverShowThisBtn"));
+    neverLayout->addWidget(m_neverShowThisBtn);
+
+    auto *messageRow = new QWidget(form);
+    messageRow->setObjectName(QStringLiteral("widget_6"));
+    auto *messageLayout = new QHBoxLayout(messageRow);
+    messageLayout->setSpacing(6);
+    const QMargins defaults = messageLayout->contentsMargins();
+    messageLayout->setContentsMargins(30, 30, 30, defaults.bottom());
+    auto *message = new QLabel(messageRow);
+    message->setObjectName(QStringLiteral("msgText"));
+    message->setStyleSheet(
+        QStringLiteral("background: none;\nfont-size: 14px;\nfont-family: \"Open Sans\";\ncolor: #000000;"));
+    message->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    message->setWordWrap(true);
+    message->setText(formText("Insufficient disk space. Continuing may cause a crash or download failure. Do you want "
+                              "to change the download path?"));
+    messageLayout->addWidget(message);
+
+    auto *buttons = new QFrame(form);
+    buttons->setObjectName(QStringLiteral("frame"));
+    buttons->setMaximumHeight(40);
+    buttons->setStyleSheet(QStringLiteral("border: 0;"));
+    buttons->setFrameShape(QFrame::StyledPanel);
+    buttons->setFrameShadow(QFrame::Raised);
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setSpacing(40);
+    buttonRow->setContentsMargins(32, 0, 24, 0);
+    m_okBtn = new QPushButton(formText("OK"), buttons);
+    m_okBtn->setObjectName(QStringLiteral("okBtn"));
+    m_noBtn = new QPushButton(formText("No"), buttons);
+    m_noBtn->setObjectName(QStringLiteral("noBtn"));
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    for (QPushButton *button : {m_okBtn, m_noBtn}) {
+        button->setMinimumWidth(160);
+        button->setMaximumSize(160, 40);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        button->setCursor(Qt::PointingHandCursor);
+        buttonRow->addWidget(button);
+    }
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    layout->addWidget(messageRow);
+    layout->addWidget(neverRow);
+    layout->addItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    layout->addWidget(buttons);
+    messageRow->raise();
+    buttons->raise();
+
+    m_closeBtn = new QPushButton(form);
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    m_closeBtn->setFixedSize(14, 14);
+    m_closeBtn->setCursor(Qt::PointingHandCursor);
+    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/black_x.png);"));
+    m_closeBtn->raise();
+
+    useFrameSize();
+    setBorderRadius(6);
+    m_bOpened = true;
+    m_closeBtn->move(15, 15);
+
+    m_neverShowThisBtn->setStyleSheet(QStringLiteral(
+        "QCheckBox { font-size: 14px;  color: #000000; }QCheckBox::indicator{ width:18px; height:18px; } "
+        "QCheckBox::indicator:unchecked{ image: url(:/image/checkbox_unchecked.png); } "
+        "QCheckBox::indicator:checked{ image: url(:/image/checkbox_checked.png); } "));
+    m_okBtn->setStyleSheet(m_okBtn->styleSheet()
+        + QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
+                         "color: %2; }QPushButton:hover { background: %3; }")
+              .arg(QStringLiteral("rgba(28, 141, 252, 1)"),
+                  AppColor::Instance()->appButtonText(),
+                  QStringLiteral("rgba(28, 141, 252, 0.7)")));
+    m_noBtn->setStyleSheet(m_noBtn->styleSheet()
+        + QStringLiteral("QPushButton { background: white; border-radius: 4px; font-size: 16px;  font-weight: 460; "
+                         "color: rgba(156, 156, 156, 1);border:1px solid  rgba(239, 239, 239, 1)}QPushButton:hover { "
+                         "color: rgba(156, 156, 156, 0.7); }"));
+    m_bNeverShow = Config::Instance()->getDiskFullNeverShow();
+
+    connect(m_neverShowThisBtn, &QCheckBox::toggled, this, &DiskFullDialog::onNeverShowThisBtnToggled);
+    connect(m_okBtn, &QPushButton::clicked, this, &DiskFullDialog::onOkBtnClicked);
+    connect(m_closeBtn, &QPushButton::clicked, this, &DiskFullDialog::onCloseClicked);
+    connect(m_noBtn, &QPushButton::clicked, this, &DiskFullDialog::onCloseClicked);
+}
+
+DiskFullDialog::~DiskFullDialog()
+{
+    m_bOpened = false;
+}
+
+void DiskFullDialog::onNeverShowThisBtnToggled(bool bFlag)
+{
+    m_bNeverShow = bFlag;
+    Config::Instance()->setDiskFullNeverShow(bFlag);
+}
+
+void DiskFullDialog::onOkBtnClicked()
+{
+    accept();
+    m_bOpened = false;
+}
+
+void DiskFullDialog::onCloseClicked()
+{
+    reject();
+    m_bOpened = false;
+}
+
+void DiskFullDialog::setFreeSpaceTest(const std::function<bool(const QString &)> &test)
+{
+    freeSpaceTest() = test;
+}
+
+bool DiskFullDialog::allowDownload()
+{
+    const QString folder = StoragePath::Instance()->path(false);
+    const bool hasSpace = freeSpaceTest() ? freeSpaceTest()(folder) : check_disk_has_free_space(folder);
+    if (m_bOpened || hasSpace) {
+        return true;
+    }
+    if (Config::Instance()->getDiskFullNeverShow()) {
+        return true;
+    }
+    DiskFullDialog dialog(nullptr);
+    return DialogRunner::exec(&dialog) != QDialog::Accepted;
+}

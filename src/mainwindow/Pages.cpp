@@ -1,0 +1,62 @@
+#include "mainwindow/Pages.h"
+
+Pages *Pages::Instance()
+{
+    static Pages *pages = new Pages;
+    return pages;
+}
+
+Pages::Pages()
+    : QObject(nullptr)
+{
+}
+
+void Pages::browseFirstPage()
+{
+    emit sBrowseFirstPage();
+}
+
+void Pages::openFrameUrl(QString url)
+{
+    emit sOpenFrameUrl(url);
+}
+
+void Pages::openFullWebviewUrl(QString url)
+{
+    emit sOpenFullWebviewUrl(url);
+}
+
+void Pages::gotoHome()
+{
+    emit sGotoHome();
+}
+
+void Pages::gotoDownloaded()
+{
+    emit sGotoDownloaded();
+}
+
+void Pages::gotoHelp()
+{
+    emit sGotoHelp();
+}
+
+void Pages::openAboutDialog()
+{
+    emit sOpenAboutDialog();
+}
+
+void Pages::openSettingDialog()
+{
+    emit sShowSettingPage();
+}
+
+void Pages::searchPlaylistUrl(QString url)
+{
+    emit sSearchPlaylistUrl(url);
+}
+
+void Pages::browseUrl(QString url, bool bnew)
+{
+    emit sBrowseUrl(url, bnew);
+}
