@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers for the dialog tests: a settings store over a memory keychain, and a record of analytics events.
+// Helpers for the dialog tests: the process-wide objects over a memory keychain, and a record of analytics events.
 
+#include "app/AppObjects.h"
 #include "data/SecretStore.h"
 #include "support/MemorySecretBackend.h"
 

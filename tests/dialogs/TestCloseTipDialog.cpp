@@ -44,11 +44,14 @@ private slots:
     void neverShowAgain_data();
     void neverShowAgain();
     void onlyTheButtonsEndIt();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCloseTipDialog::initTestCase()
 {
-    DialogTest::useMemorySecrets();
+    m_objects = DialogTest::makeAppObjects();
     QVERIFY(InitSkin());
 }
 

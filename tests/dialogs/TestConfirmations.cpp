@@ -1,13 +1,12 @@
 // The two confirmation boxes: their answers per button, the keys, the delete box's place over the main window, and
 // that every way of closing the delete box reports through sClicked.
 
+#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
-#include "data/SecretStore.h"
 #include "dialogs/DeleteMessageBox.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/StdMessageBox.h"
 #include "mainwindow/MainWindow.h"
-#include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 
@@ -36,6 +35,7 @@ private slots:
     void deleteBoxShowAnswers();
 
 private:
+    std::unique_ptr<AppObjects> m_objects;
     MainWindow *m_main = nullptr;
 };
 

@@ -28,11 +28,14 @@ private slots:
     void guard();
     void neverShowStoresAtOnce();
     void openFlagAndKeys();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestDiskFullDialog::initTestCase()
 {
-    DialogTest::useMemorySecrets();
+    m_objects = DialogTest::makeAppObjects();
     QVERIFY(InitSkin());
 }
 
