@@ -13,10 +13,11 @@
 namespace DialogTest
 {
 
-inline void useMemorySecrets()
+// The process-wide settings and database, with secrets in memory; keep it for the test's whole run.
+inline std::unique_ptr<AppObjects> makeAppObjects()
 {
-    SecretStore::setInstance(
-        new SecretStore(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    return std::make_unique<AppObjects>(
+        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
 }
 
 // Collects the analytics client's "event:" log lines while it lives.

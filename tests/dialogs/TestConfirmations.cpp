@@ -41,8 +41,7 @@ private:
 
 void TestConfirmations::initTestCase()
 {
-    SecretStore::setInstance(
-        new SecretStore(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = DialogTest::makeAppObjects();
     QVERIFY(InitSkin());
     m_main = new MainWindow;
     m_main->setGeometry(100, 100, 1000, 700);
