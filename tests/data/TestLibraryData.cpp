@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 namespace
 {
@@ -465,6 +466,17 @@ private slots:
         addRow(401, QStringLiteral("kept"), QStringLiteral("http://cdn.example/a"));
         QVERIFY(readOnThread(sql).isEmpty());
         QCOMPARE(readOnThread(visibleRows()).size(), 1);
+    }
+
+    // Another connection writing the file makes the reader wait for it, not answer with an empty library.
+    void waitsForALockedFile()
+    {
+        addRow(501, QStringLiteral("waited for"), QStringLiteral("http://cdn.example/a"));
+        run(QStringLiteral("BEGIN EXCLUSIVE"));
+        QTimer::singleShot(300, this, [this] { run(QStringLiteral("COMMIT")); });
+        const QVector<LibraryItemPtr> items = readOnThread(visibleRows());
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0)->title, QStringLiteral("waited for"));
     }
 
     void emptyAnswers()
