@@ -1,0 +1,364 @@
+#include "engine/DataManage.h"
+
+#include "common/Stdthread.h"
+#include "config/AppInfo.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "data/Database.h"
+#include "data/LibraryData.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManageLog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcDataManage, "app.engine")
+
+DataManage *DataManage::S_DataManageIns = nullptr;
+
+DataManage *DataManage::Instance(QObject *parent)
+{
+    if (!S_DataManageIns) {
+        S_DataManageIns = new DataManage(parent);
+    }
+    return S_DataManageIns;
+}
+
+void DataManage::DeleteInstance()
+{
+    delete S_DataManageIns;
+    S_DataManageIns = nullptr;
+}
+
+DataManage::DataManage(QObject *parent)
+    : QObject(parent)
+    , m_libraryDataThread(new QThread)
+    , m_networkManager(new QNetworkAccessManager(this))
+    , m_batchThread(std::make_unique<Stdthread>())
+{
+    qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
+    qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<FILE_STATE>("FILE_STATE");
+    Database::Instance();
+    m_batchThread->setCallback(this);
+    // Tagging waits for ffmpeg; a few files at a time keep the disk busy without starving the engine.
+    m_archivePool.setMaxThreadCount(qBound(2, QThread::idealThreadCount() / 2, 4));
+    // The running downloads keep their temporary files here.
+    StoragePath::defaultDownloadingPath();
+
+    auto *reader = new LibraryData;
+    reader->moveToThread(m_libraryDataThread);
+    connect(m_libraryDataThread, &QThread::finished, reader, &QObject::deleteLater);
+    connect(this, &DataManage::sLibraryDataInit, reader, &LibraryData::doInit);
+    connect(reader, &LibraryData::sLibraryGet, this, &DataManage::onLibraryData_GetAllLibraryCallback);
+    connect(this, &DataManage::sLibraryDataGetAllLibrary, reader, &LibraryData::doLibraryGet);
+    connect(reader, &LibraryData::sDownloadedGet, this, &DataManage::onLibraryData_GetDownloadedCallback);
+    connect(this, &DataManage::sLibraryDataGetDownloaded, reader, &LibraryData::doDownloadedGet);
+    m_libraryDataThread->start(QThread::InheritPriority);
+    emit sLibraryDataInit();
+
+    Brelvox *engine = Brelvox::Instance();
+    connect(engine, &Brelvox::sDownloading, this, &DataManage::onSDownloading);
+    connect(engine, &Brelvox::sDownloadBegin, this, &DataManage::onSDownloadBegin);
+    connect(engine, &Brelvox::sDownloadDone, this, &DataManage::onSDownloadDone);
+    connect(engine, &Brelvox::sDownloadOperateState, this, &DataManage::onSDownloadOperateState);
+    connect(engine, &Brelvox::sConvertProgress, this, &DataManage::onlinkConvertProgress);
+    connect(engine, &Brelvox::sReparseDownloadItem, this, &DataManage::onReparseDownloadItem);
+    connect(engine, &Brelvox::sReparseAllItems, this, &DataManage::sReparseAllItems);
+
+    m_running = 1;
+}
+
+DataManage::~DataManage()
+{
+    m_libraryDataThread->quit();
+    m_libraryDataThread->wait();
+    delete m_libraryDataThread;
+    qCDebug(lcDataManage) << "delete DataManage";
+    // The batch loop ends at its next check once the hub stops running; the thread's destructor then joins it.
+    m_running = 0;
+    m_batchThread.reset();
+    // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece.
+    m_archivePool.waitForDone();
+}
+
+// ---- Items and call ids ----------------------------------------------------------------------------------------
+
+LibraryItemPtr DataManage::getLibraryItemPtr(int fileId, bool memoryOnly)
+{
+    {
+        QMutexLocker locker(&m_mapMutex);
+        const LibraryItemPtr item = m_downloadingItemMap.value(fileId);
+        if (item || memoryOnly) {
+            return item;
+        }
+    }
+    return Database::Instance()->libraryGetByFileId(fileId);
+}
+
+void DataManage::saveParseItemInfo(int parseCallId, LibraryItemPtr item)
+{
+    QMutexLocker locker(&m_mapMutex);
+    m_parseCallbackMap.insert(parseCallId, item);
+}
+
+LibraryItemPtr DataManage::getLibraryItemPtrByCallbackId(int callbackId)
+{
+    QMutexLocker locker(&m_mapMutex);
+    LibraryItemPtr item = m_downloadCallbackMap.value(callbackId);
+    if (!item) {
+        item = m_parseCallbackMap.value(callbackId);
+    }
+    return item;
+}
+
+// ---- Engine callbacks ------------------------------------------------------------------------------------------
+
+void DataManage::onSDownloading(int callbackId,
+    int threadbits,
+    int threadIdx,
+    qint64 totoalSize,
+    qint64 threadBlocksize,
+    qint64 downloadedSize,
+    int downloadSpeed)
+{
+    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item) {
+        return;
+    }
+    item->setHttpCode(200);
+    item->setThreadNumber(threadbits);
+    item->progressState = PROGRESS_DOWNLOADING;
+    item->setDownloadedTotalSize(totoalSize);
+    if (threadIdx == -1) {
+        item->setDownloadedSize(downloadedSize);
+        item->setDownloadSpeed(downloadSpeed);
+    } else {
+        item->setThreadBlockAndDownloadSize(threadIdx, threadBlocksize, downloadedSize);
+    }
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive)
+{
+    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item) {
+        return;
+    }
+    const int stored = item->getHttpCode();
+    if ((httpCode == 403 || (stored >= 1 && stored <= 199)) && !item->isAutoRetryParsed()) {
+        qCInfo(lcDataManage) << "[Auto retry parse] http 403, file" << item->fileId;
+        item->setAutoRetryParsed();
+        reparseDownloadItem(item);
+        return;
+    }
+    item->httpLive = isHttpLive;
+    item->setHttpCode(httpCode);
+    item->progressState = item->isOk() ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
+    if (item->isOk() && totoalSize > 0) {
+        const bool keepHlsSize = item->isM3u8() && item->isVideo() && !item->httpLive && item->filesize != 0
+            && item->getDownloadedSize() < item->filesize;
+        if (!keepHlsSize) {
+            item->filesize = totoalSize;
+            item->downloadedTotalSize = totoalSize;
+        }
+    }
+    emit sUpdateLibraryItem(item);
+    if (totoalSize > 0) {
+        Database::Instance()->libraryUpdateFileSize(item->fileId, totoalSize);
+    }
+}
+
+void DataManage::onSDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1) {
+        return;
+    }
+    LibraryItemPtr item;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        item = m_downloadCallbackMap.take(callbackId);
+    }
+    if (!item) {
+        return;
+    }
+    archivesLibrary(item->fileId);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item) {
+        return;
+    }
+    if (operatecode == PROGRESS_PAUSED) {
+        if (item->httpLive) {
+            return;
+        }
+        operatecode |= item->isDownloadingMusic() ? PROGRESS_CONVERSION_PAUSED : PROGRESS_MERGE_PAUSED;
+    }
+    item->progressState = operatecode;
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onlinkConvertProgress(int callbackId, int filetype, int progress)
+{
+    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item) {
+        return;
+    }
+    item->progressState = (filetype & 1) ? PROGRESS_CONVERTING_MUSIC : PROGRESS_MERGING_VIDEO;
+    item->setConvertProgress(progress);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onReparseDownloadItem(int fileId)
+{
+    reparseDownloadItem(getLibraryItemPtr(fileId, false));
+}
+
+void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
+{
+    emit sAllLibraryData(vec);
+}
+
+void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> vec)
+{
+    Q_UNUSED(vec)
+}
+
+// ---- Cancelling and re-parsing ---------------------------------------------------------------------------------
+
+void DataManage::cancelDownload(const LibraryItemPtr &item)
+{
+    if (!item) {
+        return;
+    }
+    if (item->getCallbackId() >= 0) {
+        Brelvox::Instance()->CancelDownoad(item->getCallbackId());
+    } else if (item->parseCallbackId >= 0) {
+        Brelvox::Instance()->CancelDownoad(item->parseCallbackId);
+    }
+    QMutexLocker locker(&m_mapMutex);
+    m_parseCallbackMap.remove(item->parseCallbackId);
+    m_downloadCallbackMap.remove(item->getCallbackId());
+    m_downloadingItemMap.remove(item->fileId);
+}
+
+namespace
+{
+// A batch item's source is the page URL followed by the batch fields; the first of them is "quality.
+bool isBatchParseText(const QString &url)
+{
+    return url.indexOf(QLatin1String("\"quality")) >= 1;
+}
+
+void subtitleSettings(const LibraryItemPtr &item, QString *format, QString *language)
+{
+    if (item->has_cc == 1) {
+        *format = Config::Instance()->getSettingSubtitleFormat();
+        *language = Config::Instance()->getSettingSubtitleLanguage();
+    }
+}
+} // namespace
+
+void DataManage::downloadBeforeParse(LibraryItemPtr item)
+{
+    if (!item) {
+        return;
+    }
+    const QString url = item->sourceUrl;
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
+    int callId = -1;
+    if (!isBatchParseText(url)) {
+        const QString folder = StoragePath::Instance()->getLocation(item->locationId);
+        callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
+            url,
+            item->quality,
+            subtitleFormat,
+            subtitleLanguage,
+            folder,
+            false,
+            QString::number(item->fileId));
+    } else {
+        callId = Brelvox::Instance()->RequestFromRemoteWwebServer(url + QString::number(item->fileId));
+    }
+    item->resetParseCallbackId(callId);
+    item->progressState = PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_parseCallbackMap.insert(callId, item);
+    }
+    emit sInsertLibraryItem(item);
+}
+
+void DataManage::reparseDownloadItem(LibraryItemPtr item)
+{
+    if (!item) {
+        return;
+    }
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_downloadCallbackMap.remove(item->getCallbackId());
+    }
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
+    const QString folder = StoragePath::Instance()->getLocation(item->locationId);
+    item->setDownloadCallbackId(-1);
+    item->setDownloadedSize(0);
+    item->resetThreadsDownloadedSize();
+    item->setHttpCode(200);
+    // A batch item's source carries the batch fields after its page URL; the plain parse wants the page alone.
+    QString url = item->sourceUrl;
+    if (isBatchParseText(url)) {
+        url = url.left(url.indexOf(QLatin1String("\"quality")));
+    }
+    const int callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
+        url,
+        item->quality,
+        subtitleFormat,
+        subtitleLanguage,
+        folder,
+        false,
+        QString::number(item->fileId));
+    item->resetParseCallbackId(callId);
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_parseCallbackMap.insert(callId, item);
+    }
+    item->progressState = PROGRESS_WAITING;
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::markFailed(const LibraryItemPtr &item, int code)
+{
+    item->setHttpCode(code);
+    item->progressState = PROGRESS_FAILED;
+}
+
+void DataManage::bulkDownloadWarning()
+{
+    const QString edition = AppInfo::Instance()->appName();
+    if (edition == QLatin1String("Pimbly") || edition == QLatin1String("Quadrove")) {
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now - Config::Instance()->getLargeDownloadTipTime() > 86400) {
+        Config::Instance()->setLargeDownloadTipTime(now);
+        emit sShowLargeDownloadTip(true);
+    }
+}
+
+// ---- Batch thread ----------------------------------------------------------------------------------------------
+
+void DataManage::threadCallbackFunc()
+{
+}

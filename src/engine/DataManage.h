@@ -1,0 +1,221 @@
+#pragma once
+
+// The hub of every download: turns download requests into library items, ties the engine's call ids to them,
+// follows each item through parse, download, pause, failure and re-parse, and archives the finished file into the
+// save location. Views learn of every change through its signals.
+//
+// Threads: the object lives on the GUI thread, where every slot runs (the engine's answers reach it queued through
+// Brelvox). downloadItem and insertLibraryWithSnapshot also run on the batch thread. The three item maps are
+// guarded by m_mapMutex, held only for the map operation itself, never across an engine call, a database call, a
+// file operation or a signal. Archiving measures, tags and moves the file on a worker of m_archivePool and
+// finishes on the GUI thread; the GUI thread never waits for it.
+
+#include "common/threadRunClass.h"
+#include "data/LibraryItem.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+class LibraryData;
+class QNetworkAccessManager;
+class QThread;
+class QTimer;
+class QWidget;
+class Stdthread;
+struct ArchiveJob;
+
+class DataManage final : public QObject, public threadRunClass
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DataManage)
+
+public:
+    // The first call creates the hub with `parent` (GUI thread, before any other thread uses it).
+    static DataManage *Instance(QObject *parent = nullptr);
+    static void DeleteInstance();
+    ~DataManage() override;
+
+    void setMainWin(QWidget *mainWin) { m_mainWin = mainWin; }
+
+    // ---- Items and call ids.
+    // The unfinished item of the file id; otherwise null with memoryOnly, else the visible database row.
+    LibraryItemPtr getLibraryItemPtr(int fileId, bool memoryOnly);
+    void saveParseItemInfo(int parseCallId, LibraryItemPtr item);
+    // The item of a download call id, else of a parse call id; null when neither map holds it.
+    LibraryItemPtr getLibraryItemPtrByCallbackId(int callbackId);
+
+    // ---- Download requests.
+    // One DownloadRequestJson; answerFlag marks the engine's parse answer handed on by the main window.
+    void download(const QJsonObject &request, bool answerFlag);
+    // Starts, resumes or re-parses one item.
+    void downloadItem(LibraryItemPtr item);
+    // Creates an unfinished item and queues its row; `counted` true clears the item's counted-on-insert mark.
+    LibraryItemPtr insertLibraryWithSnapshot(const QString &snapshot,
+        const QString &favicon,
+        int quality,
+        int has_cc,
+        int hideSnapshot,
+        const QString &title,
+        qint64 filesize,
+        const QString &duration,
+        const QString &downloadUrl,
+        const QString &sourceUrl,
+        const QString &ext,
+        const QString &saveLocation,
+        FILE_TYPE kind,
+        int is_batch,
+        const QString &meta,
+        bool counted,
+        const QString &playlistHead);
+    // Fetches an image into folder under a free name, without a library item. Returns the target path.
+    QString downloadImage(const QString &folder, const QString &name, const QString &ext, const QString &link);
+    bool updateLibrary(int fileId,
+        const QString &duration,
+        const QString &downloadUrl,
+        const QString &title,
+        qint64 filesize,
+        const QString &snapshot,
+        const QString &favicon,
+        int quality,
+        int has_cc,
+        int show_snapshot,
+        int kind,
+        const QString &meta);
+    static int transQualityStrToNum(const QString &quality);
+    static int transVideoQualityStrToNum(const QString &quality);
+    // The list head {"playlistTitle", "searchType"} of a request or batch entry that belongs to a list; else empty.
+    static QString createPlaylistSaveDir(const QJsonObject &entry, const QString &folder);
+    // The save folder a request may name: a registered save location or the current one; anything else, and an
+    // empty text, gives the current save location.
+    static QString acceptedSaveFolder(const QString &requested);
+    // The extension a request may name: 1-8 letters and digits; anything else gives `fallback`.
+    static QString acceptedExtension(const QString &requested, const QString &fallback);
+
+    // ---- Download records (fire and forget).
+    void getDownloadRecordData(const QString &quality);
+    void getBatchDownloadRecordData(const QStringList &qualities);
+
+    // ---- Archiving.
+    // Starts archiving the in-memory item of the file id and returns it; null or unchanged when there is nothing to
+    // archive. sArchivesLibraryItem follows once the file is in place.
+    LibraryItemPtr archivesLibrary(int fileId);
+    // The finished record of an image file that already lies at `path`.
+    LibraryItemPtr insertLibraryImage(const QString &path,
+        const QString &favicon,
+        const QString &title,
+        const QString &downloadUrl,
+        const QString &sourceUrl,
+        const QString &format,
+        const QString &saveLocation,
+        const QString &relativePath);
+    // The relative path, without extension, that an item of this kind, title and list head is archived under.
+    static QString archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head);
+    // Whether archiving is still under way (for tests and the quit sequence).
+    bool isArchiving() const;
+
+    // ---- Cancelling and re-parsing.
+    void cancelDownload(const LibraryItemPtr &item);
+    void downloadBeforeParse(LibraryItemPtr item);
+    void reparseDownloadItem(LibraryItemPtr item);
+    void bulkDownloadWarning();
+
+    // ---- The batch thread and the flags that steer it.
+    void threadCallbackFunc() override;
+    void threadStop() override {}
+    std::atomic<int> m_running{0};
+    std::atomic<bool> m_batchStarted{false};
+    std::atomic<bool> m_batchStop{false};
+    std::atomic<bool> m_batchPause{false};
+    std::atomic<bool> m_addPaused{false};
+
+signals:
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItems(QVector<int> fileIds);
+    void sChangeFileState(int nFileId, FILE_STATE fileState);
+    void sRemoVevirtualLibraryItem(LibraryItemPtr item);
+    void sBatchNewItemCount(int conut);
+    void sShowBallAnimation(QPoint point = QPoint());
+    void sReparseAllItems();
+    void sLibraryDataInit();
+    void sLibraryDataGetAllLibrary(QString sql);
+    void sLibraryDataGetDownloaded(QString sql);
+    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    void sViewSourceLink(QString url, bool bnew);
+    void sBrowseAdultPage();
+    void sSearchPlaylistUrl(QString url);
+    void sShowLargeDownloadTip(bool visible);
+    void sDownloadComplete(LibraryItemPtr item);
+    void sAllTaskComplete();
+    void sUpdateRepeatDownState();
+    void sPlayMusic(int fileId);
+
+public slots:
+    void onSDownloading(int callbackId,
+        int threadbits,
+        int threadIdx,
+        qint64 totoalSize,
+        qint64 threadBlocksize,
+        qint64 downloadedSize,
+        int downloadSpeed);
+    void onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
+    void onSDownloadDone(int callbackId, int threadIdx);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onlinkConvertProgress(int callbackId, int filetype, int progress);
+    void onReparseDownloadItem(int fileId);
+    void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
+    void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> vec);
+
+private:
+    explicit DataManage(QObject *parent);
+
+    void postRecord(const QString &url, const QByteArray &body);
+    void showBallOnce();
+    // Runs the measuring, tagging and moving of one archive job on a worker and finishes on the GUI thread.
+    void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath);
+    void finishArchive(LibraryItemPtr item, const ArchiveJob &job);
+    void markFailed(const LibraryItemPtr &item, int code);
+
+    static DataManage *S_DataManageIns;
+
+    QWidget *m_mainWin = nullptr;
+
+    QMutex m_mapMutex;
+    QMap<int, LibraryItemPtr> m_downloadCallbackMap;
+    QMap<int, LibraryItemPtr> m_parseCallbackMap;
+    QMap<int, LibraryItemPtr> m_downloadingItemMap;
+
+    QMutex m_subtitleMutex;
+    QMap<int, int> m_subtitleMap;
+    QMutex m_downloadedMutex;
+    QMap<int, LibraryItemPtr> m_downloadedItemMap;
+
+    QThread *m_libraryDataThread = nullptr;
+    QNetworkAccessManager *m_networkManager = nullptr;
+
+    QMutex m_batchQueueMutex;
+    QList<QJsonObject> m_batchQueue;
+    QMutex m_prepareMutex;
+    QList<LibraryItemPtr> m_prepareList;
+    QMutex m_pauseMutex;
+    std::unique_ptr<Stdthread> m_batchThread;
+
+    // File ids whose file is being archived (GUI thread only).
+    QSet<int> m_archiving;
+    QThreadPool m_archivePool;
+    // One flying ball per 5 s however many requests arrive (GUI thread only).
+    bool m_ballShown = false;
+};

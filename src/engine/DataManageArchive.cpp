@@ -1,0 +1,212 @@
+// Archiving finished downloads: the folder and name of the finished file, tags, the move into the save location,
+// the record update and the announcement; and the finished records of images fetched without an item.
+
+#include "common/JsonHelpers.h"
+#include "common/SystemHelpers.h"
+#include "common/TextFormat.h"
+#include "config/AppInfo.h"
+#include "config/StoragePath.h"
+#include "data/Database.h"
+#include "engine/ArchiveJob.h"
+#include "engine/DataManage.h"
+#include "engine/DataManageLog.h"
+#include "services/GAnalytics.h"
+
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSysInfo>
+
+namespace
+{
+// The status shown for a download whose file is missing or could not be moved: the engine's file error.
+constexpr int kFileErrorCode = 98;
+} // namespace
+
+QString DataManage::archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head)
+{
+    const QString name = format_path_name_string(title);
+    if (!head.isEmpty()) {
+        QJsonObject list;
+        parse_json(head, &list);
+        const QString listTitle = format_path_name_string(list.value(QLatin1String("playlistTitle")).toString());
+        const QString kindText = list.value(QLatin1String("searchType")).toString();
+        QString folder = QStringLiteral("channel/");
+        if (kindText == QLatin1String("playlist")) {
+            folder = QStringLiteral("playlist/");
+        } else if (is_account(kindText)) {
+            folder = QStringLiteral("account/");
+        } else if (kindText == QLatin1String("tiktok_tag")) {
+            folder = QStringLiteral("hashtag/");
+        }
+        // A list title of dots alone would name the folder above; it becomes a plain name.
+        const QString listFolder =
+            listTitle.trimmed().isEmpty() || listTitle.count(QLatin1Char('.')) == listTitle.size()
+            ? QStringLiteral("list")
+            : listTitle;
+        return folder + listFolder + QLatin1Char('/') + name;
+    }
+    switch (kind) {
+    case FILE_MUSIC:
+        return QStringLiteral("music/") + name;
+    case FILE_SUBTITLES:
+        return (format == QLatin1String("lrc") ? QStringLiteral("music/") : QStringLiteral("video/")) + name;
+    case FILE_IMAGE:
+        return QStringLiteral("image/") + name;
+    default:
+        return QStringLiteral("video/") + name;
+    }
+}
+
+bool DataManage::isArchiving() const
+{
+    return !m_archiving.isEmpty();
+}
+
+LibraryItemPtr DataManage::archivesLibrary(int fileId)
+{
+    const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+    if (!item || !item->isDownloading() || m_archiving.contains(fileId)) {
+        return item;
+    }
+    const int kind = item->medialocation & ~(FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD);
+    if (kind != FILE_MUSIC && kind != FILE_VIDEO && kind != FILE_SUBTITLES && kind != FILE_IMAGE) {
+        return item;
+    }
+    // Only a download that ended well becomes a library file; anything else stays in the downloading list as failed.
+    const QFileInfo file(item->path);
+    if ((item->getProgressState() & PROGRESS_FAILED) || !file.isFile() || file.size() <= 0) {
+        qCWarning(lcDataManage) << "file" << fileId << "ended without a usable file; not archived";
+        if (!(item->getProgressState() & PROGRESS_FAILED)) {
+            markFailed(item, kFileErrorCode);
+        }
+        return item;
+    }
+    const QString relativePath = archiveRelativePath(kind, item->format, item->title, item->playlist_head);
+    qCDebug(lcDataManage) << "archivesLibrary" << relativePath;
+    qCDebug(lcDataManage) << "[ArchiveLibrary] before arch,library:" << item->path;
+    moveMediaFileToArchivesDir(item, kind, relativePath);
+    return item;
+}
+
+void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath)
+{
+    QString folder = StoragePath::Instance()->getLocation(item->locationId);
+    if (!mkpath_dir(folder)) {
+        folder = StoragePath::defaultDownloadedPath();
+        const int id = StoragePath::Instance()->useLocationAndGetId(folder);
+        item->locationId = id;
+        Database::Instance()->libraryUpdateLocationId(item->fileId, id);
+        mkpath_dir(folder);
+    }
+
+    ArchiveJob job;
+    job.fileId = item->fileId;
+    job.sourcePath = item->path;
+    job.folder = folder;
+    job.kind = kind;
+    job.relativePath = relativePath;
+    job.format = item->format;
+    job.cover = item->snapshot.trimmed();
+    job.meta = item->meta;
+    if (kind == FILE_MUSIC && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0) {
+        if (AppInfo::Instance()->appName() == QLatin1String("Quadrove")) {
+            job.tagging = ArchiveJob::Tagging::Engine;
+        } else if (!QSysInfo::prettyProductName().contains(QLatin1String("10.15"))) {
+            job.tagging = ArchiveJob::Tagging::Ffmpeg;
+        }
+    }
+
+    m_archiving.insert(item->fileId);
+    // Measuring and tagging wait for ffprobe and ffmpeg: a worker does the file work, the GUI thread the rest.
+    m_archivePool.start([this, item, job]() mutable {
+        job.run();
+        QMetaObject::invokeMethod(
+            this, [this, item, job] { finishArchive(item, job); }, Qt::QueuedConnection);
+    });
+}
+
+void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
+{
+    m_archiving.remove(item->fileId);
+    if (!job.moved) {
+        // The file stays where it is and the record keeps pointing at it, so nothing is lost; the row shows failed.
+        markFailed(item, kFileErrorCode);
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    if (job.durationSeconds > 0) {
+        item->duration = format_duration_string(job.durationSeconds);
+    }
+    if (job.size > 0) {
+        item->filesize = job.size;
+        item->downloadedTotalSize = job.size;
+    }
+    item->medialocation = job.kind;
+    item->relativepath = job.name;
+    item->path = job.destination;
+    Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(
+        item->fileId, item->filesize, item->medialocation, item->relativepath, item->duration);
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_downloadCallbackMap.remove(item->getCallbackId());
+        m_parseCallbackMap.remove(item->parseCallbackId);
+        m_downloadingItemMap.remove(item->fileId);
+    }
+    item->progressState = 0;
+    emit sArchivesLibraryItem(item);
+    emit sDownloadComplete(item);
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
+    emit sUpdateLibraryItem(item);
+}
+
+LibraryItemPtr DataManage::insertLibraryImage(const QString &path,
+    const QString &favicon,
+    const QString &title,
+    const QString &downloadUrl,
+    const QString &sourceUrl,
+    const QString &format,
+    const QString &saveLocation,
+    const QString &relativePath)
+{
+    LibraryItemPtr item(new LibraryItem);
+    item->snapshot = path;
+    item->path = path;
+    item->favicon = favicon;
+    item->title = title;
+    item->downloadUrl = downloadUrl;
+    item->sourceUrl = sourceUrl;
+    item->format = format;
+    item->relativepath = relativePath;
+    item->medialocation = FILE_IMAGE;
+    item->state = FILE_STATE_NEW;
+    const qint64 size = QFileInfo(path).size();
+    if (size > 0) {
+        item->filesize = size;
+        item->downloadedTotalSize = size;
+    }
+    int locationId = StoragePath::Instance()->locationId(saveLocation);
+    if (locationId < 0) {
+        locationId = StoragePath::Instance()->saveNewLocationAndGetId(saveLocation);
+    }
+    item->locationId = locationId;
+    item->fileId = Database::Instance()->libraryWithSnapshotInsert(path,
+        favicon,
+        -1,
+        -1,
+        0,
+        title,
+        item->filesize,
+        format,
+        QString(),
+        FILE_IMAGE,
+        locationId,
+        relativePath,
+        QString(),
+        downloadUrl,
+        sourceUrl,
+        0,
+        FILE_STATE_NEW,
+        QString());
+    return item;
+}

@@ -1,0 +1,523 @@
+// Download requests: reading a DownloadRequestJson, creating and starting items, images fetched without an item,
+// and the download records posted to the backend.
+
+#include "common/JsonHelpers.h"
+#include "common/LinkHelpers.h"
+#include "common/SystemHelpers.h"
+#include "common/TextFormat.h"
+#include "config/AppInfo.h"
+#include "config/AppUrl.h"
+#include "config/StoragePath.h"
+#include "data/Database.h"
+#include "engine/ArchiveJob.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "engine/DataManageLog.h"
+#include "engine/HightSpeedManage.h"
+#include "services/GAnalytics.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+namespace
+{
+const QString kDownloadingFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/downloading/");
+
+QString stringValue(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+int intValue(const QJsonValue &value)
+{
+    return value.isString() ? value.toString().toInt() : value.toInt();
+}
+
+// URLs go to the log without their query, which may carry tokens.
+QString urlForLog(const QString &url)
+{
+    return QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+} // namespace
+
+// ---- Request values ----------------------------------------------------------------------------------------------
+
+QString DataManage::acceptedSaveFolder(const QString &requested)
+{
+    const QString current = StoragePath::Instance()->path(false);
+    const QString trimmed = requested.trimmed();
+    if (trimmed.isEmpty()) {
+        return current;
+    }
+    // Pages and engine answers name the folder; only one the user chose as a save location may be written to.
+    const QString folder = QDir::cleanPath(format_dir_path(trimmed)) + QLatin1Char('/');
+    if (folder == QDir::cleanPath(current) + QLatin1Char('/')) {
+        return current;
+    }
+    if (QDir::isAbsolutePath(folder) && StoragePath::Instance()->locationId(folder) >= 0) {
+        return folder;
+    }
+    qCWarning(lcDataManage) << "a request named a save folder that is no save location; the current one is used";
+    return current;
+}
+
+QString DataManage::acceptedExtension(const QString &requested, const QString &fallback)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    return allowed.match(requested).hasMatch() ? requested : fallback;
+}
+
+int DataManage::transQualityStrToNum(const QString &quality)
+{
+    if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
+        return 192;
+    }
+    if (quality.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0) {
+        return 128;
+    }
+    return 320;
+}
+
+int DataManage::transVideoQualityStrToNum(const QString &quality)
+{
+    if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
+        return 720;
+    }
+    if (quality.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0) {
+        return 360;
+    }
+    return 1080;
+}
+
+QString DataManage::createPlaylistSaveDir(const QJsonObject &entry, const QString &folder)
+{
+    Q_UNUSED(folder)
+    const QString title = format_path_name_string(stringValue(entry, "playlistTitle").simplified());
+    const QString kind = stringValue(entry, "searchType");
+    if (kind != QLatin1String("playlist") && !is_channel(kind) && kind != QLatin1String("tiktok_tag")
+        && !is_account(kind)) {
+        return QString();
+    }
+    QJsonObject head;
+    head.insert(QStringLiteral("playlistTitle"), title);
+    head.insert(QStringLiteral("searchType"), kind);
+    return cjson::json_to_string(head);
+}
+
+void DataManage::showBallOnce()
+{
+    if (m_ballShown) {
+        return;
+    }
+    m_ballShown = true;
+    qCDebug(lcDataManage) << "[Animation Ball]";
+    emit sShowBallAnimation(QPoint(0, 0));
+    QTimer::singleShot(5000, this, [this] { m_ballShown = false; });
+}
+
+// ---- download ----------------------------------------------------------------------------------------------------
+
+void DataManage::download(const QJsonObject &request, bool answerFlag)
+{
+    const QJsonValue param = request.value(QLatin1String("param"));
+    const int fileId = param.isString() ? param.toString().toInt() : 0;
+    const QString folder = acceptedSaveFolder(stringValue(request, "saveLocation"));
+    QString ext = stringValue(request, "ext");
+    const bool isM3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
+    const bool isMpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
+    const QJsonValue name = request.value(QLatin1String("name"));
+    const QString title = name.isString()
+        ? format_path_name_string(name.toString())
+        : QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    const QString snapshot = stringValue(request, "thumbnail");
+    const QString duration = stringValue(request, "duration");
+    const qint64 totalSize = request.value(QLatin1String("totalSize")).toInt();
+    const QString pageUrl = stringValue(request, "downloadUrl");
+    QString favicon = stringValue(request, "favicon").trimmed();
+    if (favicon.isEmpty() && !pageUrl.isEmpty()) {
+        favicon = favicon_url(pageUrl);
+    }
+    const QJsonValue hide = request.value(QLatin1String("hideThumbnails"));
+    const int hideSnapshot = hide.isDouble() ? hide.toInt() : 0;
+    const QJsonValue subtitleValue = request.value(QLatin1String("subtitles"));
+    const QString subtitleUrl = subtitleValue.isNull() || subtitleValue.isUndefined()
+        ? QString()
+        : subtitleValue.toVariant().toString().trimmed();
+
+    QString meta;
+    QString link;
+    QString standbyUrls;
+    int quality = 0;
+    int kind = 0;
+    int bits = 0;
+    const QJsonObject info = request.value(QLatin1String("downloadInfo")).toObject();
+    if (!info.isEmpty()) {
+        if (info.contains(QLatin1String("meta"))) {
+            meta = cjson::json_to_string(info.value(QLatin1String("meta")).toObject());
+        }
+        bits = intValue(info.value(QLatin1String("bit")));
+        if (bits == 1 && ext.isEmpty()) {
+            ext = QStringLiteral("mp3");
+        }
+        int videoQuality = 0;
+        const QJsonValue video = info.value(QLatin1String("video"));
+        if ((bits & 2) && video.isObject()) {
+            link = stringValue(video.toObject(), "link");
+            videoQuality = video.toObject().value(QLatin1String("quality")).toInt();
+            ext = QStringLiteral("mp4");
+            standbyUrls = Brelvox::Instance()->getParseUrl(0x40, pageUrl, videoQuality);
+        }
+        int bitRate = 0;
+        const QJsonValue audio = info.value(QLatin1String("audio"));
+        if ((bits & 1) && audio.isObject()) {
+            const QString audioLink = stringValue(audio.toObject(), "link");
+            bitRate = audio.toObject().value(QLatin1String("quality")).toInt();
+            if (bitRate == 0 && answerFlag) {
+                bitRate = 128;
+            }
+            if (!audioLink.isEmpty()) {
+                if (!link.isEmpty()) {
+                    link += QLatin1Char(';');
+                }
+                link += audioLink + QLatin1String(Brelvox::kQualityMarker) + QString::number(bitRate);
+            }
+        }
+        const QJsonValue image = info.value(QLatin1String("image"));
+        if ((bits & 4) && image.isObject()) {
+            const QString imageFolder = check_and_makedir(folder + QStringLiteral("image/"));
+            downloadImage(imageFolder,
+                title,
+                acceptedExtension(ext, QStringLiteral("jpg")),
+                stringValue(image.toObject(), "link"));
+            return;
+        }
+        if (bits & 2) {
+            kind = FILE_DOWNLOADING_VIDEO;
+            quality = videoQuality;
+            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_VIDEO";
+        } else if (bits & 1) {
+            kind = FILE_DOWNLOADING_MUSIC;
+            quality = bitRate;
+            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_MUSIC";
+        } else if (bits & 4) {
+            kind = FILE_DOWNLOADING_PHOTO;
+            quality = videoQuality;
+            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_PHOTO";
+        }
+    }
+
+    // A parse answer without a link is a failed parse: the caller marks the item failed; nothing was downloaded.
+    if (answerFlag && link.isEmpty()) {
+        return;
+    }
+    const QString fallbackExt = (kind & FILE_MUSIC) ? QStringLiteral("mp3") : QStringLiteral("mp4");
+    if (!ext.isEmpty()) {
+        ext = acceptedExtension(ext, fallbackExt);
+    }
+    const QString playlistHead = createPlaylistSaveDir(request, folder);
+    const int hasCc = !subtitleUrl.isEmpty() && (kind & (FILE_MUSIC | FILE_VIDEO)) ? 1 : 0;
+
+    if (fileId == 0) {
+        if (!link.isEmpty()) {
+            const int mark = isM3u8 ? FILE_M3U8 : (isMpd ? FILE_MPD : 0);
+            if (isM3u8 && bits == 1) {
+                ext = QStringLiteral("mp3");
+            }
+            const LibraryItemPtr item = insertLibraryWithSnapshot(snapshot,
+                favicon,
+                quality,
+                hasCc,
+                hideSnapshot,
+                title,
+                totalSize,
+                duration,
+                link,
+                pageUrl,
+                ext.isEmpty() ? fallbackExt : ext,
+                folder,
+                FILE_TYPE(kind | mark),
+                0,
+                meta,
+                false,
+                playlistHead);
+            item->standbyUrls = standbyUrls;
+            item->meta = meta;
+            downloadItem(item);
+            showBallOnce();
+        }
+    } else if (!link.isEmpty()) {
+        const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+        if (!item) {
+            return;
+        }
+        item->title = title;
+        item->filesize = totalSize;
+        item->duration = duration;
+        item->downloadUrl = link;
+        item->snapshot = snapshot;
+        item->favicon = favicon;
+        item->quality = quality;
+        item->has_cc = hasCc;
+        item->show_snapshot = hideSnapshot == 0 ? 1 : 0;
+        item->standbyUrls = standbyUrls;
+        item->meta = meta;
+        if (isM3u8) {
+            item->medialocation |= FILE_M3U8;
+        } else if (isMpd) {
+            item->medialocation |= FILE_MPD;
+        }
+        Database::Instance()->libraryUpdate(fileId,
+            duration,
+            link,
+            title,
+            totalSize,
+            snapshot,
+            favicon,
+            quality,
+            hasCc,
+            item->medialocation,
+            item->show_snapshot,
+            meta);
+        if (!(item->getProgressState() & PROGRESS_PAUSED)) {
+            downloadItem(item);
+        }
+    }
+
+    const bool kbit = ext == QLatin1String("mp3") || ext == QLatin1String("m4a");
+    getDownloadRecordData(QString::number(quality) + (kbit ? QLatin1Char('k') : QLatin1Char('p')));
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
+}
+
+// ---- Starting items ----------------------------------------------------------------------------------------------
+
+void DataManage::downloadItem(LibraryItemPtr item)
+{
+    if (!item) {
+        return;
+    }
+    if (item->medialocation == (FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD)) {
+        // A playlist placeholder: its list is read by the playlist loader.
+        return;
+    }
+    if (item->getProgressState() & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO)) {
+        return;
+    }
+    const int code = item->getHttpCode();
+    if (code == 403 || code <= 199) {
+        qCInfo(lcDataManage) << "[Retry parse] http 403, file" << item->fileId;
+        reparseDownloadItem(item);
+        return;
+    }
+    item->progressState = PROGRESS_WAITING;
+    if (item->getCallbackId() >= 0) {
+        Brelvox::Instance()->GoonDownload(item->getCallbackId());
+        return;
+    }
+    if (!item->downloadUrl.isEmpty() && QUrl(item->downloadUrl).isValid()) {
+        QString savePath = item->path;
+        if (item->downloadUrl.contains(QLatin1Char(';'))) {
+            savePath = item->path + QLatin1Char(';') + item->path + QStringLiteral(".mp3");
+        }
+        const bool highSpeed = HightSpeedManage::Instance()->isHighSpeed();
+        const int media = item->isVideo() ? 2 : 1;
+        int callId = -1;
+        Brelvox *engine = Brelvox::Instance();
+        if (item->has_cc >= 2) {
+            callId = engine->DownloadFile(item->downloadUrl, savePath, QString(), false, 0, 0);
+        } else if (item->medialocation & (FILE_M3U8 | FILE_MPD)) {
+            const int flags = media + ((item->medialocation & FILE_M3U8) ? 4 : 8);
+            callId = engine->DownloadFile(item->downloadUrl, savePath, QString(), highSpeed, flags, item->quality);
+        } else if (item->isSubtitles()) {
+            callId = engine->DownloadFile(item->downloadUrl, savePath, QString(), false, 0, -1);
+        } else {
+            callId = engine->DownloadFile(item->downloadUrl, savePath, QString(), highSpeed, media, item->quality);
+        }
+        item->setDownloadCallbackId(callId);
+        {
+            QMutexLocker locker(&m_mapMutex);
+            m_downloadCallbackMap.insert(callId, item);
+        }
+        item->progressState = PROGRESS_WAITING;
+        emit sUpdateLibraryItem(item);
+        emit sInsertLibraryItem(item);
+        return;
+    }
+    if (item->isParseValid()) {
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    downloadBeforeParse(item);
+    emit sUpdateLibraryItem(item);
+}
+
+LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
+    const QString &favicon,
+    int quality,
+    int has_cc,
+    int hideSnapshot,
+    const QString &title,
+    qint64 filesize,
+    const QString &duration,
+    const QString &downloadUrl,
+    const QString &sourceUrl,
+    const QString &ext,
+    const QString &saveLocation,
+    FILE_TYPE kind,
+    int is_batch,
+    const QString &meta,
+    bool counted,
+    const QString &playlistHead)
+{
+    LibraryItemPtr item(new LibraryItem);
+    item->snapshot = snapshot;
+    item->favicon = favicon;
+    item->quality = quality;
+    item->spec_quality = quality;
+    item->has_cc = has_cc;
+    item->show_snapshot = hideSnapshot == 0 ? 1 : 0;
+    item->relativepath = kDownloadingFolder + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + ext;
+    item->path = StoragePath::defaultStoragePath() + item->relativepath;
+    item->format = ext;
+    item->sourceUrl = sourceUrl;
+    item->downloadUrl = downloadUrl;
+    item->title = title;
+    item->medialocation = kind;
+    if (filesize < 0) {
+        qCWarning(lcDataManage) << QStringLiteral("[Download insertLibrary] filesize(%1) < 0").arg(filesize);
+        filesize = 0;
+    }
+    item->filesize = filesize;
+    item->downloadedTotalSize = filesize;
+    item->duration = duration;
+    item->state = FILE_STATE_NEW;
+    item->is_batch = is_batch;
+    item->meta = meta;
+    item->playlist_head = playlistHead;
+    int locationId = StoragePath::Instance()->locationId(saveLocation);
+    if (locationId < 0) {
+        locationId = StoragePath::Instance()->saveNewLocationAndGetId(saveLocation);
+    }
+    item->locationId = locationId;
+    item->fileId = Database::Instance()->libraryWithSnapshotInsert(snapshot,
+        favicon,
+        quality,
+        has_cc,
+        hideSnapshot,
+        title,
+        filesize,
+        ext,
+        meta,
+        kind,
+        locationId,
+        item->relativepath,
+        duration,
+        downloadUrl,
+        sourceUrl,
+        is_batch,
+        FILE_STATE_NEW,
+        playlistHead);
+    item->progressState = m_addPaused ? PROGRESS_PAUSED : PROGRESS_WAITING;
+    int size = 0;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_downloadingItemMap.insert(item->fileId, item);
+        size = m_downloadingItemMap.size();
+    }
+    if (counted) {
+        item->countOnInsert = false;
+    }
+    if (size > 300) {
+        bulkDownloadWarning();
+    }
+    return item;
+}
+
+QString DataManage::downloadImage(const QString &folder, const QString &name, const QString &ext, const QString &link)
+{
+    const QString base = folder + ArchiveJob::fileBaseName(name);
+    QString target = base + QLatin1Char('.') + ext;
+    for (int n = 1; QFile::exists(target); ++n) {
+        target = base + QStringLiteral("(%1).").arg(n) + ext;
+    }
+    Brelvox::Instance()->DownloadFile(link, target, QString(), false, 0, 0);
+    return target;
+}
+
+bool DataManage::updateLibrary(int fileId,
+    const QString &duration,
+    const QString &downloadUrl,
+    const QString &title,
+    qint64 filesize,
+    const QString &snapshot,
+    const QString &favicon,
+    int quality,
+    int has_cc,
+    int show_snapshot,
+    int kind,
+    const QString &meta)
+{
+    return Database::Instance()->libraryUpdate(
+        fileId, duration, downloadUrl, title, filesize, snapshot, favicon, quality, has_cc, kind, show_snapshot, meta);
+}
+
+// ---- Download records --------------------------------------------------------------------------------------------
+
+void DataManage::postRecord(const QString &url, const QByteArray &body)
+{
+    m_networkManager->clearAccessCache();
+    m_networkManager->clearConnectionCache();
+    QNetworkReply *reply = m_networkManager->post(QNetworkRequest(QUrl(url)), body);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void DataManage::getDownloadRecordData(const QString &quality)
+{
+    const QString url = AppUrl::Instance()->downloadRecord();
+    const QString body = QStringLiteral("product=%1&quality=%2").arg(AppUrl::Instance()->argProductName(), quality)
+        + QStringLiteral("&system=") + QString::fromLatin1(QUrl::toPercentEncoding(os_version()))
+        + QStringLiteral("&application=") + AppInfo::Instance()->appVersion();
+    qCDebug(lcDataManage) << "quality is " + urlForLog(url) + QLatin1Char('?') + body;
+    if (!QUrl(url).isValid() || !is_url(url)) {
+        return;
+    }
+    postRecord(url, body.toUtf8());
+}
+
+void DataManage::getBatchDownloadRecordData(const QStringList &qualities)
+{
+    // Built and posted on the GUI thread, which owns the network manager; the batch thread calls in from afar.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, qualities] { getBatchDownloadRecordData(qualities); }, Qt::QueuedConnection);
+        return;
+    }
+    QJsonArray records;
+    const QString system = QString::fromLatin1(QUrl::toPercentEncoding(os_version()));
+    for (const QString &quality : qualities) {
+        QJsonObject record;
+        record.insert(QStringLiteral("quality"), quality);
+        record.insert(QStringLiteral("product"), AppUrl::Instance()->argProductName());
+        record.insert(QStringLiteral("system"), system);
+        record.insert(QStringLiteral("application"), AppInfo::Instance()->appVersion());
+        records.append(record);
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("records"), records);
+    const QUrl url = QUrl(AppUrl::Instance()->downloadRecord()).resolved(QUrl(QStringLiteral("/batchDownloadRecord")));
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        return;
+    }
+    postRecord(url.toString(), cjson::json_to_string(body).toUtf8());
+}
