@@ -478,7 +478,10 @@ void DataManage::postRecord(const QString &url, const QByteArray &body)
 {
     m_networkManager->clearAccessCache();
     m_networkManager->clearConnectionCache();
-    QNetworkReply *reply = m_networkManager->post(QNetworkRequest(QUrl(url)), body);
+    // The type Qt would choose anyway, named so that it does not warn about it.
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = m_networkManager->post(request, body);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 

@@ -1,0 +1,428 @@
+// Download requests through the hub: what a DownloadRequestJson becomes (item, row and the engine call, recorded on
+// the way to the real engine), the save folders and extensions a request may name, image requests, the flying
+// ball, the quality words, and the record bodies as a loopback backend receives them.
+
+#include "common/SystemHelpers.h"
+#include "config/AppInfo.h"
+#include "config/InitSkin.h"
+#include "config/StoragePath.h"
+#include "data/Database.h"
+#include "engine/DataManage.h"
+#include "support/BrelvoxCallLog.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+using TestSupport::BrelvoxCallLog;
+using TestSupport::HttpRequest;
+using TestSupport::HttpResponse;
+
+namespace
+{
+QJsonObject json(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+} // namespace
+
+class TestDataManageRequests : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ballOncePerFiveSeconds();
+    void newItem_data();
+    void newItem();
+    void completingAnItem();
+    void failedParseAnswerPostsNothing();
+    void saveFolder_data();
+    void saveFolder();
+    void extension_data();
+    void extension();
+    void hostileRequestValuesStayInTheFolder();
+    void imageRequestsTakeFreeNames();
+    void qualityWords_data();
+    void qualityWords();
+    void batchRecord();
+
+private:
+    // Sends the request and returns the item it created (the newest one the hub announced).
+    LibraryItemPtr send(const QJsonObject &request, bool answerFlag);
+    QList<QByteArray> recordBodies(const QString &path) const;
+
+    TestSupport::HttpTestServer m_media;
+    TestSupport::HttpTestServer m_backend;
+    DataManage *m_hub = nullptr;
+    QList<LibraryItemPtr> m_items;
+};
+
+void TestDataManageRequests::initTestCase()
+{
+    qputenv("BRELVOX_EXTRACTOR", "");
+    QVERIFY(m_backend.start());
+    qputenv("KORVANE_BACKEND_ORIGIN", m_backend.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    QVERIFY(InitSkin());
+    m_backend.setFallback([](const HttpRequest &) { return HttpResponse::text("ok"); });
+    HttpResponse stall;
+    stall.neverReply = true;
+    m_media.setFallback([stall](const HttpRequest &) { return stall; });
+    m_media.route(QStringLiteral("/cat.jpg"), HttpResponse::text(QByteArray("\xFF\xD8\xFF\xE0cat", 7), "image/jpeg"));
+    QVERIFY(m_media.start());
+    BrelvoxCallLog::instance().install();
+    m_hub = DataManage::Instance();
+}
+
+void TestDataManageRequests::cleanupTestCase()
+{
+    for (const LibraryItemPtr &item : qAsConst(m_items)) {
+        m_hub->cancelDownload(item);
+    }
+}
+
+LibraryItemPtr TestDataManageRequests::send(const QJsonObject &request, bool answerFlag)
+{
+    QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
+    m_hub->download(request, answerFlag);
+    if (inserted.isEmpty()) {
+        return LibraryItemPtr();
+    }
+    const LibraryItemPtr item = inserted.last().value(0).value<LibraryItemPtr>();
+    m_items.append(item);
+    return item;
+}
+
+QList<QByteArray> TestDataManageRequests::recordBodies(const QString &path) const
+{
+    QList<QByteArray> bodies;
+    for (const HttpRequest &request : m_backend.requests()) {
+        if (request.path == path) {
+            bodies.append(request.body);
+        }
+    }
+    return bodies;
+}
+
+void TestDataManageRequests::newItem_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("link"); // with V and A standing for the video and audio links
+    QTest::addColumn<bool>("twoStreams");
+    QTest::addColumn<QString>("record");
+
+    const QByteArray both = R"({"ext": "mp4", "name": "a/b", "downloadUrl": "https://v.example/watch?v=1",
+        "downloadInfo": {"bit": 3, "video": {"link": "V", "quality": 1080}, "audio": {"link": "A", "quality": 0}}})";
+    QTest::newRow("video and audio") << both << false << 0x12 << 1080 << "mp4"
+                                     << "V;A&xmlink_quality=0" << true << "1080p";
+    QTest::newRow("answer: bit rate 0 is 128") << both << true << 0x12 << 1080 << "mp4"
+                                               << "V;A&xmlink_quality=128" << true << "1080p";
+    QTest::newRow("bit as text, no ext") << QByteArray(
+        R"({"name": "song", "downloadUrl": "https://m.example/s", "downloadInfo": {"bit": "1", "audio": {"link": "A", "quality": 320}}})")
+                                         << false << 0x11 << 320 << "mp3"
+                                         << "A&xmlink_quality=320" << false << "320k";
+    QTest::newRow("HLS video") << QByteArray(
+        R"({"ext": "M3U8", "name": "live", "downloadUrl": "https://v.example/l", "downloadInfo": {"bit": 2, "video": {"link": "V", "quality": 720}}})")
+                               << false << 0x32 << 720 << "mp4"
+                               << "V" << false << "720p";
+    QTest::newRow("HLS music") << QByteArray(
+        R"({"ext": "m3u8", "name": "radio", "downloadUrl": "https://m.example/r", "downloadInfo": {"bit": 1, "audio": {"link": "A", "quality": 128}}})")
+                               << false << 0x31 << 128 << "mp3"
+                               << "A&xmlink_quality=128" << false << "128k";
+    QTest::newRow("param as a number is a new item") << QByteArray(
+        R"({"param": 42, "name": "n", "downloadUrl": "https://v.example/n", "downloadInfo": {"bit": 2, "video": {"link": "V", "quality": 360}}})")
+                                                     << false << 0x12 << 360 << "mp4"
+                                                     << "V" << false << "360p";
+}
+
+void TestDataManageRequests::newItem()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, answer);
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(QString, format);
+    QFETCH(QString, link);
+    QFETCH(bool, twoStreams);
+    QFETCH(QString, record);
+    const QString video = m_media.url(QStringLiteral("/v.mp4")).toString();
+    const QString audio = m_media.url(QStringLiteral("/a.m4a")).toString();
+    request.replace("\"V\"", ('"' + video + '"').toUtf8()).replace("\"A\"", ('"' + audio + '"').toUtf8());
+    const QString expectedLink =
+        QString(link).replace(QLatin1Char('V'), video).replace(QStringLiteral("A&"), audio + '&');
+    const int downloads = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+
+    const LibraryItemPtr item = send(json(request), answer);
+    QVERIFY(item);
+    QCOMPARE(item->medialocation, kind);
+    QCOMPARE(item->quality, quality);
+    QCOMPARE(item->format, format);
+    QCOMPARE(item->downloadUrl, expectedLink);
+    QVERIFY(!item->title.contains(QLatin1Char('/')));
+    QCOMPARE(item->getProgressState(), int(PROGRESS_WAITING));
+    QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), item);
+
+    // The engine gets the links without the quality marker and, for two streams, a companion path for the audio.
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads + 1);
+    const QStringList args = BrelvoxCallLog::instance().last(QStringLiteral("downloadFile")).args;
+    QVERIFY(!args.value(0).contains(QStringLiteral("xmlink_quality")));
+    QCOMPARE(args.value(1), twoStreams ? item->path + ';' + item->path + QStringLiteral(".mp3") : item->path);
+    QCOMPARE(
+        QDir::cleanPath(QFileInfo(item->path).absolutePath()), QDir::cleanPath(StoragePath::defaultDownloadingPath()));
+
+    // The row is queued with the same values; the title is stored as given.
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->title, item->title);
+    QCOMPARE(row->medialocation, kind);
+    QCOMPARE(row->relativepath, item->relativepath);
+
+    QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 1);
+    const QByteArray body = recordBodies(QStringLiteral("/downloadRecord")).last();
+    const QByteArray expected = "product=korvane&quality=" + record.toUtf8() + "&system="
+        + QUrl::toPercentEncoding(os_version()) + "&application=" + AppInfo::Instance()->appVersion().toUtf8();
+    QCOMPARE(body, expected);
+    QVERIFY(!body.contains(' '));
+}
+
+void TestDataManageRequests::completingAnItem()
+{
+    // An item waiting for its parse answer: the answer names it by its file id as text.
+    const LibraryItemPtr waiting = m_hub->insertLibraryWithSnapshot(QString(),
+        QString(),
+        720,
+        0,
+        0,
+        QStringLiteral("Before"),
+        0,
+        QString(),
+        QString(),
+        QStringLiteral("https://v.example/page"),
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    m_items.append(waiting);
+    const QString link = m_media.url(QStringLiteral("/answer.mp4")).toString();
+    QJsonObject request =
+        json(R"({"name": "It's after", "thumbnail": "t.jpg", "totalSize": 1234, "hideThumbnails": true,
+        "downloadInfo": {"bit": 2, "meta": {"title": "T"}, "video": {"quality": 720}}})");
+    QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    QJsonObject video = info.value(QStringLiteral("video")).toObject();
+    video.insert(QStringLiteral("link"), link);
+    info.insert(QStringLiteral("video"), video);
+    request.insert(QStringLiteral("downloadInfo"), info);
+
+    // A file id that names no item in memory does nothing at all.
+    request.insert(QStringLiteral("param"), QStringLiteral("999999"));
+    const int downloads = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+    m_hub->download(request, true);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads);
+
+    request.insert(QStringLiteral("param"), QString::number(waiting->fileId));
+    m_hub->download(request, true);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads + 1);
+    QCOMPARE(waiting->title, QStringLiteral("It s after"));
+    QCOMPARE(waiting->downloadUrl, link);
+    QCOMPARE(waiting->filesize, qint64(1234));
+    QCOMPARE(waiting->show_snapshot, 1); // a boolean hideThumbnails is no number: ignored
+    QCOMPARE(QJsonDocument::fromJson(waiting->meta.toUtf8()).object().value(QStringLiteral("title")).toString(),
+        QStringLiteral("T"));
+    QCOMPARE(waiting->format, QStringLiteral("mp4"));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(waiting->fileId);
+    QCOMPARE(row->title, QStringLiteral("It s after"));
+    QCOMPARE(row->filesize, qint64(1234));
+    QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 1);
+}
+
+void TestDataManageRequests::failedParseAnswerPostsNothing()
+{
+    const int records = m_backend.requests().size();
+    QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
+    m_hub->download(json(R"({"param": "7", "ext": "", "downloadInfo": {"code": {"error": "10003"}}})"), true);
+    m_hub->download(json(R"({"ext": "", "downloadInfo": {"bit": 2}})"), true);
+    QCOMPARE(inserted.count(), 0);
+    // A record would be under way by now: the request that follows is seen first.
+    m_hub->getBatchDownloadRecordData({QStringLiteral("marker")});
+    QTRY_COMPARE(m_backend.requests().size(), records + 1);
+    QCOMPARE(m_backend.requests().last().path, QStringLiteral("/batchDownloadRecord"));
+}
+
+void TestDataManageRequests::saveFolder_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("accepted");
+
+    const QString root = TestSupport::testRoot();
+    QTest::newRow("empty") << QString() << false << false;
+    QTest::newRow("white space") << QStringLiteral("   ") << false << false;
+    QTest::newRow("unregistered folder") << root + QStringLiteral("/elsewhere") << false << false;
+    QTest::newRow("registered folder") << root + QStringLiteral("/chosen") << true << true;
+    QTest::newRow("registered, backslashes") << root + QStringLiteral("\\chosen2") << true << true;
+    QTest::newRow("climbing out of a registered one") << root + QStringLiteral("/chosen/../../etc") << false << false;
+    QTest::newRow("relative") << QStringLiteral("chosen") << false << false;
+}
+
+void TestDataManageRequests::saveFolder()
+{
+    QFETCH(QString, requested);
+    QFETCH(bool, registered);
+    QFETCH(bool, accepted);
+    const QString folder = QString(requested).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/');
+    if (registered) {
+        StoragePath::Instance()->saveNewLocationAndGetId(folder);
+    }
+    const QString current = StoragePath::Instance()->path(false);
+    QCOMPARE(DataManage::acceptedSaveFolder(requested), accepted ? folder : current);
+}
+
+void TestDataManageRequests::extension_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("accepted");
+
+    QTest::newRow("plain") << "mp4"
+                           << "mp4";
+    QTest::newRow("capitals and digits") << "M4A"
+                                         << "M4A";
+    QTest::newRow("eight characters") << "abcdefgh"
+                                      << "abcdefgh";
+    QTest::newRow("nine characters") << "abcdefghi"
+                                     << "mp3";
+    QTest::newRow("path") << "mp4/../../x"
+                          << "mp3";
+    QTest::newRow("dot") << ".mp3"
+                         << "mp3";
+    QTest::newRow("empty") << ""
+                           << "mp3";
+    QTest::newRow("space") << "mp 4"
+                           << "mp3";
+}
+
+void TestDataManageRequests::extension()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, accepted);
+    QCOMPARE(DataManage::acceptedExtension(requested, QStringLiteral("mp3")), accepted);
+}
+
+void TestDataManageRequests::hostileRequestValuesStayInTheFolder()
+{
+    QJsonObject request = json(R"({"ext": "mp4/../../../x", "saveLocation": "/tmp/elsewhere/", "name": "../../x",
+        "downloadInfo": {"bit": 2, "video": {"quality": 480}}})");
+    QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    info.insert(QStringLiteral("video"),
+        QJsonObject{{QStringLiteral("link"), m_media.url(QStringLiteral("/h.mp4")).toString()},
+            {QStringLiteral("quality"), 480}});
+    request.insert(QStringLiteral("downloadInfo"), info);
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+    const LibraryItemPtr item = send(request, false);
+    QVERIFY(item);
+    QCOMPARE(item->format, QStringLiteral("mp4"));
+    QCOMPARE(
+        QDir::cleanPath(QFileInfo(item->path).absolutePath()), QDir::cleanPath(StoragePath::defaultDownloadingPath()));
+    QCOMPARE(StoragePath::Instance()->getLocation(item->locationId), StoragePath::Instance()->path(false));
+    QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 1);
+}
+
+void TestDataManageRequests::imageRequestsTakeFreeNames()
+{
+    const QString folder = StoragePath::Instance()->path(false) + QStringLiteral("image/");
+    QJsonObject request = json(R"({"name": "cat", "ext": "jpg", "downloadInfo": {"bit": 4}})");
+    QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    info.insert(QStringLiteral("image"),
+        QJsonObject{{QStringLiteral("link"), m_media.url(QStringLiteral("/cat.jpg")).toString()}});
+    request.insert(QStringLiteral("downloadInfo"), info);
+    QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+
+    for (const QString &name :
+        {QStringLiteral("cat.jpg"), QStringLiteral("cat(1).jpg"), QStringLiteral("cat(2).jpg")}) {
+        m_hub->download(request, false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + name).size() == 7, 20000);
+    }
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records);
+}
+
+void TestDataManageRequests::ballOncePerFiveSeconds()
+{
+    QSignalSpy balls(m_hub, &DataManage::sShowBallAnimation);
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+    const QByteArray request =
+        R"({"name": "b", "downloadInfo": {"bit": 2, "video": {"link": "LINK", "quality": 360}}})";
+    const QByteArray link = m_media.url(QStringLiteral("/ball.mp4")).toString().toUtf8();
+    send(json(QByteArray(request).replace("LINK", link)), false);
+    send(json(QByteArray(request).replace("LINK", link + "?2")), false);
+    QCOMPARE(balls.count(), 1);
+    QCOMPARE(balls.first().value(0).toPoint(), QPoint(0, 0));
+    QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 2);
+}
+
+void TestDataManageRequests::qualityWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<int>("video");
+
+    QTest::newRow("high") << "high" << 320 << 1080;
+    QTest::newRow("medium") << "medium" << 192 << 720;
+    QTest::newRow("Medium") << "Medium" << 192 << 720;
+    QTest::newRow("LOW") << "LOW" << 128 << 360;
+    QTest::newRow("other") << "best" << 320 << 1080;
+    QTest::newRow("empty") << "" << 320 << 1080;
+}
+
+void TestDataManageRequests::qualityWords()
+{
+    QFETCH(QString, word);
+    QFETCH(int, audio);
+    QFETCH(int, video);
+    QCOMPARE(DataManage::transQualityStrToNum(word), audio);
+    QCOMPARE(DataManage::transVideoQualityStrToNum(word), video);
+}
+
+void TestDataManageRequests::batchRecord()
+{
+    const int before = recordBodies(QStringLiteral("/batchDownloadRecord")).size();
+    m_hub->getBatchDownloadRecordData({QStringLiteral("1080pp"), QStringLiteral("320kk")});
+    QTRY_COMPARE(recordBodies(QStringLiteral("/batchDownloadRecord")).size(), before + 1);
+    const QJsonArray records = QJsonDocument::fromJson(recordBodies(QStringLiteral("/batchDownloadRecord")).last())
+                                   .object()
+                                   .value(QStringLiteral("records"))
+                                   .toArray();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).toObject().value(QStringLiteral("quality")).toString(), QStringLiteral("1080pp"));
+    QCOMPARE(records.at(1).toObject().value(QStringLiteral("quality")).toString(), QStringLiteral("320kk"));
+    const QJsonObject first = records.at(0).toObject();
+    QCOMPARE(first.value(QStringLiteral("product")).toString(), QStringLiteral("korvane"));
+    QCOMPARE(first.value(QStringLiteral("application")).toString(), AppInfo::Instance()->appVersion());
+    QCOMPARE(
+        first.value(QStringLiteral("system")).toString(), QString::fromLatin1(QUrl::toPercentEncoding(os_version())));
+}
+
+QTEST_MAIN(TestDataManageRequests)
+#include "TestDataManageRequests.moc"
