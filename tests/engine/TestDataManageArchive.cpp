@@ -3,6 +3,7 @@
 // list folders, hostile titles, a refused transfer that is re-parsed once and then fails, and the failures that
 // must never pass for a finished file.
 
+#include "app/AppObjects.h"
 #include "common/JsonHelpers.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
@@ -10,6 +11,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
+#include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using TestSupport::BrelvoxCallLog;
 using TestSupport::HttpRequest;
@@ -69,6 +73,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void relativePath_data();
     void relativePath();
     void musicIsTaggedUnderFreeNames();
@@ -86,11 +91,13 @@ private:
     QString saveFolder() const { return StoragePath::Instance()->path(false); }
 
     MediaFixtureSite m_site;
+    std::unique_ptr<AppObjects> m_objects;
     DataManage *m_hub = nullptr;
 };
 
 void TestDataManageArchive::initTestCase()
 {
+    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
     QString error;
     if (!m_site.start(&error)) {
@@ -118,6 +125,14 @@ void TestDataManageArchive::initTestCase()
                 m_hub->download(answer, true);
             }
         });
+}
+
+void TestDataManageArchive::cleanupTestCase()
+{
+    QTRY_VERIFY(!m_hub->isArchiving());
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 LibraryItemPtr TestDataManageArchive::downloadAndWait(const QJsonObject &request)
@@ -241,7 +256,7 @@ void TestDataManageArchive::twoStreamsAreMerged()
         QJsonObject{
             {QStringLiteral("link"), m_site.url(QStringLiteral("/media/clip.mp4"))}, {QStringLiteral("quality"), 64}});
     request.insert(QStringLiteral("downloadInfo"), info);
-    QSignalSpy merging(Brelvox::Instance(), &Brelvox::sConvertProgress);
+    TestSupport::QueuedSpy merging(Brelvox::Instance(), &Brelvox::sConvertProgress);
 
     const LibraryItemPtr item = downloadAndWait(request);
     QVERIFY(item);

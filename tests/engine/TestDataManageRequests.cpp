@@ -2,11 +2,13 @@
 // the way to the real engine), the save folders and extensions a request may name, image requests, the flying
 // ball, the quality words, and the record bodies as a loopback backend receives them.
 
+#include "app/AppObjects.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
+#include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
@@ -20,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 using TestSupport::BrelvoxCallLog;
 using TestSupport::HttpRequest;
@@ -65,12 +69,14 @@ private:
 
     TestSupport::HttpTestServer m_media;
     TestSupport::HttpTestServer m_backend;
+    std::unique_ptr<AppObjects> m_objects;
     DataManage *m_hub = nullptr;
     QList<LibraryItemPtr> m_items;
 };
 
 void TestDataManageRequests::initTestCase()
 {
+    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
     QVERIFY(m_backend.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_backend.url().toString(QUrl::StripTrailingSlash).toUtf8());
@@ -90,6 +96,9 @@ void TestDataManageRequests::cleanupTestCase()
     for (const LibraryItemPtr &item : qAsConst(m_items)) {
         m_hub->cancelDownload(item);
     }
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 LibraryItemPtr TestDataManageRequests::send(const QJsonObject &request, bool answerFlag)

@@ -2,6 +2,7 @@
 // do to an item, the one automatic re-parse after a refused transfer, and the item lookups. The reports are the
 // wrapper's own signals, emitted here as the engine's callback threads would.
 
+#include "app/AppObjects.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
@@ -11,6 +12,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using TestSupport::BrelvoxCallLog;
 using TestSupport::HttpResponse;
@@ -45,12 +48,14 @@ private:
     LibraryItemPtr runningItem(int kind = FILE_DOWNLOADING_VIDEO);
 
     TestSupport::HttpTestServer m_server;
+    std::unique_ptr<AppObjects> m_objects;
     DataManage *m_hub = nullptr;
     QList<LibraryItemPtr> m_items;
 };
 
 void TestDataManageState::initTestCase()
 {
+    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
     BrelvoxCallLog::instance().install();
     // Parses sent by a re-parse never answer: the test looks only at what the hub asked.
@@ -68,6 +73,9 @@ void TestDataManageState::cleanupTestCase()
     for (const LibraryItemPtr &item : qAsConst(m_items)) {
         m_hub->cancelDownload(item);
     }
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 LibraryItemPtr TestDataManageState::runningItem(int kind)
