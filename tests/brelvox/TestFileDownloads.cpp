@@ -113,6 +113,8 @@ private slots:
     void resumeChecksTheDataFile_data();
     void resumeChecksTheDataFile();
 
+    void smallFileDoneRightAfterItsLastByte();
+
 private:
     HttpTestServer *m_server = nullptr;
 };
@@ -716,6 +718,23 @@ void TestFileDownloads::resumeChecksTheDataFile()
         QVERIFY(!requests.isEmpty());
         QCOMPARE(rangeStart(requests.first()), resumeFrom);
     }
+}
+
+void TestFileDownloads::smallFileDoneRightAfterItsLastByte()
+{
+    // Pictures, thumbnails and subtitles are small: their done must not wait for anything once the last byte is in.
+    // The fastest of three counts, so that a busy machine does not decide.
+    m_server->route(QStringLiteral("/picture.jpg"), HttpResponse::pattern(27 * 1024));
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+        const QString path = savePath(QStringLiteral("picture%1.jpg").arg(i));
+        const int id = startDownload(m_server->url("/picture.jpg"), path, false, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+        QCOMPARE(compareWithPattern(path, 27 * 1024), QString());
+        best = std::min(best, recorder().last(id, EngineEvent::Done).at - m_server->lastAnswerSentAt());
+    }
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(best).count();
+    QVERIFY2(ms < 30, qPrintable(QStringLiteral("done %1 ms after the last byte").arg(ms)));
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloads)

@@ -16,6 +16,7 @@ EngineEvent makeEvent(EngineEvent::Kind kind, int callId, int code = 0, const ch
     event.code = code;
     event.text = text ? QString::fromUtf8(text) : QString();
     event.thread = std::this_thread::get_id();
+    event.at = std::chrono::steady_clock::now();
     return event;
 }
 

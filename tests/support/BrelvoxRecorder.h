@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -39,6 +40,7 @@ struct EngineEvent {
     quint32 speed = 0;
     QString text;
     std::thread::id thread;
+    std::chrono::steady_clock::time_point at; // when the callback came
 };
 
 class BrelvoxRecorder

@@ -16,6 +16,7 @@
 #include <QSharedPointer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 class QTcpServer;
@@ -90,6 +91,8 @@ public:
     int requestCount(const QString &path) const;
     int connectionCount() const { return m_lastConnectionId; }
     int openConnections() const { return m_connectionIds.size(); }
+    // When the last byte of the latest complete answer left for the socket.
+    std::chrono::steady_clock::time_point lastAnswerSentAt() const { return m_lastAnswerSentAt; }
 
     // Deterministic bytes for generated bodies: byte i of the pattern, for i in [offset, offset + length).
     static QByteArray patternBytes(qint64 offset, qint64 length);
@@ -113,6 +116,7 @@ private:
     QHash<QTcpSocket *, QSharedPointer<Outgoing>> m_outgoing;
     QList<HttpRequest> m_requests;
     int m_lastConnectionId = 0;
+    std::chrono::steady_clock::time_point m_lastAnswerSentAt;
 };
 
 } // namespace TestSupport

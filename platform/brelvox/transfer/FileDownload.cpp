@@ -979,10 +979,12 @@ JobResult FileDownload::run(JobContext &context)
             m_restartOwner = nullptr;
         }
         int queued = 0;
+        bool ended = false; // a transfer ended: look again at once instead of waiting for sockets
         while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
+            ended = true;
             Connection *connection = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char **>(&connection));
             if (!connection) {
@@ -1045,7 +1047,9 @@ JobResult FileDownload::run(JobContext &context)
                 saveMap();
             }
         }
-        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+        if (!ended) {
+            curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+        }
     }
 
     context.setWaker({});
