@@ -41,6 +41,8 @@ private slots:
     void noExtractor_data();
     void noExtractor();
     void realProgramReadsLoopbackPage();
+    void pageWithoutMediaStaysWithout_data();
+    void pageWithoutMediaStaysWithout();
 
 private:
     QJsonObject answer(int callId, EngineEvent::Kind kind);
@@ -258,6 +260,37 @@ void TestExtractorProgram::realProgramReadsLoopbackPage()
     const brelvox::MediaInfo info = brelvox::ExtractorMapper::mediaInfo(result.json, request.url);
     QVERIFY(info.hasMedia());
     QCOMPARE(info.options.first().url, server.url(QStringLiteral("/clip.mp4")).toString());
+}
+
+void TestExtractorProgram::pageWithoutMediaStaysWithout_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("plain text served as a page")
+        << QStringLiteral("/plain-page.html") << QByteArray("just some words, no media here\n")
+        << QByteArray("text/html");
+    QTest::newRow("playlist that names itself")
+        << QStringLiteral("/self-playlist.m3u8")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nself-playlist.m3u8\n")
+        << QByteArray("application/vnd.apple.mpegurl");
+}
+
+void TestExtractorProgram::pageWithoutMediaStaysWithout()
+{
+    // The page reader finds no media; the program, asked next, guesses that the page itself is the media. That
+    // guess is no media either.
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, type);
+    TestSupport::HttpTestServer server;
+    server.route(path, TestSupport::HttpResponse::text(body, type));
+    QVERIFY(server.start());
+
+    const int id = parseUtubedlUrl(server.url(path).toString().toUtf8().constData(), "");
+    const QJsonObject result = answer(id, EngineEvent::ParseUtubedlUrl);
+    QCOMPARE(result.value("code").toObject().value("error").toString(), QStringLiteral("20001"));
+    QCOMPARE(calls().size(), 1); // the program was asked
 }
 
 QTEST_GUILESS_MAIN(TestExtractorProgram)

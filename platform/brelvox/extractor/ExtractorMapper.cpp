@@ -63,6 +63,22 @@ bool isNone(const QString &codec)
     return codec == QLatin1String("none");
 }
 
+// What the program names a page it guessed to be a direct link: a document, not media.
+bool isDocument(const QString &ext)
+{
+    static const QSet<QString> documents{QStringLiteral("html"),
+        QStringLiteral("htm"),
+        QStringLiteral("xhtml"),
+        QStringLiteral("php"),
+        QStringLiteral("asp"),
+        QStringLiteral("aspx"),
+        QStringLiteral("jsp"),
+        QStringLiteral("txt"),
+        QStringLiteral("json"),
+        QStringLiteral("xml")};
+    return documents.contains(ext.toLower());
+}
+
 } // namespace
 
 QString ExtractorMapper::listType(const QString &url)
@@ -108,7 +124,7 @@ MediaInfo ExtractorMapper::mediaInfo(const QJsonObject &json, const QString &pag
         const QString vcodec = text(format, "vcodec");
         const QString acodec = text(format, "acodec");
         const QString ext = text(format, "ext");
-        if (!PageFetcher::isWebUrl(url) || ext == QLatin1String("mhtml")
+        if (!PageFetcher::isWebUrl(url) || ext == QLatin1String("mhtml") || isDocument(ext)
             || text(format, "format_note").contains(QLatin1String("storyboard"), Qt::CaseInsensitive)) {
             continue;
         }

@@ -273,6 +273,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         return outcome;
     }
     MediaInfo &info = outcome.info;
+    outcome.readUrl = page.effectiveUrl;
 
     if (page.isMedia) {
         const MediaOption::Kind kind = page.contentType.startsWith(QLatin1String("audio/")) ? MediaOption::Audio
@@ -374,6 +375,25 @@ MediaResolver::Outcome fromExtractor(const QString &url, const ResolveOptions &o
     outcome.ok = outcome.info.hasMedia();
     outcome.error = outcome.ok ? QString() : QLatin1String(ErrorCode::NoMedia);
     return outcome;
+}
+
+// Removes the options at any of `urls` (a DASH option's representation mark aside).
+void dropOptionsAt(MediaResolver::Outcome *outcome, const QStringList &urls)
+{
+    QList<MediaOption> &options = outcome->info.options;
+    for (int i = 0; i < options.size(); ++i) {
+        const QString address = options.at(i).url.section(QLatin1Char('#'), 0, 0);
+        for (const QString &url : urls) {
+            if (!url.isEmpty() && QUrl(address).matches(QUrl(url), QUrl::StripTrailingSlash)) {
+                options.removeAt(i--);
+                break;
+            }
+        }
+    }
+    outcome->ok = outcome->ok && outcome->info.hasMedia();
+    if (!outcome->ok && outcome->error.isEmpty()) {
+        outcome->error = QLatin1String(ErrorCode::NoMedia);
+    }
 }
 
 QByteArray failureText(const QString &error, const QString &url)
@@ -534,7 +554,10 @@ MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const Resol
         return fromPage;
     }
     if (extractor) {
+        // The page reader found no media here, or refused what it found: the program's guesses that the page
+        // itself is the media are not media.
         Outcome fromProgram = fromExtractor(url, options);
+        dropOptionsAt(&fromProgram, {url, fromPage.readUrl});
         if (fromProgram.ok) {
             return fromProgram;
         }

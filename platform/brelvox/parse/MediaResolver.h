@@ -55,6 +55,7 @@ public:
         int httpStatus = 200; // the page's HTTP status when the fetch itself failed
         QString error; // ErrorCode when not ok
         MediaInfo info;
+        QString readUrl; // the address the page reader read (after redirects), empty when it read none
     };
 
     static Outcome resolve(const QString &url, const ResolveOptions &options);
