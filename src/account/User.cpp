@@ -16,3 +16,16 @@ void User::setUserCountry(QString country, QString city)
     m_country = country;
     m_city = city;
 }
+
+void User::init()
+{
+}
+
+void User::tryLogin()
+{
+}
+
+void User::sitePageReady()
+{
+    m_sitePageReady = true;
+}

@@ -16,9 +16,27 @@ public:
     // Empty until the start-up location lookup has answered.
     QString userCountry() const { return m_country; }
 
+    // This object holds no session with the maker's service yet: init and tryLogin do nothing and nobody is
+    // logged in.
+    void init();
+    void tryLogin();
+    // Marks the in-app sites page ready.
+    void sitePageReady();
+
+    int m_memberType = 0; // 0 nobody logged in, 1 a user is logged in
+    QString m_userName;
+    QString m_email;
+
+signals:
+    void sUserInfoUpdate(int memberType);
+    void sShowLoginWindow();
+    void sUserResetPwd();
+    void sUserChangePwd();
+
 private:
     User();
 
     QString m_country;
     QString m_city;
+    bool m_sitePageReady = false;
 };

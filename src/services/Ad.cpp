@@ -33,3 +33,27 @@ Ad::Ad()
 }
 
 Ad::~Ad() = default;
+
+void Ad::getHttpAdData()
+{
+    qCDebug(lcAd) << "no advertisement feed configured";
+}
+
+QSharedPointer<AdItem> Ad::getAdByType(const QString &slot) const
+{
+    return m_readyItems.value(slot);
+}
+
+void Ad::setReadyItem(const QSharedPointer<AdItem> &item)
+{
+    if (!item) {
+        return;
+    }
+    m_readyItems.insert(item->bar, item);
+    emit sAdInfoUpdate();
+}
+
+void Ad::reloadData()
+{
+    emit sAdInfoUpdate();
+}

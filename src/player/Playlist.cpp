@@ -1,0 +1,12 @@
+#include "player/Playlist.h"
+
+Playlist *Playlist::Instance()
+{
+    static Playlist *playlist = new Playlist;
+    return playlist;
+}
+
+Playlist::Playlist()
+    : QObject(nullptr)
+{
+}

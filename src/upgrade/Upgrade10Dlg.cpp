@@ -1,0 +1,28 @@
+#include "upgrade/Upgrade10Dlg.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
+    : QDialog(parent)
+    , m_version(new QLabel(this))
+    , m_remark(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Upgrade10Dlg"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("New version available"), this));
+    m_version->setTextFormat(Qt::PlainText);
+    m_remark->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_version);
+    layout->addWidget(m_remark);
+}
+
+void Upgrade10Dlg::setVersion(const QString &version)
+{
+    m_version->setText(version);
+}
+
+void Upgrade10Dlg::setRemark(const QString &remark)
+{
+    m_remark->setText(remark);
+}
