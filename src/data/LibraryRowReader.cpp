@@ -67,8 +67,8 @@ const quint32 kNullText = 0xffffffffu;
 const quint32 kUtf16Text = 0x80000000u;
 
 // Whether QString::fromUtf8 gives exactly the text Qt's driver would make of these bytes (SQLite's own UTF-16
-// conversion). It does for well-formed UTF-8 except a leading byte-order mark, which fromUtf8 drops; ill-formed
-// sequences the two decoders replace differently. Those rare texts are left to SQLite.
+// conversion). It does for well-formed UTF-8, except for a leading byte-order mark, which fromUtf8 drops; ill-formed
+// sequences the two decoders replace differently. Those rare texts are taken from SQLite as UTF-16.
 bool convertsExactly(const unsigned char *text, int size)
 {
     int i = 0;
