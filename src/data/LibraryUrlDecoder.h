@@ -15,9 +15,11 @@ class LibraryUrlDecoder
 public:
     explicit LibraryUrlDecoder(const QByteArray &key);
 
-    // The plain URL; empty when no form yields an "http" address. stored is the column's UTF-8 text.
-    QString decode(const char *stored, int size) const;
+    // The plain URL; empty when no form yields an "http" address.
     QString decode(const QString &stored) const;
+    // The same from the column's bytes, which must be well-formed UTF-8 without a byte-order mark (the text's
+    // conversion is only then the plain conversion of the bytes).
+    QString decode(const char *stored, int size) const;
 
 private:
     static constexpr int kRounds = 10;
