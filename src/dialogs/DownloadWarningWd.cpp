@@ -9,6 +9,13 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+namespace
+{
+constexpr int kSideMargins = 28 + 28;
+constexpr int kGap = 10;
+constexpr int kButton = 28;
+} // namespace
+
 DownloadWarningWd::DownloadWarningWd(QWidget *parent)
     : QWidget(parent)
 {
@@ -70,7 +77,12 @@ void DownloadWarningWd::resetHeight()
         QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("pt"), QStringLiteral("pl"), QStringLiteral("es")};
     int height = 78;
     if (!longLanguages.contains(LinkTranslatorManage::Instance()->currentLanguage())) {
-        height = qMax(m_label->height(), 44) + 22;
+        // The height the wrapped text needs at the label's width (the banner less its margins, gap and button),
+        // not the label's current height: that one follows the banner's, and would make the banner grow at
+        // every pass.
+        m_label->ensurePolished();
+        const int labelWidth = qMax(1, width() - kSideMargins - kGap - kButton);
+        height = qMax(m_label->heightForWidth(labelWidth), 44) + 22;
     }
     // Setting an unchanged height would only resize again.
     if (minimumHeight() != height || maximumHeight() != height) {
