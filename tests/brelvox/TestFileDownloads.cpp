@@ -275,7 +275,8 @@ void TestFileDownloads::pauseAndResume()
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
     QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
     QVERIFY(QFile::exists(path));
-    QVERIFY(QFile::exists(path + ".bxmap"));
+    // The range map is written off the transfer thread, soon after the pause.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
     QVERIFY(!recorder().has(id, EngineEvent::Done));
 
     // Resuming asks only for the missing bytes.
@@ -305,6 +306,7 @@ void TestFileDownloads::resumeAfterRestart()
     QTRY_VERIFY_WITH_TIMEOUT(recorder().last(first, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
     pauseDownload(first);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(first, EngineEvent::OperateState), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
 
     file.bytesPerSecond = 0;
     m_server->route(QStringLiteral("/file.bin"), file);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace brelvox
 {
@@ -253,6 +254,15 @@ void DownloadScheduler::terminate()
         }
     }
     m_threadsDone.wait(lock, [this] { return m_runningThreads == 0; });
+    // Paused downloads may still be writing their range maps: their jobs end here, which finishes that.
+    std::vector<std::unique_ptr<DownloadJob>> jobs;
+    for (auto &entry : m_tasks) {
+        if (entry.second->job) {
+            jobs.push_back(std::move(entry.second->job));
+        }
+    }
+    lock.unlock();
+    jobs.clear();
 }
 
 void DownloadScheduler::interruptLocked(Task &task, Interrupt interrupt)

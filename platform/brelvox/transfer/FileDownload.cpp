@@ -10,6 +10,7 @@
 #include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
 #include "transfer/RangeMap.h"
+#include "transfer/RangeMapWriter.h"
 #include "transfer/RangeSet.h"
 #include "transfer/RequestHeaders.h"
 #include "transfer/Tuning.h"
@@ -135,6 +136,7 @@ public:
     explicit FileDownload(const DownloadRequest &request)
         : m_request(request)
         , m_mapPath(request.savePath + kMapSuffix)
+        , m_mapWriter(m_mapPath)
     {
     }
 
@@ -178,6 +180,7 @@ private:
 
     DownloadRequest m_request;
     const std::string m_mapPath;
+    RangeMapWriter m_mapWriter; // the map is written off the transfer thread
     int m_fd = -1;
     bool m_prepared = false; // the file and map were opened or loaded once
     RangeSet m_done;
@@ -283,29 +286,20 @@ void FileDownload::saveMap()
         removeMap();
         return;
     }
-    if (m_fd >= 0) {
-        ::fdatasync(m_fd); // the map never claims bytes that are not on disk
+    if (m_fd < 0) {
+        return;
     }
     RangeMap map;
     map.total = m_total;
     map.etag = m_etag;
     map.lastModified = m_lastModified;
     map.done = m_done;
-    const std::string temporary = m_mapPath + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::trunc);
-        output << map.toText();
-        if (!output.flush()) {
-            output.close();
-            std::remove(temporary.c_str());
-            return;
-        }
-    }
-    std::rename(temporary.c_str(), m_mapPath.c_str());
+    m_mapWriter.post(m_fd, map);
 }
 
 void FileDownload::removeMap()
 {
+    m_mapWriter.cancel();
     std::remove(m_mapPath.c_str());
 }
 
@@ -924,6 +918,9 @@ JobResult FileDownload::run(JobContext &context)
             case Interrupt::Pause:
             case Interrupt::Terminate:
                 saveMap();
+                if (interrupt == Interrupt::Terminate) {
+                    m_mapWriter.flush(); // the engine ends: the map must be on disk before it does
+                }
                 closeFile();
                 result = endWith(interrupt == Interrupt::Pause ? JobResult::Paused : JobResult::Terminated);
                 break;

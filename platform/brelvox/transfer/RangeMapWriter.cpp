@@ -1,0 +1,100 @@
+#include "transfer/RangeMapWriter.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace brelvox
+{
+
+RangeMapWriter::RangeMapWriter(std::string mapPath)
+    : m_mapPath(std::move(mapPath))
+{
+}
+
+RangeMapWriter::~RangeMapWriter()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    if (m_pendingFd >= 0) {
+        ::close(m_pendingFd);
+    }
+}
+
+void RangeMapWriter::post(int fd, const RangeMap &map)
+{
+    const int copy = ::dup(fd);
+    if (copy < 0) {
+        return; // the next map tries again
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pendingFd >= 0) {
+        ::close(m_pendingFd);
+    }
+    m_pendingFd = copy;
+    m_pending = map;
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { run(); });
+    }
+    m_changed.notify_all();
+}
+
+void RangeMapWriter::flush()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_pendingFd < 0 && !m_busy; });
+}
+
+void RangeMapWriter::cancel()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_pendingFd >= 0) {
+        ::close(m_pendingFd);
+        m_pendingFd = -1;
+    }
+    m_changed.wait(lock, [this] { return !m_busy; });
+}
+
+void RangeMapWriter::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_pendingFd >= 0 || m_stopping; });
+        if (m_pendingFd < 0) {
+            return; // stopping with nothing left
+        }
+        const int fd = m_pendingFd;
+        const RangeMap map = m_pending;
+        m_pendingFd = -1;
+        m_busy = true;
+        lock.unlock();
+
+        ::fdatasync(fd);
+        ::close(fd);
+        const std::string temporary = m_mapPath + ".tmp";
+        bool written = false;
+        {
+            std::ofstream output(temporary, std::ios::trunc);
+            output << map.toText();
+            written = bool(output.flush());
+        }
+        if (written) {
+            std::rename(temporary.c_str(), m_mapPath.c_str());
+        } else {
+            std::remove(temporary.c_str());
+        }
+
+        lock.lock();
+        m_busy = false;
+        m_changed.notify_all();
+    }
+}
+
+} // namespace brelvox
