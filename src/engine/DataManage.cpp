@@ -45,8 +45,11 @@ DataManage::DataManage(QObject *parent)
     qRegisterMetaType<FILE_STATE>("FILE_STATE");
     Database::Instance();
     m_batchThread->setCallback(this);
-    // Tagging waits for ffmpeg; a few files at a time keep the disk busy without starving the engine.
-    m_archivePool.setMaxThreadCount(qBound(2, QThread::idealThreadCount() / 2, 4));
+    // Archive jobs mostly wait for ffprobe and ffmpeg to start and end; one per core keeps up with many small files.
+    m_archivePool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+    // One thread keeps the writes in order and keeps its database connection for the whole run.
+    m_databasePool.setMaxThreadCount(1);
+    m_databasePool.setExpiryTimeout(-1);
     // The running downloads keep their temporary files here.
     StoragePath::defaultDownloadingPath();
 
@@ -84,6 +87,7 @@ DataManage::~DataManage()
     m_batchThread.reset();
     // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece.
     m_archivePool.waitForDone();
+    m_databasePool.waitForDone();
 }
 
 // ---- Items and call ids ----------------------------------------------------------------------------------------
@@ -169,7 +173,8 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
     }
     emit sUpdateLibraryItem(item);
     if (totoalSize > 0) {
-        Database::Instance()->libraryUpdateFileSize(item->fileId, totoalSize);
+        const int fileId = item->fileId;
+        writeDatabase([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
     }
 }
 
@@ -336,6 +341,16 @@ void DataManage::reparseDownloadItem(LibraryItemPtr item)
     }
     item->progressState = PROGRESS_WAITING;
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::writeDatabase(std::function<void()> write)
+{
+    m_databasePool.start(std::move(write));
+}
+
+bool DataManage::waitForDatabaseWrites(int msecs)
+{
+    return m_databasePool.waitForDone(msecs);
 }
 
 void DataManage::markFailed(const LibraryItemPtr &item, int code)

@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class LibraryData;
@@ -123,6 +124,9 @@ public:
     static QString archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head);
     // Whether archiving is still under way (for tests and the quit sequence).
     bool isArchiving() const;
+    // Waits until the row writes handed to the database thread so far are done (tests and the quit sequence only:
+    // the GUI thread never waits for it otherwise). False when they took longer than `msecs`.
+    bool waitForDatabaseWrites(int msecs);
 
     // ---- Cancelling and re-parsing.
     void cancelDownload(const LibraryItemPtr &item);
@@ -188,6 +192,9 @@ private:
     void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath);
     void finishArchive(LibraryItemPtr item, const ArchiveJob &job);
     void markFailed(const LibraryItemPtr &item, int code);
+    // Runs a row write on the database thread, in the order of the calls: a write can wait for the file while the
+    // insert thread holds it, and the GUI thread must not wait with it.
+    void writeDatabase(std::function<void()> write);
 
     static DataManage *S_DataManageIns;
 
@@ -216,6 +223,7 @@ private:
     // File ids whose file is being archived (GUI thread only).
     QSet<int> m_archiving;
     QThreadPool m_archivePool;
+    QThreadPool m_databasePool;
     // One flying ball per 5 s however many requests arrive (GUI thread only).
     bool m_ballShown = false;
 };

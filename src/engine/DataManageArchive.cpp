@@ -145,8 +145,14 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
     item->medialocation = job.kind;
     item->relativepath = job.name;
     item->path = job.destination;
-    Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(
-        item->fileId, item->filesize, item->medialocation, item->relativepath, item->duration);
+    const int fileId = item->fileId;
+    const qint64 size = item->filesize;
+    const int kind = item->medialocation;
+    const QString relativePath = item->relativepath;
+    const QString duration = item->duration;
+    writeDatabase([fileId, size, kind, relativePath, duration] {
+        Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(fileId, size, kind, relativePath, duration);
+    });
     {
         QMutexLocker locker(&m_mapMutex);
         m_downloadCallbackMap.remove(item->getCallbackId());

@@ -234,6 +234,7 @@ void TestDataManageArchive::musicIsTaggedUnderFreeNames()
         QCOMPARE(tags.value(QStringLiteral("album")).toString(), QStringLiteral("Disc"));
         QCOMPARE(tags.value(QStringLiteral("track")).toString(), QStringLiteral("3"));
 
+        QVERIFY(m_hub->waitForDatabaseWrites(10000));
         QVERIFY(Database::Instance()->flushLibraryQueue());
         const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
         QVERIFY(row);
@@ -380,6 +381,7 @@ void TestDataManageArchive::failedMoveKeepsTheFile()
     QVERIFY(item->isDownloading());
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
     QVERIFY(item->relativepath.contains(QStringLiteral("/downloading/")));
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
     QVERIFY(Database::Instance()->flushLibraryQueue());
     const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
     QVERIFY(row);

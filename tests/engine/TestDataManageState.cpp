@@ -190,6 +190,7 @@ void TestDataManageState::beginSizes()
     QCOMPARE(item->getProgressState(), state);
     QCOMPARE(item->getHttpCode(), code);
     QCOMPARE(item->filesize, itemSize);
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
     QVERIFY(Database::Instance()->flushLibraryQueue());
     const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
     QVERIFY(row);

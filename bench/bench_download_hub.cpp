@@ -1,0 +1,231 @@
+// The download hub under load: 200 small downloads requested one after another through DataManage, six engine
+// tasks at a time, each archived into the save folder, against the same 200 files fetched by
+// `curl --parallel --parallel-max 6` from the same loopback server in the same run (alternating rounds, medians).
+// While the hub works, a 10 ms timer on the GUI thread measures the longest gap between two of its ticks
+// (target: under 50 ms).
+// Usage: bench_download_hub [rounds, default 3] [file size in KiB, default 64]
+
+#include "app/AppObjects.h"
+#include "config/StoragePath.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using TestSupport::HttpRequest;
+using TestSupport::HttpResponse;
+using TestSupport::HttpTestServer;
+
+namespace
+{
+constexpr int kFiles = 200;
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+QString fileUrl(const HttpTestServer &server, int index)
+{
+    return server.url(QStringLiteral("/f/%1.mp4").arg(index)).toString();
+}
+
+// The longest gap between ticks of a 10 ms timer while the event loop has nothing else to do: the noise floor of
+// the machine at the moment.
+double idleGapMs(int milliseconds)
+{
+    QEventLoop loop;
+    QElapsedTimer tick;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        longest = qMax(longest, tick.nsecsElapsed() / 1e6);
+        tick.restart();
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    tick.start();
+    ticker.start();
+    loop.exec();
+    return longest;
+}
+
+struct HubRun {
+    double seconds = 0;
+    double longestGapMs = 0;
+    double downloadedSeconds = 0; // when the engine had reported the last file done
+    int archived = 0;
+};
+
+// Requests the files one per turn of the event loop, as views do, and waits until all are archived.
+HubRun runHub(DataManage *hub, const HttpTestServer &server, int round)
+{
+    HubRun run;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QElapsedTimer tick;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        run.longestGapMs = qMax(run.longestGapMs, tick.nsecsElapsed() / 1e6);
+        tick.restart();
+    });
+    const QMetaObject::Connection archived =
+        QObject::connect(hub, &DataManage::sArchivesLibraryItem, &loop, [&](const LibraryItemPtr &) {
+            if (++run.archived == kFiles) {
+                loop.quit();
+            }
+        });
+    int done = 0;
+    const QMetaObject::Connection transfers =
+        QObject::connect(Brelvox::Instance(), &Brelvox::sDownloadDone, &loop, [&](int, int threadIdx) {
+            if (threadIdx == -1 && ++done == kFiles) {
+                run.downloadedSeconds = clock.nsecsElapsed() / 1e9;
+            }
+        });
+    int next = 0;
+    QTimer sender;
+    sender.setInterval(0);
+    QObject::connect(&sender, &QTimer::timeout, &loop, [&] {
+        const QJsonObject video{{QStringLiteral("link"), fileUrl(server, next)}, {QStringLiteral("quality"), 360}};
+        hub->download(QJsonObject{{QStringLiteral("name"), QStringLiteral("round %1 file %2").arg(round).arg(next)},
+                          {QStringLiteral("ext"), QStringLiteral("mp4")},
+                          {QStringLiteral("downloadUrl"), QStringLiteral("https://v.example/watch?v=%1").arg(next)},
+                          {QStringLiteral("downloadInfo"),
+                              QJsonObject{{QStringLiteral("bit"), 2}, {QStringLiteral("video"), video}}}},
+            false);
+        if (++next == kFiles) {
+            sender.stop();
+        }
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    clock.start();
+    tick.start();
+    ticker.start();
+    sender.start();
+    loop.exec();
+    run.seconds = clock.nsecsElapsed() / 1e9;
+    QObject::disconnect(archived);
+    QObject::disconnect(transfers);
+    return run;
+}
+
+double runCurl(const HttpTestServer &server, const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QStringList arguments{QStringLiteral("--silent"),
+        QStringLiteral("--fail"),
+        QStringLiteral("--parallel"),
+        QStringLiteral("--parallel-max"),
+        QStringLiteral("6")};
+    for (int i = 0; i < kFiles; ++i) {
+        arguments << QStringLiteral("-o") << folder + QStringLiteral("/%1.mp4").arg(i) << fileUrl(server, i);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    if (!curl.waitForFinished(600000) || curl.exitCode() != 0) {
+        std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
+        return -1;
+    }
+    return clock.nsecsElapsed() / 1e9;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TestSupport::initTestEnvironment();
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    const qint64 size = (argc > 2 ? qMax(1, atoi(argv[2])) : 64) * 1024;
+
+    // The server answers on a thread of its own, so the GUI thread does only the hub's work.
+    QThread serverThread;
+    auto *server = new HttpTestServer;
+    server->setFallback([size](const HttpRequest &request) {
+        return request.path.startsWith(QLatin1String("/f/")) ? HttpResponse::pattern(size) : HttpResponse::text("ok");
+    });
+    server->moveToThread(&serverThread);
+    serverThread.start();
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        server, [&] { listening = server->start(); }, Qt::BlockingQueuedConnection);
+    if (!listening) {
+        std::fprintf(stderr, "no loopback port\n");
+        return 1;
+    }
+    // Download records go to the same loopback server.
+    qputenv("KORVANE_BACKEND_ORIGIN", server->url().toString(QUrl::StripTrailingSlash).toUtf8());
+    qputenv("BRELVOX_EXTRACTOR", "");
+
+    int status = 0;
+    {
+        AppObjects objects;
+        Brelvox::Instance()->SetDownloadTask(6);
+        DataManage *hub = DataManage::Instance();
+        QTemporaryDir curlFolder;
+
+        QVector<double> hubSeconds;
+        QVector<double> curlSeconds;
+        QVector<double> gaps;
+        QVector<double> idleGaps;
+        std::printf("round  hub s  (transfers)  curl s  ratio  longest GUI gap ms  idle gap ms\n");
+        for (int round = 1; round <= rounds; ++round) {
+            const double curl = runCurl(*server, curlFolder.path() + QStringLiteral("/r"));
+            const HubRun hubRun = runHub(hub, *server, round);
+            const double idle = idleGapMs(int(hubRun.seconds * 1000));
+            if (curl <= 0 || hubRun.archived != kFiles) {
+                std::fprintf(stderr, "round %d failed: %d of %d archived\n", round, hubRun.archived, kFiles);
+                status = 1;
+                break;
+            }
+            hubSeconds << hubRun.seconds;
+            curlSeconds << curl;
+            gaps << hubRun.longestGapMs;
+            idleGaps << idle;
+            std::printf("%5d  %5.2f  (%5.2f)      %6.2f  %5.1f  %18.1f  %11.1f\n",
+                round,
+                hubRun.seconds,
+                hubRun.downloadedSeconds,
+                curl,
+                hubRun.seconds / curl,
+                hubRun.longestGapMs,
+                idle);
+            std::fflush(stdout);
+        }
+        if (status == 0) {
+            std::printf("median: hub %.2f s, curl %.2f s, ratio %.1f (hub / curl); longest GUI gap %.1f ms (max %.1f), "
+                        "target under 50 ms; idle event loop %.1f ms\n",
+                median(hubSeconds),
+                median(curlSeconds),
+                median(hubSeconds) / median(curlSeconds),
+                median(gaps),
+                *std::max_element(gaps.begin(), gaps.end()),
+                median(idleGaps));
+        }
+        DataManage::DeleteInstance();
+        Brelvox::Instance()->TerminationAll();
+    }
+    QMetaObject::invokeMethod(
+        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return status;
+}
