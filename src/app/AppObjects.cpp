@@ -1,12 +1,43 @@
 #include "app/AppObjects.h"
 
+#include "app/Startup.h"
 #include "config/StoragePath.h"
-#include "data/Config.h"
 #include "data/Database.h"
 #include "data/SecretStore.h"
+#include "engine/Brelvox.h"
+#include "services/Ad.h"
+#include "services/GAnalytics.h"
+#include "web/CefBridge.h"
+#include "web/WebFunctions.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QThread>
+
+Q_LOGGING_CATEGORY(lcAppObjects, "app.startup")
+
+Config::Hooks configHooks()
+{
+    Config::Hooks hooks;
+    hooks.killApp = [] {
+        // The engine must not get the system proxy after it was told to stop.
+        StartupProxyHandOff::waitFinished(2000);
+        Ad::KillInstance();
+        if (CefBridge *bridge = CefBridge::Instance()) {
+            bridge->deleteLaters();
+        }
+        qCDebug(lcAppObjects) << "asking the event loop to quit";
+        // Only posts the end: the loop returns once control is back in it.
+        QCoreApplication::quit();
+        Brelvox::Instance()->TerminationAll();
+    };
+    hooks.sendEvent = [](const QString &name) { GAnalytics::instance()->sendEvent(name); };
+    hooks.downloadQualityChanged = [](int quality) { WebFunctions::setDownloadDefaultQuality(quality); };
+    hooks.subtitleLanguageChanged = [](const QString &language) {
+        WebFunctions::setDownloadSubtitlesLanguage(language);
+    };
+    return hooks;
+}
 
 AppObjects::AppObjects()
     : AppObjects(SecretStore::createForSystemKeychain())
@@ -23,12 +54,15 @@ AppObjects::AppObjects(std::unique_ptr<SecretStore> secrets)
     m_paths = std::make_unique<StoragePath>();
     StoragePath::setInstance(m_paths.get());
 
-    m_database = std::make_unique<Database>(m_paths.get());
+    StoragePath *paths = m_paths.get();
+    m_database = std::make_unique<Database>([paths](int id, const QString &path) { paths->setIdAndPath(id, path); });
     m_database->init(StoragePath::defaultDBPathName());
     m_paths->setLocationRows(m_database.get());
     Database::setInstance(m_database.get());
-    // Rows still queued when the event loop ends are written before the program goes on to its exit.
     Database *database = m_database.get();
+    LibraryItem::setStateWriter(
+        [database](int fileId, FILE_STATE state) { database->libraryChangeFileState(fileId, state); });
+    // Rows still queued when the event loop ends are written before the program goes on to its exit.
     m_writeQueueAtQuit =
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [database] { database->shutdown(); });
 
@@ -36,6 +70,7 @@ AppObjects::AppObjects(std::unique_ptr<SecretStore> secrets)
     SecretStore::setInstance(m_secrets.get());
 
     m_config = std::make_unique<Config>(m_database.get(), m_secrets.get());
+    m_config->setHooks(configHooks());
     Config::setInstance(m_config.get());
 }
 
@@ -46,6 +81,7 @@ AppObjects::~AppObjects()
     m_config.reset();
     SecretStore::setInstance(nullptr);
     m_secrets.reset();
+    LibraryItem::setStateWriter({});
     Database::setInstance(nullptr);
     m_paths->setLocationRows(nullptr);
     m_database.reset();

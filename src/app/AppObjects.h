@@ -8,14 +8,20 @@
 // restores the save location into StoragePath, which then records new locations in it), SecretStore, Config.
 // Each Instance() hands out what this made and refuses to make anything itself.
 
+#include "data/Config.h"
+
 #include <QMetaObject>
 
 #include <memory>
 
-class Config;
 class Database;
 class SecretStore;
 class StoragePath;
+
+// The settings' hooks into the areas above them: the quit sequence (waits briefly for the start-up proxy hand-off,
+// releases the advertisement feed and the site views, ends the event loop, stops the engine), analytics events and
+// the page bridge's download defaults. AppObjects installs them; a test of Config over its own file may too.
+Config::Hooks configHooks();
 
 class AppObjects final
 {

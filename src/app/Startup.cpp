@@ -131,6 +131,18 @@ void setUpAnalytics()
     analytics->setLogLevel(static_cast<GAnalytics::LogLevel>(0));
 }
 
+// Hands the system proxy to the media engine once and reports it; run on a worker thread at start.
+void hand_system_proxy_to_engine()
+{
+    QString server;
+    QString credentials;
+    if (!system_proxy_server(server, credentials)) {
+        return;
+    }
+    Brelvox::Instance()->SetProxyServer(server, credentials);
+    GAnalytics::instance()->sendEvent(QStringLiteral("user_proxy"));
+}
+
 QMutex g_proxyLock;
 QThread *g_proxyThread = nullptr;
 

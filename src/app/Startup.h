@@ -8,8 +8,8 @@
 // resources (for trying edition files without a rebuild).
 int korvane_main(int &argc, char **argv);
 
-// The worker that hands the system proxy to the media engine at start. The quit sequence waits for it (briefly)
-// so the engine never gets a proxy after it was told to stop.
+// The worker that hands the system proxy to the media engine at start. The quit sequence (Config::killApp, through
+// the hook of app/AppObjects) waits for it briefly, so the engine never gets a proxy after it was told to stop.
 namespace StartupProxyHandOff
 {
 void start();

@@ -1,7 +1,5 @@
 #include "common/LinkHelpers.h"
 
-#include "engine/Brelvox.h"
-
 #include <QMap>
 #include <QRegExp>
 #include <QRegularExpression>
@@ -48,7 +46,7 @@ QStringList split_parts(const QString &text, const QList<QChar> &separators)
     return replace_separators(text, separators).simplified().split(QLatin1Char(' '), Qt::KeepEmptyParts);
 }
 
-const QList<QChar> &paste_separators()
+const QList<QChar> &paste_separators_list()
 {
     static const QList<QChar> separators = {QLatin1Char('|'),
         QLatin1Char(','),
@@ -60,7 +58,19 @@ const QList<QChar> &paste_separators()
     return separators;
 }
 
-// Links sorted by code unit and without duplicates, as a map keyed by the link orders them.
+} // namespace
+
+QStringList pasted_links(const QString &text)
+{
+    QStringList links;
+    for (const QString &part : split_parts(text, paste_separators_list())) {
+        if (!part.isEmpty() && is_url(part)) {
+            links.append(part);
+        }
+    }
+    return links;
+}
+
 QStringList sorted_unique(const QStringList &links)
 {
     QMap<QString, bool> ordered;
@@ -69,6 +79,9 @@ QStringList sorted_unique(const QStringList &links)
     }
     return ordered.keys();
 }
+
+namespace
+{
 
 bool holds_field_marks(const QString &value)
 {
@@ -122,47 +135,6 @@ bool is_url_v2(QString text)
     return pattern.exactMatch(text);
 }
 
-QStringList format_urls_text(QString text, QString *listOrMixedUrl)
-{
-    QStringList links;
-    bool listLinkTaken = false;
-    for (const QString &part : split_parts(text, paste_separators())) {
-        if (part.isEmpty() || !is_url(part)) {
-            continue;
-        }
-        if (is_playlist_url(part) || is_playlist_video_url(part)) {
-            if (listOrMixedUrl && !listLinkTaken) {
-                *listOrMixedUrl = part;
-                listLinkTaken = true;
-            }
-            continue;
-        }
-        links.append(part);
-    }
-    return sorted_unique(links);
-}
-
-QStringList format_urls_text(QString text, QStringList &listUrls, QStringList &mixedUrls)
-{
-    const QStringList parts = split_parts(text, paste_separators());
-    listUrls.clear();
-    QStringList links;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || !is_url(part)) {
-            continue;
-        }
-        if (is_playlist_video_url(part)) {
-            mixedUrls.append(part);
-        } else if (is_playlist_url(part) || is_hashtag_by_tiktok(part) || is_history_by_youtube(part)
-            || is_playlist_by_tiktok(part) || is_account_by_tiktok(part)) {
-            listUrls.append(part);
-        } else {
-            links.append(part);
-        }
-    }
-    return sorted_unique(links);
-}
-
 QStringList format_urls_text_keepall(QString text)
 {
     static const QList<QChar> separators = {QLatin1Char('|'), QLatin1Char(','), QLatin1Char('\n')};
@@ -188,16 +160,6 @@ QString format_search_text(QString query)
         query.remove(c);
     }
     return query;
-}
-
-bool is_playlist_url(const QString &url)
-{
-    return Brelvox::Instance()->IsSearchlistUrl(url);
-}
-
-bool is_playlist_video_url(const QString &url)
-{
-    return Brelvox::Instance()->IsSearchMixedUlr(url);
 }
 
 bool is_hashtag_by_tiktok(const QString &url)

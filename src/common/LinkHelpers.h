@@ -2,8 +2,9 @@
 
 // Turning text into links and telling what kind of page a link points to: the link tests, the splitters used by
 // the paste-links dialog, the clipboard watch and the site search, site predicates, the browser's parse-button
-// test, the favicon address and the batch parse text. Plain functions without state, safe on any thread; the
-// list and mixed tests ask the media engine through Brelvox.
+// test, the favicon address and the batch parse text. Plain functions without state, safe on any thread. The tests
+// that ask the media engine (list and mixed links, and the splitters that sort them out) are in
+// engine/EngineLinks.h.
 //
 // Batch parse text: the request with which one batch entry asks the engine to parse its page:
 //   <page url> "quality*<quality> "type*<type> "subtitleLan*<language> "param*<file id>[#audiotrack:<language>]
@@ -23,19 +24,16 @@ bool contains_url(QString text);
 // The trimmed text is one link with a host of dot-separated labels.
 bool is_url_v2(QString text);
 
-// Single links of the text, de-duplicated and sorted; the first list or mixed link goes to *listOrMixedUrl
-// (when not null) and no list or mixed link is in the result.
-QStringList format_urls_text(QString text, QString *listOrMixedUrl);
-// Single links of the text, de-duplicated and sorted; list pages replace the contents of listUrls, mixed links
-// are appended to mixedUrls.
-QStringList format_urls_text(QString text, QStringList &listUrls, QStringList &mixedUrls);
+// The links of pasted text in their order, duplicates kept: the text is cut at spaces, line feeds and the paste
+// separators (| , ; and the full-width comma, full stop and enumeration comma).
+QStringList pasted_links(const QString &text);
+// Links sorted by code unit and without duplicates.
+QStringList sorted_unique(const QStringList &links);
 // Every link of the text, de-duplicated and sorted.
 QStringList format_urls_text_keepall(QString text);
 // The query simplified, without the characters the site search cannot send.
 QString format_search_text(QString query);
 
-bool is_playlist_url(const QString &url);
-bool is_playlist_video_url(const QString &url);
 bool is_hashtag_by_tiktok(const QString &url);
 bool is_playlist_by_tiktok(const QString &url);
 bool is_account_by_tiktok(const QString &url);

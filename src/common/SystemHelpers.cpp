@@ -1,7 +1,5 @@
 #include "common/SystemHelpers.h"
 
-#include "config/LinkTranslatorManage.h"
-#include "config/StoragePath.h"
 #include "system/LoginItems.h"
 #include "system/OsVersion.h"
 
@@ -20,7 +18,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -283,7 +280,9 @@ bool check_disk_has_free_space(const QString &path)
 {
     // No path: the default download folder. A folder not made yet (a save location about to be created) is judged
     // by the volume of its nearest existing parent, since it will be made there.
-    const QString checked = path.isEmpty() ? StoragePath::defaultDownloadedPath() : path;
+    // The default download folder lies in the user's Downloads folder, so that folder's volume is the one to check.
+    const QString checked =
+        path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/') : path;
     QString folder = QFileInfo(checked).absoluteDir().absolutePath();
     while (!QFileInfo(folder).isDir()) {
         const QString parent = QFileInfo(folder).path();
@@ -385,16 +384,4 @@ QString AdjustText(const QString &text, const QFont &font, int width)
         result += line + QLatin1Char('\n');
     }
     return result.trimmed();
-}
-
-QString getTranslate(const QString &key)
-{
-    // The current language is always a plain code whose translation loaded, so the file stays inside "locale".
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/locale/")
-        + LinkTranslatorManage::Instance()->currentLanguage() + QStringLiteral(".ini");
-    if (!QFile::exists(file)) {
-        return QString();
-    }
-    QSettings settings(file, QSettings::IniFormat);
-    return settings.value(QStringLiteral("Lang/%1").arg(key)).toString();
 }

@@ -59,5 +59,3 @@ bool is_account(const QString &kind);
 bool is_channel(const QString &kind);
 bool is_show_quality(int type, int quality);
 QString AdjustText(const QString &text, const QFont &font, int width);
-// The text of key in the executable folder's "locale/<current language>.ini" (group "Lang"); empty when missing.
-QString getTranslate(const QString &key);

@@ -1,7 +1,6 @@
 #pragma once
 
-// The system's proxy in the two texts the media engine takes, and the user's city and country from the
-// geolocation service (refreshed at most about once a day).
+// The system's proxy in the two texts the media engine takes, and the country code of the system locale.
 
 #include <QList>
 #include <QNetworkProxy>
@@ -21,12 +20,3 @@ bool use_system_proxy_server();
 QString country_code();
 // The territory part of a locale name, lower case; the whole name when it has no "_".
 QString country_code_of(const QString &localeName);
-
-// Hands the system proxy to the media engine once and reports it; run on a worker thread at start.
-void hand_system_proxy_to_engine();
-
-// Fills city and country from the settings, asking the geolocation service when either is missing or the last
-// lookup is a day old. Blocks the calling thread for at most the lookup's time limit: worker threads only.
-void geCityInfo(QString &city, QString &country);
-// The lookup's time limit, 15 s unless changed.
-void set_city_lookup_timeout_ms(int milliseconds);

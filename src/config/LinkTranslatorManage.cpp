@@ -3,7 +3,9 @@
 #include "config/LanguageNotify.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTranslator>
 
 #include <algorithm>
@@ -111,4 +113,16 @@ void LinkTranslatorManage::release()
 {
     delete m_translator;
     m_translator = nullptr;
+}
+
+QString getTranslate(const QString &key)
+{
+    // The current language is always a plain code whose translation loaded, so the file stays inside "locale".
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/locale/")
+        + LinkTranslatorManage::Instance()->currentLanguage() + QStringLiteral(".ini");
+    if (!QFile::exists(file)) {
+        return QString();
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("Lang/%1").arg(key)).toString();
 }

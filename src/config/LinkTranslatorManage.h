@@ -46,3 +46,6 @@ private:
     QString m_currentLanguage;
     const QVector<QString> m_languages;
 };
+
+// The text of key in the executable folder's "locale/<current language>.ini" (group "Lang"); empty when missing.
+QString getTranslate(const QString &key);

@@ -5,11 +5,6 @@
 #include "data/Database.h"
 #include "data/LanguageCode.h"
 #include "data/SecretStore.h"
-#include "engine/Brelvox.h"
-#include "services/Ad.h"
-#include "services/GAnalytics.h"
-#include "web/CefBridge.h"
-#include "web/WebFunctions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -210,21 +205,29 @@ void Config::storeInstallTime()
     if (getInstallTime() == 0) {
         const auto now = static_cast<qint32>(QDateTime::currentSecsSinceEpoch());
         setInteger(QStringLiteral("first_time_install"), now);
-        GAnalytics::instance()->sendEvent(QStringLiteral("new_user"));
+        if (m_hooks.sendEvent) {
+            m_hooks.sendEvent(QStringLiteral("new_user"));
+        }
     }
-    GAnalytics::instance()->sendEvent(QStringLiteral("total_user"));
+    if (m_hooks.sendEvent) {
+        m_hooks.sendEvent(QStringLiteral("total_user"));
+    }
+}
+
+void Config::setHooks(Hooks hooks)
+{
+    m_hooks = std::move(hooks);
 }
 
 void Config::killApp()
 {
-    Ad::KillInstance();
-    if (CefBridge *bridge = CefBridge::Instance()) {
-        bridge->deleteLaters();
+    if (m_hooks.killApp) {
+        m_hooks.killApp();
+        return;
     }
     qCDebug(lcConfig) << "asking the event loop to quit";
     // Only posts the end: the loop returns once control is back in it.
     QCoreApplication::quit();
-    Brelvox::Instance()->TerminationAll();
 }
 
 void Config::showAdWidget()
@@ -721,7 +724,9 @@ int Config::getSettingDownloadQuality()
 void Config::setSettingDownloadQuality(int quality)
 {
     setInteger(QStringLiteral("settings_download_quality"), quality);
-    WebFunctions::setDownloadDefaultQuality(quality);
+    if (m_hooks.downloadQualityChanged) {
+        m_hooks.downloadQualityChanged(quality);
+    }
     emit sSettingDownloadQualityChanged();
 }
 
@@ -736,7 +741,9 @@ QString Config::getSettingSubtitleLanguage()
 void Config::setSettingSubtitleLanguage(QString language)
 {
     setText(QStringLiteral("settings_subtitle_language"), language);
-    WebFunctions::setDownloadSubtitlesLanguage(language);
+    if (m_hooks.subtitleLanguageChanged) {
+        m_hooks.subtitleLanguageChanged(language);
+    }
 }
 
 QString Config::getSettingSubtitleFormat()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Database;
 class SecretStore;
 
@@ -24,6 +26,20 @@ public:
     static void setInstance(Config *config);
 
     Config(Database *database, SecretStore *secrets, QObject *parent = nullptr);
+
+    // What the settings ask of the areas above them (the engine, the services, the pages). Start-up installs them
+    // (app/AppObjects); an unset hook does nothing, and killApp then only ends the event loop.
+    struct Hooks {
+        // The whole quit sequence: release the advertisement feed and the site views, end the event loop, stop
+        // the engine.
+        std::function<void()> killApp;
+        // One analytics event.
+        std::function<void(const QString &name)> sendEvent;
+        // The new download defaults, for the pages that start downloads.
+        std::function<void(int quality)> downloadQualityChanged;
+        std::function<void(const QString &language)> subtitleLanguageChanged;
+    };
+    void setHooks(Hooks hooks);
 
     int getInstallTime();
     // Records the first start and sends the install events; once per start.
@@ -238,4 +254,5 @@ private:
 
     Database *m_db;
     SecretStore *m_secrets;
+    Hooks m_hooks;
 };

@@ -2,7 +2,6 @@
 
 #include "common/AesText.h"
 #include "config/EditionSettings.h"
-#include "config/StoragePath.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -152,8 +151,8 @@ void Database::setInstance(Database *database)
     g_instance.store(database, std::memory_order_release);
 }
 
-Database::Database(StoragePath *locations)
-    : m_locations(locations)
+Database::Database(LocationRestored locationRestored)
+    : m_locationRestored(std::move(locationRestored))
     , m_connections(std::make_shared<DatabaseConnections>())
     , m_busyTimeoutMs(kBusyTimeoutMs)
 {
@@ -699,36 +698,6 @@ QString Database::getLocation(int id)
 {
     return selectText(
         QStringLiteral("Database::getLocation"), QStringLiteral("SELECT path from location where id = ?;"), {id});
-}
-
-int Database::insertAndUseDefaultLocation()
-{
-    const QString path = StoragePath::defaultDownloadedPath();
-    // The default folder is location 1 in a new file. When row 1 is taken already (its current-location setting
-    // was lost), the default folder gets the row that has its path, or a new one.
-    int id = -1;
-    bool rowOneExists = false;
-    selectText(QStringLiteral("Database::insertAndUseDefaultLocation"),
-        QStringLiteral("SELECT id FROM location WHERE id = 1"),
-        {},
-        &rowOneExists);
-    if (!rowOneExists) {
-        id = insertBound(QStringLiteral("Database::insertAndUseDefaultLocation"),
-            QStringLiteral("INSERT INTO location(id, path) values(1, ?)"),
-            {path});
-    } else {
-        id = locationGetId(path);
-        if (id < 0) {
-            id = insertLocation(path);
-        }
-    }
-    if (id > 0) {
-        upsertConfig(QStringLiteral("CurLocationId"), QString::number(id));
-    }
-    if (m_locations) {
-        m_locations->setIdAndPath(id, path);
-    }
-    return id;
 }
 
 // ---- playlist categories

@@ -26,7 +26,6 @@
 
 class PlaylistItem;
 class QSqlQuery;
-class StoragePath;
 struct DatabaseConnections;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
@@ -63,9 +62,9 @@ public:
     // Installs (or, with nullptr, removes) the process-wide database; the caller keeps ownership.
     static void setInstance(Database *database);
 
-    // `locations`, when given, receives the current save location that init() restores and every change of it
-    // made here; it must outlive this object.
-    explicit Database(StoragePath *locations = nullptr);
+    // Told the current save location (id, folder) that init() restores or makes; start-up hands it to StoragePath.
+    using LocationRestored = std::function<void(int id, const QString &path)>;
+    explicit Database(LocationRestored locationRestored = {});
     // Stops the insert thread, writes out what is still queued and closes every connection of this object.
     ~Database() override;
 
@@ -290,7 +289,7 @@ private:
     bool hasTables();
 
     QString m_path;
-    StoragePath *const m_locations;
+    const LocationRestored m_locationRestored;
     // Connections of this object, by name; shared with the thread-exit clean-up of each thread.
     std::shared_ptr<DatabaseConnections> m_connections;
     // Held for the whole of each record read of the `library` table.

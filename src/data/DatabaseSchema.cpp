@@ -145,8 +145,8 @@ void Database::restoreCurrentLocation()
     if (query.exec(QStringLiteral("select id, path from location where id in (select value from config where param = "
                                   "'CurLocationId');"))
         && query.next()) {
-        if (m_locations) {
-            m_locations->setIdAndPath(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
+        if (m_locationRestored) {
+            m_locationRestored(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
         }
         return;
     }
@@ -226,4 +226,34 @@ void Database::upgradeFrom(int version)
     default:
         break;
     }
+}
+
+int Database::insertAndUseDefaultLocation()
+{
+    const QString path = StoragePath::defaultDownloadedPath();
+    // The default folder is location 1 in a new file. When row 1 is taken already (its current-location setting
+    // was lost), the default folder gets the row that has its path, or a new one.
+    int id = -1;
+    bool rowOneExists = false;
+    selectText(QStringLiteral("Database::insertAndUseDefaultLocation"),
+        QStringLiteral("SELECT id FROM location WHERE id = 1"),
+        {},
+        &rowOneExists);
+    if (!rowOneExists) {
+        id = insertBound(QStringLiteral("Database::insertAndUseDefaultLocation"),
+            QStringLiteral("INSERT INTO location(id, path) values(1, ?)"),
+            {path});
+    } else {
+        id = locationGetId(path);
+        if (id < 0) {
+            id = insertLocation(path);
+        }
+    }
+    if (id > 0) {
+        upsertConfig(QStringLiteral("CurLocationId"), QString::number(id));
+    }
+    if (m_locationRestored) {
+        m_locationRestored(id, path);
+    }
+    return id;
 }

@@ -2,11 +2,11 @@
 
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
-#include "data/Database.h"
 #include "data/NetworkErrorCode.h"
 #include "data/PlaylistItem.h"
 
 #include <QDateTime>
+#include <QMutex>
 
 #include <cmath>
 #include <limits>
@@ -44,6 +44,8 @@ QString currentMinuteText()
     return cachedText;
 }
 
+QMutex g_stateWriterLock;
+LibraryItem::StateWriter g_stateWriter;
 } // namespace
 
 LibraryItem::LibraryItem()
@@ -52,9 +54,22 @@ LibraryItem::LibraryItem()
 {
 }
 
+void LibraryItem::setStateWriter(StateWriter writer)
+{
+    QMutexLocker locker(&g_stateWriterLock);
+    g_stateWriter = std::move(writer);
+}
+
 void LibraryItem::setNotNewFile()
 {
-    Database::Instance()->libraryChangeFileState(fileId, FILE_STATE_NORMAL);
+    StateWriter writer;
+    {
+        QMutexLocker locker(&g_stateWriterLock);
+        writer = g_stateWriter;
+    }
+    if (writer) {
+        writer(fileId, FILE_STATE_NORMAL);
+    }
     state = FILE_STATE_NORMAL;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class PlaylistItem;
@@ -55,6 +56,11 @@ class LibraryItem : public QObject
 
 public:
     static constexpr int kMaxThreads = 64;
+
+    // Where records write their own state: the application database, installed at start-up (app/AppObjects) and
+    // removed before it goes. A record does not know the database itself; without a writer it changes only itself.
+    using StateWriter = std::function<void(int fileId, FILE_STATE state)>;
+    static void setStateWriter(StateWriter writer);
 
     LibraryItem();
 

@@ -1,6 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/Startup.h"
 #include "config/AppInfo.h"
 #include "data/Config.h"
 
@@ -46,7 +45,6 @@ void MainWindow::quitApp()
         return;
     }
     m_quitting = true;
-    StartupProxyHandOff::waitFinished(2000);
     Config::Instance()->killApp();
 }
 

@@ -1,7 +1,7 @@
 #include "services/ReportAnIssue.h"
 
 #include "account/User.h"
-#include "common/SystemProxy.h"
+#include "services/CityLookup.h"
 
 #include <QMutexLocker>
 #include <QThreadPool>

@@ -2,8 +2,8 @@
 
 #include "common/TextFormat.h"
 #include "data/Config.h"
-#include "mainwindow/MainWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +16,18 @@ namespace
 QPointer<AutoCloseFloatTip> msgBoxParseDownloadTooltip;
 QPointer<AutoCloseFloatTip> msgBoxHowToDownloadTooltip;
 QPointer<AutoCloseFloatTip> msgBoxBatchDownloadTooltip;
+
+// The tips belong to the main window, found by its object name: the shared controls sit below the main window and
+// do not include it.
+QWidget *mainWindowWidget()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("MainWindow")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
 
 void closeTip(QPointer<AutoCloseFloatTip> &tip)
 {
@@ -81,7 +93,7 @@ void AutoCloseFloatTip::setMsgText(const QString &text)
 
 AutoCloseFloatTip *AutoCloseFloatTip::newTip()
 {
-    return new AutoCloseFloatTip(g_mainWindow);
+    return new AutoCloseFloatTip(mainWindowWidget());
 }
 
 AutoCloseFloatTip *AutoCloseFloatTip::parseDownloadTip()

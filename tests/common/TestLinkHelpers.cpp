@@ -1,4 +1,5 @@
 #include "common/LinkHelpers.h"
+#include "engine/EngineLinks.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>

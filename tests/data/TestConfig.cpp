@@ -146,6 +146,8 @@ void TestConfig::openConfig(bool refusingKeychain)
     }
     m_secrets = std::make_unique<SecretStore>(std::move(backend));
     m_config = std::make_unique<Config>(m_db.get(), m_secrets.get());
+    // The quit sequence and analytics events run through the hooks start-up installs.
+    m_config->setHooks(configHooks());
 }
 
 // A restart: every object goes, the files and the keychain stay.

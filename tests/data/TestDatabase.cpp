@@ -87,7 +87,7 @@ void TestDatabase::cleanup()
 Database *TestDatabase::open(const QString &file, bool insertThread)
 {
     m_db.reset();
-    m_db = std::make_unique<Database>(&m_paths);
+    m_db = std::make_unique<Database>([this](int id, const QString &path) { m_paths.setIdAndPath(id, path); });
     m_db->init(file, insertThread);
     return m_db.get();
 }

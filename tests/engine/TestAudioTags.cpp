@@ -1,5 +1,5 @@
-#include "common/AudioTags.h"
 #include "config/StoragePath.h"
+#include "engine/AudioTags.h"
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "common/AudioTags.h"
+#include "engine/AudioTags.h"
 
 #include "common/BlockingGet.h"
 #include "config/StoragePath.h"
