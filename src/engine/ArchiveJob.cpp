@@ -1,9 +1,9 @@
 #include "engine/ArchiveJob.h"
 
-#include "common/AudioTags.h"
 #include "common/JsonHelpers.h"
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
+#include "engine/AudioTags.h"
 #include "engine/Brelvox.h"
 
 #include <QDir>
