@@ -203,3 +203,37 @@ bool MessageDialog::information(const QString &text,
     // The dialog deletes itself once closed: nothing here touches it after the run.
     return DialogRunner::exec(dialog) != QDialog::Rejected;
 }
+
+void MessageDialog::information(const QString &text, QWidget *parent)
+{
+    MessageDialog dialog(text, parent, 1, false);
+    DialogRunner::exec(&dialog);
+}
+
+bool MessageDialog::information(const QString &text, const QString &okText, QWidget *parent)
+{
+    MessageDialog dialog(text, parent, 1, false);
+    dialog.m_okBtn->setText(okText);
+    return DialogRunner::exec(&dialog) != QDialog::Rejected;
+}
+
+MessageDialog *MessageDialog::information(const QString &text, const QUrl &link, QWidget *parent, int page)
+{
+    auto *dialog = new MessageDialog(text, parent, page, false);
+    dialog->setOpenExternalLink(link);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+void MessageDialog::setCurrentPage(int page, const QString &text)
+{
+    m_stackedWidget->setCurrentIndex(page);
+    m_msgLabel->setText(text);
+    m_msgLabel->adjustSize();
+}
+
+void MessageDialog::setCancelText(const QString &text)
+{
+    m_cancelBtn->setText(text);
+}

@@ -28,13 +28,24 @@ public:
         QString cancelText,
         bool stayOnTop);
 
+    // A page-1 dialog run modally; no result.
+    static void information(const QString &text, QWidget *parent);
+    // A page-1 dialog with its "OK" relabelled; true when accepted.
+    static bool information(const QString &text, const QString &okText, QWidget *parent);
+    // A self-deleting dialog whose text opens the link, shown without waiting.
+    static MessageDialog *information(const QString &text, const QUrl &link, QWidget *parent, int page);
+
     void setAllStyle();
     // The text becomes rich text whose link opens externally; clicks on the text then open the link.
     void setOpenExternalLink(const QUrl &link);
 
+    QPushButton *getTryBtn() const { return m_tryBtn; }
+    // Switches the button page and replaces the text.
+    void setCurrentPage(int page, const QString &text);
+    void setCancelText(const QString &text);
+
     StdLabel *messageLabel() const { return m_msgLabel; }
     QStackedWidget *buttonPages() const { return m_stackedWidget; }
-    QPushButton *tryButton() const { return m_tryBtn; }
     QPushButton *cancelButton() const { return m_cancelBtn; }
     QPushButton *okButton() const { return m_okBtn; }
     QPushButton *closeButton() const { return m_closeBtn; }

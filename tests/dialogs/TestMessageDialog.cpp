@@ -10,6 +10,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -40,6 +41,7 @@ private slots:
     void answers();
     void centredOverParent();
     void longTextGrowsTheDialog();
+    void otherEntryPoints();
     void keysAndTextClicks();
 
 private:
@@ -88,7 +90,7 @@ void TestMessageDialog::answers()
     DialogRunner::setNextAnswer([&](QDialog *dialog) {
         auto *message = static_cast<MessageDialog *>(dialog);
         name = dialog->objectName();
-        tryText = message->tryButton()->text();
+        tryText = message->getTryBtn()->text();
         cancelText = message->cancelButton()->text();
         shownPage = message->buttonPages()->currentIndex();
         modality = dialog->windowModality();
@@ -143,6 +145,30 @@ void TestMessageDialog::longTextGrowsTheDialog()
     QVERIFY(dialog.messageLabel()->wordWrap());
     QTRY_VERIFY(dialog.height() > before);
     QVERIFY(dialog.messageLabel()->height() >= dialog.messageLabel()->heightForWidth(328));
+}
+
+void TestMessageDialog::otherEntryPoints()
+{
+    DialogRunner::setNextAnswer([](QDialog *dialog) {
+        auto *message = static_cast<MessageDialog *>(dialog);
+        QCOMPARE(message->buttonPages()->currentIndex(), 1);
+        QCOMPARE(message->okButton()->text(), QStringLiteral("Retry"));
+        message->okButton()->click();
+    });
+    QVERIFY(MessageDialog::information(QStringLiteral("Failed."), QStringLiteral("Retry"), nullptr));
+
+    QPointer<MessageDialog> linked = MessageDialog::information(
+        QStringLiteral("<a href=\"#\">Help</a>"), QUrl(QStringLiteral("https://example.test/faq")), nullptr, 1);
+    QVERIFY(linked->isVisible());
+    QTest::mouseClick(linked->messageLabel(), Qt::LeftButton);
+    QCOMPARE(m_urls.opened.last(), QUrl(QStringLiteral("https://example.test/faq")));
+    linked->setCurrentPage(0, QStringLiteral("Try again?"));
+    linked->setCancelText(QStringLiteral("Later"));
+    QCOMPARE(linked->buttonPages()->currentIndex(), 0);
+    QCOMPARE(linked->cancelButton()->text(), QStringLiteral("Later"));
+    linked->getTryBtn()->click();
+    QTRY_VERIFY(linked.isNull());
+    m_urls.opened.clear();
 }
 
 void TestMessageDialog::keysAndTextClicks()
