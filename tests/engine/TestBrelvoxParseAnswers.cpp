@@ -12,6 +12,7 @@
 #include "web/CefCookiesManage.h"
 
 #include <QNetworkCookie>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
 
@@ -284,6 +285,7 @@ void TestBrelvoxParseAnswers::performRemoteUrl()
     const QList<QVariant> answer = emissionFor(answers, id);
     QCOMPARE(answer.value(1).toInt(), status);
     QCOMPARE(answer.value(2).toString(), body);
+    QTRY_COMPARE(Brelvox::Instance()->findChildren<QNetworkReply *>().size(), 0);
 }
 
 void TestBrelvoxParseAnswers::remoteRequestTimesOut()

@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkCookie>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -474,6 +475,8 @@ void TestSearch::onlineSearchReport()
     Search::Instance()->beginSearch(link, Search::SiteYouTube, QStringLiteral("Videos"));
     QTRY_COMPARE(reportsOf("url=" + encodedLink + '&').size(), 2);
     QCOMPARE(reportsOf("justwords").size(), 0);
+    // Nothing reads the replies, and none is kept.
+    QTRY_COMPARE(Search::Instance()->findChildren<QNetworkReply *>().size(), 0);
 }
 
 void TestSearch::keywordSearchThroughTheEngine()
