@@ -1,5 +1,6 @@
 #include "app/AppObjects.h"
 
+#include "app/AppLog.h"
 #include "app/Startup.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
@@ -14,8 +15,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-Q_LOGGING_CATEGORY(lcAppObjects, "app.startup")
-
 Config::Hooks configHooks()
 {
     Config::Hooks hooks;
@@ -26,7 +25,7 @@ Config::Hooks configHooks()
         if (CefBridge *bridge = CefBridge::Instance()) {
             bridge->deleteLaters();
         }
-        qCDebug(lcAppObjects) << "asking the event loop to quit";
+        qCDebug(lcStartup) << "asking the event loop to quit";
         // Only posts the end: the loop returns once control is back in it.
         QCoreApplication::quit();
         Brelvox::Instance()->TerminationAll();

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "account/User.h"
+#include "app/AppLog.h"
 #include "app/AppObjects.h"
 #include "app/GlobalApplication.h"
 #include "common/SystemHelpers.h"
@@ -32,8 +33,6 @@
 #include <QUuid>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcStartup, "app.startup")
 
 namespace
 {

@@ -1,5 +1,6 @@
 #include "common/SystemHelpers.h"
 
+#include "common/CommonLog.h"
 #include "system/LoginItems.h"
 #include "system/OsVersion.h"
 
@@ -24,8 +25,6 @@
 #include <QTextLayout>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcSystemHelpers, "app.common")
-
 namespace
 {
 bool hasGuiApplication()
@@ -41,7 +40,7 @@ void open_url(const QString &url)
     // never local files or other programs' schemes.
     const QString scheme = target.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
-        qCWarning(lcSystemHelpers) << "[open_url] refused scheme" << scheme;
+        qCWarning(lcCommon) << "[open_url] refused scheme" << scheme;
         return;
     }
     QDesktopServices::openUrl(target);
@@ -165,35 +164,35 @@ bool copyFile(const QString &source, const QString &target, bool overwrite)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.exists() || !sourceInfo.isFile() || !sourceInfo.isReadable()) {
-        qCWarning(lcSystemHelpers) << "源文件不存在、不是文件或不可读:" << source;
+        qCWarning(lcCommon) << "源文件不存在、不是文件或不可读:" << source;
         return false;
     }
     const QFileInfo targetInfo(target);
     const bool targetExists = targetInfo.exists() || targetInfo.isSymLink();
     if (targetExists && !overwrite) {
-        qCInfo(lcSystemHelpers) << "目标文件已存在，跳过:" << target;
+        qCInfo(lcCommon) << "目标文件已存在，跳过:" << target;
         return true;
     }
     const QString targetFolder = targetInfo.absolutePath();
     if (!QDir().exists(targetFolder) && !QDir().mkpath(targetFolder)) {
-        qCWarning(lcSystemHelpers) << "无法创建目标目录:" << targetFolder;
+        qCWarning(lcCommon) << "无法创建目标目录:" << targetFolder;
         return false;
     }
     if (targetExists) {
         if (targetInfo.isDir()) {
-            qCWarning(lcSystemHelpers) << "无法删除已存在的目标文件:" << target;
+            qCWarning(lcCommon) << "无法删除已存在的目标文件:" << target;
             return false;
         }
         // The old target stays in place until the new content is complete.
         if (!replaceFile(source, target)) {
-            qCWarning(lcSystemHelpers) << "文件复制失败:" << source << "->" << target;
+            qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
             return false;
         }
     } else if (!QFile::copy(source, target)) {
-        qCWarning(lcSystemHelpers) << "文件复制失败:" << source << "->" << target;
+        qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
         return false;
     }
-    qCInfo(lcSystemHelpers) << "已复制文件:" << source << "->" << target;
+    qCInfo(lcCommon) << "已复制文件:" << source << "->" << target;
     return true;
 }
 
@@ -201,16 +200,16 @@ bool copyDirectory(const QString &source, const QString &target, bool overwrite)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir() || !sourceInfo.isReadable()) {
-        qCWarning(lcSystemHelpers) << "源目录不存在或不可读:" << source;
+        qCWarning(lcCommon) << "源目录不存在或不可读:" << source;
         return false;
     }
     QDir dir;
     if (!dir.exists(target)) {
         if (!dir.mkpath(target)) {
-            qCWarning(lcSystemHelpers) << "无法创建目标目录:" << target;
+            qCWarning(lcCommon) << "无法创建目标目录:" << target;
             return false;
         }
-        qCInfo(lcSystemHelpers) << "已创建目录:" << target;
+        qCInfo(lcCommon) << "已创建目录:" << target;
     }
     const QDir sourceDir(source);
     const QDir targetDir(target);
@@ -222,12 +221,12 @@ bool copyDirectory(const QString &source, const QString &target, bool overwrite)
         const QString destination = targetDir.filePath(sourceDir.relativeFilePath(entry));
         if (info.isDir()) {
             if (!dir.mkpath(destination)) {
-                qCWarning(lcSystemHelpers) << "无法创建目录:" << destination;
+                qCWarning(lcCommon) << "无法创建目录:" << destination;
                 return false;
             }
-            qCInfo(lcSystemHelpers) << "已创建目录:" << destination;
+            qCInfo(lcCommon) << "已创建目录:" << destination;
         } else if (!info.isFile()) {
-            qCInfo(lcSystemHelpers) << "跳过非文件/目录条目:" << entry;
+            qCInfo(lcCommon) << "跳过非文件/目录条目:" << entry;
         } else if (!copyFile(entry, destination, overwrite)) {
             return false;
         }
@@ -292,8 +291,8 @@ bool check_disk_has_free_space(const QString &path)
         folder = parent;
     }
     const QStorageInfo storage(folder);
-    qCInfo(lcSystemHelpers) << storage.bytesTotal() << "bytes total";
-    qCInfo(lcSystemHelpers) << storage.bytesAvailable() << "bytes available on" << storage.displayName();
+    qCInfo(lcCommon) << storage.bytesTotal() << "bytes total";
+    qCInfo(lcCommon) << storage.bytesAvailable() << "bytes available on" << storage.displayName();
     if (!storage.isValid()) {
         return true;
     }
@@ -304,7 +303,7 @@ QString loadFontFamilyFromFiles(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSystemHelpers) << "Open font file error" << path;
+        qCWarning(lcCommon) << "Open font file error" << path;
         return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());

@@ -1,12 +1,12 @@
 #include "common/SystemProxy.h"
 
+#include "common/CommonLog.h"
+
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcProxy, "app.proxy")
 
 namespace
 {
@@ -20,10 +20,10 @@ QList<QNetworkProxy> systemProxies(const QString &address)
 void logProxies(const QList<QNetworkProxy> &proxies)
 {
     for (const QNetworkProxy &proxy : proxies) {
-        qCDebug(lcProxy) << "[system_proxy_server] list"
-                         << "isSocks5:" << (proxy.type() == QNetworkProxy::Socks5Proxy) << "host:" << proxy.hostName()
-                         << "port:" << proxy.port()
-                         << "credentials set:" << !(proxy.user().isEmpty() && proxy.password().isEmpty());
+        qCDebug(lcCommon) << "[system_proxy_server] list"
+                          << "isSocks5:" << (proxy.type() == QNetworkProxy::Socks5Proxy) << "host:" << proxy.hostName()
+                          << "port:" << proxy.port()
+                          << "credentials set:" << !(proxy.user().isEmpty() && proxy.password().isEmpty());
     }
 }
 
@@ -55,10 +55,10 @@ bool system_proxy_server(QString &server, QString &credentials)
     const QList<QNetworkProxy> proxies = systemProxies(QStringLiteral("https://www.example.com/"));
     logProxies(proxies);
     if (proxy_server_texts(proxies, server, credentials)) {
-        qCDebug(lcProxy) << "[system_proxy_server]" << server << "credentials set:" << !credentials.isEmpty();
+        qCDebug(lcCommon) << "[system_proxy_server]" << server << "credentials set:" << !credentials.isEmpty();
         return true;
     }
-    qCDebug(lcProxy) << "[system_proxy_server] failed";
+    qCDebug(lcCommon) << "[system_proxy_server] failed";
     return false;
 }
 
@@ -67,11 +67,11 @@ bool use_system_proxy_server()
     for (const QNetworkProxy &proxy : systemProxies(QStringLiteral("https://www.example.com"))) {
         if (!proxy.hostName().trimmed().isEmpty()) {
             QNetworkProxy::setApplicationProxy(proxy);
-            qCDebug(lcProxy) << "[use_system_proxy_server]" << proxy.type() << proxy.hostName() << proxy.port();
+            qCDebug(lcCommon) << "[use_system_proxy_server]" << proxy.type() << proxy.hostName() << proxy.port();
             return true;
         }
     }
-    qCDebug(lcProxy) << "[use_system_proxy_server] failed";
+    qCDebug(lcCommon) << "[use_system_proxy_server] failed";
     return false;
 }
 

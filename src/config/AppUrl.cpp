@@ -4,6 +4,7 @@
 #include "common/QAESEncryption.h"
 #include "config/AppInfo.h"
 #include "config/ClientConfigFetch.h"
+#include "config/ConfigLog.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
@@ -11,8 +12,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcAppUrl, "app.config")
 
 namespace
 {
@@ -129,28 +128,28 @@ QString AppUrl::argPlatformName() const
 QString AppUrl::about() const
 {
     const QString value = text_of("about");
-    qCDebug(lcAppUrl) << "[appUrl about:]" << value;
+    qCDebug(lcConfigFiles) << "[appUrl about:]" << value;
     return value;
 }
 
 QString AppUrl::productPage() const
 {
     const QString value = text_of("productPage");
-    qCDebug(lcAppUrl) << "[appUrl productPage:]" << value;
+    qCDebug(lcConfigFiles) << "[appUrl productPage:]" << value;
     return value;
 }
 
 QString AppUrl::jsServerDirectory() const
 {
     const QString value = text_of("jsServerDirectory");
-    qCDebug(lcAppUrl) << "[appUrl jsServerDirectory:]" << value;
+    qCDebug(lcConfigFiles) << "[appUrl jsServerDirectory:]" << value;
     return value;
 }
 
 QString AppUrl::sitesDefaultUrl() const
 {
     const QString value = text_of("sitesDefaultUrl");
-    qCDebug(lcAppUrl) << "[appUrl sitesDefaultUrl:]" << value;
+    qCDebug(lcConfigFiles) << "[appUrl sitesDefaultUrl:]" << value;
     return value;
 }
 
@@ -197,7 +196,7 @@ QString AppUrl::jsServer() const
 QString AppUrl::getAdvertisement() const
 {
     const QString address = apiOrigin() + text_of("getAdvertisement");
-    qCDebug(lcAppUrl) << "[appUrl getAdvertisement:]" << address;
+    qCDebug(lcConfigFiles) << "[appUrl getAdvertisement:]" << address;
     return address;
 }
 
@@ -219,7 +218,7 @@ QString AppUrl::addFeedback() const
 QString AppUrl::homeSitesData() const
 {
     const QString address = apiOrigin() + text_of("homeSitesData");
-    qCDebug(lcAppUrl) << "[appUrl homeSitesData:]" << address;
+    qCDebug(lcConfigFiles) << "[appUrl homeSitesData:]" << address;
     return address;
 }
 
@@ -364,8 +363,8 @@ bool AppUrl::getConfig()
         address, AppInfo::Instance()->appVersion().toUtf8(), cjson::json_to_string(body).toUtf8(), m_configTimeoutMs);
     fetch.runAndWait();
     if (!fetch.succeeded()) {
-        qCInfo(lcAppUrl) << "[getConfig] no remote client configuration:"
-                         << (fetch.timedOut() ? "timed out" : "request failed");
+        qCInfo(lcConfigFiles) << "[getConfig] no remote client configuration:"
+                              << (fetch.timedOut() ? "timed out" : "request failed");
         return false;
     }
     parseConfig(utf8_until_nul(fetch.replyBody()));
@@ -380,7 +379,7 @@ void AppUrl::parseConfig(const QString &reply)
     }
     const QByteArray cipherText = QByteArray::fromBase64(data.toUtf8());
     if (cipherText.isEmpty() || cipherText.size() % 16 != 0) {
-        qCWarning(lcAppUrl) << "[parseConfig] payload is not whole cipher blocks; the edition table stays";
+        qCWarning(lcConfigFiles) << "[parseConfig] payload is not whole cipher blocks; the edition table stays";
         return;
     }
     QByteArray plainText = QAESEncryption::Decrypt(QAESEncryption::AES_256,
@@ -390,15 +389,15 @@ void AppUrl::parseConfig(const QString &reply)
         EditionSettings::clientConfigIv(),
         QAESEncryption::PKCS7);
     if (!strip_pkcs7(&plainText)) {
-        qCWarning(lcAppUrl) << "[parseConfig] payload does not decipher; the edition table stays";
+        qCWarning(lcConfigFiles) << "[parseConfig] payload does not decipher; the edition table stays";
         return;
     }
     QJsonObject table;
     if (parse_json(utf8_until_nul(plainText), &table) != 0 || table.isEmpty()) {
-        qCWarning(lcAppUrl) << "[parseConfig] payload is not a URL table; the edition table stays";
+        qCWarning(lcConfigFiles) << "[parseConfig] payload is not a URL table; the edition table stays";
         return;
     }
     // The table itself is not logged: it is the maker's configuration, deciphered.
     urlInfo = table;
-    qCInfo(lcAppUrl) << "[parseConfig] remote URL table adopted," << table.size() << "keys";
+    qCInfo(lcConfigFiles) << "[parseConfig] remote URL table adopted," << table.size() << "keys";
 }

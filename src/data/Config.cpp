@@ -2,6 +2,7 @@
 
 #include "config/AppInfo.h"
 #include "data/AudioTrackCode.h"
+#include "data/DataLog.h"
 #include "data/Database.h"
 #include "data/LanguageCode.h"
 #include "data/SecretStore.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcConfig, "app.data")
-
 const QString kAccountToken = QStringLiteral("account_token");
 const QString kAccountPwd = QStringLiteral("account_pwd");
 const QString kRememberPwd = QStringLiteral("member_remember_login_pwd");
@@ -138,7 +137,7 @@ bool Config::isPasswordKey(const QString &key)
 void Config::storeSecret(const QString &key, const QString &value)
 {
     if (!value.isEmpty() && isPasswordKey(key) && !m_secrets->isPersistent()) {
-        qCInfo(lcConfig) << "no keychain: password not remembered for" << key;
+        qCInfo(lcData) << "no keychain: password not remembered for" << key;
         m_secrets->setValue(key, QString());
         return;
     }
@@ -160,11 +159,11 @@ void Config::moveSecretsOutOfTable()
         // This release never writes secrets into the table, so a value already in the keychain is the newer one
         // (the row outlived an earlier move).
         if (m_secrets->value(key).isEmpty() && !m_secrets->store(key, clear)) {
-            qCWarning(lcConfig) << "could not move" << key << "to the keychain; it stays in the settings table";
+            qCWarning(lcData) << "could not move" << key << "to the keychain; it stays in the settings table";
             continue;
         }
         m_db->upsertConfig(key, QString());
-        qCInfo(lcConfig) << "moved" << key << "out of the settings table";
+        qCInfo(lcData) << "moved" << key << "out of the settings table";
     }
 }
 
@@ -177,15 +176,13 @@ void Config::readConfigKey(const QString &key)
 
 void Config::setConfigKeyValue(const QString &key, const QString &value)
 {
+    // The key only: values include e-mail addresses, user records and tokens.
+    qCDebug(lcData) << "key:" << key;
     if (isSecretKey(key)) {
         storeSecret(key, value);
-        qDebug() << "key:" << key << ","
-                 << "value:" << (value.isEmpty() ? "\"\"" : "(hidden)");
         return;
     }
     m_db->upsertConfig(key, value);
-    qDebug() << "key:" << key << ","
-             << "value:" << value;
 }
 
 QString Config::getConfigValue(const QString &key)
@@ -225,7 +222,7 @@ void Config::killApp()
         m_hooks.killApp();
         return;
     }
-    qCDebug(lcConfig) << "asking the event loop to quit";
+    qCDebug(lcData) << "asking the event loop to quit";
     // Only posts the end: the loop returns once control is back in it.
     QCoreApplication::quit();
 }

@@ -2,6 +2,7 @@
 
 #include "common/AesText.h"
 #include "config/EditionSettings.h"
+#include "data/DataLog.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -13,8 +14,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <unordered_map>
-
-Q_LOGGING_CATEGORY(lcDatabase, "app.data")
 
 namespace
 {
@@ -227,7 +226,7 @@ QSqlDatabase Database::connection()
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
     if (!db.open()) {
-        qCWarning(lcDatabase) << "Error: connection with database failed" << db.lastError().text();
+        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
         // Forget it, so the next statement of this thread tries again.
         t_connections.entries.erase(serial);
         {
@@ -248,7 +247,7 @@ QSqlDatabase Database::connection()
 bool Database::runStatement(QSqlQuery &query, const QString &tag, const QString &sql, const QVariantList &values)
 {
     if (!query.driver() || !query.driver()->isOpen()) {
-        qCWarning(lcDatabase).noquote() << tag << "failed:" << sql << "| the database is not open";
+        qCWarning(lcData).noquote() << tag << "failed:" << sql << "| the database is not open";
         return false;
     }
     bool ok = query.prepare(sql);
@@ -259,7 +258,7 @@ bool Database::runStatement(QSqlQuery &query, const QString &tag, const QString 
         ok = query.exec();
     }
     if (!ok) {
-        qCWarning(lcDatabase).noquote() << tag << "failed:" << sql << "|" << query.lastError().text();
+        qCWarning(lcData).noquote() << tag << "failed:" << sql << "|" << query.lastError().text();
     }
     return ok;
 }
@@ -420,8 +419,8 @@ bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows, int *kept)
         const QString failure = QLatin1String(reason) + error.text();
         if (failure != m_lastWriteFailure) {
             m_lastWriteFailure = failure;
-            qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert:" << reason << pending.size()
-                                            << "rows stay queued |" << error.text();
+            qCWarning(lcData).noquote() << "Database::libraryWithSnapshotInsert:" << reason << pending.size()
+                                        << "rows stay queued |" << error.text();
         }
         if (kept) {
             *kept = pending.size();
@@ -500,8 +499,8 @@ bool Database::writeLibraryRows(const QList<LibraryInfoStruct> &rows, int *kept)
             return keepQueued("the file cannot be written,", error);
         }
         // The row itself was refused: it is dropped, and the others are written again in a new transaction.
-        qCWarning(lcDatabase).noquote() << "Database::libraryWithSnapshotInsert SQL exec Error:" << error.text()
-                                        << "file id" << pending.at(failedAt).fileId << "(dropped)";
+        qCWarning(lcData).noquote() << "Database::libraryWithSnapshotInsert SQL exec Error:" << error.text()
+                                    << "file id" << pending.at(failedAt).fileId << "(dropped)";
         pending.removeAt(failedAt);
         everyRowWritten = false;
     }
@@ -556,8 +555,8 @@ void Database::initIndexFromQueue()
             m_idQueue.append(++m_idCounter);
         }
     }
-    qCDebug(lcDatabase) << "initIndexFromQueue" << timer.elapsed() << "ms"
-                        << "this" << static_cast<const void *>(this);
+    qCDebug(lcData) << "initIndexFromQueue" << timer.elapsed() << "ms"
+                    << "this" << static_cast<const void *>(this);
 }
 
 void Database::addIndex()

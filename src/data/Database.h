@@ -7,6 +7,7 @@
 
 #include "common/Stdthread.h"
 #include "config/LocationRows.h"
+#include "data/DataLog.h"
 #include "data/LibraryItem.h"
 
 #include <QList>
@@ -27,8 +28,6 @@
 class PlaylistItem;
 class QSqlQuery;
 struct DatabaseConnections;
-
-Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 // One new `library` row waiting for the insert thread. `fileId` is the record's identity (column insert_time).
 struct LibraryInfoStruct {

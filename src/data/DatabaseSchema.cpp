@@ -73,7 +73,7 @@ void Database::init(QString path, bool startInsertThread)
         const bool inTransaction = transaction();
         upgradeFrom(version);
         if (inTransaction && !commit()) {
-            qCWarning(lcDatabase) << "Database::init: the upgrade was not committed";
+            qCWarning(lcData) << "Database::init: the upgrade was not committed";
             rollback();
         }
     }
@@ -83,7 +83,7 @@ void Database::init(QString path, bool startInsertThread)
     const int lastInsertTime = getLastInsertTime();
     if (lastInsertTime >= m_idCounter) {
         m_idCounter = lastInsertTime + 1;
-        qCDebug(lcDatabase) << "getLastInsertTime" << m_idCounter;
+        qCDebug(lcData) << "getLastInsertTime" << m_idCounter;
     }
     initIndexFromQueue();
 
@@ -134,7 +134,7 @@ void Database::createSchema()
     upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
     upsertConfig(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
     if (inTransaction && !commit()) {
-        qCWarning(lcDatabase) << "Database::init: the new schema was not committed";
+        qCWarning(lcData) << "Database::init: the new schema was not committed";
         rollback();
     }
 }

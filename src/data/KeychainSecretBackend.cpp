@@ -1,12 +1,12 @@
 #include "data/KeychainSecretBackend.h"
 
+#include "data/DataLog.h"
+
 #include <QLoggingCategory>
 #include <qt5keychain/keychain.h>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcKeychain, "app.data")
-
 SecretBackend::Status failureStatus(QKeychain::Error error)
 {
     switch (error) {
@@ -45,7 +45,7 @@ void KeychainSecretBackend::read(const QString &key)
         // One line is enough: every later read fails the same way.
         if (!m_readFailureLogged) {
             m_readFailureLogged = true;
-            qCWarning(lcKeychain) << "keychain read failed:" << key << job->errorString();
+            qCWarning(lcData) << "keychain read failed:" << key << job->errorString();
         }
         // A keychain we cannot read is no place to keep anything either.
         emit readFinished(key, Unavailable, QString());
@@ -73,7 +73,7 @@ void KeychainSecretBackend::write(const QString &key, const QString &value)
             emit writeFinished(key, Written);
             return;
         }
-        qCWarning(lcKeychain) << "keychain write failed:" << key << job->errorString();
+        qCWarning(lcData) << "keychain write failed:" << key << job->errorString();
         emit writeFinished(key, failureStatus(job->error()));
     });
     job->start();

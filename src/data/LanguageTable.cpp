@@ -1,12 +1,12 @@
 #include "data/LanguageTable.h"
 
+#include "data/DataLog.h"
+
 #include <QLocale>
 #include <QLoggingCategory>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcLanguageTable, "app.data")
-
 bool inRange(int row)
 {
     return row >= 0 && row < LanguageTable::RowCount;
@@ -72,6 +72,6 @@ QString LanguageTable::defaultLocaleCode() const
     if (code.isEmpty()) {
         return QStringLiteral("en");
     }
-    qCDebug(lcLanguageTable) << "[SystemLocaleLanguage]" << code;
+    qCDebug(lcData) << "[SystemLocaleLanguage]" << code;
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
+#include "data/DataLog.h"
 #include "data/LibraryRowReader.h"
 #include "data/LibraryUrlDecoder.h"
 
@@ -20,8 +21,6 @@
 
 #include <memory>
 #include <vector>
-
-Q_LOGGING_CATEGORY(lcLibraryData, "app.data")
 
 namespace
 {
@@ -188,8 +187,8 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
     }
     // Download URLs can carry signed tokens: the log tells only how many records came back without one.
     if (withoutUrl > 0) {
-        qCDebug(lcLibraryData) << "[queryToLibraryItemPtr LoadUrl]" << withoutUrl << "of" << items.size()
-                               << "records have no usable download URL";
+        qCDebug(lcData) << "[queryToLibraryItemPtr LoadUrl]" << withoutUrl << "of" << items.size()
+                        << "records have no usable download URL";
     }
     return items;
 }

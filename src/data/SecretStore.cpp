@@ -1,5 +1,6 @@
 #include "data/SecretStore.h"
 
+#include "data/DataLog.h"
 #include "data/KeychainSecretBackend.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcSecrets, "app.data")
-
 // Reading any key tells whether a keychain answers; this one is never written.
 const QString kProbeKey = QStringLiteral("keychain_probe");
 
@@ -92,7 +91,7 @@ QString SecretStore::value(const QString &key)
     if (!m_values.contains(key) && m_persistence != Persistence::SessionOnly) {
         requestRead(key);
         if (!waitFor(key)) {
-            qCWarning(lcSecrets) << "keychain did not answer in time for" << key;
+            qCWarning(lcData) << "keychain did not answer in time for" << key;
         }
     }
     return m_values.value(key);
@@ -122,7 +121,7 @@ bool SecretStore::store(const QString &key, const QString &value)
     const QDeadlineTimer deadline(m_loadTimeoutMs);
     while (m_keyWritesInFlight.value(key) > 0) {
         if (!m_changed.wait(&m_lock, deadline)) {
-            qCWarning(lcSecrets) << "keychain did not answer in time to keep" << key;
+            qCWarning(lcData) << "keychain did not answer in time to keep" << key;
             return false;
         }
     }
@@ -145,7 +144,7 @@ bool SecretStore::flush()
     const QDeadlineTimer deadline(m_loadTimeoutMs);
     while (m_writesInFlight > 0) {
         if (!m_changed.wait(&m_lock, deadline)) {
-            qCWarning(lcSecrets) << m_writesInFlight << "keychain writes still unanswered";
+            qCWarning(lcData) << m_writesInFlight << "keychain writes still unanswered";
             return false;
         }
     }
@@ -193,7 +192,7 @@ void SecretStore::onReadFinished(const QString &key, SecretBackend::Status statu
         break;
     case SecretBackend::Unavailable:
         if (m_persistence != Persistence::SessionOnly) {
-            qCInfo(lcSecrets) << "no keychain available: passwords are not remembered, tokens last for this run";
+            qCInfo(lcData) << "no keychain available: passwords are not remembered, tokens last for this run";
         }
         m_persistence = Persistence::SessionOnly;
         break;

@@ -1,5 +1,6 @@
 #include "dialogs/WebDialogView.h"
 
+#include "common/CommonLog.h"
 #include "config/AppUrl.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -43,8 +44,7 @@ CefViewWidget *createView(const QString &url, QCefSetting &setting, int customPa
         QObject::connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
         bridge->addAppPage(view);
     } else {
-        qCInfo(lcWidgets) << "[web dialog] not an application page, shown without the bridge:"
-                          << QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+        qCInfo(lcWidgets) << "[web dialog] not an application page, shown without the bridge:" << loggable_url(url);
     }
     return view;
 }

@@ -1,5 +1,6 @@
 #include "engine/Brelvox.h"
 
+#include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
 #include "engine/BrelvoxEntryPoints.h"
 #include "engine/BrelvoxLibrary.h"
@@ -38,7 +39,7 @@ QString text(const char *value)
 // URLs go to the log without their query, which may carry search words or tokens.
 QString urlForLog(const QString &url)
 {
-    return QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    return loggable_url(url);
 }
 
 int decimal(const QString &value)

@@ -1,6 +1,7 @@
 // Download requests: reading a DownloadRequestJson, creating and starting items, images fetched without an item,
 // and the download records posted to the backend.
 
+#include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
 #include "common/SystemHelpers.h"
@@ -48,7 +49,7 @@ int intValue(const QJsonValue &value)
 // URLs go to the log without their query, which may carry tokens.
 QString urlForLog(const QString &url)
 {
-    return QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    return loggable_url(url);
 }
 } // namespace
 

@@ -1,10 +1,11 @@
 #include "services/Ad.h"
 
+#include "services/ServicesLog.h"
+
 #include <QLoggingCategory>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcAd, "app.services")
 } // namespace
 
 Ad *Ad::s_instance = nullptr;
@@ -22,7 +23,7 @@ void Ad::KillInstance()
     if (!s_instance) {
         return;
     }
-    qCDebug(lcAd) << "advertisement feed released";
+    qCDebug(lcServices) << "advertisement feed released";
     delete s_instance;
     s_instance = nullptr;
 }
@@ -36,7 +37,7 @@ Ad::~Ad() = default;
 
 void Ad::getHttpAdData()
 {
-    qCDebug(lcAd) << "no advertisement feed configured";
+    qCDebug(lcServices) << "no advertisement feed configured";
 }
 
 QSharedPointer<AdItem> Ad::getAdByType(const QString &slot) const

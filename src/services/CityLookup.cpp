@@ -4,6 +4,7 @@
 #include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
 #include "data/Config.h"
+#include "services/ServicesLog.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -13,8 +14,6 @@
 #include <QUrl>
 
 #include <atomic>
-
-Q_LOGGING_CATEGORY(lcLocation, "app.proxy")
 
 namespace
 {
@@ -43,7 +42,7 @@ void geCityInfo(QString &city, QString &country)
         stale = lastTime.isValid() && lastTime.secsTo(started) >= kLookupMaxAgeSeconds;
     }
     if (!country.isEmpty() && !city.isEmpty() && !stale) {
-        qCDebug(lcLocation) << "get country:" << country;
+        qCDebug(lcServices) << "get country:" << country;
         return;
     }
 
@@ -51,7 +50,7 @@ void geCityInfo(QString &city, QString &country)
     // A lookup still running when the application quits gives up at once.
     const BlockingGetResult reply = blocking_get(QNetworkRequest(url), g_lookupTimeoutMs.load(), true);
     if (reply.error != QNetworkReply::NoError) {
-        qCDebug(lcLocation) << "Network error:" << reply.errorText;
+        qCDebug(lcServices) << "Network error:" << reply.errorText;
     } else {
         const QJsonObject answer = cjson::string_to_json(QString::fromUtf8(reply.body));
         city = answer.value(QStringLiteral("city")).toString();
@@ -60,7 +59,7 @@ void geCityInfo(QString &city, QString &country)
             config->setCountry(country);
             config->setCity(city);
             config->setLastOpentime(started.toString(QString::fromLatin1(kTimeFormat)));
-            qCDebug(lcLocation) << "get country:" << country;
+            qCDebug(lcServices) << "get country:" << country;
         }
     }
 }

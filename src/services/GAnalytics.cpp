@@ -1,11 +1,12 @@
 #include "services/GAnalytics.h"
 
+#include "services/ServicesLog.h"
+
 #include <QLoggingCategory>
 #include <QTimer>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcAnalytics, "app.services")
 } // namespace
 
 GAnalytics *GAnalytics::instance()
@@ -62,12 +63,12 @@ void GAnalytics::setLogLevel(GAnalytics::LogLevel level)
 void GAnalytics::sendEvent(const QString &eventName)
 {
     // No collection endpoint is configured in this build, so the event ends here.
-    qCDebug(lcAnalytics) << "event:" << eventName;
+    qCDebug(lcServices) << "event:" << eventName;
 }
 
 void GAnalytics::sendEvent(
     const QString &category, const QString &eventName, const QString &eventParamName, const QString &eventParamValue)
 {
     const QString name = eventParamValue.isEmpty() ? eventName : eventName + QLatin1Char('_') + eventParamValue;
-    qCDebug(lcAnalytics) << "event:" << category << name << eventParamName;
+    qCDebug(lcServices) << "event:" << category << name << eventParamName;
 }

@@ -1,5 +1,6 @@
 #include "web/CefCookiesManage.h"
 
+#include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
 #include "engine/Brelvox.h"
 #include "qcef/QCefContext.h"
@@ -47,7 +48,7 @@ bool isUnder(const QString &host, const QString &domain)
 
 QString withoutQuery(const QString &url)
 {
-    return QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+    return loggable_url(url);
 }
 } // namespace
 

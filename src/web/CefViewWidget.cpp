@@ -1,5 +1,6 @@
 #include "web/CefViewWidget.h"
 
+#include "common/CommonLog.h"
 #include "qcef/QCefContext.h"
 #include "web/DownloadManager.h"
 
@@ -53,7 +54,7 @@ CefViewWidget::CefViewWidget(const QString &url, const QCefSetting *setting, int
     if (customPageId != -1) {
         m_customPageId = customPageId;
     }
-    qCDebug(lcView) << "url::" << QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    qCDebug(lcView) << "url::" << loggable_url(url);
     connectNotifications();
 }
 
@@ -134,14 +135,14 @@ void CefViewWidget::onLoadError(
         m_loadFailed = true;
     }
     qCDebug(lcView) << "CefViewWidget onLoadError:" << m_customPageId << "::" << errorCode << errorMsg
-                    << "::" << QUrl(failedUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+                    << "::" << loggable_url(failedUrl);
 }
 
 void CefViewWidget::onAddressChanged(qint64 frameId, const QString &url)
 {
     Q_UNUSED(frameId)
     m_url = url;
-    qCDebug(lcView) << "url::" << QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    qCDebug(lcView) << "url::" << loggable_url(url);
     emit sUrlChanged(QUrl(url));
 }
 
@@ -219,7 +220,7 @@ void CefViewWidget::onNewBrowser(qint64 sourceFrameId,
     QCefSetting &settings)
 {
     emit sNewBrowser(sourceFrameId, url, name, targetDisposition, rect, settings);
-    qCDebug(lcView) << "url::" << QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    qCDebug(lcView) << "url::" << loggable_url(url);
 }
 
 bool CefViewWidget::onNewPopup(qint64 sourceFrameId,
@@ -236,7 +237,7 @@ bool CefViewWidget::onNewPopup(qint64 sourceFrameId,
     Q_UNUSED(rect)
     Q_UNUSED(settings)
     Q_UNUSED(disableJavascriptAccess)
-    qCDebug(lcView) << "url::" << QUrl(targetUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    qCDebug(lcView) << "url::" << loggable_url(targetUrl);
     return false;
 }
 

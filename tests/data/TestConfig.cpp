@@ -763,12 +763,16 @@ void TestConfig::setConfigKeyValueLogsOneLine()
     m_config->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
     m_config->setConfigKeyValue(QStringLiteral("note"), QStringLiteral("it's \"quoted\""));
     m_config->setConfigKeyValue(QStringLiteral("empty"), QString());
+    // The key only: values include e-mail addresses and user records.
     QCOMPARE(capture.keyLines(),
         (QStringList{
-            QStringLiteral("key: \"cache/clear_web_cache_flag\" , value: \"1\""),
-            QStringLiteral("key: \"note\" , value: \"it's \\\"quoted\\\"\""),
-            QStringLiteral("key: \"empty\" , value: \"\""),
+            QStringLiteral("key: \"cache/clear_web_cache_flag\""),
+            QStringLiteral("key: \"note\""),
+            QStringLiteral("key: \"empty\""),
         }));
+    for (const QString &message : capture.messages()) {
+        QVERIFY2(!message.contains(QStringLiteral("quoted")), qPrintable(message));
+    }
     QCOMPARE(m_config->getConfigValue(QStringLiteral("note")), QStringLiteral("it's \"quoted\""));
     QVERIFY(m_db->hasConfig(QStringLiteral("empty")));
 
