@@ -500,9 +500,18 @@ void TestFileDownloads::slowConnectionRestarted()
     QVERIFY(brelvoxSetTuning("connections", 4));
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
     QCOMPARE(compareWithPattern(path, size), QString());
+    // What the crawling connection was asked for, a fresh connection fetched the rest of.
+    qint64 slowFirst = -1;
+    qint64 slowLast = -1;
     bool replaced = false;
     for (const HttpRequest &request : m_server->requests()) {
-        replaced = replaced || (request.connectionId > 2 && rangeStart(request) > size / 2);
+        const QByteArray range = request.headers.value("range");
+        if (request.connectionId == 2 && slowFirst < 0) {
+            slowFirst = rangeStart(request);
+            slowLast = range.mid(range.indexOf('-') + 1).toLongLong();
+        } else if (request.connectionId > 2 && slowFirst >= 0) {
+            replaced = replaced || (rangeStart(request) > slowFirst && rangeStart(request) <= slowLast);
+        }
     }
     QVERIFY(replaced);
 }

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -45,6 +46,8 @@ constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
 constexpr int kMaxThreadIndex = 63;
 // Header blocks larger than this are refused (libcurl's own limits lie above it).
 constexpr size_t kMaxHeaderBytes = 128 * 1024;
+// The most one connection asks for at a time when several share a file.
+constexpr std::int64_t kLargestPiece = 16 * 1024 * 1024;
 const char kMapSuffix[] = ".bxmap";
 constexpr size_t kMaxMapBytes = 4 * 1024 * 1024;
 
@@ -123,6 +126,7 @@ struct Connection {
     Clock::time_point retryAt;
     bool waiting = false; // between attempts
     std::int64_t attemptStart = 0; // position when this attempt began
+    Clock::time_point attemptStartedAt;
     // speed measurement
     std::int64_t windowBytes = 0;
     std::int64_t slowWindowBytes = 0;
@@ -207,6 +211,7 @@ private:
     std::int64_t m_speedBytes = 0;
     unsigned int m_speed = 0;
     Clock::time_point m_lastSlowCheck;
+    std::deque<double> m_recentRates; // bytes per second of the pieces that ended last
 };
 
 size_t headerCallback(char *data, size_t size, size_t count, void *user)
@@ -361,6 +366,9 @@ void FileDownload::startAttempt(Connection &connection)
     connection.restartFromZero = false;
     connection.waiting = false;
     connection.attemptStart = connection.position;
+    connection.attemptStartedAt = Clock::now();
+    connection.slowWindowStart = connection.attemptStartedAt;
+    connection.slowWindowBytes = 0;
 
     CURL *easy = curl_easy_init();
     connection.easy = easy;
@@ -628,6 +636,15 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
     }
     const bool bodyEnded = result == CURLE_OK && connection.headersDone && !connection.httpFailure;
     if (connection.reachedEnd || (bodyEnded && connection.end >= 0 && connection.position >= connection.end)) {
+        // The rate of a finished piece: what a slow connection is measured against.
+        const double seconds = std::chrono::duration<double>(Clock::now() - connection.attemptStartedAt).count();
+        const std::int64_t bytes = connection.position - connection.attemptStart;
+        if (seconds > 0.05 && bytes > 0) {
+            m_recentRates.push_back(double(bytes) / seconds);
+            if (m_recentRates.size() > 8) {
+                m_recentRates.pop_front();
+            }
+        }
         removeConnection(connection);
         return Step::Continue;
     }
@@ -748,7 +765,11 @@ void FileDownload::fillConnections(bool highSpeed)
             if (start == 0) {
                 m_done.clear();
             }
-            startConnection(start, -1, 0);
+            // With the speed-up switch, the first request asks for a first piece: its answer shows the size and
+            // whether ranges work, and the other connections start from there. A server without ranges answers
+            // with the whole file, which is then fetched on this one connection.
+            const bool probe = highSpeed && start == 0 && m_total <= 0 && !m_rangesBroken;
+            startConnection(start, probe ? Tuning::instance().minSplitBytes.load() : -1, 0);
         }
         return;
     }
@@ -760,36 +781,54 @@ void FileDownload::fillConnections(bool highSpeed)
     for (const auto &connection : m_connections) {
         owned.add(connection->position, connection->end >= 0 ? connection->end : m_total);
     }
-    for (const RangeSet::Range &gap : owned.missing(m_total)) {
-        if (int(m_connections.size()) >= wanted && !m_connections.empty()) {
-            break;
+    std::vector<RangeSet::Range> gaps = owned.missing(m_total);
+    if (wanted == 1) {
+        // One connection fetches to the end of the file (or of a gap).
+        for (const RangeSet::Range &gap : gaps) {
+            if (!m_connections.empty()) {
+                break;
+            }
+            startConnection(gap.first, gap.second >= m_total ? -1 : gap.second, 0);
         }
-        // A single connection fetches to the end; with several, each takes its gap.
-        const bool last = gap.second >= m_total;
-        startConnection(gap.first, last && wanted == 1 ? -1 : gap.second, freeIndex());
+        return;
     }
-    // Share the largest remaining range with a new connection.
+    // Several connections each ask for a piece with an end and finish it, so that no answer is cut off part-way
+    // (its bytes in flight would be fetched twice). Pieces get smaller as less is left, so that the connections
+    // end close together.
+    std::int64_t unowned = 0;
+    for (const RangeSet::Range &gap : gaps) {
+        unowned += gap.second - gap.first;
+    }
+    const std::int64_t smallest = std::max<std::int64_t>(minSplit / 4, 16 * 1024);
+    size_t next = 0;
+    while (int(m_connections.size()) < wanted && next < gaps.size()) {
+        RangeSet::Range &gap = gaps[next];
+        const std::int64_t piece = std::clamp<std::int64_t>(unowned / (2 * wanted), smallest, kLargestPiece);
+        std::int64_t end = std::min(gap.second, gap.first + piece);
+        if (gap.second - end < smallest) {
+            end = gap.second; // no sliver left behind
+        }
+        startConnection(gap.first, end, freeIndex());
+        unowned -= end - gap.first;
+        gap.first = end;
+        if (gap.first >= gap.second) {
+            ++next;
+        }
+    }
+    // Switched to several connections while one fetched to the end: that one's range is shared once.
     while (int(m_connections.size()) < wanted) {
-        Connection *largest = nullptr;
-        std::int64_t largestRemaining = 0;
+        Connection *open = nullptr;
         for (auto &connection : m_connections) {
-            if (connection->waiting) {
-                continue;
-            }
-            const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
-            const std::int64_t remaining = end - connection->position;
-            if (remaining > largestRemaining) {
-                largest = connection.get();
-                largestRemaining = remaining;
+            if (!connection->waiting && connection->end < 0 && m_total - connection->position >= 2 * minSplit) {
+                open = connection.get();
             }
         }
-        if (!largest || largestRemaining < 2 * minSplit) {
+        if (!open) {
             break;
         }
-        const std::int64_t end = largest->end >= 0 ? largest->end : m_total;
-        const std::int64_t middle = largest->position + largestRemaining / 2;
-        largest->end = middle;
-        startConnection(middle, end, freeIndex());
+        const std::int64_t middle = open->position + (m_total - open->position) / 2;
+        open->end = middle;
+        startConnection(middle, m_total, freeIndex());
     }
 }
 
@@ -827,37 +866,41 @@ void FileDownload::reportProgress(JobContext &context, bool force)
 void FileDownload::restartSlowConnections()
 {
     const auto now = Clock::now();
-    const int windowMs = Tuning::instance().slowWindowMs.load();
-    if (now - m_lastSlowCheck < std::chrono::milliseconds(windowMs)) {
+    const auto window = std::chrono::milliseconds(Tuning::instance().slowWindowMs.load());
+    if (now - m_lastSlowCheck < window) {
         return;
     }
     m_lastSlowCheck = now;
+    auto rateOf = [now](const Connection &connection) {
+        const double seconds = std::chrono::duration<double>(now - connection.slowWindowStart).count();
+        return seconds > 0 ? double(connection.slowWindowBytes) / seconds : 0.0;
+    };
     std::vector<Connection *> active;
     for (auto &connection : m_connections) {
-        if (connection->easy && !connection->waiting
-            && now - connection->slowWindowStart >= std::chrono::milliseconds(windowMs)) {
+        if (connection->easy && !connection->waiting && now - connection->slowWindowStart >= window) {
             active.push_back(connection.get());
         }
     }
-    if (active.size() >= 2) {
-        const std::int64_t minSplit = Tuning::instance().minSplitBytes.load();
-        for (Connection *connection : active) {
-            std::vector<std::int64_t> others;
-            for (Connection *other : active) {
-                if (other != connection) {
-                    others.push_back(other->slowWindowBytes);
-                }
+    // A connection is slow next to the others that run, and next to the pieces that ended lately (at the end of a
+    // download the slow one may be the last that runs).
+    const std::int64_t smallest = std::max<std::int64_t>(Tuning::instance().minSplitBytes.load() / 4, 16 * 1024);
+    for (Connection *connection : active) {
+        std::vector<double> others(m_recentRates.begin(), m_recentRates.end());
+        for (Connection *other : active) {
+            if (other != connection) {
+                others.push_back(rateOf(*other));
             }
-            std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
-            const std::int64_t median = others[others.size() / 2];
-            const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
-            const bool slow = connection->slowWindowBytes * 100 < median * Tuning::instance().slowPercent.load();
-            if (slow && end - connection->position > minSplit) {
-                // A fresh connection usually takes another path through the server or network.
-                startAttempt(*connection);
-                connection->slowWindowStart = now;
-                connection->slowWindowBytes = 0;
-            }
+        }
+        if (others.empty()) {
+            continue;
+        }
+        std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+        const double median = others[others.size() / 2];
+        const std::int64_t end = connection->end >= 0 ? connection->end : m_total;
+        const bool slow = rateOf(*connection) * 100 < median * Tuning::instance().slowPercent.load();
+        if (slow && end - connection->position > smallest) {
+            // A fresh connection usually takes another path through the server or network.
+            startAttempt(*connection);
         }
     }
     for (Connection *connection : active) {
@@ -957,6 +1000,7 @@ JobResult FileDownload::run(JobContext &context)
 
         fillConnections(context.highSpeed());
 
+        const bool knewSize = m_total > 0 && m_rangesAccepted;
         int stillRunning = 0;
         curl_multi_perform(m_multi, &stillRunning);
         if (m_restartOwner) {
@@ -976,7 +1020,8 @@ JobResult FileDownload::run(JobContext &context)
             m_restartOwner = nullptr;
         }
         int queued = 0;
-        bool ended = false; // a transfer ended: look again at once instead of waiting for sockets
+        // A transfer ended, or the first answer showed the size: look again at once instead of waiting for sockets.
+        bool ended = !knewSize && m_total > 0 && m_rangesAccepted;
         while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
