@@ -2,7 +2,8 @@
 
 // A general message box on the dialog shell: a centred, word-wrapped text (plain or rich), a close button and one
 // of two button rows: page 0 "Cancel" and "Try again" (application modal), page 1 a single "OK". Escape, Return
-// and Enter do nothing. information() builds one, runs it and says whether it was accepted.
+// and Enter do nothing. information() builds one, runs it and says whether it was accepted. The text is shown as
+// given (rich text when it looks like it): callers escape any outside text, a path or a title, they put into it.
 
 #include "dialogs/BaseDialog.h"
 
