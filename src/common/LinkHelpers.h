@@ -56,8 +56,8 @@ QString make_batch_parse_send_text(const QString &storedForm, qint64 fileId, con
 // The page URL of a batch parse text; any other text unchanged.
 QString remove_batch_parse_param_in_url(const QString &text);
 
-// The program's own rule for what the media engine counts as a list page (a playlist, channel, account or tag
-// page) and as a mixed link (a single video that also names a list). Brelvox answers with these until the
-// engine decides for itself.
+// The program's own rule for a list page (a playlist, channel, account or tag page) and a mixed link (a single
+// video that also names a list). is_playlist_url and is_playlist_video_url ask the engine instead, whose site
+// table can differ from this rule.
 bool is_list_page_link(const QString &url);
 bool is_video_in_list_link(const QString &url);
