@@ -202,7 +202,16 @@ QCefWebEngineBackend::QCefWebEngineBackend(QObject *parent)
 
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
         m_loading = true;
+        m_loadAsked = false;
         emit loadStarted();
+        loadWaiting();
+    });
+    // Should the earlier load never start (refused by the engine), the waiting one goes anyway.
+    m_waitingTimer.setSingleShot(true);
+    m_waitingTimer.setInterval(1000);
+    connect(&m_waitingTimer, &QTimer::timeout, this, [this] {
+        m_loadAsked = false;
+        loadWaiting();
     });
     connect(m_page, &QWebEnginePage::loadProgress, this, &QCefViewBackend::loadProgress);
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -246,7 +255,32 @@ void QCefWebEngineBackend::applySetting(const QCefSetting &setting)
 
 void QCefWebEngineBackend::load(const QUrl &url)
 {
+    if (m_loadAsked) {
+        m_waitingUrl = url;
+        if (!m_waitingTimer.isActive()) {
+            m_waitingTimer.start();
+        }
+        return;
+    }
+    loadNow(url);
+}
+
+void QCefWebEngineBackend::loadNow(const QUrl &url)
+{
+    m_loadAsked = true;
+    m_waitingTimer.start();
     m_page->load(url);
+}
+
+void QCefWebEngineBackend::loadWaiting()
+{
+    if (m_waitingUrl.isEmpty()) {
+        m_waitingTimer.stop();
+        return;
+    }
+    const QUrl url = m_waitingUrl;
+    m_waitingUrl.clear();
+    loadNow(url);
 }
 
 void QCefWebEngineBackend::back()

@@ -8,6 +8,8 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 class QWebChannel;
 class QWebEngineDownloadItem;
@@ -50,6 +52,8 @@ private:
     QWebEnginePage *createWindowPage(WindowKind kind);
     void onDownloadRequested(QWebEngineDownloadItem *download);
     void onDownloadChanged(quint32 id);
+    void loadNow(const QUrl &url);
+    void loadWaiting();
 
     QWebEngineProfile *m_profile = nullptr;
     QWebEnginePage *m_page = nullptr;
@@ -57,5 +61,10 @@ private:
     QWebChannel *m_channel = nullptr;
     QCefBridgeEndpoint *m_endpoint = nullptr;
     bool m_loading = false;
+    // A load asked for before the one asked earlier has started waits for that start: the engine drops a second
+    // load that comes while a first one to an address with a fragment is still being set up.
+    bool m_loadAsked = false;
+    QUrl m_waitingUrl;
+    QTimer m_waitingTimer;
     QHash<quint32, QSharedPointer<QCefWebEngineDownloadItem>> m_downloads;
 };

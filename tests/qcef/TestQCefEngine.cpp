@@ -104,6 +104,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadsPageAndRunsScript();
+    void laterLoadWinsOverOneNotStarted();
     void bridgeCallsReachProgramInOrder();
     void bridgeCallFromForeignOriginIsDropped();
     void pageChannelObjectsBesideBridge();
@@ -135,6 +136,9 @@ void TestQCefEngine::initTestCase()
     m_context->addTrustedOrigin(m_app.url(QStringLiteral("/")));
 
     m_app.route(QStringLiteral("/page"), html("<html><head><title>Loopback page</title></head><body>hi</body></html>"));
+    m_app.route(
+        QStringLiteral("/page/"), html("<html><head><title>Loopback page</title></head><body>hi</body></html>"));
+    m_app.route(QStringLiteral("/second"), html("<html><head><title>Second page</title></head><body>2</body></html>"));
     m_app.route(QStringLiteral("/bridge"),
         html("<html><head><script>"
              "window.CefViewClient.invokeMethod('{\"key\":\"early\",\"value\":\"\\u00e9\"}');"
@@ -197,6 +201,19 @@ void TestQCefEngine::loadsPageAndRunsScript()
     QVERIFY(result.wait(10000));
     QCOMPARE(result.first().at(2).toString(), QStringLiteral("answer"));
     QCOMPARE(result.first().at(3).toInt(), 42);
+}
+
+void TestQCefEngine::laterLoadWinsOverOneNotStarted()
+{
+    // A new view is sent on at once, while its first load (an address with a fragment, as the application's pages
+    // have) is still being set up: the engine would keep the first and drop the second.
+    QCefSetting setting;
+    RecordingView view(m_app.url(QStringLiteral("/page/#/index?x=1")).toString(), &setting);
+    QSignalSpy title(&view, &QCefView::titleChanged);
+    view.show();
+    QVERIFY(view.navigateToUrl(m_app.url(QStringLiteral("/second")).toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty() && title.last().at(0).toString() == QLatin1String("Second page"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.currentUrl(), m_app.url(QStringLiteral("/second")), 20000);
 }
 
 void TestQCefEngine::bridgeCallsReachProgramInOrder()
