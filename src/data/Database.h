@@ -1,14 +1,17 @@
 #pragma once
 
-// Owner of the application's SQLite file: schema and upgrades, one connection per thread, the queue of new
-// library rows that the insert thread writes, the queue of record ids, and the settings, save-location and
-// playlist-category rows. One process-wide object (Instance()), made at start-up; tests open their own over a file
-// of their choice.
+// The application's SQLite file behind one facade: schema and upgrades (DatabaseSchema.cpp), the statements of every
+// table, and the settings, save-location and playlist-category rows. The per-thread connections
+// (DatabaseConnections), the queue of new library rows and its insert thread (LibraryInsertQueue) and the record
+// ids (RecordIdQueue) are classes of their own that this object owns. One process-wide object (Instance()), made at
+// start-up; tests open their own over a file of their choice.
 
-#include "common/Stdthread.h"
 #include "config/LocationRows.h"
 #include "data/DataLog.h"
+#include "data/DatabaseConnections.h"
+#include "data/LibraryInsertQueue.h"
 #include "data/LibraryItem.h"
+#include "data/RecordIdQueue.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -19,40 +22,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 class PlaylistItem;
 class QSqlQuery;
-struct DatabaseConnections;
 
-// One new `library` row waiting for the insert thread. `fileId` is the record's identity (column insert_time).
-struct LibraryInfoStruct {
-    QString snapshot;
-    QString favicon;
-    int quality = 0; // written to quality and spec_quality
-    int has_cc = 0;
-    int hideSnapshot = 0; // show_snapshot gets 1 when this is 0
-    QString title;
-    qint64 filesize = 0;
-    QString format;
-    QString meta;
-    int medialocation = 0;
-    int locationId = 0;
-    QString relativepath;
-    QString duration;
-    QString downloadUrl; // plain; enciphered when written
-    QString sourceUrl = QStringLiteral(""); // an entry with an empty source URL is no entry
-    int is_batch = 0;
-    int state = 0;
-    QString playlist_head;
-    int fileId = 0;
-};
-
-class Database : public threadRunClass, public LocationRows
+class Database final : public LocationRows
 {
 public:
     // The process-wide database over StoragePath::defaultDBPathName(), opened at start-up on the GUI thread
@@ -75,7 +52,7 @@ public:
     // libraryEnqueue(). Called when the application quits; safe to call twice.
     void shutdown();
 
-    QString path() const { return m_path; }
+    QString path() const { return m_connections.path(); }
     // How long a statement waits for another connection that holds the file before it fails; applies to
     // connections made after the call (10 s by default).
     void setBusyTimeout(int milliseconds);
@@ -93,8 +70,8 @@ public:
     QSqlDatabase getConnection();
     void releaseConnection(QSqlDatabase db);
 
-    // Insert queue: new `library` rows wait here for the insert thread, which writes them a pass at a time (50 ms
-    // between passes, 500 ms when idle), download URL enciphered with EditionSettings::libraryUrlKey().
+    // Insert queue (LibraryInsertQueue): new `library` rows wait there for the insert thread, which writes them a pass
+    // at a time as soon as they arrive, download URL enciphered with EditionSettings::libraryUrlKey().
     // A row still waiting here is the row: updates and removals by file id go through changeQueuedLibraryRow(),
     // and a read that must see queued rows calls flushLibraryQueue() first.
     void libraryEnqueue(LibraryInfoStruct &info);
@@ -122,9 +99,9 @@ public:
     int getLastInsertTime();
     int getLibraryLastIndex();
 
-    // threadRunClass: the insert loop, run by the insert thread.
-    void threadCallbackFunc() override;
-    void threadStop() override;
+    // One pass of the insert thread, on the calling thread; and the insert thread's end (shutdown()).
+    void threadCallbackFunc();
+    void threadStop();
 
     // Settings rows (`config`).
     void upsertConfig(const QString &key, const QString &value);
@@ -275,44 +252,18 @@ private:
     // The first column of the first row as text; empty when there is none or the statement failed.
     QString selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found = nullptr);
 
-    // Writes rows on the calling thread's connection in one transaction. A row the table refuses is logged and
-    // dropped, and the others are written. When the file is busy or cannot be written (full disk, I/O error) or the
-    // commit fails, nothing of the pass is written and every row goes back to the front of the queue; `kept`
-    // receives how many. True when every row was written. Caller holds m_insertWriteLock.
-    bool writeLibraryRows(const QList<LibraryInfoStruct> &rows, int *kept = nullptr);
-
     // Schema and upgrades (DatabaseSchema.cpp).
     void createSchema();
     void restoreCurrentLocation();
     void upgradeFrom(int version);
     bool hasTables();
 
-    QString m_path;
     const LocationRestored m_locationRestored;
-    // Connections of this object, by name; shared with the thread-exit clean-up of each thread.
-    std::shared_ptr<DatabaseConnections> m_connections;
+    DatabaseConnections m_connections;
+    LibraryInsertQueue m_insertQueue;
+    RecordIdQueue m_ids;
     // Held for the whole of each record read of the `library` table.
     QMutex m_libraryReadLock;
-
-    std::unique_ptr<Stdthread> m_insertThread;
-
-    // Insert queue. m_insertWriteLock is held while queued rows are being written (taken before m_queueLock when
-    // both are needed), so a change made through changeQueuedLibraryRow never misses a row in flight.
-    QMutex m_insertWriteLock;
-    QMutex m_queueLock;
-    QWaitCondition m_queueWake;
-    QList<LibraryInfoStruct> m_libraryQueue;
-    bool m_stopInsertThread = false;
-    bool m_shutDown = false;
-    // The last reason a pass could not be written, logged once while it repeats. Under m_insertWriteLock.
-    QString m_lastWriteFailure;
-
-    // Id queue.
-    QMutex m_idLock;
-    int m_idCounter = 0;
-    QList<int> m_idQueue;
-
-    std::atomic<int> m_busyTimeoutMs;
 
     // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
     QMutex m_configLock;

@@ -53,8 +53,8 @@ QString text(const char *statement)
 
 void Database::init(QString path, bool startInsertThread)
 {
-    m_idCounter = static_cast<int>(std::time(nullptr));
-    m_path = path;
+    m_ids.seed(static_cast<int>(std::time(nullptr)));
+    m_connections.setPath(path);
     const bool existed = QFileInfo::exists(path);
 
     // A file without tables (a first start that ended early, an empty file) is made as a new one.
@@ -80,17 +80,11 @@ void Database::init(QString path, bool startInsertThread)
 
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
 
-    const int lastInsertTime = getLastInsertTime();
-    if (lastInsertTime >= m_idCounter) {
-        m_idCounter = lastInsertTime + 1;
-        qCDebug(lcData) << "getLastInsertTime" << m_idCounter;
-    }
+    m_ids.raiseAbove(getLastInsertTime());
     initIndexFromQueue();
 
     if (startInsertThread) {
-        m_insertThread = std::make_unique<Stdthread>();
-        m_insertThread->setCallback(this);
-        m_insertThread->start(QThread::InheritPriority);
+        m_insertQueue.start();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -146,8 +147,14 @@ void TestDatabaseQueue::changesNeverFallBetweenQueueAndTable()
         LibraryInfoStruct row = makeRow(id, QStringLiteral("row %1").arg(id));
         db->libraryEnqueue(row);
     }
-    // Once the first pass has begun, the changes meet waiting rows, passes in flight and written rows.
-    QTRY_VERIFY(db->libraryQueueSize() < count);
+    // Once the first pass has begun, the changes meet waiting rows, passes in flight and written rows. The insert
+    // thread writes as soon as rows arrive, so this waits without giving it a polling interval's head start.
+    QElapsedTimer started;
+    started.start();
+    while (db->libraryQueueSize() == count && started.elapsed() < 10000) {
+        QThread::yieldCurrentThread();
+    }
+    QVERIFY(db->libraryQueueSize() < count);
     int throughQueue = 0;
     // Newest first: the first changes find their rows waiting, the last ones find them written.
     for (int id = count; id >= 1; --id) {

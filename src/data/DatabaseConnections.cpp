@@ -1,0 +1,161 @@
+#include "data/DatabaseConnections.h"
+
+#include "data/DataLog.h"
+
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace
+{
+std::atomic<int> g_connectionCounter{0};
+std::atomic<quint64> g_registrySerial{0};
+} // namespace
+
+// Connection names of one DatabaseConnections. Each thread keeps its own connection per registry (see
+// ThreadConnections); the registry lets its owner close them all when it goes, and a thread drop its own when it
+// ends.
+struct ConnectionRegistry {
+    QMutex lock;
+    quint64 serial = ++g_registrySerial;
+    QStringList names;
+    bool closed = false;
+};
+
+namespace
+{
+// Threads can still be ending while the process runs its exit handlers, after Qt's table of connections is
+// gone. Once the exit handlers start, a thread's connections are left to the process's end instead.
+QMutex g_exitLock;
+bool g_processExiting = false;
+
+void markProcessExiting()
+{
+    QMutexLocker locker(&g_exitLock);
+    g_processExiting = true;
+}
+
+// Registered after Qt's table of connections exists, so it runs before that table is destroyed.
+void watchProcessExit()
+{
+    static const bool registered = std::atexit(markProcessExiting) == 0;
+    Q_UNUSED(registered)
+}
+
+// The connections the current thread made, by registry serial. Its destructor runs when the thread ends (any
+// thread: QThread, a pool worker or a plain std::thread) and closes them; Qt allows a connection to be used only
+// by the thread that made it, so a connection is never handed to another thread.
+struct ThreadConnections {
+    struct Entry {
+        std::weak_ptr<ConnectionRegistry> registry;
+        QString name;
+    };
+    std::unordered_map<quint64, Entry> entries;
+
+    ~ThreadConnections()
+    {
+        for (auto &pair : entries) {
+            closeEntry(pair.second);
+        }
+    }
+
+    static void closeEntry(Entry &entry)
+    {
+        if (auto registry = entry.registry.lock()) {
+            QMutexLocker locker(&registry->lock);
+            registry->names.removeAll(entry.name);
+        }
+        QMutexLocker locker(&g_exitLock);
+        if (g_processExiting) {
+            return;
+        }
+        if (QSqlDatabase::contains(entry.name)) {
+            QSqlDatabase::database(entry.name, false).close();
+            QSqlDatabase::removeDatabase(entry.name);
+        }
+    }
+};
+
+thread_local ThreadConnections t_connections;
+} // namespace
+
+DatabaseConnections::DatabaseConnections()
+    : m_registry(std::make_shared<ConnectionRegistry>())
+{
+}
+
+DatabaseConnections::~DatabaseConnections()
+{
+    closeAll();
+}
+
+void DatabaseConnections::setPath(const QString &path)
+{
+    m_path = path;
+}
+
+void DatabaseConnections::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+}
+
+void DatabaseConnections::closeAll()
+{
+    QMutexLocker locker(&m_registry->lock);
+    m_registry->closed = true;
+    for (const QString &name : qAsConst(m_registry->names)) {
+        if (QSqlDatabase::contains(name)) {
+            // Only the thread that made a connection may use it; closing it here is safe because every thread is
+            // done with this database (it is being destroyed).
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    m_registry->names.clear();
+    t_connections.entries.erase(m_registry->serial);
+}
+
+QSqlDatabase DatabaseConnections::connection()
+{
+    const quint64 serial = m_registry->serial;
+    auto found = t_connections.entries.find(serial);
+    if (found != t_connections.entries.end() && QSqlDatabase::contains(found->second.name)) {
+        return QSqlDatabase::database(found->second.name, false);
+    }
+
+    const QString name = QStringLiteral("Connection_%1").arg(++g_connectionCounter);
+    {
+        QMutexLocker locker(&m_registry->lock);
+        if (m_registry->closed) {
+            return QSqlDatabase();
+        }
+        m_registry->names.append(name);
+    }
+    t_connections.entries[serial] = {m_registry, name};
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    watchProcessExit();
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
+    if (!db.open()) {
+        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
+        // Forget it, so the next statement of this thread tries again.
+        t_connections.entries.erase(serial);
+        {
+            QMutexLocker locker(&m_registry->lock);
+            m_registry->names.removeAll(name);
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return QSqlDatabase();
+    }
+    // Write-ahead log: readers never wait for the writer. With it, NORMAL keeps every committed row across a crash
+    // of the program and flushes the disk once per checkpoint instead of once per statement.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return db;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The connections to one SQLite file: one per thread, named after this object and a counter, made on first use and
+// closed when the thread ends (QThread, pool worker or plain std::thread alike), since Qt lets only the thread that
+// made a connection use it. Each connection runs in WAL mode with the busy time-out set when it was made.
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+struct ConnectionRegistry;
+
+class DatabaseConnections final
+{
+public:
+    DatabaseConnections();
+    // Closes every connection still open; no thread may use them any more.
+    ~DatabaseConnections();
+    DatabaseConnections(const DatabaseConnections &) = delete;
+    DatabaseConnections &operator=(const DatabaseConnections &) = delete;
+
+    // The file; set before the first connection.
+    void setPath(const QString &path);
+    QString path() const { return m_path; }
+    // How long a statement waits for another connection that holds the file before it fails; applies to
+    // connections made after the call (10 s by default).
+    void setBusyTimeout(int milliseconds);
+
+    // The calling thread's connection, opened on first use; invalid when the file cannot be opened (the next call
+    // tries again) or after closeAll().
+    QSqlDatabase connection();
+    // Closes every connection and refuses new ones.
+    void closeAll();
+
+private:
+    std::shared_ptr<ConnectionRegistry> m_registry;
+    QString m_path;
+    std::atomic<int> m_busyTimeoutMs{10000};
+};
