@@ -20,6 +20,7 @@
 #include "widgets/BallWd.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     void cleanupTestCase();
 
     void startsWithOneHomeTab();
+    void shortVideoEditionKeepsItsFirstTab();
     void blankCurrentTabIsReused();
     void emptyUrlOpensADefaultTabOnly();
     void tabLimit();
@@ -145,6 +147,25 @@ void TestCefBrowserWidget::startsWithOneHomeTab()
     QCOMPARE(m_browser->tabWidget()->head()->getHeaderBtn(0)->titleLabel()->text(), QStringLiteral("All Sites"));
     QCOMPARE(m_browser->currentParseFloatPageId(), -1);
     QCOMPARE(m_browser->viewRect(), QRect(QPoint(0, 76), QPoint(999, 699)));
+}
+
+void TestCefBrowserWidget::shortVideoEditionKeepsItsFirstTab()
+{
+    m_browser.reset();
+    const QJsonValue name = jsInfo.value(QLatin1String("appName"));
+    jsInfo.insert(QLatin1String("appName"), QStringLiteral("Pimbly"));
+    m_browser = std::make_unique<CefBrowserWidget>();
+    jsInfo.insert(QLatin1String("appName"), name);
+
+    // The edition's first tab stays on its own default page; later tabs load what they are asked for.
+    const QList<QUrl> loads = fake(page(0))->loads();
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.first().host(), QStringLiteral("www.tiktok.com"));
+    jsInfo.insert(QLatin1String("appName"), QStringLiteral("Pimbly"));
+    m_browser->loadUrl(kSitePage, true);
+    jsInfo.insert(QLatin1String("appName"), name);
+    QCOMPARE(tabCount(), 2);
+    QCOMPARE(lastLoad(page(1)), kSitePage);
 }
 
 void TestCefBrowserWidget::blankCurrentTabIsReused()
