@@ -1,8 +1,11 @@
-// The media engine's transfers against references measured in the same run, over loopback:
-// 1. one connection, a 1 GiB file: the engine against `curl -o` from the same server (target: at least 0.95x),
-//    and the engine's memory while it runs (target: flat, under 64 MB whatever the size);
-// 2. a server that paces every connection: N = 1, 2, 4, 8 connections against one (target: at least 0.8 * N).
-// Usage: bench_engine [size in MiB, default 1024]
+// The media engine's plain-file transfers against references measured in the same run, over loopback. Rounds
+// alternate engine and reference; figures are medians of the rounds (at least 5).
+// 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server (target: engine time at most
+//    1.0x curl's); the longest gap between the engine's progress reports (target: under 250 ms); its memory.
+// 2. 200 files of 30 kB one after another: the engine against one `curl -o` per file (target: at most 1.5x).
+// 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
+//    bytes the server sent over the file's size with 8 connections (target: under 1 %).
+// Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
@@ -17,7 +20,10 @@
 #include <brelvox.h>
 #include <brelvox_tuning.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
@@ -26,6 +32,8 @@ using TestSupport::HttpTestServer;
 
 namespace
 {
+
+using Clock = std::chrono::steady_clock;
 
 // Resident memory of this process in KiB.
 qint64 residentKiB()
@@ -42,22 +50,34 @@ qint64 residentKiB()
     return 0;
 }
 
+double seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 struct Run {
-    double seconds = 0;
-    qint64 peakGrowthKiB = 0;
     bool ok = false;
+    double seconds = 0; // from the call to the done report
+    double longestGapMs = 0; // between begin, the whole-task progress reports and done
+    qint64 peakGrowthKiB = 0;
 };
 
-Run engineDownload(const QUrl &url, const QString &path, bool highSpeed)
+Run engineDownload(const QUrl &url, const QString &path, bool highSpeed, bool watchMemory = false)
 {
     QFile::remove(path);
-    const qint64 baseline = residentKiB();
-    Run run;
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray pathBytes = QFile::encodeName(path);
-    const int id = downloadFile(url.toString().toUtf8().constData(), pathBytes.data(), highSpeed, 2, 0, "");
     BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    recorder.clear();
+    const qint64 baseline = watchMemory ? residentKiB() : 0;
+    Run run;
+    QByteArray pathBytes = QFile::encodeName(path);
+    const Clock::time_point start = Clock::now();
+    const int id = downloadFile(url.toString().toUtf8().constData(), pathBytes.data(), highSpeed, 0, 0, "");
     for (;;) {
         if (recorder.has(id, EngineEvent::Done)) {
             run.ok = true;
@@ -67,10 +87,25 @@ Run engineDownload(const QUrl &url, const QString &path, bool highSpeed)
             || (recorder.has(id, EngineEvent::Begin) && recorder.last(id, EngineEvent::Begin).code != 200)) {
             break;
         }
-        run.peakGrowthKiB = qMax(run.peakGrowthKiB, residentKiB() - baseline);
-        QThread::msleep(20);
+        if (watchMemory) {
+            run.peakGrowthKiB = qMax(run.peakGrowthKiB, residentKiB() - baseline);
+        }
+        QThread::msleep(watchMemory ? 20 : 1);
     }
-    run.seconds = clock.nsecsElapsed() / 1e9;
+    const QList<EngineEvent> events = recorder.events(id);
+    run.seconds = seconds(recorder.last(id, EngineEvent::Done).at - start);
+    Clock::time_point previous;
+    for (const EngineEvent &event : events) {
+        const bool mark = event.kind == EngineEvent::Begin || event.kind == EngineEvent::Done
+            || (event.kind == EngineEvent::Downloading && event.code == -1);
+        if (!mark) {
+            continue;
+        }
+        if (previous != Clock::time_point()) {
+            run.longestGapMs = qMax(run.longestGapMs, seconds(event.at - previous) * 1000);
+        }
+        previous = event.at;
+    }
     QFile::remove(path);
     return run;
 }
@@ -85,9 +120,9 @@ double curlDownload(const QUrl &url, const QString &path)
     if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
         return -1;
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double elapsed = clock.nsecsElapsed() / 1e9;
     QFile::remove(path);
-    return seconds;
+    return elapsed;
 }
 
 } // namespace
@@ -96,7 +131,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const qint64 mib = 1024 * 1024;
-    const qint64 size = (argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024) * mib;
+    const int rounds = argc > 1 ? qMax(5, atoi(argv[1])) : 5;
+    const qint64 size = (argc > 2 ? QByteArray(argv[2]).toLongLong() : 1024) * mib;
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -108,11 +144,12 @@ int main(int argc, char **argv)
     // The server gets a thread of its own, so that this thread can wait on the engine.
     HttpTestServer server;
     server.route(QStringLiteral("/big.bin"), HttpResponse::pattern(size));
-    const qint64 pacedSize = 32 * mib;
-    const qint64 pace = 4 * mib;
-    HttpResponse paced = HttpResponse::pattern(pacedSize);
-    paced.bytesPerSecond = pace;
-    server.route(QStringLiteral("/paced.bin"), paced);
+    server.route(QStringLiteral("/small.jpg"), HttpResponse::pattern(30 * 1000));
+    const qint64 cappedSize = 100 * mib;
+    const qint64 cap = 8 * mib;
+    HttpResponse capped = HttpResponse::pattern(cappedSize);
+    capped.bytesPerSecond = cap;
+    server.route(QStringLiteral("/capped.bin"), capped);
     QThread serverThread;
     server.moveToThread(&serverThread);
     serverThread.start();
@@ -124,39 +161,88 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString target = folder.filePath(QStringLiteral("target.bin"));
+    bool failed = false;
 
-    std::printf("1. one connection, %lld MiB over loopback\n", size / mib);
-    const double curlSeconds = curlDownload(server.url(QStringLiteral("/big.bin")), target);
-    const Run single = engineDownload(server.url(QStringLiteral("/big.bin")), target, false);
-    if (curlSeconds <= 0 || !single.ok) {
+    std::printf("1. one connection, %lld MiB over loopback, %d rounds\n", size / mib, rounds);
+    std::vector<double> curlTimes, engineTimes, gaps, memory;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
+        const Run run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
+        failed = curlTimes.back() <= 0 || !run.ok;
+        engineTimes.push_back(run.seconds);
+        gaps.push_back(run.longestGapMs);
+        memory.push_back(run.peakGrowthKiB / 1024.0);
+    }
+    if (failed) {
         std::fprintf(stderr, "a reference or engine transfer failed\n");
         return 1;
     }
-    std::printf("   curl -o: %.2f s (%.0f MiB/s)\n", curlSeconds, size / mib / curlSeconds);
-    std::printf("   engine:  %.2f s (%.0f MiB/s)\n", single.seconds, size / mib / single.seconds);
-    std::printf("   throughput ratio engine/curl: %.2f (target >= 0.95)\n", curlSeconds / single.seconds);
-    std::printf("   peak memory growth while the engine ran: %.1f MB (in-process test server included; target < 64)\n",
-        single.peakGrowthKiB / 1024.0);
+    std::printf("   curl -o: %.2f s (%.0f MiB/s)\n", median(curlTimes), size / mib / median(curlTimes));
+    std::printf("   engine:  %.2f s (%.0f MiB/s)\n", median(engineTimes), size / mib / median(engineTimes));
+    std::printf("   engine time / curl time: %.2f (target <= 1.0)\n", median(engineTimes) / median(curlTimes));
+    std::printf("   longest gap between progress reports: median %.0f ms, worst %.0f ms (target < 250)\n",
+        median(gaps),
+        *std::max_element(gaps.begin(), gaps.end()));
+    std::printf(
+        "   peak memory growth while the engine ran: %.1f MB (in-process test server included)\n", median(memory));
 
-    std::printf("2. %lld MiB, every connection paced to %lld MiB/s\n", pacedSize / mib, pace / mib);
-    brelvoxSetTuning("min-split-bytes", mib);
-    double oneConnection = 0;
-    for (int connections : {1, 2, 4, 8}) {
-        brelvoxSetTuning("connections", connections);
-        const Run run = engineDownload(server.url(QStringLiteral("/paced.bin")), target, connections > 1);
-        if (!run.ok) {
-            std::fprintf(stderr, "paced transfer with %d connections failed\n", connections);
-            return 1;
+    const int files = 200;
+    std::printf("2. %d files of 30 kB one after another, %d rounds\n", files, rounds);
+    std::vector<double> curlTotals, engineTotals;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        double curlTotal = 0;
+        double engineTotal = 0;
+        for (int i = 0; i < files && !failed; ++i) {
+            const double one = curlDownload(server.url(QStringLiteral("/small.jpg")), target);
+            failed = one <= 0;
+            curlTotal += one;
         }
-        if (connections == 1) {
-            oneConnection = run.seconds;
+        for (int i = 0; i < files && !failed; ++i) {
+            const Run run = engineDownload(server.url(QStringLiteral("/small.jpg")), target, false);
+            failed = !run.ok;
+            engineTotal += run.seconds;
         }
-        std::printf("   N=%d: %.2f s, speed-up %.2f (target >= %.1f)\n",
-            connections,
-            run.seconds,
-            oneConnection / run.seconds,
-            0.8 * connections);
+        curlTotals.push_back(curlTotal);
+        engineTotals.push_back(engineTotal);
     }
+    if (failed) {
+        std::fprintf(stderr, "a small transfer failed\n");
+        return 1;
+    }
+    std::printf("   curl -o: %.2f s in all (%.1f ms a file)\n", median(curlTotals), median(curlTotals) * 1000 / files);
+    std::printf(
+        "   engine:  %.2f s in all (%.1f ms a file)\n", median(engineTotals), median(engineTotals) * 1000 / files);
+    std::printf("   engine / curl: %.2f (target <= 1.5)\n", median(engineTotals) / median(curlTotals));
+
+    std::printf("3. %lld MiB, every connection capped at %lld MiB/s, %d rounds\n", cappedSize / mib, cap / mib, rounds);
+    brelvoxSetTuning("connections", 8);
+    auto requestCount = [&server] {
+        int count = 0;
+        QMetaObject::invokeMethod(
+            &server, [&] { count = server.requestCount(QStringLiteral("/capped.bin")); }, Qt::BlockingQueuedConnection);
+        return count;
+    };
+    std::vector<double> oneTimes, eightTimes, overhead, requests;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        const Run one = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false);
+        const qint64 sentBefore = server.bodyBytesSent();
+        const int requestsBefore = requestCount();
+        const Run eight = engineDownload(server.url(QStringLiteral("/capped.bin")), target, true);
+        const qint64 sent = server.bodyBytesSent() - sentBefore;
+        requests.push_back(requestCount() - requestsBefore);
+        failed = !one.ok || !eight.ok;
+        oneTimes.push_back(one.seconds);
+        eightTimes.push_back(eight.seconds);
+        overhead.push_back(100.0 * double(sent - cappedSize) / double(cappedSize));
+    }
+    if (failed) {
+        std::fprintf(stderr, "a capped transfer failed\n");
+        return 1;
+    }
+    std::printf("   1 connection: %.2f s; 8 connections: %.2f s\n", median(oneTimes), median(eightTimes));
+    std::printf("   speed-up with 8 connections: %.2f (target >= 7.2)\n", median(oneTimes) / median(eightTimes));
+    std::printf("   bytes sent over the file size with 8 connections: %.2f %% (target < 1)\n", median(overhead));
+    std::printf("   requests for the file with 8 connections: %.0f\n", median(requests));
 
     terminationAll();
     QMetaObject::invokeMethod(

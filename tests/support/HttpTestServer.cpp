@@ -382,6 +382,7 @@ void HttpTestServer::pump(QTcpSocket *socket)
         socket->write(response.generatedSize >= 0 ? response.generator(offset, chunk)
                                                   : response.body.mid(int(offset), int(chunk)));
         outgoing->sent += chunk;
+        m_bodyBytesSent += chunk;
     }
     if (response.dropAfter >= 0 && outgoing->sent >= response.dropAfter && outgoing->sent < outgoing->length) {
         if (socket->bytesToWrite() == 0) {

@@ -16,6 +16,7 @@
 #include <QSharedPointer>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -93,6 +94,8 @@ public:
     int openConnections() const { return m_connectionIds.size(); }
     // When the last byte of the latest complete answer left for the socket.
     std::chrono::steady_clock::time_point lastAnswerSentAt() const { return m_lastAnswerSentAt; }
+    // Body bytes handed to sockets since the start (readable from any thread).
+    qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
 
     // Deterministic bytes for generated bodies: byte i of the pattern, for i in [offset, offset + length).
     static QByteArray patternBytes(qint64 offset, qint64 length);
@@ -117,6 +120,7 @@ private:
     QList<HttpRequest> m_requests;
     int m_lastConnectionId = 0;
     std::chrono::steady_clock::time_point m_lastAnswerSentAt;
+    std::atomic<qint64> m_bodyBytesSent{0};
 };
 
 } // namespace TestSupport

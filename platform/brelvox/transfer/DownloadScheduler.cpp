@@ -20,7 +20,7 @@ namespace
 
 // Plain files run outside the task limit, a few at a time.
 constexpr int kPlainFileSlots = 8;
-constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
 bool isPlainFile(const DownloadRequest &request)
 {

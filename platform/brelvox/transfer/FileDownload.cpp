@@ -803,7 +803,7 @@ void FileDownload::fillConnections(bool highSpeed)
     size_t next = 0;
     while (int(m_connections.size()) < wanted && next < gaps.size()) {
         RangeSet::Range &gap = gaps[next];
-        const std::int64_t piece = std::clamp<std::int64_t>(unowned / (2 * wanted), smallest, kLargestPiece);
+        const std::int64_t piece = std::clamp<std::int64_t>(unowned / wanted, smallest, kLargestPiece);
         std::int64_t end = std::min(gap.second, gap.first + piece);
         if (gap.second - end < smallest) {
             end = gap.second; // no sliver left behind
