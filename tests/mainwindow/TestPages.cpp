@@ -1,0 +1,123 @@
+// The navigation hub: one object, and each request reaches its listeners synchronously with its arguments.
+
+#include "mainwindow/Pages.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void oneInstance();
+    void eachRequestEmitsItsSignal_data();
+    void eachRequestEmitsItsSignal();
+    void searchPlaylistUrlReachesBothListenersInOrder();
+    void requestBeforeAnyListenerIsLost();
+};
+
+void TestPages::oneInstance()
+{
+    Pages *pages = Pages::Instance();
+    QVERIFY(pages);
+    QCOMPARE(Pages::Instance(), pages);
+    QVERIFY(!pages->parent());
+}
+
+using Request = std::function<void(Pages *)>;
+Q_DECLARE_METATYPE(Request)
+
+void TestPages::eachRequestEmitsItsSignal_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    const QString url = QStringLiteral("https://v.example/watch?v=1&t=2");
+    QTest::newRow("browseFirstPage") << Request([](Pages *p) { p->browseFirstPage(); })
+                                     << QByteArray(SIGNAL(sBrowseFirstPage())) << QVariantList();
+    QTest::newRow("openFrameUrl") << Request([url](Pages *p) { p->openFrameUrl(url); })
+                                  << QByteArray(SIGNAL(sOpenFrameUrl(QString))) << QVariantList{url};
+    QTest::newRow("openFullWebviewUrl") << Request([url](Pages *p) { p->openFullWebviewUrl(url); })
+                                        << QByteArray(SIGNAL(sOpenFullWebviewUrl(QString))) << QVariantList{url};
+    QTest::newRow("gotoHome") << Request([](Pages *p) { p->gotoHome(); }) << QByteArray(SIGNAL(sGotoHome()))
+                              << QVariantList();
+    QTest::newRow("gotoDownloaded") << Request([](Pages *p) { p->gotoDownloaded(); })
+                                    << QByteArray(SIGNAL(sGotoDownloaded())) << QVariantList();
+    QTest::newRow("gotoHelp") << Request([](Pages *p) { p->gotoHelp(); }) << QByteArray(SIGNAL(sGotoHelp()))
+                              << QVariantList();
+    QTest::newRow("openAboutDialog") << Request([](Pages *p) { p->openAboutDialog(); })
+                                     << QByteArray(SIGNAL(sOpenAboutDialog())) << QVariantList();
+    QTest::newRow("openSettingDialog") << Request([](Pages *p) { p->openSettingDialog(); })
+                                       << QByteArray(SIGNAL(sShowSettingPage())) << QVariantList();
+    QTest::newRow("searchPlaylistUrl") << Request([url](Pages *p) { p->searchPlaylistUrl(url); })
+                                       << QByteArray(SIGNAL(sSearchPlaylistUrl(QString))) << QVariantList{url};
+    QTest::newRow("searchPlaylistUrl empty")
+        << Request([](Pages *p) { p->searchPlaylistUrl(QString()); }) << QByteArray(SIGNAL(sSearchPlaylistUrl(QString)))
+        << QVariantList{QString()};
+    QTest::newRow("browseUrl new tab") << Request([url](Pages *p) { p->browseUrl(url, true); })
+                                       << QByteArray(SIGNAL(sBrowseUrl(QString, bool))) << QVariantList{url, true};
+    QTest::newRow("browseUrl same tab") << Request([url](Pages *p) { p->browseUrl(url, false); })
+                                        << QByteArray(SIGNAL(sBrowseUrl(QString, bool))) << QVariantList{url, false};
+}
+
+void TestPages::eachRequestEmitsItsSignal()
+{
+    QFETCH(Request, request);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    Pages *pages = Pages::Instance();
+    // Every other signal must stay silent.
+    QList<QSignalSpy *> others;
+    const QMetaObject *meta = pages->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal
+            && method.methodSignature() != QMetaObject::normalizedSignature(signal.mid(1).constData())) {
+            others << new QSignalSpy(pages, ("2" + method.methodSignature()).constData());
+        }
+    }
+    QSignalSpy spy(pages, signal.constData());
+    request(pages);
+    // Synchronous: the listeners have run when the request returns.
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.takeFirst(), arguments);
+    for (QSignalSpy *other : others) {
+        QCOMPARE(other->count(), 0);
+    }
+    qDeleteAll(others);
+}
+
+void TestPages::searchPlaylistUrlReachesBothListenersInOrder()
+{
+    QStringList calls;
+    QObject searchBox;
+    QObject dispatch;
+    connect(Pages::Instance(), &Pages::sSearchPlaylistUrl, &searchBox, [&](const QString &url) {
+        calls << QStringLiteral("box:") + url;
+    });
+    connect(Pages::Instance(), &Pages::sSearchPlaylistUrl, &dispatch, [&](const QString &url) {
+        calls << QStringLiteral("search:") + url;
+    });
+    Pages::Instance()->searchPlaylistUrl(QStringLiteral("https://v.example/list?id=7"));
+    QCOMPARE(calls,
+        (QStringList{
+            QStringLiteral("box:https://v.example/list?id=7"), QStringLiteral("search:https://v.example/list?id=7")}));
+}
+
+void TestPages::requestBeforeAnyListenerIsLost()
+{
+    Pages::Instance()->gotoHelp();
+    QSignalSpy spy(Pages::Instance(), &Pages::sGotoHelp);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 0);
+}
+
+QTEST_MAIN(TestPages)
+#include "TestPages.moc"
