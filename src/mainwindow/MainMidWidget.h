@@ -1,0 +1,186 @@
+#pragma once
+
+// The middle area of the main window: the left menu of page buttons and, to its right, the page area that shows
+// one page at a time. Every request to show a page ends in onSwitchToPage. The area also owns the download
+// manager, hands the library records read at start-up to the two download views, keeps the downloading badge,
+// places the left-bar advert and hosts framed web windows. GUI thread only.
+
+#include "config/LanguageNotify.h"
+#include "data/LibraryItem.h"
+#include "qcef/QCefView.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+class BallWd;
+class CefBrowserWidget;
+class CefViewWidget;
+class DataManage;
+class DownloadedMainWd;
+class DownloadingWd;
+class EraseWatermarkWd;
+class MenuButton;
+class MusicHomePage;
+class OpenFrameWebview;
+class QButtonGroup;
+class QLabel;
+class SearchHome;
+class SearchPages;
+class StdLabel;
+struct AdItem;
+
+class MainMidWidget final : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainMidWidget)
+
+public:
+    // At most this many pages are remembered in the page history; the oldest visit goes first.
+    static constexpr int kMaxPageHistory = 32;
+
+    explicit MainMidWidget(QWidget *parent = nullptr);
+    ~MainMidWidget() override;
+
+    void onLanguageChangedNotify() override;
+
+    // Where the advert box goes in a left bar of the given size; unchanged for an unknown corner.
+    static QRect adRect(const AdItem &item, const QSize &leftBar, const QRect &current);
+
+    // Forwarded to the downloading page.
+    void startAll();
+    void pauseAll();
+    void reParseLogin();
+    QString getSearchType() const;
+    // Shutdown: stops the site browser and every browser view, then deletes the area later.
+    void deleteLaters();
+    // Creates the extra web page if needed, gives it the page code and shows the URL there.
+    void goMidToPage(const QString &url, int customPageId);
+
+    QList<int> pageHistory() const { return m_pageHistory; }
+    int searchViewMode() const { return m_searchViewMode; }
+    // The search dispatch shows results from the first search on; page 2 then means the results view.
+    void setSearchViewMode(int mode) { m_searchViewMode = mode; }
+    int downloadingCount() const { return m_downloadingCount; }
+    QString pendingSearchText() const { return m_pendingSearchText; }
+    OpenFrameWebview *openFrameWindow() const { return m_openFrame; }
+    CefViewWidget *midPageView() const { return m_midPageView; }
+    CefViewWidget *productsView() const { return m_productsView; }
+    QTimer *checkInvalidFilesTimer() { return &m_checkInvalidFilesTimer; }
+    // The records last handed to the download manager's sweep of vanished files.
+    QVector<LibraryItemPtr> lastSweep() const { return m_lastSweep; }
+    // How long the hand-over waits before the sweep of records whose files vanished (1000 ms).
+    void setSweepDelay(int ms) { m_sweepDelayMs = ms; }
+
+signals:
+    void hasPreQueue(bool has);
+    void hasBackQueue(bool has);
+    void searchKeyword(const QString &keyword);
+    void updateSearchKeyWord(const QString &keyword);
+    void sSwitchToPage(int pageId, bool insertQueue);
+    void searchTextUpdate(const QString &text);
+    void changeLoginText(const QString &txt, int membertype);
+
+public slots:
+    void onSwitchToPage(int pageId, bool insertQueue);
+    void onToPage(int pageId);
+    void onSwitchBtnClicked();
+    void onSitesBtnClicked();
+    void onProductsBtnClicked();
+    void onSwitchToHome();
+    void onGotoHome();
+    void onSwitchToDownloadView();
+    void onGotoDownloading();
+    void onGotoDownloaded();
+    void onSwitchToSitePage();
+    void onViewBrowserFirstPage();
+    void onViewSourceLink(QString url, bool bNew);
+    void onToWebLogin(QString url);
+    void onSearchKeyword(QString keyword);
+    void onOpenFrameUrl(const QString &url);
+    void openFrame(QString url, bool backgroundTrans);
+    void onNewAppBrowser(qint64 sourceFrameId,
+        const QString &url,
+        const QString &name,
+        CefWindowOpenDisposition targetDisposition,
+        const QRect &rect,
+        const QCefSetting &settings);
+    void toHelp();
+    void onOpenHelpCenter();
+    void onHelpBtnClicked();
+    void onShowHowToDownload();
+    void onSettingPageShow();
+    void onDownloadingCountChanged(int count);
+    void onAllTaskFinished();
+    void onShowBallAnimation(QPoint point);
+    void onAllLibraryData(QVector<LibraryItemPtr> items);
+    void onCheckInvalidFiles();
+    void onAdInfoUpdate();
+    void onAdPicClicked();
+    void onUserInfoUpdate(int type);
+    void onSwitchPrePage();
+    void onSwitchNextPage();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildForm();
+    void initMenuButtons(bool first);
+    void connectSignals();
+    void refreshBadge();
+    void resizeOpenFrame();
+    void resizeAdPosition();
+    void creatCefMidToPage();
+    void createProductsPage();
+    QList<QWidget *> pages() const;
+
+    DataManage *m_dataManage = nullptr;
+    BallWd *m_ballWd = nullptr;
+    QPointer<OpenFrameWebview> m_openFrame;
+    int m_downloadIndex = -1;
+    QList<int> m_pageHistory;
+    QButtonGroup *m_buttonGroup = nullptr;
+    int m_downloadingCount = 0;
+    QSharedPointer<AdItem> m_leftBarAd;
+    QString m_pendingSearchText;
+    QTimer m_checkInvalidFilesTimer;
+    int m_searchViewMode = 0;
+    CefViewWidget *m_midPageView = nullptr;
+    CefViewWidget *m_productsView = nullptr;
+    int m_sweepDelayMs = 1000;
+    QVector<LibraryItemPtr> m_lastSweep;
+
+    // Form.
+    QWidget *m_leftWd = nullptr;
+    QWidget *m_rightWd = nullptr;
+    MenuButton *m_homeBtn = nullptr;
+    MenuButton *m_searchBtn = nullptr;
+    MenuButton *m_sitesBtn = nullptr;
+    MenuButton *m_prodsBtn = nullptr;
+    MenuButton *m_eraserBtn = nullptr;
+    MenuButton *m_downloadingBtn = nullptr;
+    MenuButton *m_downloadedBtn = nullptr;
+    QLabel *m_aiLabel = nullptr;
+    QLabel *m_separator = nullptr;
+    QLabel *m_downloadNumber = nullptr;
+    QWidget *m_adWd = nullptr;
+    StdLabel *m_adPic = nullptr;
+    MusicHomePage *m_homePage = nullptr;
+    SearchHome *m_searchHome = nullptr;
+    SearchPages *m_searchPage = nullptr;
+    CefBrowserWidget *m_sitesWd = nullptr;
+    DownloadingWd *m_downloadingWd = nullptr;
+    DownloadedMainWd *m_downloadedWd = nullptr;
+    QWidget *m_toPageWd = nullptr;
+    QWidget *m_productsPageWd = nullptr;
+    EraseWatermarkWd *m_eraseWatermarkPage = nullptr;
+};
+
+// The middle area once it is constructed.
+extern MainMidWidget *g_midWindow;
