@@ -1,6 +1,7 @@
 #include "upgrade/Upgrade.h"
 
 #include "config/AppInfo.h"
+#include "upgrade/UpgradeProgress10Dlg.h"
 
 #include <QLoggingCategory>
 
@@ -37,7 +38,7 @@ bool Upgrade::isNeedUpdateByOs() const
 
 bool Upgrade::isUpgrading()
 {
-    return false;
+    return UpgradeProgress10Dlg::Instance() != nullptr;
 }
 
 void Upgrade::setIsDisableUpdate(bool disable)

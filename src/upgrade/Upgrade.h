@@ -22,7 +22,7 @@ public:
     QString getUpdateVersion() const { return m_updateVersion; }
     QString getUpdateRemark() const { return m_updateRemark; }
     bool isNeedUpdateByOs() const;
-    // True while the package download window or the update-failure dialog exists.
+    // True while the package download window exists (this build has no update-failure dialog).
     static bool isUpgrading();
 
     // Suspends (true) or resumes (false) the evaluation of a downloaded manifest. Each true is matched by one

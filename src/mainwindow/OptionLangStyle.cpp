@@ -1,0 +1,11 @@
+#include "mainwindow/OptionLangStyle.h"
+
+OptionLangStyle::OptionLangStyle() = default;
+
+int OptionLangStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == QStyle::PM_SmallIconSize) {
+        return 12;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
