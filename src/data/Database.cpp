@@ -36,12 +36,12 @@ Database::Database(LocationRestored locationRestored)
 Database::~Database()
 {
     shutdown();
-    m_connections.closeAll();
+    m_connections.closeAllConnections();
 }
 
 void Database::shutdown()
 {
-    m_insertQueue.shutdown();
+    m_insertQueue.stopAndWriteAll();
 }
 
 // ---- connections and statements
@@ -107,7 +107,7 @@ QString Database::selectText(const QString &tag, const QString &sql, const QVari
 
 void Database::setBusyTimeout(int milliseconds)
 {
-    m_connections.setBusyTimeout(milliseconds);
+    m_connections.setConnectionBusyTimeout(milliseconds);
 }
 
 bool Database::exec(const QString &sql)
@@ -149,27 +149,27 @@ LibraryInfoStruct Database::libraryDequeue()
 
 void Database::libraryClean()
 {
-    m_insertQueue.clear();
+    m_insertQueue.dropAll();
 }
 
 int Database::libraryQueueSize()
 {
-    return m_insertQueue.size();
+    return m_insertQueue.queuedRowCount();
 }
 
 bool Database::changeQueuedLibraryRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change)
 {
-    return m_insertQueue.changeRow(fileId, change);
+    return m_insertQueue.changeQueuedRow(fileId, change);
 }
 
 int Database::changeQueuedLibraryRows(const std::function<bool(LibraryInfoStruct &)> &change)
 {
-    return m_insertQueue.changeRows(change);
+    return m_insertQueue.changeQueuedRows(change);
 }
 
 bool Database::flushLibraryQueue()
 {
-    return m_insertQueue.flush();
+    return m_insertQueue.writeAllNow();
 }
 
 void Database::threadCallbackFunc()
@@ -179,24 +179,24 @@ void Database::threadCallbackFunc()
 
 void Database::threadStop()
 {
-    m_insertQueue.shutdown();
+    m_insertQueue.stopAndWriteAll();
 }
 
 // ---- id queue
 
 void Database::initIndexFromQueue()
 {
-    m_ids.fill();
+    m_ids.fillIds();
 }
 
 void Database::addIndex()
 {
-    m_ids.add();
+    m_ids.addId();
 }
 
 int Database::getIndexFromQueue()
 {
-    return m_ids.take();
+    return m_ids.takeId();
 }
 
 void Database::createIndex()

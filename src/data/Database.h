@@ -52,7 +52,7 @@ public:
     // libraryEnqueue(). Called when the application quits; safe to call twice.
     void shutdown();
 
-    QString path() const { return m_connections.path(); }
+    QString path() const { return m_connections.filePath(); }
     // How long a statement waits for another connection that holds the file before it fails; applies to
     // connections made after the call (10 s by default).
     void setBusyTimeout(int milliseconds);

@@ -91,20 +91,20 @@ DatabaseConnections::DatabaseConnections()
 
 DatabaseConnections::~DatabaseConnections()
 {
-    closeAll();
+    closeAllConnections();
 }
 
-void DatabaseConnections::setPath(const QString &path)
+void DatabaseConnections::setFilePath(const QString &path)
 {
     m_path = path;
 }
 
-void DatabaseConnections::setBusyTimeout(int milliseconds)
+void DatabaseConnections::setConnectionBusyTimeout(int milliseconds)
 {
     m_busyTimeoutMs = milliseconds;
 }
 
-void DatabaseConnections::closeAll()
+void DatabaseConnections::closeAllConnections()
 {
     QMutexLocker locker(&m_registry->lock);
     m_registry->closed = true;

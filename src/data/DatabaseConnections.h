@@ -22,17 +22,17 @@ public:
     DatabaseConnections &operator=(const DatabaseConnections &) = delete;
 
     // The file; set before the first connection.
-    void setPath(const QString &path);
-    QString path() const { return m_path; }
+    void setFilePath(const QString &path);
+    QString filePath() const { return m_path; }
     // How long a statement waits for another connection that holds the file before it fails; applies to
     // connections made after the call (10 s by default).
-    void setBusyTimeout(int milliseconds);
+    void setConnectionBusyTimeout(int milliseconds);
 
     // The calling thread's connection, opened on first use; invalid when the file cannot be opened (the next call
     // tries again) or after closeAll().
     QSqlDatabase connection();
     // Closes every connection and refuses new ones.
-    void closeAll();
+    void closeAllConnections();
 
 private:
     std::shared_ptr<ConnectionRegistry> m_registry;

@@ -53,8 +53,8 @@ QString text(const char *statement)
 
 void Database::init(QString path, bool startInsertThread)
 {
-    m_ids.seed(static_cast<int>(std::time(nullptr)));
-    m_connections.setPath(path);
+    m_ids.seedIds(static_cast<int>(std::time(nullptr)));
+    m_connections.setFilePath(path);
     const bool existed = QFileInfo::exists(path);
 
     // A file without tables (a first start that ended early, an empty file) is made as a new one.
@@ -80,11 +80,11 @@ void Database::init(QString path, bool startInsertThread)
 
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
 
-    m_ids.raiseAbove(getLastInsertTime());
+    m_ids.raiseIdsAbove(getLastInsertTime());
     initIndexFromQueue();
 
     if (startInsertThread) {
-        m_insertQueue.start();
+        m_insertQueue.startWriter();
     }
 }
 

@@ -63,10 +63,10 @@ LibraryInsertQueue::LibraryInsertQueue(DatabaseConnections &connections)
 
 LibraryInsertQueue::~LibraryInsertQueue()
 {
-    shutdown();
+    stopAndWriteAll();
 }
 
-void LibraryInsertQueue::start()
+void LibraryInsertQueue::startWriter()
 {
     QMutexLocker locker(&m_queueLock);
     if (m_thread || m_shutDown) {
@@ -80,7 +80,7 @@ void LibraryInsertQueue::start()
     }
 }
 
-void LibraryInsertQueue::shutdown()
+void LibraryInsertQueue::stopAndWriteAll()
 {
     OwnedThread thread;
     {
@@ -95,7 +95,7 @@ void LibraryInsertQueue::shutdown()
     thread.reset();
     delete m_worker;
     m_worker = nullptr;
-    flush();
+    writeAllNow();
 }
 
 void LibraryInsertQueue::requestPass(int delayMs)
@@ -167,21 +167,21 @@ LibraryInfoStruct LibraryInsertQueue::dequeue()
     return m_rows.takeFirst();
 }
 
-void LibraryInsertQueue::clear()
+void LibraryInsertQueue::dropAll()
 {
     QMutexLocker locker(&m_queueLock);
     m_rows.clear();
 }
 
-int LibraryInsertQueue::size()
+int LibraryInsertQueue::queuedRowCount()
 {
     QMutexLocker locker(&m_queueLock);
     return m_rows.size();
 }
 
-bool LibraryInsertQueue::changeRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change)
+bool LibraryInsertQueue::changeQueuedRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change)
 {
-    return changeRows([fileId, &change](LibraryInfoStruct &row) {
+    return changeQueuedRows([fileId, &change](LibraryInfoStruct &row) {
         if (row.fileId != fileId) {
             return false;
         }
@@ -190,7 +190,7 @@ bool LibraryInsertQueue::changeRow(int fileId, const std::function<void(LibraryI
     }) > 0;
 }
 
-int LibraryInsertQueue::changeRows(const std::function<bool(LibraryInfoStruct &)> &change)
+int LibraryInsertQueue::changeQueuedRows(const std::function<bool(LibraryInfoStruct &)> &change)
 {
     // Waits for a pass of the insert thread in progress, so a row is either still queued or already committed.
     QMutexLocker writeLocker(&m_writeLock);
@@ -204,7 +204,7 @@ int LibraryInsertQueue::changeRows(const std::function<bool(LibraryInfoStruct &)
     return changed;
 }
 
-bool LibraryInsertQueue::flush()
+bool LibraryInsertQueue::writeAllNow()
 {
     QMutexLocker writeLocker(&m_writeLock);
     QList<LibraryInfoStruct> rows;

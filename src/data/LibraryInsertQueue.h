@@ -3,8 +3,8 @@
 // New `library` rows waiting to be written, and the insert thread that writes them a pass (one transaction, at most
 // 500 rows) at a time: woken by the first row that arrives, 10 ms between the passes of a backlog, download URL
 // enciphered with EditionSettings::libraryUrlKey(). A row still waiting here is the row: updates and removals by file
-// id go through changeRow(), and a read that must see queued rows calls flush() first. Rows that meet a busy, full or
-// failing file stay queued and are tried again half a second later.
+// id go through changeQueuedRow(), and a read that must see queued rows calls writeAllNow() first. Rows that meet a
+// busy, full or failing file stay queued and are tried again half a second later.
 
 #include "common/OwnedThread.h"
 
@@ -49,26 +49,26 @@ public:
     LibraryInsertQueue(const LibraryInsertQueue &) = delete;
     LibraryInsertQueue &operator=(const LibraryInsertQueue &) = delete;
 
-    // Starts the insert thread; without it rows wait until flush().
-    void start();
+    // Starts the insert thread; without it rows wait until writeAllNow().
+    void startWriter();
     // Ends the insert thread and writes every row still queued; later rows are written at once by enqueue(). Safe
     // to call twice.
-    void shutdown();
+    void stopAndWriteAll();
 
     void enqueue(const LibraryInfoStruct &row);
     LibraryInfoStruct dequeue();
-    void clear();
-    int size();
+    void dropAll();
+    int queuedRowCount();
 
     // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued
     // row has that id. A pass in progress is finished first, so a row is either still queued or already committed.
-    bool changeRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change);
+    bool changeQueuedRow(int fileId, const std::function<void(LibraryInfoStruct &)> &change);
     // The same for every queued row: `change` returns whether it changed the row; returns how many it changed.
     // `change` runs under the queue's locks: it edits the row and calls nothing else of the database.
-    int changeRows(const std::function<bool(LibraryInfoStruct &)> &change);
+    int changeQueuedRows(const std::function<bool(LibraryInfoStruct &)> &change);
     // Writes every queued row now, on the calling thread; false when a row could not be written (rows that met a
     // busy file stay queued).
-    bool flush();
+    bool writeAllNow();
     // One pass of the insert thread, on the calling thread: at most 500 rows. Returns how many rows stay queued
     // because the file could not take them.
     int writePass();
@@ -89,7 +89,7 @@ private:
     QObject *m_worker = nullptr;
 
     // m_writeLock is held while queued rows are being written (taken before m_queueLock when both are needed), so a
-    // change made through changeRow never misses a row in flight.
+    // change made through changeQueuedRow never misses a row in flight.
     QMutex m_writeLock;
     QMutex m_queueLock;
     QList<LibraryInfoStruct> m_rows;

@@ -159,15 +159,15 @@ public:
     {
     }
 
-    QString text(Column column) const
+    QString columnText(Column column) const
     {
         const int index = m_columns[column];
         return index < 0 ? QString() : m_query.value(index).toString();
     }
-    QString sharedText(Column column) const { return text(column); }
-    QString folder(Column column) const { return withTrailingSlash(text(column)); }
-    QString createTime(Column column) const { return createTimeText(text(column)); }
-    int number(Column column) const
+    QString sharedText(Column column) const { return columnText(column); }
+    QString folder(Column column) const { return withTrailingSlash(columnText(column)); }
+    QString createTime(Column column) const { return createTimeText(columnText(column)); }
+    int columnNumber(Column column) const
     {
         const int index = m_columns[column];
         return index < 0 ? 0 : m_query.value(index).toInt();
@@ -194,24 +194,24 @@ public:
     {
     }
 
-    QString text(Column column) const
+    QString columnText(Column column) const
     {
-        const Stored stored = at(column);
-        return stored.null ? QString() : convert(stored);
+        const Stored stored = storedAt(column);
+        return stored.null ? QString() : storedText(stored);
     }
     QString sharedText(Column column) const
     {
-        return shared(column, [](const QString &text) { return text; });
+        return sharedValue(column, [](const QString &text) { return text; });
     }
     QString folder(Column column) const
     {
-        return shared(column, [](const QString &text) { return withTrailingSlash(text); });
+        return sharedValue(column, [](const QString &text) { return withTrailingSlash(text); });
     }
     QString createTime(Column column) const
     {
-        return shared(column, [](const QString &text) { return createTimeText(text); });
+        return sharedValue(column, [](const QString &text) { return createTimeText(text); });
     }
-    int number(Column column) const { return int(m_values[column]); }
+    int columnNumber(Column column) const { return int(m_values[column]); }
     long long bigNumber(Column column) const { return m_values[column]; }
 
     struct Stored {
@@ -221,7 +221,7 @@ public:
         bool null = true;
     };
 
-    Stored at(Column column) const
+    Stored storedAt(Column column) const
     {
         Stored stored;
         const quint64 value = quint64(m_values[column]);
@@ -236,7 +236,7 @@ public:
         return stored;
     }
 
-    static QString convert(const Stored &stored)
+    static QString storedText(const Stored &stored)
     {
         if (stored.utf16) {
             // Copied byte by byte, so not necessarily aligned for QChar.
@@ -250,14 +250,15 @@ public:
 
 private:
     template <class Make>
-    QString shared(Column column, Make make) const
+    QString sharedValue(Column column, Make make) const
     {
-        const Stored stored = at(column);
+        const Stored stored = storedAt(column);
         if (stored.null) {
             return make(QString());
         }
         // The encoding is part of the key: the same bytes as UTF-8 and as UTF-16 are different texts.
-        return m_shared.get(column, stored.data, stored.size, stored.utf16, [&] { return make(convert(stored)); });
+        return m_shared.lookup(
+            column, stored.data, stored.size, stored.utf16, [&] { return make(storedText(stored)); });
     }
 
     const qint64 *m_values;
@@ -271,7 +272,7 @@ LibraryRowReader::SharedTexts::SharedTexts()
 }
 
 template <class Make>
-QString LibraryRowReader::SharedTexts::get(Column column, const char *data, int size, bool utf16, Make make)
+QString LibraryRowReader::SharedTexts::lookup(Column column, const char *data, int size, bool utf16, Make make)
 {
     if (size > kLongest) {
         return make();
@@ -326,7 +327,7 @@ void LibraryRowReader::fill(LibraryItem &item, const QSqlQuery &query) const
 {
     const QueryRow row(query, m_columns);
     fillFrom(item, row);
-    item.downloadUrl = row.text(DownloadUrl);
+    item.downloadUrl = row.columnText(DownloadUrl);
 }
 
 void LibraryRowReader::copyRow(RowCopies &rows) const
@@ -406,11 +407,11 @@ void LibraryRowReader::fill(
 {
     const CopiedRow copied(rows, row, shared);
     fillFrom(item, copied);
-    const CopiedRow::Stored stored = copied.at(DownloadUrl);
+    const CopiedRow::Stored stored = copied.storedAt(DownloadUrl);
     if (stored.null) {
         item.downloadUrl.clear();
     } else if (stored.utf16) {
-        item.downloadUrl = decoder.decode(CopiedRow::convert(stored));
+        item.downloadUrl = decoder.decode(CopiedRow::storedText(stored));
     } else {
         // Well-formed UTF-8: the bytes say what the text would.
         item.downloadUrl = decoder.decode(stored.data, stored.size);
@@ -420,11 +421,11 @@ void LibraryRowReader::fill(
 template <class Row>
 void LibraryRowReader::fillFrom(LibraryItem &item, const Row &row) const
 {
-    item.relativepath = row.text(Relativepath);
+    item.relativepath = row.columnText(Relativepath);
     item.format = row.sharedText(Format);
-    item.sourceUrl = row.text(SourceUrl);
-    item.title = row.text(Title);
-    item.medialocation = row.number(Medialocation);
+    item.sourceUrl = row.columnText(SourceUrl);
+    item.title = row.columnText(Title);
+    item.medialocation = row.columnNumber(Medialocation);
 
     // A running HLS video keeps the size it already counts while its segments are still arriving.
     const bool keepRunningSize =
@@ -434,18 +435,18 @@ void LibraryRowReader::fillFrom(LibraryItem &item, const Row &row) const
         item.downloadedTotalSize = item.filesize;
     }
 
-    item.fileId = row.number(InsertTime);
-    item.state = row.number(State);
-    item.locationId = row.number(LocationId);
+    item.fileId = row.columnNumber(InsertTime);
+    item.state = row.columnNumber(State);
+    item.locationId = row.columnNumber(LocationId);
     item.duration = row.sharedText(Duration);
     item.createtm = row.createTime(Createtm);
     item.snapshot = row.sharedText(Snapshot);
     item.favicon = row.sharedText(Favicon);
-    item.quality = row.number(Quality);
-    item.spec_quality = row.number(SpecQuality);
-    item.has_cc = row.number(HasCc);
-    item.show_snapshot = row.number(ShowSnapshot);
-    item.is_batch = row.number(IsBatch);
+    item.quality = row.columnNumber(Quality);
+    item.spec_quality = row.columnNumber(SpecQuality);
+    item.has_cc = row.columnNumber(HasCc);
+    item.show_snapshot = row.columnNumber(ShowSnapshot);
+    item.is_batch = row.columnNumber(IsBatch);
     item.meta = row.sharedText(Meta);
     if (m_form == ReaderForm) {
         item.playlist_head = row.sharedText(PlaylistHead);

@@ -89,7 +89,7 @@ public:
     public:
         SharedTexts();
         template <class Make>
-        QString get(Column column, const char *data, int size, bool utf16, Make make);
+        QString lookup(Column column, const char *data, int size, bool utf16, Make make);
 
     private:
         static constexpr int kSlots = 64;

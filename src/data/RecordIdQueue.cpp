@@ -9,13 +9,13 @@ namespace
 constexpr int kIdsPerFill = 100000;
 } // namespace
 
-void RecordIdQueue::seed(int value)
+void RecordIdQueue::seedIds(int value)
 {
     QMutexLocker locker(&m_lock);
     m_counter = value;
 }
 
-void RecordIdQueue::raiseAbove(int lastUsed)
+void RecordIdQueue::raiseIdsAbove(int lastUsed)
 {
     QMutexLocker locker(&m_lock);
     if (lastUsed >= m_counter) {
@@ -24,13 +24,13 @@ void RecordIdQueue::raiseAbove(int lastUsed)
     }
 }
 
-int RecordIdQueue::counter()
+int RecordIdQueue::idCounter()
 {
     QMutexLocker locker(&m_lock);
     return m_counter;
 }
 
-void RecordIdQueue::fill()
+void RecordIdQueue::fillIds()
 {
     QElapsedTimer timer;
     timer.start();
@@ -44,13 +44,13 @@ void RecordIdQueue::fill()
     qCDebug(lcData) << "initIndexFromQueue" << timer.elapsed() << "ms";
 }
 
-void RecordIdQueue::add()
+void RecordIdQueue::addId()
 {
     QMutexLocker locker(&m_lock);
     m_ids.append(++m_counter);
 }
 
-int RecordIdQueue::take()
+int RecordIdQueue::takeId()
 {
     QMutexLocker locker(&m_lock);
     if (m_ids.isEmpty()) {

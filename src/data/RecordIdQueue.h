@@ -10,16 +10,16 @@ class RecordIdQueue final
 {
 public:
     // The next ids follow `value` (start-up: the current time, or above the last stored id when that is larger).
-    void seed(int value);
-    void raiseAbove(int lastUsed);
-    int counter();
+    void seedIds(int value);
+    void raiseIdsAbove(int lastUsed);
+    int idCounter();
 
     // Adds a block of ids.
-    void fill();
+    void fillIds();
     // Adds one id.
-    void add();
+    void addId();
     // The next id; refills when empty.
-    int take();
+    int takeId();
 
 private:
     QMutex m_lock;
