@@ -11,6 +11,7 @@
 #include "dialogs/DownloadCompleteTips.h"
 #include "dialogs/OpenFrameWebview.h"
 #include "engine/DataManage.h"
+#include "engine/Search.h"
 #include "library/DownloadedMainWd.h"
 #include "library/DownloadingWd.h"
 #include "mainwindow/EraseWatermarkWd.h"
@@ -838,6 +839,7 @@ QString MainMidWidget::getSearchType() const
 
 void MainMidWidget::deleteLaters()
 {
+    Search::Instance()->stop();
     m_sitesWd->deleteLaters();
     if (CefBridge *bridge = CefBridge::Instance()) {
         bridge->terminationAll();

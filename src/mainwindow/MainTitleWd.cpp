@@ -182,7 +182,18 @@ void MainTitleWd::buildForm()
     nameColumn->addWidget(m_appVersion);
     logoRow->addWidget(names);
     row->addWidget(logoBlock);
-    row->addItem(fixedSpacer(38));
+    // The short-video edition shows a larger logo, closer to the left edge.
+    if (AppInfo::Instance()->appName() == QLatin1String("Pimbly")) {
+        logoBlock->setMinimumHeight(44);
+        logoBlock->setMaximumHeight(44);
+        appLogo->setFixedSize(44, 44);
+        m_logo->setFixedSize(44, 44);
+        row->setContentsMargins(6, 0, 16, 0);
+        logoRow->setSpacing(4);
+        row->addItem(new QSpacerItem(44, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    } else {
+        row->addItem(fixedSpacer(38));
+    }
 
     m_searchEdit = new FocusLineEdit(strip);
     m_searchEdit->setObjectName(QStringLiteral("title_searchedit"));

@@ -125,6 +125,7 @@ private slots:
     void sitesGuideOnFirstBrowse();
     void settingsDialog();
     void pagesHubReachesTheArea();
+    void shutdown();
 
 private:
     QStringList visiblePages() const;
@@ -728,6 +729,15 @@ void TestMainMidWidget::pagesHubReachesTheArea()
     QTRY_VERIFY(FakeCefViewBackend::of(sites->lastView())
                     ->loads()
                     .contains(QUrl(QStringLiteral("https://site.example.test/a"))));
+}
+
+void TestMainMidWidget::shutdown()
+{
+    QPointer<MainMidWidget> mid = m_mid;
+    m_mid->deleteLaters();
+    QTRY_VERIFY(!mid);
+    QVERIFY(!g_midWindow);
+    m_mid = nullptr;
 }
 
 QTEST_MAIN(TestMainMidWidget)

@@ -93,6 +93,7 @@ private slots:
     void returnPressed();
     void focusExpandsAndReturnCollapses();
     void textFromOutside();
+    void shortVideoEdition();
 
     void optionMenu();
     void languageCheckMark_data();
@@ -558,6 +559,24 @@ void TestMainTitleWd::textFromOutside()
     QCOMPARE(order, QStringList{QStringLiteral("search:%1 box:").arg(link)});
     QCOMPARE(box->text(), link);
     disconnect(m_title, &MainTitleWd::searchKeyword, this, nullptr);
+}
+
+void TestMainTitleWd::shortVideoEdition()
+{
+    const QJsonValue original = jsInfo.value(QStringLiteral("appName"));
+    jsInfo.insert(QStringLiteral("appName"), QStringLiteral("Pimbly"));
+    QWidget container;
+    MainTitleWd title(&container);
+    QCOMPARE(title.findChild<QLabel *>(QStringLiteral("label_logo"))->size(), QSize(44, 44));
+    QCOMPARE(title.findChild<QWidget *>(QStringLiteral("appLogo"))->size(), QSize(44, 44));
+    // No suggestions in this edition: the history answer, asked for later, arrives without a suggestion answer.
+    TestSupport::QueuedSpy suggestions(Brelvox::Instance(), &Brelvox::sAssociate);
+    TestSupport::QueuedSpy history(Brelvox::Instance(), &Brelvox::sAssociateHistory);
+    title.onSearchKeyword(QStringLiteral("song"));
+    title.onSearchEditFocused();
+    QTRY_COMPARE(history.count(), 1);
+    QCOMPARE(suggestions.count(), 0);
+    jsInfo.insert(QStringLiteral("appName"), original);
 }
 
 void TestMainTitleWd::optionMenu()
