@@ -43,6 +43,7 @@ using Clock = std::chrono::steady_clock;
 constexpr long kBufferSize = 512 * 1024;
 constexpr auto kMapSaveInterval = std::chrono::seconds(5);
 constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
+constexpr auto kBodyReportInterval = std::chrono::milliseconds(20);
 constexpr int kMaxThreadIndex = 63;
 // Header blocks larger than this are refused (libcurl's own limits lie above it).
 constexpr size_t kMaxHeaderBytes = 128 * 1024;
@@ -208,6 +209,7 @@ private:
     bool m_mapDirty = false;
     Clock::time_point m_lastMapSave;
     Clock::time_point m_speedStart;
+    Clock::time_point m_lastBodyReport;
     std::int64_t m_speedBytes = 0;
     unsigned int m_speed = 0;
     Clock::time_point m_lastSlowCheck;
@@ -606,6 +608,12 @@ size_t FileDownload::onBody(Connection &connection, const char *data, size_t siz
         connection.slowWindowBytes += written;
         m_speedBytes += written;
         m_mapDirty = true;
+        // One call of the loop can read for tens of milliseconds on a fast link: progress is also looked at here.
+        const auto now = Clock::now();
+        if (now - m_lastBodyReport >= kBodyReportInterval) {
+            m_lastBodyReport = now;
+            reportProgress(*m_context, false);
+        }
     }
     if (connection.writeError) {
         return 0;
