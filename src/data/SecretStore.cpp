@@ -42,10 +42,9 @@ SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeout
     : QObject(nullptr)
     , m_loadTimeoutMs(loadTimeoutMs)
 {
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("SecretStore"));
+    m_thread = startOwnedThread(QStringLiteral("SecretStore"));
     m_backend = backend.release();
-    m_backend->moveToThread(m_thread);
+    m_backend->moveToThread(m_thread.get());
     // Direct: the answers update the shared state under the lock on the worker thread, where waiters wake.
     connect(m_backend,
         &SecretBackend::readFinished,
@@ -57,8 +56,8 @@ SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeout
         m_backend, &SecretBackend::writeFinished, m_backend, [this](const QString &key, SecretBackend::Status status) {
             onWriteFinished(key, status);
         });
-    connect(m_thread, &QThread::finished, m_backend, &QObject::deleteLater);
-    m_thread->start();
+    // The backend goes with its thread's last events, after every answer it still had to give.
+    connect(m_thread.get(), &QThread::finished, m_backend, &QObject::deleteLater);
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SecretStore::flush);
     }
@@ -67,9 +66,7 @@ SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeout
 SecretStore::~SecretStore()
 {
     flush();
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
+    m_thread.reset();
 }
 
 void SecretStore::prefetch(const QStringList &keys)

@@ -6,6 +6,7 @@
 // The keychain answers on the store's own thread. A read of a key not yet known waits for that answer, at most
 // the load time-out; later reads come from memory. Writes return at once and are flushed before the program quits.
 
+#include "common/OwnedThread.h"
 #include "data/SecretBackend.h"
 
 #include <QHash>
@@ -16,8 +17,6 @@
 #include <QWaitCondition>
 
 #include <memory>
-
-class QThread;
 
 class SecretStore : public QObject
 {
@@ -61,7 +60,7 @@ private:
     void onWriteFinished(const QString &key, SecretBackend::Status status);
 
     SecretBackend *m_backend = nullptr;
-    QThread *m_thread = nullptr;
+    OwnedThread m_thread;
     const int m_loadTimeoutMs;
 
     QMutex m_lock;
