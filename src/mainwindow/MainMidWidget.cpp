@@ -197,6 +197,7 @@ void MainMidWidget::buildForm()
     m_downloadedBtn = menuButton("mid_downloadedbtn");
     left->addStretch(1);
 
+    // Placed by the advert's own geometry (resizeAdPosition), not by the menu's layout.
     m_adWd = new QWidget(m_leftWd);
     m_adWd->setObjectName(QStringLiteral("mid_adwd"));
     auto *adLayout = new QHBoxLayout(m_adWd);
@@ -207,8 +208,6 @@ void MainMidWidget::buildForm()
     m_adPic->setScaledContents(true);
     m_adPic->setCursor(Qt::PointingHandCursor);
     adLayout->addWidget(m_adPic);
-    // Placed by the advert's own geometry, not by the menu's layout.
-    m_adWd->setParent(m_leftWd);
 
     m_rightWd = new QWidget(this);
     m_rightWd->setObjectName(QStringLiteral("mid_rightwd"));
