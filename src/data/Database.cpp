@@ -2,10 +2,12 @@
 
 #include "data/DataLog.h"
 
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -150,6 +152,11 @@ LibraryInfoStruct Database::libraryDequeue()
 void Database::libraryClean()
 {
     m_insertQueue.dropAll();
+}
+
+void Database::libraryClean(const QVector<int> &fileIds)
+{
+    m_insertQueue.dropRows(QSet<int>(fileIds.cbegin(), fileIds.cend()));
 }
 
 int Database::libraryQueueSize()

@@ -77,6 +77,8 @@ public:
     void libraryEnqueue(LibraryInfoStruct &info);
     LibraryInfoStruct libraryDequeue();
     void libraryClean();
+    // Drops only the queued rows of these file ids (a batch being abandoned); other queued rows stay.
+    void libraryClean(const QVector<int> &fileIds);
     int libraryQueueSize();
 
     // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued
@@ -182,6 +184,8 @@ public:
     void libraryUpdateLocationId(int fileId, int locationId);
     void libraryRemoveFile(int fileId);
     void libraryRemoveDownloading();
+    // Marks removed only the rows of these file ids that are still downloading, queued or written.
+    void libraryRemoveDownloading(const QVector<int> &fileIds);
     void libraryRemoveFiles(const QVector<int> &fileIds);
     // Record reads: only rows in state 1 or 3 with an existing location; downloadUrl stays in its stored form.
     LibraryItemPtr libraryItemGet(QString sql);

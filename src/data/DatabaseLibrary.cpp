@@ -306,6 +306,32 @@ void Database::libraryRemoveDownloading()
         {int(FILE_DOWNLOADING), int(FILE_DOWNLOADING)});
 }
 
+void Database::libraryRemoveDownloading(const QVector<int> &fileIds)
+{
+    if (fileIds.isEmpty()) {
+        return;
+    }
+    const QSet<int> ids(fileIds.cbegin(), fileIds.cend());
+    changeQueuedLibraryRows([&ids](LibraryInfoStruct &row) {
+        if (!ids.contains(row.fileId) || (row.medialocation & FILE_DOWNLOADING) != FILE_DOWNLOADING) {
+            return false;
+        }
+        row.state = FILE_STATE_REMOVED;
+        return true;
+    });
+    for (int from = 0; from < fileIds.size(); from += kIdsPerStatement) {
+        const QVector<int> slice = fileIds.mid(from, kIdsPerStatement);
+        QVariantList values{int(FILE_DOWNLOADING), int(FILE_DOWNLOADING)};
+        for (int id : slice) {
+            values << id;
+        }
+        execBound(QStringLiteral("Database::libraryRemoveDownloading"),
+            QStringLiteral("UPDATE library SET state=2 WHERE (medialocation & ?) = ? AND insert_time in (%1)")
+                .arg(placeholders(slice.size())),
+            values);
+    }
+}
+
 void Database::libraryRemoveFiles(const QVector<int> &fileIds)
 {
     if (fileIds.isEmpty()) {

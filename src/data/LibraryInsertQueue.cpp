@@ -5,10 +5,13 @@
 #include "data/DataLog.h"
 #include "data/DatabaseConnections.h"
 
+#include <QMutexLocker>
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -171,6 +174,15 @@ void LibraryInsertQueue::dropAll()
 {
     QMutexLocker locker(&m_queueLock);
     m_rows.clear();
+}
+
+void LibraryInsertQueue::dropRows(const QSet<int> &fileIds)
+{
+    QMutexLocker locker(&m_queueLock);
+    m_rows.erase(std::remove_if(m_rows.begin(),
+                     m_rows.end(),
+                     [&fileIds](const LibraryInfoStruct &row) { return fileIds.contains(row.fileId); }),
+        m_rows.end());
 }
 
 int LibraryInsertQueue::queuedRowCount()

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     void enqueue(const LibraryInfoStruct &row);
     LibraryInfoStruct dequeue();
     void dropAll();
+    // Drops only the queued rows of these file ids.
+    void dropRows(const QSet<int> &fileIds);
     int queuedRowCount();
 
     // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued

@@ -1,5 +1,7 @@
 #include "player/Playlist.h"
 
+#include "data/Database.h"
+
 Playlist *Playlist::Instance()
 {
     static Playlist *playlist = new Playlist;
@@ -9,4 +11,10 @@ Playlist *Playlist::Instance()
 Playlist::Playlist()
     : QObject(nullptr)
 {
+}
+
+void Playlist::removeMusic(int fileId)
+{
+    Database::Instance()->playlistRemoveByFileId(fileId);
+    emit sRemoveMusic(fileId);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The playlist model: one process-wide object. This version only carries the request to show or hide the
-// player bar; the music player replaces it.
+// The playlist model: one process-wide object. This version carries the request to show or hide the player bar
+// and the removal of a library file from the play queue; the music player replaces it.
 
 #include <QObject>
 
@@ -13,8 +13,12 @@ class Playlist final : public QObject
 public:
     static Playlist *Instance();
 
+    // Deletes every play-queue row of the library file and announces it, also when there was none.
+    void removeMusic(int fileId);
+
 signals:
     void sShowPlayer(bool show);
+    void sRemoveMusic(int fileId);
 
 private:
     Playlist();
