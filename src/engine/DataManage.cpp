@@ -45,6 +45,7 @@ DataManage::DataManage(QObject *parent)
     qRegisterMetaType<FILE_STATE>("FILE_STATE");
     Database::Instance();
     m_batchThread->setCallback(this);
+    connect(m_batchThread.get(), &QThread::finished, this, &DataManage::onBatchThreadFinished);
     // Archive jobs mostly wait for ffprobe and ffmpeg to start and end; one per core keeps up with many small files.
     m_archivePool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
     // One thread keeps the writes in order and keeps its database connection for the whole run.
@@ -84,6 +85,7 @@ DataManage::~DataManage()
     qCDebug(lcDataManage) << "delete DataManage";
     // The batch loop ends at its next check once the hub stops running; the thread's destructor then joins it.
     m_running = 0;
+    cleanAllUnlock();
     m_batchThread.reset();
     // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece.
     m_archivePool.waitForDone();
@@ -227,16 +229,6 @@ void DataManage::onReparseDownloadItem(int fileId)
     reparseDownloadItem(getLibraryItemPtr(fileId, false));
 }
 
-void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
-{
-    emit sAllLibraryData(vec);
-}
-
-void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> vec)
-{
-    Q_UNUSED(vec)
-}
-
 // ---- Cancelling and re-parsing ---------------------------------------------------------------------------------
 
 void DataManage::cancelDownload(const LibraryItemPtr &item)
@@ -370,10 +362,4 @@ void DataManage::bulkDownloadWarning()
         Config::Instance()->setLargeDownloadTipTime(now);
         emit sShowLargeDownloadTip(true);
     }
-}
-
-// ---- Batch thread ----------------------------------------------------------------------------------------------
-
-void DataManage::threadCallbackFunc()
-{
 }

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -128,11 +129,60 @@ public:
     // the GUI thread never waits for it otherwise). False when they took longer than `msecs`.
     bool waitForDatabaseWrites(int msecs);
 
-    // ---- Cancelling and re-parsing.
+    // ---- Removing, pausing and re-parsing.
+    // Removes one item, finished or running: its work, row (marked removed), files, play-queue entry, subtitles.
+    void removeLibrary(LibraryItemPtr item);
+    void removeLibrary(int fileId);
+    void removeLibraryItems(const QVector<int> &fileIds, bool oneByOne);
+    void removeDownloadingLibrarys(const QVector<int> &fileIds);
     void cancelDownload(const LibraryItemPtr &item);
+    void downloadPause(LibraryItemPtr item);
     void downloadBeforeParse(LibraryItemPtr item);
     void reparseDownloadItem(LibraryItemPtr item);
+    void removeParseItemInfo(int parseCallId);
+    void batchParseError(int parseCallId, int ignored, int status);
+    void batchParseErrorByFileId(int fileId, int code);
+    void batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl);
     void bulkDownloadWarning();
+    // Deletes `folder` when it is an empty list folder directly below a list kind folder of a save location.
+    static bool removeEmptyListFolder(const QString &folder);
+
+    // ---- Library loading and queries.
+    void allLibrarys();
+    QMap<int, LibraryItemPtr> getDownloadedItems(bool memoryOnly);
+    // Marks removed the finished records whose file is gone, a few per turn of the event loop; records whose save
+    // location is not there (an unplugged drive) are kept.
+    void removeInvalidFiles(const QVector<LibraryItemPtr> &records);
+    void insertDownloadedItem(LibraryItemPtr item);
+    void removeDownloadedItem(LibraryItemPtr item);
+    void removeDownloadedItem(int fileId);
+    bool isFilesDownloaded(const QString &url, const QString &format);
+    bool isFilesDownloading();
+    void saveDownloadingLibraryItem(LibraryItemPtr item);
+    void changeFileState(int fileId, FILE_STATE state);
+    void viewSourceLink(int fileId);
+    void browseUrl(const QString &url);
+    void browseAdultPage();
+    void copySourceLink(int fileId);
+    int getPrepareItemSize();
+    int getBatchinfoQueueSize();
+    void cleanDownloadingCache();
+    void cleanBatchQueue();
+    void cleanAllUnlock();
+
+    // ---- Subtitle downloads by file id.
+    void saveSubtitleItem(int fileId, int callId);
+    int getSubtitleItem(int fileId);
+    void removeSubtitleItem(int fileId);
+
+    // ---- Batch downloads.
+    void batchDownload(const QJsonObject &request, bool showBall);
+    void setBatchDownloadState(bool stop);
+    bool isBatchDownload() const { return m_batchStarted.load(); }
+    LibraryItemPtr virtualDownlaod(const QString &url, bool showBall, QPoint point);
+    void remoVevirtualLibraryItem(const LibraryItemPtr &item);
+    // The gap between two parse requests of a batch (100 ms; tests may shorten it).
+    void setBatchInterval(int ms) { m_batchIntervalMs = ms; }
 
     // ---- The batch thread and the flags that steer it.
     void threadCallbackFunc() override;
@@ -191,6 +241,17 @@ private:
     // Runs the measuring, tagging and moving of one archive job on a worker and finishes on the GUI thread.
     void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath);
     void finishArchive(LibraryItemPtr item, const ArchiveJob &job);
+    // One batch request: creates its items, then sends their parse requests; false when the loop must end.
+    bool runBatchRequest(const QJsonObject &request);
+    // Ends a batch: the queued rows of its items are dropped, and with `removeRows` its unfinished rows marked
+    // removed; the items leave the hub's memory.
+    void abandonBatch(const QList<LibraryItemPtr> &items, bool removeRows);
+    // Waits while the batch is paused; false when the hub stops running or the batch is stopped meanwhile.
+    bool waitWhilePaused();
+    // The gap after a parse request; stop, quit and the end of a pause cut it short.
+    void pace();
+    void onBatchThreadFinished();
+    void removeNextInvalidFile();
     void markFailed(const LibraryItemPtr &item, int code);
     // Runs a row write on the database thread, in the order of the calls: a write can wait for the file while the
     // insert thread holds it, and the GUI thread must not wait with it.
@@ -215,10 +276,15 @@ private:
 
     QMutex m_batchQueueMutex;
     QList<QJsonObject> m_batchQueue;
+    // The batch loop runs or is due to run; under m_batchQueueMutex, so a request queued while the loop ends is
+    // never left waiting.
+    bool m_batchLoopActive = false;
     QMutex m_prepareMutex;
     QList<LibraryItemPtr> m_prepareList;
     QMutex m_pauseMutex;
+    QWaitCondition m_pauseCondition;
     std::unique_ptr<Stdthread> m_batchThread;
+    std::atomic<int> m_batchIntervalMs{100};
 
     // File ids whose file is being archived (GUI thread only).
     QSet<int> m_archiving;
@@ -226,4 +292,7 @@ private:
     QThreadPool m_databasePool;
     // One flying ball per 5 s however many requests arrive (GUI thread only).
     bool m_ballShown = false;
+    // Records waiting for the vanished-file sweep (GUI thread only).
+    QList<LibraryItemPtr> m_invalidFiles;
+    QTimer *m_invalidFilesTimer = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/ArchiveJob.h"
 #include "engine/DataManage.h"
 #include "engine/DataManageLog.h"
+#include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
 #include <QFileInfo>
@@ -145,6 +146,7 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
     item->medialocation = job.kind;
     item->relativepath = job.name;
     item->path = job.destination;
+    SubtitleDownloader::Instance()->renameSubtitles(item->fileId, job.destination);
     const int fileId = item->fileId;
     const qint64 size = item->filesize;
     const int kind = item->medialocation;

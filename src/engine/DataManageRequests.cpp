@@ -15,6 +15,7 @@
 #include "engine/DataManage.h"
 #include "engine/DataManageLog.h"
 #include "engine/HightSpeedManage.h"
+#include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
 #include <QDateTime>
@@ -230,6 +231,7 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
     const QString playlistHead = createPlaylistSaveDir(request, folder);
     const int hasCc = !subtitleUrl.isEmpty() && (kind & (FILE_MUSIC | FILE_VIDEO)) ? 1 : 0;
 
+    int itemId = fileId;
     if (fileId == 0) {
         if (!link.isEmpty()) {
             const int mark = isM3u8 ? FILE_M3U8 : (isMpd ? FILE_MPD : 0);
@@ -256,6 +258,7 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
             item->standbyUrls = standbyUrls;
             item->meta = meta;
             downloadItem(item);
+            itemId = item->fileId;
             showBallOnce();
         }
     } else if (!link.isEmpty()) {
@@ -299,6 +302,31 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
     const bool kbit = ext == QLatin1String("mp3") || ext == QLatin1String("m4a");
     getDownloadRecordData(QString::number(quality) + (kbit ? QLatin1Char('k') : QLatin1Char('p')));
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
+
+    if (subtitleUrl.isEmpty() || !(kind & (FILE_MUSIC | FILE_VIDEO))) {
+        return;
+    }
+    // An HLS item's subtitle playlist is fetched like a stream into the downloading folder; any other subtitle
+    // goes straight to the media folder.
+    const bool hlsSubtitles = isM3u8 && subtitleUrl.contains(QLatin1String(".m3u8"));
+    const int flags = hlsSubtitles ? 12 : 0;
+    const QString baseName = ArchiveJob::fileBaseName(title);
+    QString target;
+    if (kind & FILE_VIDEO) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_sub_sub"));
+        target =
+            (hlsSubtitles ? StoragePath::defaultDownloadingPath() : StoragePath::Instance()->locationVideoDir() + '/')
+            + baseName + QStringLiteral(".vtt");
+    } else {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_sub_lrc"));
+        target =
+            (hlsSubtitles ? StoragePath::defaultDownloadingPath() : StoragePath::Instance()->locationMusicDir() + '/')
+            + baseName + QStringLiteral(".lrc");
+    }
+    const int callId = SubtitleDownloader::Instance()->download(itemId, subtitleUrl, target, flags);
+    if (itemId > 0) {
+        saveSubtitleItem(itemId, callId);
+    }
 }
 
 // ---- Starting items ----------------------------------------------------------------------------------------------

@@ -85,7 +85,11 @@ void TestDataManageRequests::initTestCase()
     HttpResponse stall;
     stall.neverReply = true;
     m_media.setFallback([stall](const HttpRequest &) { return stall; });
-    m_media.route(QStringLiteral("/cat.jpg"), HttpResponse::text(QByteArray("\xFF\xD8\xFF\xE0cat", 7), "image/jpeg"));
+    m_media.route(QStringLiteral("/cat.jpg"),
+        HttpResponse::text(QByteArray("\xFF\xD8\xFF\xE0"
+                                      "cat",
+                               7),
+            "image/jpeg"));
     QVERIFY(m_media.start());
     BrelvoxCallLog::instance().install();
     m_hub = DataManage::Instance();

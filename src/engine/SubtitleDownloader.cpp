@@ -1,0 +1,148 @@
+#include "engine/SubtitleDownloader.h"
+
+#include "common/TextFormat.h"
+#include "data/Database.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManageLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+SubtitleDownloader *SubtitleDownloader::Instance()
+{
+    static SubtitleDownloader *downloader = new SubtitleDownloader;
+    return downloader;
+}
+
+SubtitleDownloader::SubtitleDownloader()
+    : QObject(nullptr)
+{
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        moveToThread(app->thread());
+    }
+    connect(Brelvox::Instance(), &Brelvox::sDownloadDone, this, &SubtitleDownloader::onDownloadDone);
+    connect(
+        Brelvox::Instance(), &Brelvox::sConvertSubtitleToLyric, this, &SubtitleDownloader::onConvertSubtitleToLyric);
+}
+
+int SubtitleDownloader::download(int fileId, const QString &url, const QString &target, int flags)
+{
+    qCDebug(lcDataManage) << "[SubtitleDownloader::download]"
+                          << QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << target << fileId;
+    const QFileInfo targetInfo(target);
+    const QString tempPath = targetInfo.absolutePath() + QLatin1Char('/')
+        + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + targetInfo.suffix();
+    const bool notVtt = targetInfo.suffix() != QLatin1String("vtt");
+    // The engine converts a subtitle saved as ".lrc" into lyrics only for a download marked as a subtitle.
+    const int callId = Brelvox::Instance()->DownloadFile(url, tempPath, QString(), false, flags, notVtt ? -1 : 0);
+    SubtitleDownloadInfo info;
+    info.baseName = targetInfo.completeBaseName();
+    info.tempPath = tempPath;
+    info.notVtt = notVtt;
+    info.fileId = fileId;
+    m_downloads.insert(callId, info);
+    return callId;
+}
+
+void SubtitleDownloader::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1 || !m_downloads.contains(callbackId)) {
+        return;
+    }
+    QTimer::singleShot(1000, this, [this, callbackId] {
+        const auto found = m_downloads.constFind(callbackId);
+        if (found == m_downloads.constEnd()) {
+            return;
+        }
+        if (!found->notVtt) {
+            doRenameFile(callbackId);
+            return;
+        }
+        // Lyrics wait for the engine's conversion report; should it never come, the file is parked as it is.
+        QTimer::singleShot(kLyricsWaitMs, this, [this, callbackId] { doRenameFile(callbackId); });
+    });
+}
+
+void SubtitleDownloader::onConvertSubtitleToLyric(int callbackId, const QString &resultfile)
+{
+    Q_UNUSED(resultfile)
+    doRenameFile(callbackId);
+}
+
+void SubtitleDownloader::doRenameFile(int callbackId)
+{
+    const auto found = m_downloads.constFind(callbackId);
+    if (found == m_downloads.constEnd()) {
+        return;
+    }
+    const SubtitleDownloadInfo info = found.value();
+    const QFileInfo temp(info.tempPath);
+    if (!temp.exists()) {
+        qCDebug(lcDataManage) << "no[exists]" << info.tempPath;
+        return;
+    }
+    // Only the file name is cleaned: the folder is the target's own and may hold any character.
+    const QString folder = temp.absolutePath() + QLatin1Char('/');
+    const QString parked = folder
+        + generate_not_duplication_filename(folder, info.baseName + QStringLiteral("_temp"), '.' + temp.suffix());
+    const bool renamed = QFile::rename(info.tempPath, parked);
+    qCDebug(lcDataManage) << "[Rename subtitles]" << info.tempPath << " to" << parked
+                          << (renamed ? "Done." : "Failed.");
+    // A failed rename keeps the downloaded file under its temporary name, and the record names that file.
+    const QString kept = renamed ? parked : info.tempPath;
+    if (info.fileId != -1) {
+        Database::Instance()->insertDownloadedSubtitles(info.fileId, kept);
+    }
+    m_downloads.remove(callbackId);
+    const QString media = m_archivedMedia.value(info.fileId);
+    if (!media.isEmpty()) {
+        renameSubtitles(info.fileId, media);
+    }
+}
+
+void SubtitleDownloader::renameSubtitles(int fileId, const QString &mediaPath)
+{
+    const QFileInfo media(mediaPath);
+    const QVector<QString> paths = Database::Instance()->getDownloadedSubtitles(fileId);
+    bool pending = false;
+    for (const SubtitleDownloadInfo &info : qAsConst(m_downloads)) {
+        pending = pending || info.fileId == fileId;
+    }
+    if (pending) {
+        m_archivedMedia.insert(fileId, mediaPath);
+    } else {
+        m_archivedMedia.remove(fileId);
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    QVector<QString> moved;
+    for (const QString &path : paths) {
+        const QString target =
+            media.absolutePath() + QLatin1Char('/') + media.completeBaseName() + '.' + QFileInfo(path).suffix();
+        if (path == target) {
+            moved << path;
+            continue;
+        }
+        // An existing file of that name is never overwritten: the subtitle then stays where it is.
+        moved << (!QFile::exists(target) && QFile::rename(path, target) ? target : path);
+    }
+    // One row per file: each keeps pointing at its own file.
+    Database::Instance()->removeDownloadedSubtitles(fileId);
+    for (const QString &path : qAsConst(moved)) {
+        Database::Instance()->insertDownloadedSubtitles(fileId, path);
+    }
+}
+
+void SubtitleDownloader::removeSubtitleOrLrc(int fileId)
+{
+    for (const QString &path : Database::Instance()->getDownloadedSubtitles(fileId)) {
+        QFile::remove(path);
+    }
+    Database::Instance()->removeDownloadedSubtitles(fileId);
+    m_archivedMedia.remove(fileId);
+}
