@@ -179,6 +179,8 @@ public:
     void batchDownload(const QJsonObject &request, bool showBall);
     void setBatchDownloadState(bool stop);
     bool isBatchDownload() const { return m_batchStarted.load(); }
+    // No batch request is queued or being worked on.
+    bool isBatchIdle();
     LibraryItemPtr virtualDownlaod(const QString &url, bool showBall, QPoint point);
     void remoVevirtualLibraryItem(const LibraryItemPtr &item);
     // The gap between two parse requests of a batch (100 ms; tests may shorten it).

@@ -71,6 +71,12 @@ void DataManage::batchDownload(const QJsonObject &request, bool showBall)
     }
 }
 
+bool DataManage::isBatchIdle()
+{
+    QMutexLocker locker(&m_batchQueueMutex);
+    return !m_batchLoopActive;
+}
+
 void DataManage::onBatchThreadFinished()
 {
     bool again = false;
@@ -257,8 +263,11 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             qCDebug(lcDataManage) << "Out C";
             return false;
         }
+        // One parse request per gap: the first a gap after the items were made, each next one a gap later.
         if (first) {
             qCDebug(lcDataManage) << "getPrepareItem insert item:" << item->fileId;
+        }
+        if (first || !m_addPaused) {
             pace();
         }
         if (m_addPaused) {
@@ -276,7 +285,6 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             const int callId = Brelvox::Instance()->RequestFromRemoteWwebServer(text);
             item->resetParseCallbackId(callId);
             saveParseItemInfo(callId, item);
-            pace();
         }
         first = false;
     }

@@ -9,12 +9,14 @@
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/StoragePath.h"
+#include "data/Config.h"
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/DataManageLog.h"
 #include "engine/HightSpeedManage.h"
+#include "engine/PlaylistLoadMananger.h"
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
@@ -337,7 +339,9 @@ void DataManage::downloadItem(LibraryItemPtr item)
         return;
     }
     if (item->medialocation == (FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD)) {
-        // A playlist placeholder: its list is read by the playlist loader.
+        // A playlist placeholder: its list is read by the playlist loader; its title holds the list link.
+        PlaylistLoadMananger::instance()->insertPlaylist(
+            item->title, false, QPoint(0, 0), item, 0, Config::Instance()->getPasteUrlFormat());
         return;
     }
     if (item->getProgressState() & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO)) {

@@ -109,9 +109,10 @@ int parseUrl(int kind,
 
 int requestFromRemoteWwebServer(const char *batchText, const char *cookies)
 {
-    return note(QStringLiteral("requestFromRemoteWwebServer"),
-        {text(batchText), text(cookies)},
-        engine().requestFromRemoteWwebServer(batchText, cookies));
+    const BrelvoxCallLog::CallIdFake fake = BrelvoxCallLog::instance().remoteParseFake();
+    const int callId =
+        fake ? fake(text(batchText), text(cookies)) : engine().requestFromRemoteWwebServer(batchText, cookies);
+    return note(QStringLiteral("requestFromRemoteWwebServer"), {text(batchText), text(cookies)}, callId);
 }
 
 void clearBatchParse()
@@ -204,6 +205,12 @@ void BrelvoxCallLog::setSearchFake(CallIdFake fake)
     m_searchFake = std::move(fake);
 }
 
+void BrelvoxCallLog::setRemoteParseFake(CallIdFake fake)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_remoteParseFake = std::move(fake);
+}
+
 void BrelvoxCallLog::setLoginCookieFake(std::function<bool(const QString &, const QString &)> fake)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -233,6 +240,12 @@ BrelvoxCallLog::CallIdFake BrelvoxCallLog::searchFake() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_searchFake;
+}
+
+BrelvoxCallLog::CallIdFake BrelvoxCallLog::remoteParseFake() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_remoteParseFake;
 }
 
 std::function<bool(const QString &, const QString &)> BrelvoxCallLog::loginCookieFake() const

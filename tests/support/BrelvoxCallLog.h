@@ -40,6 +40,8 @@ public:
     using CallIdFake = std::function<int(const QString &url, const QString &cookies)>;
     void setParseFake(CallIdFake fake);
     void setSearchFake(CallIdFake fake);
+    // Answers batch parse requests (requestFromRemoteWwebServer) in the engine's place.
+    void setRemoteParseFake(CallIdFake fake);
     void setLoginCookieFake(std::function<bool(const QString &site, const QString &name)> fake);
     // A call id no engine call will ever use, for fakes that answer nothing.
     static int unusedCallId();
@@ -48,6 +50,7 @@ public:
     void record(const EngineCall &call);
     CallIdFake parseFake() const;
     CallIdFake searchFake() const;
+    CallIdFake remoteParseFake() const;
     std::function<bool(const QString &, const QString &)> loginCookieFake() const;
 
 private:
@@ -57,6 +60,7 @@ private:
     QList<EngineCall> m_calls;
     CallIdFake m_parseFake;
     CallIdFake m_searchFake;
+    CallIdFake m_remoteParseFake;
     std::function<bool(const QString &, const QString &)> m_loginCookieFake;
 };
 
