@@ -144,6 +144,9 @@ public:
     void batchParseErrorByFileId(int fileId, int code);
     void batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl);
     void bulkDownloadWarning();
+    // The play queue's removal of a library file; the player installs it (the hub sits below the player), and
+    // without it the hub deletes the file's play-queue rows itself.
+    static void setRemoveMusicHook(std::function<void(int)> hook);
     // Deletes `folder` when it is an empty list folder directly below a list kind folder of a save location.
     static bool removeEmptyListFolder(const QString &folder);
 
@@ -259,7 +262,10 @@ private:
     // insert thread holds it, and the GUI thread must not wait with it.
     void writeDatabase(std::function<void()> write);
 
+    void removeMusic(int fileId);
+
     static DataManage *S_DataManageIns;
+    static std::function<void(int)> s_removeMusicHook;
 
     QWidget *m_mainWin = nullptr;
 

@@ -10,7 +10,6 @@
 #include "engine/DataManage.h"
 #include "engine/DataManageLog.h"
 #include "engine/SubtitleDownloader.h"
-#include "player/Playlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +45,22 @@ QString locationFolderOf(const LibraryItemPtr &item)
 
 // ---- Removing ---------------------------------------------------------------------------------------------------
 
+std::function<void(int)> DataManage::s_removeMusicHook;
+
+void DataManage::setRemoveMusicHook(std::function<void(int)> hook)
+{
+    s_removeMusicHook = std::move(hook);
+}
+
+void DataManage::removeMusic(int fileId)
+{
+    if (s_removeMusicHook) {
+        s_removeMusicHook(fileId);
+    } else {
+        Database::Instance()->playlistRemoveByFileId(fileId);
+    }
+}
+
 bool DataManage::removeEmptyListFolder(const QString &folder)
 {
     const QDir list(folder);
@@ -79,7 +94,7 @@ void DataManage::removeLibrary(LibraryItemPtr item)
         QFile::remove(item->path + QStringLiteral(".mp3"));
     }
     emit sRemoveLibraryItem(item);
-    Playlist::Instance()->removeMusic(item->fileId);
+    removeMusic(item->fileId);
     QFile::remove(item->path);
     SubtitleDownloader::Instance()->removeSubtitleOrLrc(item->fileId);
     removeEmptyListFolder(QFileInfo(item->path).absolutePath());
@@ -91,7 +106,7 @@ void DataManage::removeLibrary(int fileId)
     if (item) {
         removeLibrary(item);
     }
-    Playlist::Instance()->removeMusic(fileId);
+    removeMusic(fileId);
 }
 
 void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
@@ -101,7 +116,7 @@ void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
             const LibraryItemPtr item = getLibraryItemPtr(fileId, false);
             if (item) {
                 removeLibrary(item);
-                Playlist::Instance()->removeMusic(fileId);
+                removeMusic(fileId);
             }
         }
         Database::Instance()->libraryRemoveFiles(fileIds);
@@ -112,7 +127,7 @@ void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
         QFile::remove(path);
     }
     for (int fileId : fileIds) {
-        Playlist::Instance()->removeMusic(fileId);
+        removeMusic(fileId);
         SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
     }
     if (!paths.isEmpty()) {

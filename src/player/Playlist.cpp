@@ -1,6 +1,7 @@
 #include "player/Playlist.h"
 
 #include "data/Database.h"
+#include "engine/DataManage.h"
 
 Playlist *Playlist::Instance()
 {
@@ -11,6 +12,8 @@ Playlist *Playlist::Instance()
 Playlist::Playlist()
     : QObject(nullptr)
 {
+    // The download hub removes deleted files from the play queue through this.
+    DataManage::setRemoveMusicHook([this](int fileId) { removeMusic(fileId); });
 }
 
 void Playlist::removeMusic(int fileId)
