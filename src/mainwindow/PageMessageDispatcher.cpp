@@ -114,6 +114,9 @@ bool PageMessageDispatcher::acceptNavigationLink(const QString &key, const QStri
 
 bool PageMessageDispatcher::midAreaMessage(const QString &key, const QJsonValue &value)
 {
+    if (!m_mid) {
+        return false;
+    }
     // Values can hold addresses and search texts: only the key is logged.
     qCDebug(lcMainWindow) << "[receive Key]" << key;
     const QJsonObject object = value.toObject();

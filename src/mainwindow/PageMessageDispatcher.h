@@ -70,11 +70,12 @@ public:
         virtual QString userCountry() const;
     };
 
-    // `mid` must outlive the dispatcher (the middle area owns it); null services means the real ones.
+    // `mid` must outlive the dispatcher (the middle area owns it); without one (the main window's dispatcher) only
+    // mainWindowMessage acts. Null services means the real ones.
     explicit PageMessageDispatcher(MidArea *mid, Services *services = nullptr, QObject *parent = nullptr);
     ~PageMessageDispatcher() override;
 
-    // The middle area's keys. Returns false for a key it does not know.
+    // The middle area's keys. Returns false for a key it does not know, and always without a middle area.
     bool midAreaMessage(const QString &key, const QJsonValue &value);
     // The main window's keys; `window` centres the dialogs. Returns false for a key it does not know.
     bool mainWindowMessage(const QString &key, const QJsonValue &value, QWidget *window);
