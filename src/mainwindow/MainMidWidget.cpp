@@ -276,6 +276,7 @@ void MainMidWidget::connectSignals()
     connect(m_sitesBtn, &QPushButton::clicked, this, &MainMidWidget::onSitesBtnClicked);
     connect(m_prodsBtn, &QPushButton::clicked, this, &MainMidWidget::onProductsBtnClicked);
     connect(this, &MainMidWidget::sSwitchToPage, this, &MainMidWidget::onSwitchToPage);
+    initPageMessages();
 
     Pages *pagesHub = Pages::Instance();
     connect(pagesHub, &Pages::sBrowseFirstPage, this, &MainMidWidget::onViewBrowserFirstPage);

@@ -7,6 +7,7 @@
 
 #include "config/LanguageNotify.h"
 #include "data/LibraryItem.h"
+#include "mainwindow/PageMessageDispatcher.h"
 #include "qcef/QCefView.h"
 
 #include <QList>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class BallWd;
 class CefBrowserWidget;
@@ -125,12 +128,17 @@ public slots:
     void onUserInfoUpdate(int type);
     void onSwitchPrePage();
     void onSwitchNextPage();
+    // The middle area's page messages (MainMidWidgetPageMessages.cpp).
+    void onWebJsNotify(const QString &key, const QJsonValue &value);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class PageMessageArea;
+
     void buildForm();
+    void initPageMessages();
     void initMenuButtons(bool first);
     void connectSignals();
     void refreshBadge();
@@ -155,6 +163,9 @@ private:
     CefViewWidget *m_productsView = nullptr;
     int m_sweepDelayMs = 1000;
     QVector<LibraryItemPtr> m_lastSweep;
+    // Declared in this order so the dispatcher goes before the area it acts on.
+    std::unique_ptr<PageMessageDispatcher::MidArea> m_pageMessageArea;
+    std::unique_ptr<PageMessageDispatcher> m_pageMessages;
 
     // Form.
     QWidget *m_leftWd = nullptr;
