@@ -20,6 +20,7 @@ private slots:
     void hostilePagesReadInLinearTime_data();
     void hostilePagesReadInLinearTime();
     void firstBaseAddressCounts();
+    void stopsWhenAborted();
 };
 
 void TestHtmlMediaExtractor::hostilePagesReadInLinearTime_data()
@@ -61,6 +62,20 @@ void TestHtmlMediaExtractor::firstBaseAddressCounts()
     const MediaInfo info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/page"));
     QCOMPARE(info.options.value(0).url, QStringLiteral("https://cdn.example/media/v.mp4"));
     QCOMPARE(info.title, QStringLiteral("Tom & Jerry \U0001F600&"));
+}
+
+void TestHtmlMediaExtractor::stopsWhenAborted()
+{
+    // The engine shuts down while a large page is read: the reader stops instead of reading on.
+    QByteArray page;
+    for (int i = 0; i < 5000; ++i) {
+        page += "<p>text</p>";
+    }
+    page += R"(<video src="late.mp4"></video>)";
+    const std::atomic<bool> abort{true};
+    const MediaInfo info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/"), &abort);
+    QVERIFY(info.options.isEmpty());
+    QCOMPARE(HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/")).options.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHtmlMediaExtractor)

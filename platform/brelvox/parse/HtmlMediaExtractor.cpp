@@ -425,7 +425,7 @@ QString HtmlMediaExtractor::extensionOf(const QString &url, const QString &mimeT
     return QStringLiteral("mp4");
 }
 
-MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pageUrl)
+MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pageUrl, const std::atomic<bool> *abort)
 {
     MediaInfo info;
     info.pageUrl = pageUrl;
@@ -445,6 +445,9 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
     int tags = 0;
     int i = html.indexOf(QLatin1Char('<'));
     while (i >= 0 && i < html.size() && tags < kMaxTags) {
+        if (abort && tags % 1024 == 0 && abort->load()) {
+            break;
+        }
         ++tags;
         if (html.midRef(i, 4) == QLatin1String("<!--")) {
             const int close = html.indexOf(QLatin1String("-->"), i + 4);

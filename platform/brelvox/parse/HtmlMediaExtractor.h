@@ -9,13 +9,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 namespace brelvox
 {
 
 class HtmlMediaExtractor
 {
 public:
-    static MediaInfo extract(const QByteArray &html, const QString &pageUrl);
+    // Stops reading, with what it found so far, once `abort` is raised.
+    static MediaInfo extract(const QByteArray &html, const QString &pageUrl, const std::atomic<bool> *abort = nullptr);
 
     // How a stream is delivered and which file extension it becomes, from its address and its declared type.
     static MediaOption::Delivery deliveryOf(const QString &url, const QString &mimeType);

@@ -313,7 +313,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         return outcome;
     }
 
-    const MediaInfo found = HtmlMediaExtractor::extract(page.body, page.effectiveUrl);
+    const MediaInfo found = HtmlMediaExtractor::extract(page.body, page.effectiveUrl, options.abort);
     info = found;
     info.pageUrl = url;
     info.options.clear();
