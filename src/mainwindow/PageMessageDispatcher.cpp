@@ -47,8 +47,7 @@ void PageMessageDispatcher::Services::download(const QJsonObject &request)
 
 void PageMessageDispatcher::Services::batchDownload(const QJsonObject &request)
 {
-    Q_UNUSED(request)
-    qCWarning(lcMainWindow) << "batch downloads from pages are not available yet";
+    DataManage::Instance()->batchDownload(request, true);
 }
 
 void PageMessageDispatcher::Services::checkUpdate()
