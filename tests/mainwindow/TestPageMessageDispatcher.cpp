@@ -9,6 +9,7 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "mainwindow/HowToDownload10.h"
 #include "mainwindow/PageMessageDispatcher.h"
 #include "mainwindow/Pages.h"
@@ -62,7 +63,7 @@ public:
         calls << QStringLiteral("fullscreen %1").arg(int(fullScreen));
     }
     int currentParseFloatPageId() const override { return -1; }
-    OpenFrameWebview *openFrameWindow() const override { return nullptr; }
+    OpenFrameWebview *openFrameWindow() const override { return frame; }
     void openFrame(const QString &url, bool backgroundTrans) override
     {
         calls << QStringLiteral("frame ") + url + QLatin1Char(' ') + QString::number(int(backgroundTrans));
@@ -75,6 +76,7 @@ public:
     QStringList calls;
     bool sitesVisible = true;
     QString pendingSearch;
+    QPointer<OpenFrameWebview> frame;
 };
 
 // Records engine calls, dialogs and desktop requests into the middle area's list, so one list shows their order.
@@ -157,6 +159,8 @@ private slots:
     void keyTable_data();
     void keyTable();
     void downloadIndexGoesWithLaterParses();
+    void framedWindowMessages();
+    void fullScreenOnlyWithTheSiteBrowser();
     void readyMessages();
     void sitesPageReadyActsInBothHandlers();
     void mailTo_data();
@@ -275,6 +279,8 @@ void TestPageMessageDispatcher::keyTable_data()
     QTest::newRow("detail-url decoded") << "detail-url"
                                         << "{\"url\":\"https://v.test/%E4%BD%A0?q=a%20b\"}" << true
                                         << QStringList{QStringLiteral("parse https://v.test/\u4F60?q=a b 1 -1")};
+    QTest::newRow("download-index") << "download-index"
+                                    << "{\"index\":3}" << true << QStringList();
     QTest::newRow("download") << "download"
                               << "{\"url\":\"https://v.test/a\"}" << true
                               << QStringList{"download {\"url\":\"https://v.test/a\"}"};
@@ -377,6 +383,41 @@ void TestPageMessageDispatcher::downloadIndexGoesWithLaterParses()
             "parse https://v.test/a 1 3",
             "parse https://v.test/a -1 3",
             "parse https://v.test/a -1 0"}));
+}
+
+void TestPageMessageDispatcher::framedWindowMessages()
+{
+    m_mid->widget.resize(800, 600);
+    m_mid->widget.show();
+    auto *frame = new OpenFrameWebview(&m_mid->widget, false);
+    frame->loadUrl(QStringLiteral("https://app.example.test/korv/frame"), false);
+    m_mid->frame = frame;
+    frame->show();
+    QVERIFY(frame->isVisible());
+
+    // While a framed window is up, "page-close" does not take the user away from the page below it.
+    m_dispatcher->midAreaMessage(QStringLiteral("page-close"), QJsonValue());
+    QVERIFY(m_mid->calls.isEmpty());
+    // Only a boolean true "close" closes it.
+    m_dispatcher->midAreaMessage(QStringLiteral("user-renovate"), parse(QStringLiteral("{\"close\":\"true\"}")));
+    m_dispatcher->midAreaMessage(QStringLiteral("user-renovate"), parse(QStringLiteral("{}")));
+    QVERIFY(frame->isVisible());
+    m_dispatcher->midAreaMessage(QStringLiteral("user-renovate"), parse(QStringLiteral("{\"close\":true}")));
+    QVERIFY(!frame->isVisible());
+    QVERIFY(!frame->view());
+
+    // Closed, "page-close" goes back home.
+    m_dispatcher->midAreaMessage(QStringLiteral("page-close"), QJsonValue());
+    QCOMPARE(m_mid->calls, QStringList{"switch 1 1"});
+    delete frame;
+}
+
+void TestPageMessageDispatcher::fullScreenOnlyWithTheSiteBrowser()
+{
+    m_mid->sitesVisible = false;
+    QVERIFY(m_dispatcher->midAreaMessage(QStringLiteral("fullscreen"), QJsonValue()));
+    QVERIFY(m_dispatcher->midAreaMessage(QStringLiteral("close"), QJsonValue()));
+    QVERIFY(m_mid->calls.isEmpty());
 }
 
 void TestPageMessageDispatcher::readyMessages()
