@@ -195,6 +195,11 @@ void TestDashManifest::asServersWrite_data()
   <mpd:Period><mpd:AdaptationSet mimeType="video/mp4"><mpd:SegmentTemplate media="$Number$.m4s" duration="2"/>
   <mpd:Representation id="v" bandwidth="1"/></mpd:AdaptationSet></mpd:Period></mpd:MPD>)")
                                        << "v" << 2.0 << urls({"1.m4s"});
+    QTest::newRow("bandwidths written as decimals or past any rate") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet mimeType="video/mp4">
+  <SegmentTemplate media="$RepresentationID$-$Bandwidth$.m4s" duration="2"/><Representation id="v" bandwidth="1.5e6"/>
+  <Representation id="w" bandwidth="99999999999999999999999"/></AdaptationSet></Period></MPD>)")
+                                                                     << "v" << 2.0 << urls({"v-1500000.m4s"});
 }
 
 void TestDashManifest::asServersWrite()

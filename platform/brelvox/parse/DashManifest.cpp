@@ -446,9 +446,9 @@ private:
             return representation.has(name) ? representation.value(name) : set.value(name);
         };
         out->id = representation.value("id");
-        if (!readTemplateNumber(representation, "bandwidth", 0, &out->bandwidth)) {
-            return fail(QStringLiteral("bad bandwidth"));
-        }
+        // A bandwidth only ranks the qualities: one written as a decimal or out of range is clamped, not refused.
+        out->bandwidth =
+            qBound<qint64>(0, clampedInt64(representation.value("bandwidth").toDouble()), kMaxTemplateValue);
         out->mimeType = attribute("mimeType");
         out->codecs = attribute("codecs");
         out->language = attribute("lang");
