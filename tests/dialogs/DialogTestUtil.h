@@ -1,23 +1,18 @@
 #pragma once
 
-// Helpers for the dialog tests: the process-wide objects over a memory keychain, and a record of analytics events.
+// Helpers for the dialog tests: the process-wide objects (the shared maker in support/TestAppObjects.h), and a
+// record of analytics events.
 
-#include "app/AppObjects.h"
-#include "data/SecretStore.h"
-#include "support/MemorySecretBackend.h"
+#include "support/TestAppObjects.h"
 
 #include <QStringList>
-
-#include <memory>
 
 namespace DialogTest
 {
 
-// The process-wide settings and database, with secrets in memory; keep it for the test's whole run.
 inline std::unique_ptr<AppObjects> makeAppObjects()
 {
-    return std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    return TestSupport::makeAppObjects();
 }
 
 // Collects the analytics client's "event:" log lines while it lives.

@@ -1,13 +1,13 @@
 // The About box: its texts from the edition, the platforms line, the update-check flag, Escape, the Learn More
 // link in its three forms, the close button's place and the re-translation.
 
-#include "DialogTestUtil.h"
 #include "config/AppColor.h"
 #include "config/AppInfo.h"
 #include "config/InitSkin.h"
 #include "dialogs/AboutDialog.h"
 #include "mainwindow/Pages.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -53,7 +53,7 @@ private:
 
 void TestAboutDialog::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")}) {
         QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
     }

@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "dialogs/CloseTipDialog.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ private:
 
 void TestCloseTipDialog::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
 }
 

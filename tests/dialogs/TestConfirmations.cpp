@@ -1,13 +1,13 @@
 // The two confirmation boxes: their answers per button, the keys, the delete box's place over the main window, and
 // that every way of closing the delete box reports through sClicked.
 
-#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
 #include "dialogs/DeleteMessageBox.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/StdMessageBox.h"
 #include "mainwindow/MainWindow.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -41,7 +41,7 @@ private:
 
 void TestConfirmations::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_main = new MainWindow;
     m_main->setGeometry(100, 100, 1000, 700);

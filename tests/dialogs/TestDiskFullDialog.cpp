@@ -1,12 +1,12 @@
 // The disk-full warning and the guard that runs before every download: when it warns, what each answer means,
 // and the "Don't show this again" box that stores at once.
 
-#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DiskFullDialog.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -35,7 +35,7 @@ private:
 
 void TestDiskFullDialog::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
 }
 

@@ -1,7 +1,6 @@
 // The download-complete card and the large-download banner: where the card stands, what "Click to check >" does,
 // how it ends, and the banner's height per language.
 
-#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
 #include "dialogs/DownloadCompleteTips.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Pages.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QEvent>
@@ -45,7 +45,7 @@ private:
 
 void TestDownloadNotices::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_main = new MainWindow;
     m_main->show();

@@ -1,11 +1,11 @@
 // The message dialog: answers per button on both button pages, placement over the parent, the wrapped text that
 // grows the dialog, the keys, and a click on a text without a link.
 
-#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/MessageDialog.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -51,7 +51,7 @@ private:
 
 void TestMessageDialog::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
         QDesktopServices::setUrlHandler(scheme, &m_urls, "open");

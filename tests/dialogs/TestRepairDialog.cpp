@@ -1,12 +1,12 @@
 // The service notice: which notice the URL table and the remembered flag give, the braced link, the escaping of
 // the remote texts, and where a click on the link goes.
 
-#include "DialogTestUtil.h"
 #include "account/User.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "dialogs/repair_dialog.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDesktopServices>
@@ -67,7 +67,7 @@ private:
 
 void TestRepairDialog::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
         QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
     }

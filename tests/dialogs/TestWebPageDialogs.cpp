@@ -2,7 +2,6 @@
 // application's own pages), the X, page messages, load failures, resizing, dragging and how each dialog ends its
 // view.
 
-#include "DialogTestUtil.h"
 #include "config/InitSkin.h"
 #include "dialogs/FullFrameWebview.h"
 #include "dialogs/OpenFrameWebview.h"
@@ -10,6 +9,7 @@
 #include "qcef/QCefContext.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -66,7 +66,7 @@ private:
 
 void TestWebPageDialogs::initTestCase()
 {
-    m_objects = DialogTest::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;

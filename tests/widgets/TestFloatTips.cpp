@@ -1,13 +1,11 @@
 // The float tips with their per-installation counters, the blue arrow bubble's show gating and the grey bubble's
 // placement, hover behaviour and close button.
 
-#include "app/AppObjects.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
-#include "data/SecretStore.h"
 #include "mainwindow/MainWindow.h"
-#include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/AutoCloseFloatTip.h"
@@ -46,8 +44,7 @@ private:
 
 void TestFloatTips::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_mainWindow = new MainWindow;
     QCOMPARE(g_mainWindow, m_mainWindow);

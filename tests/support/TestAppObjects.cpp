@@ -1,0 +1,15 @@
+#include "TestAppObjects.h"
+
+#include "MemorySecretBackend.h"
+#include "data/SecretStore.h"
+
+namespace TestSupport
+{
+
+std::unique_ptr<AppObjects> makeAppObjects()
+{
+    return std::make_unique<AppObjects>(
+        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+}
+
+} // namespace TestSupport

@@ -1,0 +1,17 @@
+#pragma once
+
+// The process-wide objects (settings, database, storage path, secrets) for a test that needs them, with the
+// secrets in an in-memory keychain so nothing reaches the machine's real one.
+
+#include "app/AppObjects.h"
+
+#include <memory>
+
+namespace TestSupport
+{
+
+// Make it on the GUI thread after the application object exists (initTestCase) and keep it for the test's whole
+// run; only one may exist at a time.
+std::unique_ptr<AppObjects> makeAppObjects();
+
+} // namespace TestSupport
