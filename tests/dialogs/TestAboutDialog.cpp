@@ -6,27 +6,16 @@
 #include "config/InitSkin.h"
 #include "dialogs/AboutDialog.h"
 #include "mainwindow/Pages.h"
+#include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-class AboutUrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestAboutDialog : public QObject
 {
@@ -38,7 +27,6 @@ public:
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
     void textsFromTheEdition();
     void platformsLineWithHiddenUser();
     void checkForUpdatesAndEscape();
@@ -48,28 +36,18 @@ private slots:
 
 private:
     std::unique_ptr<AppObjects> m_objects;
-    AboutUrlRecorder m_urls;
+    TestSupport::OpenedUrls m_urls{{QStringLiteral("http"), QStringLiteral("https")}};
 };
 
 void TestAboutDialog::initTestCase()
 {
     m_objects = TestSupport::makeAppObjects();
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")}) {
-        QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
-    }
 }
 
 void TestAboutDialog::init()
 {
     QVERIFY(InitSkin());
     m_urls.opened.clear();
-}
-
-void TestAboutDialog::cleanupTestCase()
-{
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")}) {
-        QDesktopServices::unsetUrlHandler(scheme);
-    }
 }
 
 void TestAboutDialog::textsFromTheEdition()

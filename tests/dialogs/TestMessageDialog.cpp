@@ -4,27 +4,16 @@
 #include "config/InitSkin.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/MessageDialog.h"
+#include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
-#include <QDesktopServices>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestMessageDialog : public QObject
 {
@@ -35,7 +24,6 @@ public:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup() { DialogRunner::clearAnswers(); }
     void answers_data();
     void answers();
@@ -46,23 +34,13 @@ private slots:
 
 private:
     std::unique_ptr<AppObjects> m_objects;
-    UrlRecorder m_urls;
+    TestSupport::OpenedUrls m_urls{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}};
 };
 
 void TestMessageDialog::initTestCase()
 {
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
-        QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
-    }
-}
-
-void TestMessageDialog::cleanupTestCase()
-{
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
-        QDesktopServices::unsetUrlHandler(scheme);
-    }
 }
 
 void TestMessageDialog::answers_data()

@@ -5,27 +5,16 @@
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "dialogs/repair_dialog.h"
+#include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
-#include <QDesktopServices>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
-
-class RepairUrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace
 {
@@ -52,7 +41,6 @@ public:
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
     void whichNotice_data();
     void whichNotice();
     void completedNoticeOnlyOnce();
@@ -62,15 +50,12 @@ private slots:
 
 private:
     std::unique_ptr<AppObjects> m_objects;
-    RepairUrlRecorder m_urls;
+    TestSupport::OpenedUrls m_urls{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}};
 };
 
 void TestRepairDialog::initTestCase()
 {
     m_objects = TestSupport::makeAppObjects();
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
-        QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
-    }
 }
 
 void TestRepairDialog::init()
@@ -78,13 +63,6 @@ void TestRepairDialog::init()
     QVERIFY(InitSkin());
     Config::Instance()->setYoutubeUpdate(false);
     m_urls.opened.clear();
-}
-
-void TestRepairDialog::cleanupTestCase()
-{
-    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")}) {
-        QDesktopServices::unsetUrlHandler(scheme);
-    }
 }
 
 void TestRepairDialog::whichNotice_data()
