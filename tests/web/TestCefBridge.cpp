@@ -2,13 +2,13 @@
 // other threads, the home page's height reports, page URLs and page messages.
 
 #include "config/InitSkin.h"
-#include "qcef/QCefContext.h"
+#include "qcef/QCefSetting.h"
 #include "support/FakeCefViewBackend.h"
+#include "support/FakeWebBridge.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -66,7 +66,7 @@ private:
     CefViewWidget *makeView(int code, const QUrl &url, CefBridge *bridge = nullptr);
     static QStringList scriptsOf(CefViewWidget *view) { return FakeCefViewBackend::of(view)->scripts(); }
 
-    QCefContext *m_context = nullptr;
+    std::unique_ptr<TestSupport::FakeWebBridge> m_web;
     CefBridge *m_bridge = nullptr;
     QCefSetting m_setting;
     QList<QPointer<CefViewWidget>> m_views;
@@ -76,10 +76,7 @@ void TestCefBridge::initTestCase()
 {
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     QVERIFY(InitSkin());
-    FakeCefViewBackend::install();
-    QCefConfig config;
-    m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_web = std::make_unique<TestSupport::FakeWebBridge>();
     m_bridge = CefBridge::Instance();
     QVERIFY(m_bridge);
 }
@@ -94,10 +91,8 @@ void TestCefBridge::cleanup()
 
 void TestCefBridge::cleanupTestCase()
 {
-    delete m_bridge;
+    m_web.reset();
     QVERIFY(!CefBridge::Instance());
-    delete m_context;
-    FakeCefViewBackend::uninstall();
 }
 
 CefViewWidget *TestCefBridge::makeView(int code, const QUrl &url, CefBridge *bridge)

@@ -2,17 +2,19 @@
 // two one-place buffers.
 
 #include "config/InitSkin.h"
-#include "qcef/QCefContext.h"
+#include "qcef/QCefSetting.h"
 #include "support/FakeCefViewBackend.h"
+#include "support/FakeWebBridge.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
 
-#include <QApplication>
 #include <QMap>
 #include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 using TestSupport::FakeCefViewBackend;
 
@@ -69,7 +71,7 @@ private:
     // Scripts received by code, in order: "code: script".
     QStringList received() const;
 
-    QCefContext *m_context = nullptr;
+    std::unique_ptr<TestSupport::FakeWebBridge> m_web;
     QCefSetting m_setting;
     QMap<int, QPointer<CefViewWidget>> m_views;
 };
@@ -78,10 +80,7 @@ void TestWebFunctions::initTestCase()
 {
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     QVERIFY(InitSkin());
-    FakeCefViewBackend::install();
-    QCefConfig config;
-    m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_web = std::make_unique<TestSupport::FakeWebBridge>();
 }
 
 void TestWebFunctions::init()
@@ -107,9 +106,7 @@ void TestWebFunctions::cleanup()
 
 void TestWebFunctions::cleanupTestCase()
 {
-    delete CefBridge::Instance();
-    delete m_context;
-    FakeCefViewBackend::uninstall();
+    m_web.reset();
 }
 
 void TestWebFunctions::setFlags(int flags)
