@@ -4,12 +4,11 @@
 #include "qcef/QCefSetting.h"
 #include "web/CefViewWidget.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 FullFrameWebview::FullFrameWebview(QWidget *parent)
-    : QDialog(parent)
+    : DraggableWebDialog(parent)
     , m_nav(new QWidget(this))
     , m_closeBtn(new QPushButton(this))
     , m_webView(new QWidget(this))
@@ -40,7 +39,6 @@ FullFrameWebview::FullFrameWebview(QWidget *parent)
     m_closeBtn->move(20, 20);
     // Above the page, or it could never be pressed while the page loads.
     m_closeBtn->raise();
-    m_backgroundTrans = false;
 }
 
 FullFrameWebview::~FullFrameWebview()
@@ -101,30 +99,4 @@ void FullFrameWebview::resizeEvent(QResizeEvent *event)
     m_webView->setGeometry(0, 0, width(), height());
     m_nav->setGeometry(m_nav->x(), m_nav->y(), width(), m_nav->height());
     m_closeBtn->move(20, 20);
-}
-
-void FullFrameWebview::mousePressEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans) {
-        return;
-    }
-    m_pressPos = event->pos();
-    m_dragging = true;
-}
-
-void FullFrameWebview::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans || !m_dragging) {
-        return;
-    }
-    move(event->pos() + pos() - m_pressPos);
-}
-
-void FullFrameWebview::mouseReleaseEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-    if (m_backgroundTrans) {
-        return;
-    }
-    m_dragging = false;
 }

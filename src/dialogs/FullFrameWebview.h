@@ -4,17 +4,16 @@
 // for a pop-up page. Its X shows while the page loads; a failed load closes it, and the page closes it with the
 // message "main-full-page-close". Only a page of the application's own origin gets the page bridge.
 
+#include "dialogs/DraggableWebDialog.h"
 #include "web/CefBridge.h"
 
-#include <QDialog>
 #include <QJsonValue>
-#include <QPoint>
 #include <QRect>
 
 class CefViewWidget;
 class QPushButton;
 
-class FullFrameWebview : public QDialog
+class FullFrameWebview : public DraggableWebDialog
 {
     Q_OBJECT
 
@@ -24,7 +23,6 @@ public:
 
     CefViewWidget *view() const { return m_view; }
     QPushButton *closeButton() const { return m_closeBtn; }
-    bool isDragging() const { return m_dragging; }
 
 public slots:
     // Creates the view for the address; called once per dialog.
@@ -35,18 +33,12 @@ public slots:
     void onMainWindowSizeChange(QRect geo);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *m_nav;
     QPushButton *m_closeBtn;
     QWidget *m_webView;
-    QPoint m_pressPos;
-    bool m_dragging = false;
-    bool m_backgroundTrans = false;
     int m_pageType = PAGE_FULL_WINDOW_WEB;
     CefViewWidget *m_view = nullptr;
 };

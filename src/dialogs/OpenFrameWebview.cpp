@@ -5,7 +5,6 @@
 #include "web/CefViewWidget.h"
 
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,7 +16,7 @@ const QString kFramedSheet = QStringLiteral("QFrame#frame{border-width: 1px 1px 
 } // namespace
 
 OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool standalone)
-    : QDialog(parent)
+    : DraggableWebDialog(parent)
     , m_frame(new QFrame(this))
     , m_webView(new QWidget(m_frame))
     , m_nav(new QWidget(this))
@@ -52,7 +51,6 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool standalone)
     m_closeBtn->clearFocus();
     connect(m_closeBtn, &QPushButton::clicked, this, &OpenFrameWebview::onCloseBtnClicked);
     QTimer::singleShot(300, this, [this] { m_closeBtn->move(0, 0); });
-    m_backgroundTrans = false;
 }
 
 OpenFrameWebview::~OpenFrameWebview()
@@ -89,30 +87,4 @@ void OpenFrameWebview::resizeEvent(QResizeEvent *event)
     m_webView->setGeometry(0, 0, width(), height());
     m_nav->setGeometry(m_nav->x(), m_nav->y(), width(), m_nav->height());
     m_closeBtn->move(0, 0);
-}
-
-void OpenFrameWebview::mousePressEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans) {
-        return;
-    }
-    m_pressPos = event->pos();
-    m_dragging = true;
-}
-
-void OpenFrameWebview::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans || !m_dragging) {
-        return;
-    }
-    move(event->pos() + pos() - m_pressPos);
-}
-
-void OpenFrameWebview::mouseReleaseEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-    if (m_backgroundTrans) {
-        return;
-    }
-    m_dragging = false;
 }

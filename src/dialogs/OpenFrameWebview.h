@@ -5,14 +5,13 @@
 // other way the window is only hidden and its view stays, ready to be shown again. Only a page of the
 // application's own origin gets the page bridge.
 
-#include <QDialog>
-#include <QPoint>
+#include "dialogs/DraggableWebDialog.h"
 
 class CefViewWidget;
 class QFrame;
 class QPushButton;
 
-class OpenFrameWebview : public QDialog
+class OpenFrameWebview : public DraggableWebDialog
 {
     Q_OBJECT
 
@@ -26,16 +25,12 @@ public:
     CefViewWidget *view() const { return m_view; }
     QPushButton *closeButton() const { return m_closeBtn; }
     bool isStandalone() const { return m_standalone; }
-    bool isDragging() const { return m_dragging; }
 
 public slots:
     void loadUrl(const QString &url, bool backgroundTrans);
     void onCloseBtnClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -43,9 +38,6 @@ private:
     QWidget *m_webView;
     QWidget *m_nav;
     QPushButton *m_closeBtn;
-    QPoint m_pressPos;
-    bool m_dragging = false;
-    bool m_backgroundTrans = false;
     bool m_standalone;
     CefViewWidget *m_view = nullptr;
 };
