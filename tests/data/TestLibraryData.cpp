@@ -3,6 +3,7 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/LibraryData.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -27,13 +28,6 @@ QString legacyEncipher(const QString &url)
 QString sealed(const QString &url)
 {
     return aes_encoder(url, EditionSettings::libraryUrlKey());
-}
-
-QStringList g_messages;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_messages << message;
 }
 
 } // namespace
@@ -212,10 +206,13 @@ private slots:
         run(QStringLiteral("UPDATE library SET state = 2 WHERE insert_time = 104"));
         addRow(106, QStringLiteral("undecodable"), QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA=="));
 
-        g_messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-        const QVector<LibraryItemPtr> items = readOnThread(visibleRows() + QStringLiteral(" ORDER BY fileId DESC"));
-        qInstallMessageHandler(previous);
+        QStringList messages;
+        QVector<LibraryItemPtr> items;
+        {
+            TestSupport::LogCapture log;
+            items = readOnThread(visibleRows() + QStringLiteral(" ORDER BY fileId DESC"));
+            messages = log.messages();
+        }
 
         QCOMPARE(items.size(), 5);
         QStringList titles;
@@ -240,8 +237,8 @@ private slots:
         // A running download is read from the storage folder, not from its save folder.
         QCOMPARE(items.at(1)->path, StoragePath::defaultStoragePath() + QStringLiteral("running.mp4"));
 
-        QVERIFY(!g_messages.isEmpty());
-        for (const QString &message : qAsConst(g_messages)) {
+        QVERIFY(!messages.isEmpty());
+        for (const QString &message : qAsConst(messages)) {
             QVERIFY2(!message.contains(QLatin1String("cdn.example")), qPrintable(message));
             QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
         }

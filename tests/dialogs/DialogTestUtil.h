@@ -3,8 +3,10 @@
 // Helpers for the dialog tests: the process-wide objects (the shared maker in support/TestAppObjects.h), and a
 // record of analytics events.
 
+#include "support/LogCapture.h"
 #include "support/TestAppObjects.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace DialogTest
@@ -19,30 +21,13 @@ inline std::unique_ptr<AppObjects> makeAppObjects()
 class AnalyticsEvents
 {
 public:
-    AnalyticsEvents()
+    QStringList events() const
     {
-        s_events = &m_events;
-        m_previous = qInstallMessageHandler(&AnalyticsEvents::record);
+        return m_log.messages("app.services").filter(QRegularExpression(QStringLiteral("^event:")));
     }
-    ~AnalyticsEvents()
-    {
-        qInstallMessageHandler(m_previous);
-        s_events = nullptr;
-    }
-    QStringList events() const { return m_events; }
 
 private:
-    static void record(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_events && context.category && QByteArray(context.category) == "app.services"
-            && message.startsWith(QLatin1String("event:"))) {
-            s_events->append(message);
-        }
-    }
-
-    static inline QStringList *s_events = nullptr;
-    QStringList m_events;
-    QtMessageHandler m_previous = nullptr;
+    TestSupport::LogCapture m_log;
 };
 
 } // namespace DialogTest

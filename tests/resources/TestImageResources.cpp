@@ -4,6 +4,7 @@
 
 #include "ImageTable.h"
 #include "config/EditionSettings.h"
+#include "support/LogCapture.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 
@@ -184,18 +185,6 @@ QString editionStyleSheet()
 {
     QFile file(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QStringList g_styleWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-// Qt reports a style sheet it cannot parse only as a warning, and then ignores the whole sheet.
-void recordStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Could not parse"))) {
-        g_styleWarnings << message;
-    }
-    g_previousHandler(type, context, message);
 }
 
 bool imageHasInk(const QImage &image)
@@ -403,8 +392,7 @@ void TestImageResources::everyEntryIsUsed()
 
 void TestImageResources::controlsWithIcons()
 {
-    g_styleWarnings.clear();
-    g_previousHandler = qInstallMessageHandler(recordStyleWarnings);
+    TestSupport::LogCapture log;
     qApp->setStyleSheet(m_styleSheet);
     QWidget panel;
     panel.setObjectName(QStringLiteral("MainWindow"));
@@ -584,9 +572,10 @@ void TestImageResources::controlsWithIcons()
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!TestSupport::saveScreenshot(&panel, QStringLiteral("resources_controls_with_icons")).isEmpty());
-    qInstallMessageHandler(g_previousHandler);
+    // Qt reports a style sheet it cannot parse only as a warning, and then ignores the whole sheet.
+    const QStringList styleWarnings = log.messages().filter(QStringLiteral("Could not parse"));
     qApp->setStyleSheet(QString());
-    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
+    QVERIFY2(styleWarnings.isEmpty(), qPrintable(styleWarnings.join(QLatin1Char('\n'))));
 }
 
 void TestImageResources::pictureGallery()

@@ -3,6 +3,7 @@
 
 #include "qcef/QCefContext.h"
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <atomic>
 #include <memory>
 
 using TestSupport::HttpResponse;
@@ -23,17 +23,6 @@ using TestSupport::HttpTestServer;
 
 namespace
 {
-std::atomic<int> g_droppedHello{0};
-QtMessageHandler g_previousHandler = nullptr;
-
-void countDrops(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("untrusted page dropped, key: hello"))) {
-        ++g_droppedHello;
-    }
-    g_previousHandler(type, context, message);
-}
-
 const char kHelloPage[] = "<html><body><script>"
                           "window.addEventListener('load', function () {"
                           "  window.CefViewClient.invokeMethod(JSON.stringify({key: 'hello', value: location.origin}));"
@@ -116,11 +105,7 @@ CefViewWidget *TestCefBridgeEngine::openAppPage(const QUrl &url, int code)
 void TestCefBridgeEngine::onlyTheApplicationOriginIsHeard()
 {
     QSignalSpy notes(CefBridge::Instance(), &CefBridge::webJsNotify);
-    g_droppedHello = 0;
-    g_previousHandler = qInstallMessageHandler(countDrops);
-    struct Restore {
-        ~Restore() { qInstallMessageHandler(g_previousHandler); }
-    } restore;
+    TestSupport::LogCapture log;
 
     const QUrl trusted = m_app.url(QStringLiteral("/hello"));
     QUrl otherHost = trusted;
@@ -130,7 +115,7 @@ void TestCefBridgeEngine::onlyTheApplicationOriginIsHeard()
     openAppPage(otherHost, PAGE_EXTRA_WEB);
 
     // The two copies served from another port and another host name speak too, and are dropped at the view.
-    QTRY_COMPARE_WITH_TIMEOUT(g_droppedHello.load(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("untrusted page dropped, key: hello")), 2, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 1, 30000);
     QCOMPARE(notes.first().at(0).toString(), QStringLiteral("hello"));
     QCOMPARE(notes.first().at(1).value<QJsonValue>().toString(), trusted.adjusted(QUrl::RemovePath).toString());

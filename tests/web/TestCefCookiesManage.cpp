@@ -4,6 +4,7 @@
 #include "engine/Brelvox.h"
 #include "qcef/QCefContext.h"
 #include "support/BrelvoxCallLog.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
@@ -27,15 +28,6 @@ QNetworkCookie cookie(const QByteArray &name, const QByteArray &value, const QSt
     made.setDomain(domain);
     made.setPath(QStringLiteral("/"));
     return made;
-}
-
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_log.append(message);
-    g_previousHandler(type, context, message);
 }
 
 const QString kLogin = QStringLiteral("https://accounts.example.com/login?next=%2Fwatch");
@@ -445,17 +437,19 @@ void TestCefCookiesManage::nonWebLoginPagesAreNotOpened()
 void TestCefCookiesManage::cookieValuesStayOutOfTheLog()
 {
     m_context->cookieCache()->insert(cookie("SID", "SECRET-VALUE-77", QStringLiteral(".example.com")));
-    g_log.clear();
-    g_previousHandler = qInstallMessageHandler(keepLog);
+    QStringList logged;
     QSignalSpy handed(registry(), &CefCookiesManage::toBrelvoxOpearate);
-    registry()->openWebLogin(kLogin, kSource, QStringLiteral("1;4"), CefCookiesManage::OperateParsePanel, 3);
-    m_context->VisitUrlCookies(kLogin);
-    const bool arrived = handed.wait(5000);
-    qInstallMessageHandler(g_previousHandler);
-    QVERIFY(arrived);
+    {
+        TestSupport::LogCapture log;
+        registry()->openWebLogin(kLogin, kSource, QStringLiteral("1;4"), CefCookiesManage::OperateParsePanel, 3);
+        m_context->VisitUrlCookies(kLogin);
+        const bool arrived = handed.wait(5000);
+        logged = log.messages();
+        QVERIFY(arrived);
+    }
     QVERIFY(handed.first().at(1).toString().contains(QLatin1String("SECRET-VALUE-77")));
-    QVERIFY(!g_log.isEmpty());
-    for (const QString &line : qAsConst(g_log)) {
+    QVERIFY(!logged.isEmpty());
+    for (const QString &line : qAsConst(logged)) {
         QVERIFY2(!line.contains(QLatin1String("SECRET-VALUE-77")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("next=")), qPrintable(line));
     }
