@@ -2,6 +2,7 @@
 
 #include "parse/HtmlMediaExtractor.h"
 #include "parse/Numbers.h"
+#include "parse/WebAddress.h"
 
 #include <QPair>
 #include <QRegularExpression>
@@ -161,16 +162,6 @@ struct ReaderAttributes {
     bool has(const char *name) const { return attributes.hasAttribute(QLatin1String(name)); }
     QStringRef value(const char *name) const { return attributes.value(QLatin1String(name)); }
 };
-
-QString resolve(const QString &base, const QString &reference)
-{
-    const QUrl resolved = QUrl(base).resolved(QUrl(reference.trimmed()));
-    const QString scheme = resolved.scheme().toLower();
-    if (!resolved.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        return QString();
-    }
-    return resolved.toString(QUrl::FullyEncoded);
-}
 
 bool readRange(const QString &text, DashSegment *segment)
 {
@@ -404,7 +395,7 @@ private:
     QString baseOf(const Node &node, const QString &parentBase) const
     {
         const Node *base = child(node, Tag::BaseUrl);
-        return base ? resolve(parentBase, base->text) : parentBase;
+        return base ? resolveWebAddress(QUrl(parentBase), base->text) : parentBase;
     }
 
     bool readPeriod(int periodIndex, const QString &mpdBase, double seconds, QList<DashRepresentation> *found)
@@ -517,7 +508,7 @@ private:
         }
         if (initialization) {
             const QString source = initialization->value("sourceURL");
-            out->init.url = source.isEmpty() ? base : resolve(base, source);
+            out->init.url = source.isEmpty() ? base : resolveWebAddress(QUrl(base), source);
             if (out->init.url.isEmpty() || !readRange(initialization->value("range"), &out->init)) {
                 return fail(QStringLiteral("bad header address"));
             }
@@ -535,7 +526,7 @@ private:
             }
             DashSegment segment;
             const QString media = node.value("media");
-            segment.url = media.isEmpty() ? base : resolve(base, media);
+            segment.url = media.isEmpty() ? base : resolveWebAddress(QUrl(base), media);
             if (segment.url.isEmpty() || !readRange(node.value("mediaRange"), &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
@@ -580,15 +571,15 @@ private:
             return fail(QStringLiteral("template without media"));
         }
         if (!t.initialization.isEmpty()) {
-            representation->init.url =
-                resolve(base, fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
+            representation->init.url = resolveWebAddress(
+                QUrl(base), fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
         }
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            segment.url =
-                resolve(base, fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
+            segment.url = resolveWebAddress(
+                QUrl(base), fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
             representation->segments.append(segment);
         };
         if (hasTimeline) {

@@ -1,6 +1,7 @@
 #include "parse/HlsPlaylist.h"
 
 #include "parse/Numbers.h"
+#include "parse/WebAddress.h"
 
 #include <QHash>
 #include <QUrl>
@@ -55,16 +56,6 @@ QHash<QString, QString> readAttributes(const QString &text)
         attributes.insert(key, value);
     }
     return attributes;
-}
-
-QString resolve(const QUrl &base, const QString &reference)
-{
-    const QUrl resolved = base.resolved(QUrl(reference.trimmed()));
-    const QString scheme = resolved.scheme().toLower();
-    if (!resolved.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        return QString();
-    }
-    return resolved.toString(QUrl::FullyEncoded);
 }
 
 // "length[@offset]"; the range must end within kMaxByteValue.
@@ -313,7 +304,7 @@ HlsPlaylist HlsPlaylist::parse(
                 rendition.name = attributes.value(QStringLiteral("NAME"));
                 rendition.language = attributes.value(QStringLiteral("LANGUAGE"));
                 const QString uri = attributes.value(QStringLiteral("URI"));
-                rendition.url = uri.isEmpty() ? QString() : resolve(base, uri);
+                rendition.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
                 rendition.isDefault = attributes.value(QStringLiteral("DEFAULT")).toUpper() == QLatin1String("YES");
                 if (playlist.renditions.size() >= kMaxRenditions) {
                     playlist.error = QStringLiteral("too many renditions");
@@ -369,7 +360,7 @@ HlsPlaylist HlsPlaylist::parse(
                 } else if (method == QLatin1String("AES-128") && clearFormat) {
                     HlsKey key;
                     const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
-                    key.url = uri.isEmpty() ? QString() : resolve(base, uri);
+                    key.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
                     const QString iv = attributes.value(QStringLiteral("IV"));
                     if (key.url.isEmpty() || (!iv.isEmpty() && !readIv(iv, &key.iv))) {
                         playlist.error = QStringLiteral("bad key");
@@ -392,7 +383,7 @@ HlsPlaylist HlsPlaylist::parse(
                 const QHash<QString, QString> attributes = readAttributes(value);
                 HlsMap map;
                 const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
-                map.url = uri.isEmpty() ? QString() : resolve(base, uri);
+                map.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
                 const QString range = attributes.value(QStringLiteral("BYTERANGE"));
                 if (map.url.isEmpty()
                     || (!range.isEmpty() && !readByteRange(range, 0, &map.byteOffset, &map.byteLength))) {
@@ -426,7 +417,7 @@ HlsPlaylist HlsPlaylist::parse(
             playlist.error = QStringLiteral("undefined variable");
             return playlist;
         }
-        const QString resolved = resolve(base, line);
+        const QString resolved = resolveWebAddress(base, line);
         if (expectVariantUri) {
             expectVariantUri = false;
             if (resolved.isEmpty()) {
