@@ -5,9 +5,10 @@
 #include <QObject>
 #include <QString>
 
-class User : public QObject
+class User final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(User)
 
 public:
     static User *Instance();

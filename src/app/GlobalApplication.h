@@ -6,9 +6,10 @@
 #include <QApplication>
 #include <QStringList>
 
-class GlobalApplication : public QApplication
+class GlobalApplication final : public QApplication
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GlobalApplication)
 
 public:
     GlobalApplication(int &argc, char **argv);

@@ -8,9 +8,10 @@
 #include <QObject>
 #include <QString>
 
-class QAESEncryption : public QObject
+class QAESEncryption final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QAESEncryption)
 
 public:
     enum Aes {

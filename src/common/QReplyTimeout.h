@@ -7,9 +7,10 @@
 
 class QNetworkReply;
 
-class QReplyTimeout : public QObject
+class QReplyTimeout final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QReplyTimeout)
 
 public:
     QReplyTimeout(QNetworkReply *reply, int milliseconds);

@@ -10,9 +10,10 @@
 
 #include <atomic>
 
-class Stdthread : public QThread
+class Stdthread final : public QThread
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Stdthread)
 
 public:
     Stdthread();

@@ -7,9 +7,10 @@
 #include <QThread>
 #include <QUrl>
 
-class ClientConfigFetch : public QThread
+class ClientConfigFetch final : public QThread
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ClientConfigFetch)
 
 public:
     ClientConfigFetch(const QUrl &address, const QByteArray &version, const QByteArray &body, int timeoutMs);

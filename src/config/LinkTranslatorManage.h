@@ -10,9 +10,10 @@
 class LanguageNotify;
 class QTranslator;
 
-class LinkTranslatorManage : public QObject
+class LinkTranslatorManage final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LinkTranslatorManage)
 
 public:
     // Created on first use, never destroyed.

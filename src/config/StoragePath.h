@@ -11,9 +11,10 @@
 
 class LocationRows;
 
-class StoragePath : public QObject
+class StoragePath final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StoragePath)
 
 public:
     // The writable application-data folder, ending in "/".

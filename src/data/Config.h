@@ -14,9 +14,10 @@
 class Database;
 class SecretStore;
 
-class Config : public QObject
+class Config final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Config)
 
 public:
     // The process-wide store over Database::Instance() and SecretStore::instance(), made at start-up on the GUI

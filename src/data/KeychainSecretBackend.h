@@ -5,9 +5,10 @@
 
 #include "data/SecretBackend.h"
 
-class KeychainSecretBackend : public SecretBackend
+class KeychainSecretBackend final : public SecretBackend
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KeychainSecretBackend)
 
 public:
     explicit KeychainSecretBackend(const QString &service, QObject *parent = nullptr);

@@ -15,9 +15,10 @@ class QSqlQuery;
 class QSqlRecord;
 struct sqlite3;
 
-class LibraryData : public QObject
+class LibraryData final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LibraryData)
 
 public:
     LibraryData();

@@ -50,9 +50,10 @@ enum PROGRESS_STATE {
     PROGRESS_STOPPED = 0x2000,
 };
 
-class LibraryItem : public QObject
+class LibraryItem final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LibraryItem)
 
 public:
     static constexpr int kMaxThreads = 64;

@@ -6,9 +6,10 @@
 #include <QObject>
 #include <QString>
 
-class NetworkErrorCode : public QObject
+class NetworkErrorCode final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NetworkErrorCode)
 
 public:
     // The one instance; created on first use (GUI thread) and never destroyed.

@@ -18,9 +18,10 @@
 
 #include <memory>
 
-class SecretStore : public QObject
+class SecretStore final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SecretStore)
 
 public:
     // The process-wide store, made at start-up on the GUI thread (app/AppObjects) over the system keychain or a

@@ -40,9 +40,10 @@ struct AdItem {
     int callbackId = -1;
 };
 
-class Ad : public QObject
+class Ad final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Ad)
 
 public:
     static Ad *Instance();

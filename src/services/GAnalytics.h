@@ -7,9 +7,10 @@
 
 class QTimer;
 
-class GAnalytics : public QObject
+class GAnalytics final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GAnalytics)
 
 public:
     enum LogLevel {
