@@ -146,7 +146,9 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
     item->medialocation = job.kind;
     item->relativepath = job.name;
     item->path = job.destination;
-    SubtitleDownloader::Instance()->renameSubtitles(item->fileId, job.destination);
+    if (item->has_cc > 0) {
+        SubtitleDownloader::Instance()->renameSubtitles(item->fileId, job.destination);
+    }
     const int fileId = item->fileId;
     const qint64 size = item->filesize;
     const int kind = item->medialocation;

@@ -438,7 +438,9 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     item->is_batch = is_batch;
     item->meta = meta;
     item->playlist_head = playlistHead;
-    int locationId = StoragePath::Instance()->locationId(saveLocation);
+    // The current location's id is held in memory; any other folder is looked up (and registered when new).
+    const bool current = saveLocation.isEmpty() || saveLocation == StoragePath::Instance()->path(false);
+    int locationId = StoragePath::Instance()->locationId(current ? QString() : saveLocation);
     if (locationId < 0) {
         locationId = StoragePath::Instance()->saveNewLocationAndGetId(saveLocation);
     }
