@@ -5,6 +5,7 @@
 // 2. 200 files of 30 kB one after another: the engine against one `curl -o` per file (target: at most 1.5x).
 // 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
 //    bytes the server sent over the file's size with 8 connections (target: under 1 %).
+// 4. The time from a pause to its report while the system still writes the data out.
 // Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
 #include "support/BrelvoxRecorder.h"
@@ -243,6 +244,38 @@ int main(int argc, char **argv)
     std::printf("   speed-up with 8 connections: %.2f (target >= 7.2)\n", median(oneTimes) / median(eightTimes));
     std::printf("   bytes sent over the file size with 8 connections: %.2f %% (target < 1)\n", median(overhead));
     std::printf("   requests for the file with 8 connections: %.0f\n", median(requests));
+
+    // 4. Pausing while data is still being written out by the system: the range map is synced off the transfer
+    //    thread, so the pause is reported at once.
+    const qint64 fastSize = 2048 * mib;
+    HttpResponse fast = HttpResponse::pattern(fastSize);
+    fast.bytesPerSecond = 256 * mib;
+    QMetaObject::invokeMethod(
+        &server, [&] { server.route(QStringLiteral("/fast.bin"), fast); }, Qt::BlockingQueuedConnection);
+    std::printf("4. pause after 1.5 s of a download at 256 MiB/s, %d rounds\n", rounds);
+    std::vector<double> pauses;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+        recorder.clear();
+        QFile::remove(target);
+        QByteArray pathBytes = QFile::encodeName(target);
+        const QByteArray url = server.url(QStringLiteral("/fast.bin")).toString().toUtf8();
+        const int id = downloadFile(url.constData(), pathBytes.data(), false, 0, 0, "");
+        QThread::msleep(1500);
+        const Clock::time_point asked = Clock::now();
+        pauseDownload(id);
+        while (!recorder.has(id, EngineEvent::OperateState)) {
+            QThread::msleep(1);
+        }
+        pauses.push_back(seconds(recorder.last(id, EngineEvent::OperateState).at - asked) * 1000);
+        cancelDownoad(id);
+        QThread::msleep(200);
+        QFile::remove(target);
+        QFile::remove(target + QStringLiteral(".bxmap"));
+    }
+    std::printf("   pause reported after: median %.0f ms, worst %.0f ms\n",
+        median(pauses),
+        *std::max_element(pauses.begin(), pauses.end()));
 
     terminationAll();
     QMetaObject::invokeMethod(
