@@ -5,6 +5,7 @@
 #include "app/AppObjects.h"
 #include "common/SystemHelpers.h"
 #include "config/StoragePath.h"
+#include "data/Config.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
@@ -12,6 +13,7 @@
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,8 @@ private slots:
     void duplicates();
     void downloadingTest();
     void sourceLinkOfABatchRecord();
+    void failedParses();
+    void largeDownloadTipOncePerDay();
 
 private:
     // A finished video of `title`, downloaded and archived; `head` puts it into a list folder.
@@ -389,6 +393,58 @@ void TestDataManageLibrary::sourceLinkOfABatchRecord()
     QCOMPARE(view.size(), 1);
     QCOMPARE(view.first().value(0).toString(), page);
     m_hub->cancelDownload(item);
+}
+
+void TestDataManageLibrary::failedParses()
+{
+    const LibraryItemPtr item = m_hub->insertLibraryWithSnapshot(QString(),
+        QString(),
+        720,
+        0,
+        0,
+        QStringLiteral("Login"),
+        0,
+        QString(),
+        QString(),
+        m_server.url(QStringLiteral("/login-page")).toString(),
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    m_hub->downloadItem(item);
+    const int parseId = item->parseCallbackId;
+    QVERIFY(parseId > 0);
+    QSignalSpy updates(m_hub, &DataManage::sUpdateLibraryItem);
+
+    // A failed answer marks the item of its call id failed with the status; the site-login code keeps the login page.
+    m_hub->batchParseError(parseId, 0, 500);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), 500);
+    QCOMPARE(item->parseCallbackId, -1);
+    m_hub->batchParseErrorByFileId(item->fileId, 10003, QStringLiteral("https://v.example/sign-in"));
+    QCOMPARE(item->getHttpCode(), 10003);
+    QCOMPARE(item->redirectUrl, QStringLiteral("https://v.example/sign-in"));
+    QCOMPARE(updates.size(), 2);
+    m_hub->removeParseItemInfo(parseId);
+    QCOMPARE(m_hub->getLibraryItemPtrByCallbackId(parseId), LibraryItemPtr());
+    m_hub->cancelDownload(item);
+}
+
+void TestDataManageLibrary::largeDownloadTipOncePerDay()
+{
+    QSignalSpy tips(m_hub, &DataManage::sShowLargeDownloadTip);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Config::Instance()->setLargeDownloadTipTime(now - 86400);
+    m_hub->bulkDownloadWarning();
+    QCOMPARE(tips.size(), 0);
+    Config::Instance()->setLargeDownloadTipTime(now - 86402);
+    m_hub->bulkDownloadWarning();
+    m_hub->bulkDownloadWarning();
+    QCOMPARE(tips.size(), 1);
+    QVERIFY(Config::Instance()->getLargeDownloadTipTime() >= now);
 }
 
 QTEST_MAIN(TestDataManageLibrary)
