@@ -210,7 +210,9 @@ void TestDataManageLibrary::removeAllRunningItems()
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("cancelDownoad")), cancels + 3);
     QVERIFY(Database::Instance()->flushLibraryQueue());
     for (const LibraryItemPtr &item : qAsConst(items)) {
-        QVERIFY(!QFileInfo::exists(item->path));
+        // A cancel reaches a running download on its own thread, which may create its part file only after the
+        // hub removed it; the engine deletes that file itself once the cancel lands.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(item->path), 30000);
         QVERIFY(!QFileInfo::exists(item->path + QStringLiteral(".mp3")));
         QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
         QCOMPARE(m_hub->getLibraryItemPtrByCallbackId(item->getCallbackId()), LibraryItemPtr());
