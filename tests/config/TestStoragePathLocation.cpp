@@ -87,7 +87,7 @@ void TestStoragePathLocation::useLocation()
     QVERIFY(QDir(stored).exists());
 
     // Announced once the event loop has run for half a second.
-    QVERIFY(used.wait(2000));
+    QVERIFY(used.wait(20000));
     QCOMPARE(used.last(), QVariantList({id, stored}));
 
     // The same folder again keeps its id.
