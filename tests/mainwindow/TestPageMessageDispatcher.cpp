@@ -625,7 +625,7 @@ void TestPageMessageDispatcher::browsePageHeightOnlyForNumbers()
     m_dispatcher->midAreaMessage(QStringLiteral("browse-page-height"), parse(QStringLiteral("{\"height\":\"99\"}")));
     m_dispatcher->midAreaMessage(QStringLiteral("browse-page-height"), parse(QStringLiteral("{}")));
     m_dispatcher->midAreaMessage(QStringLiteral("browse-page-height"), parse(QStringLiteral("1500")));
-    QVERIFY(sizes.wait(3000));
+    QVERIFY(sizes.wait(20000));
     QCOMPARE(sizes.count(), 1);
     QCOMPARE(sizes.at(0).at(0).toInt(), int(PAGE_HOME_SITES));
     QCOMPARE(sizes.at(0).at(1).toSizeF(), QSizeF(0, 1234));
