@@ -206,17 +206,18 @@ void TestStartup::settingsWrittenBeforeTheWindow()
     QVERIFY(setConfigValue(flag, QStringLiteral("1")));
     QVERIFY(setConfigValue(clientId, QString()));
 
-    // Started at login: the flag is "0" while the window exists, so start-up wrote it (the window only writes it when
-    // it goes). The empty client id was replaced by a new braced one.
+    // Started at login: while the window exists the flag says the run has not ended in order, as in every run, and
+    // the orderly end writes "0". The empty client id was replaced by a new braced one.
     QProcess atLogin;
     QByteArray log;
     QVERIFY2(startApp(atLogin, {QStringLiteral("-m")}, &log), log.constData());
-    QCOMPARE(configValue(flag), QStringLiteral("0"));
+    QCOMPARE(configValue(flag), QStringLiteral("1"));
     const QString id = configValue(clientId);
     QVERIFY2(
         QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$")).match(id).hasMatch(),
         qPrintable(id));
     QVERIFY2(stopApp(atLogin, log), log.constData());
+    QCOMPARE(configValue(flag), QStringLiteral("0"));
 
     // An ordinary start leaves the flag alone until the window goes, and keeps the client id.
     QVERIFY(setConfigValue(flag, QStringLiteral("1")));

@@ -44,7 +44,7 @@ void TestConfirmations::initTestCase()
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_main = new MainWindow;
-    m_main->setGeometry(100, 100, 1000, 700);
+    m_main->setGeometry(100, 100, 1100, 700);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
@@ -101,7 +101,7 @@ void TestConfirmations::deleteBoxCoversMainWindow()
 {
     DeleteMessageBox box(QStringLiteral("Do you really want to delete the list?"), m_main);
     QCOMPARE(box.pos(), m_main->pos());
-    QCOMPARE(box.size(), QSize(1000, 722));
+    QCOMPARE(box.size(), QSize(1100, 722));
     QVERIFY(box.isModal());
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("title"))->text(),
         QStringLiteral("Do you really want to delete the list?"));
