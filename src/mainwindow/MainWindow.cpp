@@ -18,10 +18,14 @@
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DownloadWarningWd.h"
 #include "dialogs/FullFrameWebview.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "mainwindow/MainMidWidget.h"
+#include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/PageMessageDispatcher.h"
 #include "mainwindow/Pages.h"
 #include "mainwindow/RemoteParseReplies.h"
 #include "player/PlayerWidget.h"
@@ -39,6 +43,7 @@
 #include "web/CefBridge.h"
 #include "web/WebFunctions.h"
 #include "widgets/AutoCloseFloatTip.h"
+#include "widgets/FocusLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +84,7 @@ QString versionFilePath()
         + QStringLiteral("/.link/version3.json");
 }
 
-QWidget *seat(const QString &name, QWidget *parent)
+QWidget *formWidget(const QString &name, QWidget *parent)
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -173,17 +178,19 @@ void MainWindow::buildForm()
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_mainTitleWd = seat(QStringLiteral("mainTitleWd"), m_pMainFrame);
+    m_mainTitleWd = formWidget(QStringLiteral("mainTitleWd"), m_pMainFrame);
     m_mainTitleWd->setMaximumHeight(48);
     m_mainTitleWd->setAttribute(Qt::WA_StyledBackground);
     auto *horizontalLayout = new QHBoxLayout(m_mainTitleWd);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    m_titleSeat = seat(QStringLiteral("titlewd"), m_mainTitleWd);
-    m_titleSeat->setMinimumHeight(48);
-    m_titleSeat->setMaximumHeight(48);
-    horizontalLayout->addWidget(m_titleSeat);
+    m_titleWd = new MainTitleWd(m_mainTitleWd);
+    m_titleWd->setObjectName(QStringLiteral("titlewd"));
+    m_titleWd->setMouseTracking(true);
+    m_titleWd->setMinimumHeight(48);
+    m_titleWd->setMaximumHeight(48);
+    horizontalLayout->addWidget(m_titleWd);
     verticalLayout->addWidget(m_mainTitleWd);
 
     m_stackedWidget = new QStackedWidget(m_pMainFrame);
@@ -194,10 +201,13 @@ void MainWindow::buildForm()
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout2->setSpacing(0);
     verticalLayout2->setContentsMargins(0, 0, 0, 0);
-    m_midSeat = seat(QStringLiteral("mainMidWd"), downloaderPage);
-    m_midSeat->setMinimumSize(0, 0);
-    verticalLayout2->addWidget(m_midSeat);
-    m_mainPlayerWd = seat(QStringLiteral("mainPlayerWd"), downloaderPage);
+    // The middle area connects itself to the navigation hub here, before every connection the window makes.
+    m_midWd = new MainMidWidget(downloaderPage);
+    m_midWd->setObjectName(QStringLiteral("mainMidWd"));
+    m_midWd->setMouseTracking(true);
+    m_midWd->setMinimumSize(0, 0);
+    verticalLayout2->addWidget(m_midWd);
+    m_mainPlayerWd = formWidget(QStringLiteral("mainPlayerWd"), downloaderPage);
     m_mainPlayerWd->setMinimumHeight(kPlayerBarHeight);
     m_mainPlayerWd->setMaximumHeight(kPlayerBarHeight);
     auto *horizontalLayout4 = new QHBoxLayout(m_mainPlayerWd);
@@ -233,12 +243,23 @@ void MainWindow::connectSignals()
     connect(this, &MainWindow::sOpenForgetPwdDialog, this, &MainWindow::onOpenForgetPwdDialog);
     connect(this, &MainWindow::sOpenLoginDialog, this, &MainWindow::onOpenLoginDialog);
     connect(this, &MainWindow::sOpenSignupDialog, this, &MainWindow::onOpenSignupDialog);
+    connect(m_titleWd, &MainTitleWd::sLoginBtnClicked, this, &MainWindow::onLoginBtnClicked);
+    connect(m_titleWd, &MainTitleWd::sShowSettingPage, m_midWd, &MainMidWidget::onSettingPageShow);
+    // The navigation hub's settings request reaches the middle area through its own connection.
+    connect(m_titleWd, &MainTitleWd::sChangePwd, this, &MainWindow::onOpenChangePwdDialog);
+    connect(m_midWd, &MainMidWidget::hasPreQueue, m_titleWd, &MainTitleWd::onPreBtnEnable);
+    connect(m_midWd, &MainMidWidget::hasBackQueue, m_titleWd, &MainTitleWd::onBackBtnEnable);
+    connect(m_titleWd, &MainTitleWd::searchKeyword, this, &MainWindow::onSearchKeyword);
+    connect(m_titleWd, &MainTitleWd::showAssociate, this, &MainWindow::onShowAssociate);
+    connect(m_midWd, &MainMidWidget::updateSearchKeyWord, m_titleWd, &MainTitleWd::onOtherSearchTextChanged);
+    connect(m_midWd, &MainMidWidget::searchKeyword, this, &MainWindow::onSearchKeyword);
 
     m_associateList = new SearchMusicHistoryList(this);
     m_associateList->setObjectName(QStringLiteral("associateList"));
     m_associateList->setFocusPolicy(Qt::NoFocus);
     m_associateList->hide();
     connect(m_associateList, &SearchMusicHistoryList::sSearchText, this, &MainWindow::onHistorySearchText);
+    connect(m_associateList, &SearchMusicHistoryList::sSearchText, m_titleWd, &MainTitleWd::onOtherSearchTextChanged);
     connect(engine, &Brelvox::sAssociate, this, &MainWindow::onAssociate);
     connect(engine, &Brelvox::sAssociateHistory, this, &MainWindow::onAssociateHistory);
 
@@ -248,6 +269,9 @@ void MainWindow::connectSignals()
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_playerWd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_playerWd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
 
+    // The main window's own page messages; the middle area acts on the others first.
+    m_pageMessages = new PageMessageDispatcher(nullptr, nullptr, this);
+    connect(m_pageMessages, &PageMessageDispatcher::sOpenLoginDialog, this, &MainWindow::sOpenLoginDialog);
     if (CefBridge *bridge = CefBridge::Instance()) {
         connect(bridge, &CefBridge::webJsNotify, this, &MainWindow::onWebJsNotify);
     }
@@ -283,6 +307,7 @@ void MainWindow::connectSignals()
 
     // Every parse answer for a download comes back through the engine wrapper.
     m_parseReplies = new RemoteParseReplies(this);
+    m_parseReplies->setReParseLogin([this] { m_midWd->reParseLogin(); });
     connect(engine,
         &Brelvox::sRequestFromRemoteWwebServer,
         m_parseReplies,
@@ -451,7 +476,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     movePlaylistPanel();
     AutoCloseFloatTip::closeHowToDownloadToolTip();
     AutoCloseFloatTip::closeBatchDownloadToolTip();
-    emit sMainWindowSizeChange(m_midSeat ? m_midSeat->geometry() : QRect());
+    emit sMainWindowSizeChange(m_midWd->geometry());
     moveDownloadTipWd();
 }
 
@@ -676,7 +701,7 @@ void MainWindow::onOpenFileLocation()
 
 void MainWindow::onHelpCenter()
 {
-    Pages::Instance()->gotoHelp();
+    m_midWd->toHelp();
 }
 
 void MainWindow::onEmail()
@@ -688,17 +713,7 @@ void MainWindow::onEmail()
 
 void MainWindow::onWebJsNotify(const QString &key, const QJsonValue &value)
 {
-    Q_UNUSED(value)
-    if (key == QLatin1String("show-reset-password")) {
-        ForgetpwdWindow dialog(this);
-        centreOnWindow(&dialog);
-        DialogRunner::exec(&dialog);
-        if (dialog.m_returnToLogin) {
-            emit sOpenLoginDialog(QString());
-        }
-    } else if (key == QLatin1String("sites_page_ready")) {
-        WebFunctions::setHideAdult(!Config::Instance()->getSettingAdult());
-    }
+    m_pageMessages->mainWindowMessage(key, value, this);
 }
 
 // ---- Account, About and update dialogs -------------------------------------------------------------------------
@@ -849,36 +864,46 @@ void MainWindow::onNeedUpgrade()
 
 QWidget *MainWindow::titleSearchBox() const
 {
-    return nullptr;
+    return m_titleWd->searchEditWd();
 }
 
 void MainWindow::setTitleVersion(const QString &version)
 {
     m_shownVersion = version;
+    m_titleWd->setVersion(version);
 }
 
 void MainWindow::titleClipboardTick()
 {
+    m_titleWd->timeOut();
 }
 
 void MainWindow::titlePasteAndQuery()
 {
+    m_titleWd->onPasteAndQuery();
 }
 
 QString MainWindow::midSearchType() const
 {
-    return QStringLiteral("Videos");
+    return m_midWd->getSearchType();
 }
 
 void MainWindow::midShowSearchResults()
 {
+    m_midWd->setSearchViewMode(1);
+    m_midWd->onToPage(2);
 }
 
 void MainWindow::midPauseAll(bool pause)
 {
-    Q_UNUSED(pause)
+    if (pause) {
+        m_midWd->pauseAll();
+    } else {
+        m_midWd->startAll();
+    }
 }
 
 void MainWindow::midDeleteLaters()
 {
+    m_midWd->deleteLaters();
 }

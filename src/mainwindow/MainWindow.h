@@ -26,6 +26,7 @@
 class DownloadWarningWd;
 class MainMidWidget;
 class MainTitleWd;
+class PageMessageDispatcher;
 class PlayerWidget;
 class PlaylistWd;
 class QCloseEvent;
@@ -207,13 +208,10 @@ private:
     qint64 m_lastReloginTime = 0;
 
     QWidget *m_mainTitleWd = nullptr;
-    // The title bar and the middle area sit in these seats; until their classes exist the seats stay empty
-    // placeholders and the typed pointers stay null.
-    QWidget *m_titleSeat = nullptr;
     MainTitleWd *m_titleWd = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
-    QWidget *m_midSeat = nullptr;
     MainMidWidget *m_midWd = nullptr;
+    PageMessageDispatcher *m_pageMessages = nullptr;
     QWidget *m_mainPlayerWd = nullptr;
     PlayerWidget *m_playerWd = nullptr;
     PlaylistWd *m_playlistWd = nullptr;

@@ -152,9 +152,9 @@ void TestMainMidWidget::initTestCase()
     CefBridge::initCefBridge(nullptr);
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 700);
-    m_mid = new MainMidWidget(m_mainWindow);
+    // The window's own middle area, laid out under the title bar.
+    m_mid = m_mainWindow->midWd();
     m_mid->setSweepDelay(0);
-    m_mid->setGeometry(0, 48, 1100, 652);
     QCOMPARE(g_midWindow, m_mid);
     m_mainWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow));
