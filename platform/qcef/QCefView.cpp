@@ -3,6 +3,7 @@
 #include "qcef/QCefContext.h"
 #include "qcef/QCefLogging.h"
 #include "qcef/QCefWebEngineBackend.h"
+#include "safejson/SafeJson.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,7 +49,7 @@ CefWindowOpenDisposition dispositionOf(QCefViewBackend::WindowKind kind)
 // The message's "key" when it is a JSON object with one, for logging without its value.
 QString messageKey(const QString &method)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(method.toUtf8());
+    const QJsonDocument document = safejson::fromJson(method.toUtf8());
     if (!document.isObject()) {
         return QStringLiteral("(not a message object)");
     }

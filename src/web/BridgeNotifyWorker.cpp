@@ -1,5 +1,7 @@
 #include "web/BridgeNotifyWorker.h"
 
+#include "safejson/SafeJson.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -72,7 +74,7 @@ void BridgeNotifyWorker::process(const QString &text)
         bytes.truncate(nul);
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = safejson::fromJson(bytes, &error);
     const QJsonObject message = document.object();
     if (error.error != QJsonParseError::NoError || !document.isObject() || !message.contains(QLatin1String("key"))
         || !message.contains(QLatin1String("value"))) {

@@ -1,6 +1,7 @@
 #include "web/WebFunctions.h"
 
 #include "config/AppInfo.h"
+#include "safejson/SafeJson.h"
 #include "web/CefBridge.h"
 #include "web/JsArgument.h"
 
@@ -116,7 +117,7 @@ void WebFunctions::sitesPageSetUserInfo(QString json)
     }
     // The record is put into the script as data: it must be one JSON object, which is then written anew.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    const QJsonDocument document = safejson::fromJson(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(lcWebFunctions) << "user record is not a JSON object; not sent to the pages";
         return;
@@ -225,7 +226,7 @@ void WebFunctions::setTempImageLocation(const QString &path)
 void WebFunctions::gaEvent(const QString &args)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(args.toUtf8(), &error);
+    const QJsonDocument document = safejson::fromJson(args.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
         qCWarning(lcWebFunctions) << "analytics event arguments are not a JSON array; not sent";
         return;

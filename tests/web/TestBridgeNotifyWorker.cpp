@@ -57,6 +57,9 @@ void TestBridgeNotifyWorker::parse_data()
     QTest::newRow("array") << QStringLiteral("[{\"key\":\"k\",\"value\":1}]") << false << QString() << QJsonValue();
     QTest::newRow("empty") << QString() << false << QString() << QJsonValue();
     QTest::newRow("broken") << QStringLiteral("{\"key\":\"k\",\"value\":") << false << QString() << QJsonValue();
+    // Qt's reader leaks the first value of a key repeated with an object or array; such text is refused.
+    QTest::newRow("repeated key with an object")
+        << QStringLiteral("{\"key\":\"k\",\"value\":{\"a\":1},\"value\":2}") << false << QString() << QJsonValue();
     QTest::newRow("NUL inside the object")
         << QString::fromUtf16(u"{\"key\":\"k\u0000\",\"value\":1}") << false << QString() << QJsonValue();
 }
