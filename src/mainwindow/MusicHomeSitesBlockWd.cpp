@@ -77,11 +77,11 @@ void MusicHomeSitesBlockWd::onPerformRemoteUrl(int callbackId, int httperror, co
     const QString cached = Config::Instance()->getHomeSitesData();
 
     QJsonObject answer;
-    const QJsonObject data = (httperror == 200 && parse_json(response, &answer) == 0)
+    const QJsonObject answered = (httperror == 200 && parse_json(response, &answer) == 0)
         ? answer.value(QLatin1String("data")).toObject()
         : QJsonObject();
-    if (!data.isEmpty()) {
-        m_siteData = data;
+    if (!answered.isEmpty()) {
+        m_siteData = answered;
     } else {
         m_siteData = cjson::string_to_json(cached);
         if (m_siteData.isEmpty()) {
@@ -97,7 +97,7 @@ void MusicHomeSitesBlockWd::onPerformRemoteUrl(int callbackId, int httperror, co
     emit sHideNetworkError();
 }
 
-void MusicHomeSitesBlockWd::parseJsonData(const QJsonObject &data)
+void MusicHomeSitesBlockWd::parseJsonData(const QJsonObject &siteData)
 {
     for (MusicHomeSite *site : findChildren<MusicHomeSite *>()) {
         delete site;
@@ -108,11 +108,11 @@ void MusicHomeSitesBlockWd::parseJsonData(const QJsonObject &data)
     }
 
     QJsonArray sites;
-    if (!data.isEmpty()) {
-        sites = data.value(StoragePath::getLang()).toArray();
+    if (!siteData.isEmpty()) {
+        sites = siteData.value(StoragePath::getLang()).toArray();
     }
     if (sites.isEmpty()) {
-        sites = data.value(QLatin1String("en")).toArray();
+        sites = siteData.value(QLatin1String("en")).toArray();
     }
     for (int i = 0; i < sites.size(); ++i) {
         const QJsonObject entry = sites.at(i).toObject();

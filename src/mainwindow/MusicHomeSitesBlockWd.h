@@ -29,7 +29,7 @@ public:
     // Sets the endpoint, shows the cached list at once when there is a valid one, then asks for a fresh list.
     void showData(const QString &url);
     // Rebuilds the tiles from a site list, in the interface language or else in English.
-    void parseJsonData(const QJsonObject &data);
+    void parseJsonData(const QJsonObject &siteData);
 
     QJsonObject siteData() const { return m_siteData; }
     bool isRequestPending() const { return m_requestPending; }

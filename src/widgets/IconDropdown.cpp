@@ -30,8 +30,8 @@ IconDropdown::IconDropdown(QWidget *parent)
 {
 }
 
-void IconDropdown::addItem(const QString &text, const QVariant &data)
+void IconDropdown::addItem(const QString &text, const QVariant &userData)
 {
     setStyleSheet(styleSheet());
-    QComboBox::addItem(QIcon(), text, data);
+    QComboBox::addItem(QIcon(), text, userData);
 }

@@ -13,5 +13,5 @@ public:
 
     using QComboBox::addItem;
     // Re-applies the sheet first, so the popup height it refreshes counts the items already there.
-    void addItem(const QString &text, const QVariant &data = QVariant());
+    void addItem(const QString &text, const QVariant &userData = QVariant());
 };

@@ -11,7 +11,7 @@
 namespace
 {
 // Records what the thread did with it; the loop body is given by each test.
-class RecordingLoop : public threadRunClass
+class RecordingLoop final : public threadRunClass
 {
 public:
     std::function<void()> body;

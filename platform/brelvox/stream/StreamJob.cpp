@@ -259,13 +259,13 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 const FetchResult result = PageFetcher::fetch(piece.url, options);
                 part.close();
                 if (result.ok) {
-                    int code = 0;
-                    done = keepPiece(piece, part.fileName(), target, &code);
+                    int pieceCode = 0;
+                    done = keepPiece(piece, part.fileName(), target, &pieceCode);
                     if (done) {
                         m_bytes += QFileInfo(target).size();
                     } else {
                         // A key that cannot be had, or a piece that does not decipher with it.
-                        failure = code;
+                        failure = pieceCode;
                         break;
                     }
                 } else {
