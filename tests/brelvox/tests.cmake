@@ -1,13 +1,16 @@
 # Tests of the media engine's own classes (those that include its internal headers) link the engine's objects
 # whole, as the static library brelvox_internal: the shared library exports only its C interface. Such a test then
 # calls its own copy of the engine, through the C interface too, so every call in it reaches the same engine.
-file(GLOB brelvox_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/brelvox/Test*.cpp)
-foreach(source ${brelvox_tests})
-    get_filename_component(name ${source} NAME_WE)
-    string(REGEX REPLACE "^Test" "" class ${name})
-    file(STRINGS ${source} internal_includes REGEX "^#include \"(api|core|extractor|media|parse|sites|stream|suggest|transfer)/")
-    if(TARGET test_brelvox_${class} AND internal_includes)
-        target_link_libraries(test_brelvox_${class} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,brelvox_internal>")
+# The brelvox tests are those that tests/CMakeLists.txt lists under "brelvox".
+get_property(test_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+set(brelvox_test_targets ${test_targets})
+list(FILTER brelvox_test_targets INCLUDE REGEX "^test_brelvox_")
+foreach(target_name ${brelvox_test_targets})
+    string(REGEX REPLACE "^test_brelvox_" "" class ${target_name})
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/brelvox/Test${class}.cpp internal_includes
+         REGEX "^#include \"(api|core|extractor|media|parse|sites|stream|suggest|transfer)/")
+    if(internal_includes)
+        target_link_libraries(${target_name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,brelvox_internal>")
     endif()
 endforeach()
 
@@ -21,19 +24,14 @@ endif()
 # The engine's tests, built with the sanitizers when KORVANE_SANITIZE is on; "engine_tests" builds them alone (with
 # what they need), for a sanitizer build folder that runs only them.
 add_custom_target(engine_tests)
-foreach(target_name ${brelvox_tests} ${CMAKE_CURRENT_SOURCE_DIR}/safejson/TestSafeJson.cpp)
-    get_filename_component(name ${target_name} NAME_WE)
-    get_filename_component(dir ${target_name} DIRECTORY)
-    get_filename_component(area ${dir} NAME)
-    string(REGEX REPLACE "^Test" "" class ${name})
-    if(TARGET test_${area}_${class})
-        target_link_libraries(test_${area}_${class} PRIVATE sanitizer_options)
-        add_dependencies(engine_tests test_${area}_${class})
-        if(KORVANE_SANITIZE)
-            set_property(TEST ${area}.${class} APPEND PROPERTY ENVIRONMENT
-                "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
-                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-                "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/brelvox/lsan.supp")
-        endif()
+foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
+    string(REGEX REPLACE "^test_([a-z]+)_(.+)$" "\\1.\\2" test_name ${target_name})
+    target_link_libraries(${target_name} PRIVATE sanitizer_options)
+    add_dependencies(engine_tests ${target_name})
+    if(KORVANE_SANITIZE)
+        set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/brelvox/lsan.supp")
     endif()
 endforeach()
