@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/ConfigKeys.h"
 #include "data/DataLog.h"
 
 #include <QSet>
@@ -266,29 +267,39 @@ bool Database::hasConfig(const QString &key)
     return found;
 }
 
+QVariant Database::setting(ConfigKeys::Key key)
+{
+    return ConfigKeys::decode(key, configValue(ConfigKeys::name(key)));
+}
+
+void Database::setSetting(ConfigKeys::Key key, const QVariant &value)
+{
+    upsertConfig(ConfigKeys::name(key), ConfigKeys::encode(key, value));
+}
+
 int Database::getDbVersion()
 {
-    return configValue(QStringLiteral("dbversion")).toInt(nullptr, 10);
+    return setting(ConfigKeys::Key::DbVersion).toInt();
 }
 
 int Database::getParseBtnDownloadTipNumber()
 {
-    return configValue(QStringLiteral("DownloadTipShowNum")).toInt(nullptr, 10);
+    return setting(ConfigKeys::Key::DownloadTipShowNum).toInt();
 }
 
 void Database::setParseBtnDownloadTipNumber(int n)
 {
-    upsertConfig(QStringLiteral("DownloadTipShowNum"), QString::number(n));
+    setSetting(ConfigKeys::Key::DownloadTipShowNum, n);
 }
 
 int Database::getShowSitesDownloadTip()
 {
-    return configValue(QStringLiteral("show_sites_download_tip")).toInt(nullptr, 10);
+    return setting(ConfigKeys::Key::ShowSitesDownloadTip).toInt();
 }
 
 void Database::setShowSitesDownloadTip(int n)
 {
-    upsertConfig(QStringLiteral("show_sites_download_tip"), QString::number(n));
+    setSetting(ConfigKeys::Key::ShowSitesDownloadTip, n);
 }
 
 // ---- save locations
@@ -317,7 +328,7 @@ int Database::useLocationAndGetId(const QString &path)
     }
     // A failed insert gives 0, which names no location: the stored current location stays as it was.
     if (id > 0) {
-        upsertConfig(QStringLiteral("CurLocationId"), QString::number(id));
+        setSetting(ConfigKeys::Key::CurLocationId, id);
     }
     return id;
 }

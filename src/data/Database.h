@@ -29,6 +29,11 @@
 class PlaylistItem;
 class QSqlQuery;
 
+namespace ConfigKeys
+{
+enum class Key : int;
+} // namespace ConfigKeys
+
 class Database final : public LocationRows
 {
 public:
@@ -105,10 +110,14 @@ public:
     void threadCallbackFunc();
     void threadStop();
 
-    // Settings rows (`config`).
+    // Settings rows (`config`), by the stored key.
     void upsertConfig(const QString &key, const QString &value);
     QString configValue(const QString &key);
     bool hasConfig(const QString &key);
+    // A settings row of the key table (data/ConfigKeys.h), through its encoding: a missing or empty row reads as the
+    // key's default. The rows this class keeps itself go through these.
+    QVariant setting(ConfigKeys::Key key);
+    void setSetting(ConfigKeys::Key key, const QVariant &value);
     int getDbVersion();
     int getParseBtnDownloadTipNumber();
     void setParseBtnDownloadTipNumber(int n);

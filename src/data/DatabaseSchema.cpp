@@ -2,6 +2,7 @@
 
 #include "common/TextFormat.h"
 #include "config/StoragePath.h"
+#include "data/ConfigKeys.h"
 #include "data/Database.h"
 
 #include <QFileInfo>
@@ -43,7 +44,9 @@ const char *const kAlterMeta = "ALTER TABLE library ADD COLUMN meta TEXT DEFAULT
 const char *const kAlterPlaylistHead = "ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;";
 const char *const kAlterInsertTime = "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;";
 
-const char *const kNewFileVersion = "16";
+const int kNewFileVersion = 16;
+
+using Key = ConfigKeys::Key;
 
 QString text(const char *statement)
 {
@@ -62,12 +65,13 @@ void Database::init(QString path, bool startInsertThread)
         createSchema();
     } else {
         restoreCurrentLocation();
-        const int version = configValue(QStringLiteral("dbversion")).toInt(nullptr, 10);
-        if (version != 16) {
-            upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        const int version = getDbVersion();
+        if (version != kNewFileVersion) {
+            setSetting(Key::ClearWebCacheFlag, QStringLiteral("0"));
         }
-        if (configValue(QStringLiteral("settings_audiotrack_language")).isEmpty()) {
-            upsertConfig(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+        // The row itself, not its reading: an empty row reads as the default but is filled in for other readers.
+        if (configValue(ConfigKeys::name(Key::SettingsAudiotrackLanguage)).isEmpty()) {
+            setSetting(Key::SettingsAudiotrackLanguage, ConfigKeys::defaultValue(Key::SettingsAudiotrackLanguage));
         }
         // One transaction: a start that ends half-way leaves the file at its old version, to be upgraded again.
         const bool inTransaction = transaction();
@@ -118,15 +122,15 @@ void Database::createSchema()
              kCreateDownloadedSubtitles}) {
         exec(text(statement));
     }
-    upsertConfig(QStringLiteral("dbversion"), QString::fromLatin1(kNewFileVersion));
-    upsertConfig(QStringLiteral("DownloadTipShowNum"), QStringLiteral("0"));
-    upsertConfig(QStringLiteral("show_sites_download_tip"), QStringLiteral("1"));
-    upsertConfig(QStringLiteral("member_remember_login"), QStringLiteral("1"));
-    upsertConfig(QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes"));
+    setSetting(Key::DbVersion, kNewFileVersion);
+    setSetting(Key::DownloadTipShowNum, 0);
+    setSetting(Key::ShowSitesDownloadTip, 1);
+    setSetting(Key::MemberRememberLogin, true);
+    setSetting(Key::PasteurlNoautoclipboard, true);
     insertPlaylistcategory(QStringLiteral("default"));
     insertAndUseDefaultLocation();
-    upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
-    upsertConfig(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+    setSetting(Key::ClearWebCacheFlag, QStringLiteral("0"));
+    setSetting(Key::SettingsAudiotrackLanguage, ConfigKeys::defaultValue(Key::SettingsAudiotrackLanguage));
     if (inTransaction && !commit()) {
         qCWarning(lcData) << "Database::init: the new schema was not committed";
         rollback();
@@ -136,9 +140,10 @@ void Database::createSchema()
 void Database::restoreCurrentLocation()
 {
     QSqlQuery query(connection());
-    if (query.exec(QStringLiteral("select id, path from location where id in (select value from config where param = "
-                                  "'CurLocationId');"))
-        && query.next()) {
+    query.prepare(
+        QStringLiteral("select id, path from location where id in (select value from config where param = ?);"));
+    query.addBindValue(ConfigKeys::name(Key::CurLocationId));
+    if (query.exec() && query.next()) {
         if (m_locationRestored) {
             m_locationRestored(query.value(0).toInt(), format_dir_path(query.value(1).toString()));
         }
@@ -160,9 +165,7 @@ void Database::upgradeFrom(int version)
         step = 12;
     }
 
-    const auto setVersion = [this](const char *value) {
-        upsertConfig(QStringLiteral("dbversion"), QString::fromLatin1(value));
-    };
+    const auto setVersion = [this](int value) { setSetting(Key::DbVersion, value); };
     // Each step falls through into the next: a file moves from its version to the end in one start. A step's
     // version is written even when one of its statements fails (a column that already exists, say).
     switch (step) {
@@ -176,46 +179,46 @@ void Database::upgradeFrom(int version)
                  kAlterSpecQuality}) {
             exec(text(statement));
         }
-        setVersion("3");
+        setVersion(3);
         Q_FALLTHROUGH();
     case 3:
-        upsertConfig(QStringLiteral("member_remember_login"), QStringLiteral("1"));
-        setVersion("4");
+        setSetting(Key::MemberRememberLogin, true);
+        setVersion(4);
         Q_FALLTHROUGH();
     case 4:
         exec(text(kCreateLoginEmails));
-        setVersion("5");
+        setVersion(5);
         Q_FALLTHROUGH();
     case 5:
-        setVersion("6");
+        setVersion(6);
         Q_FALLTHROUGH();
     case 6:
         exec(text(kAlterMeta));
-        setVersion("7");
+        setVersion(7);
         Q_FALLTHROUGH();
     case 7:
         exec(text(kCreateDownloadedSubtitles));
-        setVersion("8");
+        setVersion(8);
         Q_FALLTHROUGH();
     case 8:
-        upsertConfig(QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes"));
-        setVersion("9");
-        upsertConfig(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+        setSetting(Key::PasteurlNoautoclipboard, true);
+        setVersion(9);
+        setSetting(Key::ClearWebCacheFlag, QStringLiteral("1"));
         Q_FALLTHROUGH();
     case 9:
         exec(text(kAlterPlaylistHead));
-        setVersion("10");
+        setVersion(10);
         Q_FALLTHROUGH();
     case 10:
         exec(text(kAlterInsertTime));
         exec(QStringLiteral("UPDATE library SET insert_time=fileId WHERE insert_time=0;"));
-        setVersion("11");
+        setVersion(11);
         Q_FALLTHROUGH();
     case 11:
-        setVersion("12");
+        setVersion(12);
         Q_FALLTHROUGH();
     case 12:
-        setVersion("15");
+        setVersion(15);
         break;
     default:
         break;
@@ -244,7 +247,7 @@ int Database::insertAndUseDefaultLocation()
         }
     }
     if (id > 0) {
-        upsertConfig(QStringLiteral("CurLocationId"), QString::number(id));
+        setSetting(Key::CurLocationId, id);
     }
     if (m_locationRestored) {
         m_locationRestored(id, path);
