@@ -2,43 +2,34 @@
 
 #include "config/AppInfo.h"
 #include "data/AudioTrackCode.h"
+#include "data/ConfigKeys.h"
 #include "data/DataLog.h"
 #include "data/Database.h"
-#include "data/LanguageCode.h"
 #include "data/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QStandardPaths>
+#include <QVariant>
 
 #include <atomic>
 
+using K = ConfigKeys::Key;
+
 namespace
 {
-const QString kAccountToken = QStringLiteral("account_token");
-const QString kAccountPwd = QStringLiteral("account_pwd");
-const QString kRememberPwd = QStringLiteral("member_remember_login_pwd");
-const QString kYoutubePassword = QStringLiteral("accounts_youtube_password");
-const QString kInstagramPassword = QStringLiteral("accounts_instagram_password");
-const QString kFacebookPassword = QStringLiteral("accounts_facebook_password");
-
-const QString kOriginalAudio = QStringLiteral("Original Audio");
-
-QStringList passwordKeys()
-{
-    return {kAccountPwd, kRememberPwd, kYoutubePassword, kInstagramPassword, kFacebookPassword};
-}
-
 QStringList secretKeys()
 {
-    return passwordKeys() << kAccountToken;
+    QStringList keys;
+    for (const ConfigKeys::Entry &entry : ConfigKeys::all()) {
+        if (ConfigKeys::isSecret(entry)) {
+            keys.append(QString::fromLatin1(entry.name));
+        }
+    }
+    return keys;
 }
-} // namespace
 
-namespace
-{
 std::atomic<Config *> g_instance{nullptr};
 } // namespace
 
@@ -65,78 +56,76 @@ Config::Config(Database *database, SecretStore *secrets, QObject *parent)
     moveSecretsOutOfTable();
 }
 
-// ---- Encodings
+// ---- The key table
 
-QString Config::text(const QString &key)
+QVariant Config::value(K key)
 {
-    return m_db->configValue(key);
+    const ConfigKeys::Entry &entry = ConfigKeys::entry(key);
+    const QString name = QString::fromLatin1(entry.name);
+    const QString stored = ConfigKeys::isSecret(entry) ? m_secrets->value(name) : m_db->configValue(name);
+    const QVariant result = ConfigKeys::decode(key, stored);
+    if (stored.isEmpty() && (entry.flags & ConfigKeys::StoresDefault)) {
+        setValue(key, result);
+    }
+    return result;
 }
 
-void Config::setText(const QString &key, const QString &value)
+void Config::setValue(K key, const QVariant &value)
 {
-    m_db->upsertConfig(key, value);
+    const ConfigKeys::Entry &entry = ConfigKeys::entry(key);
+    const QString name = QString::fromLatin1(entry.name);
+    const QString text = ConfigKeys::encode(key, value);
+    if (ConfigKeys::isSecret(entry)) {
+        storeSecret(entry, text);
+    } else if (entry.flags & ConfigKeys::Logged) {
+        setConfigKeyValue(name, text);
+    } else {
+        m_db->upsertConfig(name, text);
+    }
+    announce(entry, value);
 }
 
-int Config::integer(const QString &key)
+// Signals come after the write, so a receiver that reads the setting sees the new value.
+void Config::announce(const ConfigKeys::Entry &entry, const QVariant &value)
 {
-    return m_db->configValue(key).toInt(nullptr, 10);
-}
-
-void Config::setInteger(const QString &key, int value)
-{
-    m_db->upsertConfig(key, QString::number(value));
-}
-
-bool Config::oneZeroStrict(const QString &key)
-{
-    return m_db->configValue(key) == QLatin1String("1");
-}
-
-bool Config::oneZeroLenient(const QString &key)
-{
-    return m_db->configValue(key) != QLatin1String("0");
-}
-
-void Config::setOneZero(const QString &key, bool value)
-{
-    m_db->upsertConfig(key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool Config::yesEmpty(const QString &key)
-{
-    return m_db->configValue(key) == QLatin1String("yes");
-}
-
-void Config::setYesEmpty(const QString &key, bool value)
-{
-    m_db->upsertConfig(key, value ? QStringLiteral("yes") : QString());
-}
-
-bool Config::emptyNo(const QString &key)
-{
-    return m_db->configValue(key).isEmpty();
-}
-
-void Config::setEmptyNo(const QString &key, bool value, const QString &falseText)
-{
-    m_db->upsertConfig(key, value ? QString() : falseText);
+    switch (entry.change) {
+    case ConfigKeys::Change::None:
+        break;
+    case ConfigKeys::Change::AccountInfo:
+        emit sAccountInfoChange();
+        break;
+    case ConfigKeys::Change::HideHomeAdult:
+        emit sHideHomeAdultChange();
+        break;
+    case ConfigKeys::Change::SettingMaxDownloadTasks:
+        emit sSettingMaxDownloadTasksChange(value.toInt());
+        break;
+    case ConfigKeys::Change::SettingDownloadFormat:
+        emit sSettingDownloadFormatChanged();
+        break;
+    case ConfigKeys::Change::SettingDownloadQuality:
+        if (m_hooks.downloadQualityChanged) {
+            m_hooks.downloadQualityChanged(value.toInt());
+        }
+        emit sSettingDownloadQualityChanged();
+        break;
+    case ConfigKeys::Change::SettingSubtitleLanguage:
+        if (m_hooks.subtitleLanguageChanged) {
+            m_hooks.subtitleLanguageChanged(value.toString());
+        }
+        break;
+    case ConfigKeys::Change::SkipDownload:
+        emit sSkipDownloadChange();
+        break;
+    }
 }
 
 // ---- Secrets
 
-bool Config::isSecretKey(const QString &key)
+void Config::storeSecret(const ConfigKeys::Entry &entry, const QString &value)
 {
-    return secretKeys().contains(key);
-}
-
-bool Config::isPasswordKey(const QString &key)
-{
-    return passwordKeys().contains(key);
-}
-
-void Config::storeSecret(const QString &key, const QString &value)
-{
-    if (!value.isEmpty() && isPasswordKey(key) && !m_secrets->isPersistent()) {
+    const QString key = QString::fromLatin1(entry.name);
+    if (!value.isEmpty() && entry.storage == ConfigKeys::Storage::SecretPassword && !m_secrets->isPersistent()) {
         qCInfo(lcData) << "no keychain: password not remembered for" << key;
         m_secrets->setValue(key, QString());
         return;
@@ -167,7 +156,7 @@ void Config::moveSecretsOutOfTable()
     }
 }
 
-// ---- Generic slots
+// ---- Generic slots: any key, the stored text as it is
 
 void Config::readConfigKey(const QString &key)
 {
@@ -178,8 +167,9 @@ void Config::setConfigKeyValue(const QString &key, const QString &value)
 {
     // The key only: values include e-mail addresses, user records and tokens.
     qCDebug(lcData) << "key:" << key;
-    if (isSecretKey(key)) {
-        storeSecret(key, value);
+    const ConfigKeys::Entry *entry = ConfigKeys::find(key);
+    if (entry && ConfigKeys::isSecret(*entry)) {
+        storeSecret(*entry, value);
         return;
     }
     m_db->upsertConfig(key, value);
@@ -187,21 +177,21 @@ void Config::setConfigKeyValue(const QString &key, const QString &value)
 
 QString Config::getConfigValue(const QString &key)
 {
-    return isSecretKey(key) ? m_secrets->value(key) : m_db->configValue(key);
+    const ConfigKeys::Entry *entry = ConfigKeys::find(key);
+    return entry && ConfigKeys::isSecret(*entry) ? m_secrets->value(key) : m_db->configValue(key);
 }
 
 // ---- Install time and application end
 
 int Config::getInstallTime()
 {
-    return integer(QStringLiteral("first_time_install"));
+    return value(K::FirstTimeInstall).toInt();
 }
 
 void Config::storeInstallTime()
 {
     if (getInstallTime() == 0) {
-        const auto now = static_cast<qint32>(QDateTime::currentSecsSinceEpoch());
-        setInteger(QStringLiteral("first_time_install"), now);
+        setValue(K::FirstTimeInstall, static_cast<qint32>(QDateTime::currentSecsSinceEpoch()));
         if (m_hooks.sendEvent) {
             m_hooks.sendEvent(QStringLiteral("new_user"));
         }
@@ -255,456 +245,448 @@ void Config::setShowSitesDownloadTip(bool show)
 
 bool Config::getFirstShowCompareDialog()
 {
-    return integer(QStringLiteral("first_time_show_compare_dialog")) != 0;
+    return value(K::FirstTimeShowCompareDialog).toBool();
 }
 
 void Config::setFirstShowCompareDialog(bool show)
 {
-    setOneZero(QStringLiteral("first_time_show_compare_dialog"), show);
+    setValue(K::FirstTimeShowCompareDialog, show);
 }
 
 bool Config::getFirstShowUpgradeSuccessDialog()
 {
-    const int before = integer(QStringLiteral("version_before_upgrade"));
+    const int before = value(K::VersionBeforeUpgrade).toInt();
     const int running = AppInfo::Instance()->appVersionForWeb().toInt();
-    if (before > running) {
-        return integer(QStringLiteral("version_upgrade_success_dialog")) == 1;
-    }
-    return false;
+    return before > running && value(K::VersionUpgradeSuccessDialog).toBool();
 }
 
 void Config::setFirstShowUpgradeSuccessDialog(bool show, int version)
 {
-    setOneZero(QStringLiteral("version_upgrade_success_dialog"), show);
-    setInteger(QStringLiteral("version_before_upgrade"), version);
+    setValue(K::VersionUpgradeSuccessDialog, show);
+    setValue(K::VersionBeforeUpgrade, version);
 }
 
 int Config::getFirstShowHowtoDownloadTooltip()
 {
-    return integer(QStringLiteral("first_time_show_how_to_download_tooltip"));
+    return value(K::FirstTimeShowHowToDownloadTooltip).toInt();
 }
 
 void Config::setFirstShowHowtoDownloadTooltip(int count)
 {
-    setInteger(QStringLiteral("first_time_show_how_to_download_tooltip"), count);
+    setValue(K::FirstTimeShowHowToDownloadTooltip, count);
 }
 
 int Config::getFirstShowHomeHowtoDownloadTooltip()
 {
-    return integer(QStringLiteral("first_time_show_home_how_to_download_tooltip"));
+    return value(K::FirstTimeShowHomeHowToDownloadTooltip).toInt();
 }
 
 void Config::setFirstShowHomeHowtoDownloadTooltip(int count)
 {
-    setInteger(QStringLiteral("first_time_show_home_how_to_download_tooltip"), count);
+    setValue(K::FirstTimeShowHomeHowToDownloadTooltip, count);
 }
 
 bool Config::isFirstShowSearchHowtoDownloadTooltip()
 {
-    return oneZeroLenient(QStringLiteral("first_time_show_search_how_to_download_tooltip"));
+    return value(K::FirstTimeShowSearchHowToDownloadTooltip).toBool();
 }
 
 void Config::setFirstShowSearchHowtoDownloadTooltip(bool show)
 {
-    setOneZero(QStringLiteral("first_time_show_search_how_to_download_tooltip"), show);
+    setValue(K::FirstTimeShowSearchHowToDownloadTooltip, show);
 }
 
 int Config::getFirstShowBatchDownloadTooltip()
 {
-    return integer(QStringLiteral("first_time_show_batch_download_tooltip"));
+    return value(K::FirstTimeShowBatchDownloadTooltip).toInt();
 }
 
 void Config::setFirstShowBatchDownloadTooltip(int count)
 {
-    setInteger(QStringLiteral("first_time_show_batch_download_tooltip"), count);
+    setValue(K::FirstTimeShowBatchDownloadTooltip, count);
 }
 
 int Config::getFirstShowParseDownloadTooltip()
 {
-    return integer(QStringLiteral("first_time_show_parse_download_tooltip"));
+    return value(K::FirstTimeShowParseDownloadTooltip).toInt();
 }
 
 void Config::setFirstShowParseDownloadTooltip(int count)
 {
-    setInteger(QStringLiteral("first_time_show_parse_download_tooltip"), count);
+    setValue(K::FirstTimeShowParseDownloadTooltip, count);
 }
 
 int Config::getStopDownloadM3u8DontRemindMeAgain()
 {
-    return integer(QStringLiteral("stop_download_m3u8_dont_remind_me_again"));
+    return value(K::StopDownloadM3u8DontRemindMeAgain).toInt();
 }
 
 void Config::setStopDownloadM3u8DontRemindMeAgain(int choice)
 {
-    setInteger(QStringLiteral("stop_download_m3u8_dont_remind_me_again"), choice);
+    setValue(K::StopDownloadM3u8DontRemindMeAgain, choice);
 }
 
 bool Config::getYouTip()
 {
-    return oneZeroStrict(QStringLiteral("yt_tip"));
+    return value(K::YtTip).toBool();
 }
 
 void Config::setYtTip(bool shown)
 {
-    setOneZero(QStringLiteral("yt_tip"), shown);
+    setValue(K::YtTip, shown);
 }
 
 bool Config::getTipChangeSavePath()
 {
-    return oneZeroStrict(QStringLiteral("path_tip"));
+    return value(K::PathTip).toBool();
 }
 
 void Config::setTipChangeSavePath(bool shown)
 {
-    setOneZero(QStringLiteral("path_tip"), shown);
+    setValue(K::PathTip, shown);
 }
 
 bool Config::getYoutubeUpdate()
 {
-    return oneZeroStrict(QStringLiteral("youtubeupdate"));
+    return value(K::YoutubeUpdate).toBool();
 }
 
 void Config::setYoutubeUpdate(bool update)
 {
-    setOneZero(QStringLiteral("youtubeupdate"), update);
+    setValue(K::YoutubeUpdate, update);
 }
 
 // ---- Cached documents
 
 QString Config::getHomeSitesData()
 {
-    return text(QStringLiteral("home_sites_data"));
+    return value(K::HomeSitesData).toString();
 }
 
 void Config::setHomeSitesData(QString data)
 {
-    setText(QStringLiteral("home_sites_data"), data);
+    setValue(K::HomeSitesData, data);
 }
 
 QString Config::getAdData()
 {
-    return text(QStringLiteral("ad_data"));
+    return value(K::AdData).toString();
 }
 
 void Config::setAdData(QString data)
 {
-    setText(QStringLiteral("ad_data"), data);
+    setValue(K::AdData, data);
 }
 
 // ---- Account and sign-in
 
 QString Config::getUserInfo()
 {
-    return text(QStringLiteral("user_info"));
+    return value(K::UserInfo).toString();
 }
 
 void Config::setUserInfo(QString info)
 {
-    setText(QStringLiteral("user_info"), info);
+    setValue(K::UserInfo, info);
 }
 
 QString Config::getMemberName()
 {
-    return text(QStringLiteral("member_name"));
+    return value(K::MemberName).toString();
 }
 
 void Config::setMemberName(QString name)
 {
-    setText(QStringLiteral("member_name"), name);
+    setValue(K::MemberName, name);
 }
 
 void Config::setMemberType(int type)
 {
-    setInteger(QStringLiteral("member_type"), type);
+    setValue(K::MemberType, type);
 }
 
 QString Config::getAccountEmail()
 {
-    return text(QStringLiteral("account_email"));
+    return value(K::AccountEmail).toString();
 }
 
 void Config::setAccountEmail(QString email)
 {
-    setText(QStringLiteral("account_email"), email);
+    setValue(K::AccountEmail, email);
 }
 
 QString Config::getAccountToken()
 {
-    return m_secrets->value(kAccountToken);
+    return value(K::AccountToken).toString();
 }
 
 void Config::setAccountToken(QString token)
 {
-    storeSecret(kAccountToken, token);
+    setValue(K::AccountToken, token);
 }
 
 QString Config::getAccountPwd()
 {
-    return m_secrets->value(kAccountPwd);
+    return value(K::AccountPwd).toString();
 }
 
 void Config::setAccountPwd(QString password)
 {
-    storeSecret(kAccountPwd, password);
+    setValue(K::AccountPwd, password);
 }
 
 bool Config::getRememberUserLogin()
 {
-    return oneZeroStrict(QStringLiteral("member_remember_login"));
+    return value(K::MemberRememberLogin).toBool();
 }
 
 void Config::setRememberUserLogin(bool remember)
 {
-    setOneZero(QStringLiteral("member_remember_login"), remember);
+    setValue(K::MemberRememberLogin, remember);
 }
 
 QString Config::getRememberUserAccount()
 {
-    return text(QStringLiteral("member_remember_login_account"));
+    return value(K::MemberRememberLoginAccount).toString();
 }
 
 void Config::setRememberUserAccount(QString email)
 {
-    setText(QStringLiteral("member_remember_login_account"), email);
+    setValue(K::MemberRememberLoginAccount, email);
 }
 
 QString Config::getRememberUserPwd()
 {
-    return m_secrets->value(kRememberPwd);
+    return value(K::MemberRememberLoginPwd).toString();
 }
 
 void Config::setRememberUserPwd(QString password)
 {
-    storeSecret(kRememberPwd, password);
+    setValue(K::MemberRememberLoginPwd, password);
 }
 
 QString Config::getRegisterEmail()
 {
-    return text(QStringLiteral("register_email"));
+    return value(K::RegisterEmail).toString();
 }
 
 void Config::setRegisterEmail(QString email)
 {
-    setText(QStringLiteral("register_email"), email);
+    setValue(K::RegisterEmail, email);
 }
 
 QString Config::getRegisterPwdNotice()
 {
-    return text(QStringLiteral("register_pwd_notice"));
+    return value(K::RegisterPwdNotice).toString();
 }
 
 void Config::setRegisterPwdNotice(QString notice)
 {
-    setText(QStringLiteral("register_pwd_notice"), notice);
+    setValue(K::RegisterPwdNotice, notice);
 }
 
 // ---- Analytics and location
 
 QString Config::getGAClientId()
 {
-    return text(QStringLiteral("ga_client_id"));
+    return value(K::GaClientId).toString();
 }
 
 void Config::setGAClientId(QString id)
 {
-    setText(QStringLiteral("ga_client_id"), id);
+    setValue(K::GaClientId, id);
 }
 
 QString Config::getCountry()
 {
-    return text(QStringLiteral("country"));
+    return value(K::Country).toString();
 }
 
 void Config::setCountry(QString country)
 {
-    setConfigKeyValue(QStringLiteral("country"), country);
+    setValue(K::Country, country);
 }
 
 QString Config::getCity()
 {
-    return text(QStringLiteral("city"));
+    return value(K::City).toString();
 }
 
 void Config::setCity(QString city)
 {
-    setConfigKeyValue(QStringLiteral("city"), city);
+    setValue(K::City, city);
 }
 
 QString Config::getLastOpentime()
 {
-    return text(QStringLiteral("lastOpentime"));
+    return value(K::LastOpentime).toString();
 }
 
 void Config::setLastOpentime(QString time)
 {
-    setConfigKeyValue(QStringLiteral("lastOpentime"), time);
+    setValue(K::LastOpentime, time);
 }
 
 // ---- Interface, notifications and closing
 
 QString Config::getSettingLanguage()
 {
-    return text(QStringLiteral("settings_language"));
+    return value(K::SettingsLanguage).toString();
 }
 
 void Config::setSettingLanguage(QString language)
 {
-    setText(QStringLiteral("settings_language"), language);
+    setValue(K::SettingsLanguage, language);
 }
 
 QString Config::getSettingLocation()
 {
-    return text(QStringLiteral("settings_location"));
+    return value(K::SettingsLocation).toString();
 }
 
 void Config::setSettingLocation(QString location)
 {
-    setText(QStringLiteral("settings_location"), location);
+    setValue(K::SettingsLocation, location);
 }
 
 bool Config::getSettingShowNotificationWhenDownloaded()
 {
-    return oneZeroLenient(QStringLiteral("settings_show_notification_when_downloaded"));
+    return value(K::SettingsShowNotificationWhenDownloaded).toBool();
 }
 
 void Config::setSettingShowNotificationWhenDownloaded(bool show)
 {
-    setOneZero(QStringLiteral("settings_show_notification_when_downloaded"), show);
+    setValue(K::SettingsShowNotificationWhenDownloaded, show);
 }
 
 bool Config::getSettingUseSystemTrayWhenClose()
 {
-    return oneZeroStrict(QStringLiteral("settings_use_system_tray_when_close"));
+    return value(K::SettingsUseSystemTrayWhenClose).toBool();
 }
 
 void Config::setSettingUseSystemTrayWhenClose(bool useTray)
 {
-    setOneZero(QStringLiteral("settings_use_system_tray_when_close"), useTray);
+    setValue(K::SettingsUseSystemTrayWhenClose, useTray);
 }
 
 bool Config::getSettingHideCloseTipDialog()
 {
-    return oneZeroStrict(QStringLiteral("settings_hide_close_tip_dialog"));
+    return value(K::SettingsHideCloseTipDialog).toBool();
 }
 
 void Config::setSettingHideCloseTipDialog(bool hide)
 {
-    setOneZero(QStringLiteral("settings_hide_close_tip_dialog"), hide);
+    setValue(K::SettingsHideCloseTipDialog, hide);
 }
 
 bool Config::getDiskFullNeverShow()
 {
-    return yesEmpty(QStringLiteral("disk_full_nevershow"));
+    return value(K::DiskFullNevershow).toBool();
 }
 
 void Config::setDiskFullNeverShow(bool neverShow)
 {
-    setYesEmpty(QStringLiteral("disk_full_nevershow"), neverShow);
+    setValue(K::DiskFullNevershow, neverShow);
 }
 
 bool Config::getAutoSystemStartup()
 {
-    return yesEmpty(QStringLiteral("auto_sys_startup"));
+    return value(K::AutoSysStartup).toBool();
 }
 
 void Config::setAutoSystemStartup(bool start)
 {
-    setYesEmpty(QStringLiteral("auto_sys_startup"), start);
+    setValue(K::AutoSysStartup, start);
 }
 
 // ---- Download behaviour switches
 
 bool Config::getFilterDuplicateFile()
 {
-    return emptyNo(QStringLiteral("filter_duplicate_file"));
+    return value(K::FilterDuplicateFile).toBool();
 }
 
 void Config::setFilterDuplicateFile(bool filter)
 {
-    setEmptyNo(QStringLiteral("filter_duplicate_file"), filter);
+    setValue(K::FilterDuplicateFile, filter);
 }
 
 bool Config::getSaveLyricsAsLocal()
 {
-    return emptyNo(QStringLiteral("save_lyrics_local"));
+    return value(K::SaveLyricsLocal).toBool();
 }
 
 void Config::setSaveLyricsAsLocal(bool save)
 {
-    setEmptyNo(QStringLiteral("save_lyrics_local"), save);
+    setValue(K::SaveLyricsLocal, save);
 }
 
 bool Config::getSaveLyricsAsTag()
 {
-    return emptyNo(QStringLiteral("save_lyrics_tag"));
+    return value(K::SaveLyricsTag).toBool();
 }
 
 void Config::setSaveLyricsAsTag(bool save)
 {
-    setEmptyNo(QStringLiteral("save_lyrics_tag"), save);
+    setValue(K::SaveLyricsTag, save);
 }
 
 bool Config::getSkipDownloaded()
 {
-    return emptyNo(QStringLiteral("skip_downloaded_new"));
+    return value(K::SkipDownloadedNew).toBool();
 }
 
 void Config::setSkipDownloaded(bool skip)
 {
-    setEmptyNo(QStringLiteral("skip_downloaded_new"), skip, QStringLiteral("noSkip"));
-    emit sSkipDownloadChange();
+    setValue(K::SkipDownloadedNew, skip);
 }
 
 bool Config::getResumeDownload()
 {
-    return oneZeroStrict(QStringLiteral("resume_download"));
+    return value(K::ResumeDownload).toBool();
 }
 
 void Config::setResumeDownload(bool resume)
 {
-    setOneZero(QStringLiteral("resume_download"), resume);
+    setValue(K::ResumeDownload, resume);
 }
 
 bool Config::getNoInitDownloadLRC()
 {
-    return oneZeroStrict(QStringLiteral("noInitDownloadLRC"));
+    return value(K::NoInitDownloadLrc).toBool();
 }
 
 void Config::setNoInitDownloadLRC(bool noInit)
 {
-    setOneZero(QStringLiteral("noInitDownloadLRC"), noInit);
+    setValue(K::NoInitDownloadLrc, noInit);
 }
 
 int Config::getVideoQuality()
 {
-    return integer(QStringLiteral("video_quality"));
+    return value(K::VideoQuality).toInt();
 }
 
 void Config::setVideoQuality(int quality)
 {
-    setInteger(QStringLiteral("video_quality"), quality);
+    setValue(K::VideoQuality, quality);
 }
 
 // ---- Default format and quality
 
 QString Config::getSettingDownloadFormat()
 {
-    const QString format = text(QStringLiteral("settings_download_format"));
-    if (!format.isEmpty()) {
-        return format;
-    }
-    return AppInfo::Instance()->useMP4() ? QStringLiteral("mp4") : QStringLiteral("mp3");
+    return value(K::SettingsDownloadFormat).toString();
 }
 
 void Config::setSettingDownloadFormat(QString format)
 {
-    setText(QStringLiteral("settings_download_format"), format);
-    emit sSettingDownloadFormatChanged();
+    setValue(K::SettingsDownloadFormat, format);
 }
 
 int Config::getSettingDownloadQuality()
 {
-    const int quality = integer(QStringLiteral("settings_download_quality"));
+    // 0, stored or missing, stands for the best quality of the current format.
+    const int quality = value(K::SettingsDownloadQuality).toInt();
     if (quality != 0) {
         return quality;
     }
@@ -720,310 +702,272 @@ int Config::getSettingDownloadQuality()
 
 void Config::setSettingDownloadQuality(int quality)
 {
-    setInteger(QStringLiteral("settings_download_quality"), quality);
-    if (m_hooks.downloadQualityChanged) {
-        m_hooks.downloadQualityChanged(quality);
-    }
-    emit sSettingDownloadQualityChanged();
+    setValue(K::SettingsDownloadQuality, quality);
 }
 
 // ---- Subtitles
 
 QString Config::getSettingSubtitleLanguage()
 {
-    const QString language = text(QStringLiteral("settings_subtitle_language"));
-    return language.isEmpty() ? LanguageCode.defaultLocaleCode() : language;
+    return value(K::SettingsSubtitleLanguage).toString();
 }
 
 void Config::setSettingSubtitleLanguage(QString language)
 {
-    setText(QStringLiteral("settings_subtitle_language"), language);
-    if (m_hooks.subtitleLanguageChanged) {
-        m_hooks.subtitleLanguageChanged(language);
-    }
+    setValue(K::SettingsSubtitleLanguage, language);
 }
 
 QString Config::getSettingSubtitleFormat()
 {
-    const QString format = text(QStringLiteral("settings_subtitle_format"));
-    if (format == QLatin1String("srt")) {
-        return format;
-    }
-    return QStringLiteral("vtt");
+    // Only the two formats the engine writes; anything else stored reads as the default.
+    const QString format = value(K::SettingsSubtitleFormat).toString();
+    return format == QLatin1String("srt") ? format : QStringLiteral("vtt");
 }
 
 void Config::setSettingSubtitleFormat(QString format)
 {
-    setText(QStringLiteral("settings_subtitle_format"), format);
+    setValue(K::SettingsSubtitleFormat, format);
 }
 
 bool Config::isSettingsDownloadSubtitles()
 {
-    return integer(QStringLiteral("settings_is_hide_download_subtitles")) == 0;
+    return value(K::SettingsIsHideDownloadSubtitles).toBool();
 }
 
 void Config::setSettingsDownloadSubtitles(bool wanted)
 {
-    // The key says "hide", so the stored flag is the opposite of the wish.
-    setOneZero(QStringLiteral("settings_is_hide_download_subtitles"), !wanted);
+    setValue(K::SettingsIsHideDownloadSubtitles, wanted);
 }
 
 bool Config::isSearchDownloadSubtitles()
 {
-    return integer(QStringLiteral("search_is_download_subtitles")) == 1;
+    return value(K::SearchIsDownloadSubtitles).toBool();
 }
 
 void Config::setSearchDownloadSubtitles(bool download)
 {
-    setOneZero(QStringLiteral("search_is_download_subtitles"), download);
+    setValue(K::SearchIsDownloadSubtitles, download);
 }
 
 QString Config::getSearchSubtitleLanguage()
 {
-    return text(QStringLiteral("search_subtitle_language"));
+    return value(K::SearchSubtitleLanguage).toString();
 }
 
 void Config::setSearchSubtitleLanguage(QString language)
 {
-    setText(QStringLiteral("search_subtitle_language"), language);
+    setValue(K::SearchSubtitleLanguage, language);
 }
 
 // ---- Audio tracks
 
-QString Config::audioTrackDisplayName(const QString &key)
+QString Config::audioTrackDisplayName(K key)
 {
-    QString code = text(key);
-    if (code.isEmpty()) {
-        code = kOriginalAudio;
-    }
-    return AudioTrackCode.displayNameOfCode(code);
+    return AudioTrackCode.displayNameOfCode(value(key).toString());
 }
 
 QString Config::getSettingAudioTrackLanguage()
 {
-    const QString code = text(QStringLiteral("settings_audiotrack_language"));
-    return code.isEmpty() ? kOriginalAudio : code;
+    return value(K::SettingsAudiotrackLanguage).toString();
 }
 
 QString Config::getSettingAudioTrackLanguageEx()
 {
-    return audioTrackDisplayName(QStringLiteral("settings_audiotrack_language"));
+    return audioTrackDisplayName(K::SettingsAudiotrackLanguage);
 }
 
 void Config::setSettingAudioTrackLanguage(QString language)
 {
-    setText(QStringLiteral("settings_audiotrack_language"), language);
+    setValue(K::SettingsAudiotrackLanguage, language);
 }
 
 QString Config::getPasteUrlAudioTrackLanguage()
 {
-    const QString code = text(QStringLiteral("settings_paste_audiotrack_language"));
-    return code.isEmpty() ? kOriginalAudio : code;
+    return value(K::SettingsPasteAudiotrackLanguage).toString();
 }
 
 QString Config::getPasteUrlAudioTrackLanguageEx()
 {
-    return audioTrackDisplayName(QStringLiteral("settings_paste_audiotrack_language"));
+    return audioTrackDisplayName(K::SettingsPasteAudiotrackLanguage);
 }
 
 void Config::setPasteUrlAudioTrackLanguage(QString language)
 {
-    setText(QStringLiteral("settings_paste_audiotrack_language"), language);
+    setValue(K::SettingsPasteAudiotrackLanguage, language);
 }
 
 QString Config::getSearchAudioTrackLanguage()
 {
-    return text(QStringLiteral("search_AudioTrack_language"));
+    return value(K::SearchAudioTrackLanguage).toString();
 }
 
 void Config::setSearchAudioTrackLanguage(QString language)
 {
-    setText(QStringLiteral("search_AudioTrack_language"), language);
+    setValue(K::SearchAudioTrackLanguage, language);
 }
 
 // ---- Paste-links dialog
 
 QString Config::getPasteUrlFormat()
 {
-    const QString format = text(QStringLiteral("pasteurl_format"));
-    if (!format.isEmpty()) {
-        return format;
-    }
-    return AppInfo::Instance()->useMP4() ? QStringLiteral("MP4") : QStringLiteral("MP3");
+    return value(K::PasteurlFormat).toString();
 }
 
 void Config::setPasteUrlFormat(QString format)
 {
-    setText(QStringLiteral("pasteurl_format"), format);
+    setValue(K::PasteurlFormat, format);
 }
 
 QString Config::getPasteUrlQuality()
 {
-    return text(QStringLiteral("pasteurl_quality"));
+    return value(K::PasteurlQuality).toString();
 }
 
 void Config::setPasteUrlQuality(QString quality)
 {
-    setText(QStringLiteral("pasteurl_quality"), quality);
+    setValue(K::PasteurlQuality, quality);
 }
 
 QString Config::getPasteUrlLang()
 {
-    return text(QStringLiteral("pasteurl_lang"));
+    return value(K::PasteurlLang).toString();
 }
 
 void Config::setPasteUrlLang(QString language)
 {
-    setText(QStringLiteral("pasteurl_lang"), language);
+    setValue(K::PasteurlLang, language);
 }
 
 bool Config::getPasteUrlNoSubtitles()
 {
-    return yesEmpty(QStringLiteral("pasteurl_nosubtitles"));
+    return value(K::PasteurlNosubtitles).toBool();
 }
 
 void Config::setPasteUrlNoSubtitles(bool noSubtitles)
 {
-    setYesEmpty(QStringLiteral("pasteurl_nosubtitles"), noSubtitles);
+    setValue(K::PasteurlNosubtitles, noSubtitles);
 }
 
 bool Config::getPasteUrlNoAutoClipboard()
 {
-    return yesEmpty(QStringLiteral("pasteurl_noautoclipboard"));
+    return value(K::PasteurlNoautoclipboard).toBool();
 }
 
 void Config::setPasteUrlNoAutoClipboard(bool noAutoClipboard)
 {
-    setYesEmpty(QStringLiteral("pasteurl_noautoclipboard"), noAutoClipboard);
+    setValue(K::PasteurlNoautoclipboard, noAutoClipboard);
 }
 
 // ---- Parallel downloads, tagging, paths and warnings
 
 int Config::getSettingMaxDownloadTasks()
 {
-    const int count = integer(QStringLiteral("settings_max_download_tasks"));
+    // Stored counts are not repaired: one outside the range the settings offer reads as 1 and stays in the row.
+    const int count = value(K::SettingsMaxDownloadTasks).toInt();
     return (count >= 1 && count <= 6) ? count : 1;
 }
 
 void Config::setSettingMaxDownloadTasks(int count)
 {
-    setInteger(QStringLiteral("settings_max_download_tasks"), count);
-    emit sSettingMaxDownloadTasksChange(count);
+    setValue(K::SettingsMaxDownloadTasks, count);
 }
 
 int Config::getTaggingMatch()
 {
-    const QString stored = text(QStringLiteral("settings_max_tag_match"));
-    if (stored.isEmpty()) {
-        setTaggingMatch(10);
-        return 10;
-    }
-    return qMax(0, stored.toInt(nullptr, 10));
+    return qMax(0, value(K::SettingsMaxTagMatch).toInt());
 }
 
 void Config::setTaggingMatch(int match)
 {
-    setInteger(QStringLiteral("settings_max_tag_match"), match);
+    setValue(K::SettingsMaxTagMatch, match);
 }
 
 QString Config::getNewFilePath()
 {
-    const QString stored = text(QStringLiteral("newFilePath"));
-    if (!stored.isEmpty()) {
-        return stored;
-    }
-    const QString path =
-        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Tagwright");
-    setConfigKeyValue(QStringLiteral("newFilePath"), path);
-    return path;
+    return value(K::NewFilePath).toString();
 }
 
 void Config::setNewFilePath(QString path)
 {
-    setConfigKeyValue(QStringLiteral("newFilePath"), path);
+    setValue(K::NewFilePath, path);
 }
 
 long long Config::getLargeDownloadTipTime()
 {
-    const QString stored = text(QStringLiteral("large_download_tip_time"));
-    return stored.isEmpty() ? 0 : stored.toLongLong(nullptr, 10);
+    return value(K::LargeDownloadTipTime).toLongLong();
 }
 
 void Config::setLargeDownloadTipTime(long long time)
 {
-    setText(QStringLiteral("large_download_tip_time"), QString::number(time));
+    setValue(K::LargeDownloadTipTime, time);
 }
 
 // ---- Site accounts
 
-QStringList Config::siteAccount(const QString &accountKey, const QString &passwordKey)
+QStringList Config::siteAccount(K accountKey, K passwordKey)
 {
-    return {text(accountKey), m_secrets->value(passwordKey)};
+    return {value(accountKey).toString(), value(passwordKey).toString()};
 }
 
-void Config::setSiteAccount(
-    const QString &accountKey, const QString &passwordKey, const QString &account, const QString &password)
+void Config::setSiteAccount(K accountKey, K passwordKey, const QString &account, const QString &password)
 {
-    setText(accountKey, account);
-    storeSecret(passwordKey, password);
-    emit sAccountInfoChange();
+    setValue(accountKey, account);
+    setValue(passwordKey, password);
 }
 
 QStringList Config::getYoutubeAccount()
 {
-    return siteAccount(QStringLiteral("accounts_youtube_account"), kYoutubePassword);
+    return siteAccount(K::AccountsYoutubeAccount, K::AccountsYoutubePassword);
 }
 
 void Config::setYoutubeAccount(QString account, QString password)
 {
-    setSiteAccount(QStringLiteral("accounts_youtube_account"), kYoutubePassword, account, password);
+    setSiteAccount(K::AccountsYoutubeAccount, K::AccountsYoutubePassword, account, password);
 }
 
 QStringList Config::getInstagramAccount()
 {
-    return siteAccount(QStringLiteral("accounts_instagram_account"), kInstagramPassword);
+    return siteAccount(K::AccountsInstagramAccount, K::AccountsInstagramPassword);
 }
 
 void Config::setInstagramAccount(QString account, QString password)
 {
-    setSiteAccount(QStringLiteral("accounts_instagram_account"), kInstagramPassword, account, password);
+    setSiteAccount(K::AccountsInstagramAccount, K::AccountsInstagramPassword, account, password);
 }
 
 QStringList Config::getFacebookAccount()
 {
-    return siteAccount(QStringLiteral("accounts_facebook_account"), kFacebookPassword);
+    return siteAccount(K::AccountsFacebookAccount, K::AccountsFacebookPassword);
 }
 
 void Config::setFacebookAccount(QString account, QString password)
 {
-    setSiteAccount(QStringLiteral("accounts_facebook_account"), kFacebookPassword, account, password);
+    setSiteAccount(K::AccountsFacebookAccount, K::AccountsFacebookPassword, account, password);
 }
 
 // ---- Adult-content filter
 
 bool Config::getSettingAdult()
 {
-    const QString stored = text(QStringLiteral("show_adult"));
-    return stored.isEmpty() || stored == QLatin1String("1");
+    return value(K::ShowAdult).toBool();
 }
 
 void Config::setSettingAdult(bool show)
 {
-    setOneZero(QStringLiteral("show_adult"), show);
-    emit sHideHomeAdultChange();
+    setValue(K::ShowAdult, show);
 }
 
 bool Config::hasAdultConfig()
 {
-    return m_db->hasConfig(QStringLiteral("show_adult"));
+    return m_db->hasConfig(ConfigKeys::name(K::ShowAdult));
 }
 
 bool Config::getSettingHideThumbnailsOfAdult()
 {
-    return oneZeroStrict(QStringLiteral("settings_hide_thumbnails_of_adult"));
+    return value(K::SettingsHideThumbnailsOfAdult).toBool();
 }
 
 void Config::setSettingHideThumbnailsOfAdult(bool hide)
 {
-    setOneZero(QStringLiteral("settings_hide_thumbnails_of_adult"), hide);
+    setValue(K::SettingsHideThumbnailsOfAdult, hide);
 }

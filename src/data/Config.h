@@ -2,8 +2,9 @@
 
 // The settings store: every user setting, remembered account datum, tip counter and cached document is one row
 // of the database's `config` table, read afresh by each getter and written at once by each setter; nothing is
-// cached here. Each key keeps the text encoding it has always had, since stored databases depend on it.
-// Passwords and tokens never reach the table: they live in the secret store.
+// cached here. The keys, with their stored names, text encodings, defaults and change signals, are declared once in
+// data/ConfigKeys.h; each named accessor reads or writes one of them. Passwords and tokens never reach the table:
+// they live in the secret store.
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,14 @@
 #include <functional>
 
 class Database;
+class QVariant;
 class SecretStore;
+
+namespace ConfigKeys
+{
+enum class Key : int;
+struct Entry;
+} // namespace ConfigKeys
 
 class Config final : public QObject
 {
@@ -230,26 +238,18 @@ signals:
     void sCheckedFastDownload(bool checked);
 
 private:
-    QString text(const QString &key);
-    void setText(const QString &key, const QString &value);
-    int integer(const QString &key);
-    void setInteger(const QString &key, int value);
-    bool oneZeroStrict(const QString &key);
-    bool oneZeroLenient(const QString &key);
-    void setOneZero(const QString &key, bool value);
-    bool yesEmpty(const QString &key);
-    void setYesEmpty(const QString &key, bool value);
-    bool emptyNo(const QString &key);
-    void setEmptyNo(const QString &key, bool value, const QString &falseText = QStringLiteral("no"));
+    // One setting of the key table (data/ConfigKeys.h), read afresh or written at once through its encoding; a write
+    // is followed by the key's change signal. Secrets go to the secret store.
+    QVariant value(ConfigKeys::Key key);
+    void setValue(ConfigKeys::Key key, const QVariant &value);
+    void announce(const ConfigKeys::Entry &entry, const QVariant &value);
 
-    QStringList siteAccount(const QString &accountKey, const QString &passwordKey);
+    QStringList siteAccount(ConfigKeys::Key accountKey, ConfigKeys::Key passwordKey);
     void setSiteAccount(
-        const QString &accountKey, const QString &passwordKey, const QString &account, const QString &password);
-    QString audioTrackDisplayName(const QString &key);
+        ConfigKeys::Key accountKey, ConfigKeys::Key passwordKey, const QString &account, const QString &password);
+    QString audioTrackDisplayName(ConfigKeys::Key key);
 
-    static bool isSecretKey(const QString &key);
-    static bool isPasswordKey(const QString &key);
-    void storeSecret(const QString &key, const QString &value);
+    void storeSecret(const ConfigKeys::Entry &entry, const QString &value);
     // Rows written in the clear by older versions move to the keychain; each is emptied once the keychain keeps it.
     void moveSecretsOutOfTable();
 

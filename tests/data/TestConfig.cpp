@@ -1,6 +1,7 @@
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
+#include "data/ConfigKeys.h"
 #include "data/Database.h"
 #include "data/SecretStore.h"
 #include "services/Ad.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +83,7 @@ private slots:
 
     void keys_data();
     void keys();
+    void everyKeyOfTheTableHasACase();
     void storedTextReadsExactly_data();
     void storedTextReadsExactly();
     void formatAndQualityFollowTheEdition_data();
@@ -100,6 +103,18 @@ private slots:
     void processWideStore();
 
 private:
+    struct KeyCase {
+        QString row;
+        QString encoding;
+        ConfigGetter getter;
+        QVariant fresh;
+        ConfigSetter setter;
+        QString stored;
+        QVariant after;
+        QByteArray signal;
+    };
+    QVector<KeyCase> keyCases();
+
     void openConfig(bool refusingKeychain = false);
     void closeConfig();
     void reopen();
@@ -171,80 +186,131 @@ ConfigSetter set(void (Config::*setter)(A), std::decay_t<A> value)
     return [setter, value](Config &config) { (config.*setter)(value); };
 }
 
-void addKey(const char *key,
-    ConfigGetter getter,
-    QVariant fresh,
-    ConfigSetter setter,
-    QString stored,
-    QVariant after,
-    const char *signal = nullptr)
+// How the settings describe each stored encoding.
+QString encodingName(ConfigKeys::Encoding encoding)
 {
-    QTest::newRow(key) << QString::fromLatin1(key) << getter << fresh << setter << stored << after
-                       << QByteArray(signal);
+    using E = ConfigKeys::Encoding;
+    switch (encoding) {
+    case E::Text:
+        return QStringLiteral("text");
+    case E::Integer:
+        return QStringLiteral("integer");
+    case E::Long:
+        return QStringLiteral("long");
+    case E::OneZeroStrict:
+        return QStringLiteral("one-zero strict");
+    case E::OneZeroLenient:
+        return QStringLiteral("one-zero lenient");
+    case E::OneZeroNotZero:
+        return QStringLiteral("one-zero integer, not 0");
+    case E::OneZeroIsOne:
+        return QStringLiteral("one-zero integer, equal to 1");
+    case E::OneZeroInverted:
+        return QStringLiteral("inverted one-zero");
+    case E::YesEmpty:
+        return QStringLiteral("yes-empty");
+    case E::EmptyNo:
+        return QStringLiteral("empty-no");
+    case E::EmptyNoSkip:
+        return QStringLiteral("empty-no, \"noSkip\" for false");
+    }
+    return QString();
 }
 } // namespace
 
-void TestConfig::keys_data()
+// Every key of the settings table, each through the accessors that use it: the stored name and encoding, what a new
+// database reads, and what a write stores and reads back, also after a restart.
+QVector<TestConfig::KeyCase> TestConfig::keyCases()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<ConfigGetter>("getter");
-    QTest::addColumn<QVariant>("fresh");
-    QTest::addColumn<ConfigSetter>("setter");
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QVariant>("after");
-    QTest::addColumn<QByteArray>("signal");
-
+    QVector<KeyCase> cases;
+    const auto addKey = [&cases](const char *key,
+                            const char *encoding,
+                            ConfigGetter getter,
+                            QVariant fresh,
+                            ConfigSetter setter,
+                            QString stored,
+                            QVariant after,
+                            const char *signal = nullptr) {
+        cases.append({QString::fromLatin1(key),
+            QString::fromLatin1(encoding),
+            getter,
+            fresh,
+            setter,
+            stored,
+            after,
+            QByteArray(signal)});
+    };
     using C = Config;
     const QString quoted = QStringLiteral("{\"name\":\"it's\"}");
 
     // Tips, guides and one-time dialogs.
     addKey("first_time_show_compare_dialog",
+        "one-zero integer, not 0",
         get(&C::getFirstShowCompareDialog),
         false,
         set(&C::setFirstShowCompareDialog, true),
         "1",
         true);
     addKey("first_time_show_how_to_download_tooltip",
+        "integer",
         get(&C::getFirstShowHowtoDownloadTooltip),
         0,
         set(&C::setFirstShowHowtoDownloadTooltip, 2),
         "2",
         2);
     addKey("first_time_show_home_how_to_download_tooltip",
+        "integer",
         get(&C::getFirstShowHomeHowtoDownloadTooltip),
         0,
         set(&C::setFirstShowHomeHowtoDownloadTooltip, -3),
         "-3",
         -3);
     addKey("first_time_show_search_how_to_download_tooltip",
+        "one-zero lenient",
         get(&C::isFirstShowSearchHowtoDownloadTooltip),
         true,
         set(&C::setFirstShowSearchHowtoDownloadTooltip, false),
         "0",
         false);
     addKey("first_time_show_batch_download_tooltip",
+        "integer",
         get(&C::getFirstShowBatchDownloadTooltip),
         0,
         set(&C::setFirstShowBatchDownloadTooltip, 1),
         "1",
         1);
     addKey("first_time_show_parse_download_tooltip",
+        "integer",
         get(&C::getFirstShowParseDownloadTooltip),
         0,
         set(&C::setFirstShowParseDownloadTooltip, 5),
         "5",
         5);
     addKey("stop_download_m3u8_dont_remind_me_again",
+        "integer",
         get(&C::getStopDownloadM3u8DontRemindMeAgain),
         0,
         set(&C::setStopDownloadM3u8DontRemindMeAgain, 1),
         "1",
         1);
-    addKey("yt_tip", get(&C::getYouTip), false, set(&C::setYtTip, true), "1", true);
-    addKey("path_tip", get(&C::getTipChangeSavePath), false, set(&C::setTipChangeSavePath, true), "1", true);
-    addKey("youtubeupdate", get(&C::getYoutubeUpdate), false, set(&C::setYoutubeUpdate, true), "1", true);
+    addKey("yt_tip", "one-zero strict", get(&C::getYouTip), false, set(&C::setYtTip, true), "1", true);
+    addKey("path_tip",
+        "one-zero strict",
+        get(&C::getTipChangeSavePath),
+        false,
+        set(&C::setTipChangeSavePath, true),
+        "1",
+        true);
+    addKey("youtubeupdate",
+        "one-zero strict",
+        get(&C::getYoutubeUpdate),
+        false,
+        set(&C::setYoutubeUpdate, true),
+        "1",
+        true);
     // A new database file starts with this tip, the remembered login and no clipboard offers switched on.
     addKey("show_sites_download_tip",
+        "integer",
         get(&C::getShowSitesDownloadTip),
         true,
         set(&C::setShowSitesDownloadTip, false),
@@ -252,31 +318,40 @@ void TestConfig::keys_data()
         false);
 
     // Cached documents and account data, quotes included.
-    addKey("home_sites_data", get(&C::getHomeSitesData), "", set(&C::setHomeSitesData, quoted), quoted, quoted);
-    addKey("ad_data", get(&C::getAdData), "", set(&C::setAdData, quoted), quoted, quoted);
-    addKey("user_info", get(&C::getUserInfo), "", set(&C::setUserInfo, quoted), quoted, quoted);
-    addKey("member_name", get(&C::getMemberName), "", set(&C::setMemberName, "O'Brien"), "O'Brien", "O'Brien");
+    addKey("home_sites_data", "text", get(&C::getHomeSitesData), "", set(&C::setHomeSitesData, quoted), quoted, quoted);
+    addKey("ad_data", "text", get(&C::getAdData), "", set(&C::setAdData, quoted), quoted, quoted);
+    addKey("user_info", "text", get(&C::getUserInfo), "", set(&C::setUserInfo, quoted), quoted, quoted);
+    addKey("member_name", "text", get(&C::getMemberName), "", set(&C::setMemberName, "O'Brien"), "O'Brien", "O'Brien");
     addKey("account_email",
+        "text",
         get(&C::getAccountEmail),
         "",
         set(&C::setAccountEmail, "a@b.example"),
         "a@b.example",
         "a@b.example");
-    addKey(
-        "member_remember_login", get(&C::getRememberUserLogin), true, set(&C::setRememberUserLogin, false), "0", false);
+    addKey("member_remember_login",
+        "one-zero strict",
+        get(&C::getRememberUserLogin),
+        true,
+        set(&C::setRememberUserLogin, false),
+        "0",
+        false);
     addKey("member_remember_login_account",
+        "text",
         get(&C::getRememberUserAccount),
         "",
         set(&C::setRememberUserAccount, "a@b.example"),
         "a@b.example",
         "a@b.example");
     addKey("register_email",
+        "text",
         get(&C::getRegisterEmail),
         "",
         set(&C::setRegisterEmail, "r@b.example"),
         "r@b.example",
         "r@b.example");
     addKey("register_pwd_notice",
+        "text",
         get(&C::getRegisterPwdNotice),
         "",
         set(&C::setRegisterPwdNotice, "reset"),
@@ -284,10 +359,17 @@ void TestConfig::keys_data()
         "reset");
 
     // Analytics and location.
-    addKey("ga_client_id", get(&C::getGAClientId), "", set(&C::setGAClientId, "{id}"), "{id}", "{id}");
-    addKey("country", get(&C::getCountry), "", set(&C::setCountry, "Côte d'Ivoire"), "Côte d'Ivoire", "Côte d'Ivoire");
-    addKey("city", get(&C::getCity), "", set(&C::setCity, "Abidjan"), "Abidjan", "Abidjan");
+    addKey("ga_client_id", "text", get(&C::getGAClientId), "", set(&C::setGAClientId, "{id}"), "{id}", "{id}");
+    addKey("country",
+        "text",
+        get(&C::getCountry),
+        "",
+        set(&C::setCountry, "Côte d'Ivoire"),
+        "Côte d'Ivoire",
+        "Côte d'Ivoire");
+    addKey("city", "text", get(&C::getCity), "", set(&C::setCity, "Abidjan"), "Abidjan", "Abidjan");
     addKey("lastOpentime",
+        "text",
         get(&C::getLastOpentime),
         "",
         set(&C::setLastOpentime, "2026-01-02 03:04:05"),
@@ -295,52 +377,94 @@ void TestConfig::keys_data()
         "2026-01-02 03:04:05");
 
     // Interface, notifications and closing.
-    addKey("settings_language", get(&C::getSettingLanguage), "", set(&C::setSettingLanguage, "de"), "de", "de");
-    addKey("settings_location", get(&C::getSettingLocation), "", set(&C::setSettingLocation, "/x/"), "/x/", "/x/");
+    addKey("settings_language", "text", get(&C::getSettingLanguage), "", set(&C::setSettingLanguage, "de"), "de", "de");
+    addKey(
+        "settings_location", "text", get(&C::getSettingLocation), "", set(&C::setSettingLocation, "/x/"), "/x/", "/x/");
     addKey("settings_show_notification_when_downloaded",
+        "one-zero lenient",
         get(&C::getSettingShowNotificationWhenDownloaded),
         true,
         set(&C::setSettingShowNotificationWhenDownloaded, false),
         "0",
         false);
     addKey("settings_use_system_tray_when_close",
+        "one-zero strict",
         get(&C::getSettingUseSystemTrayWhenClose),
         false,
         set(&C::setSettingUseSystemTrayWhenClose, true),
         "1",
         true);
     addKey("settings_hide_close_tip_dialog",
+        "one-zero strict",
         get(&C::getSettingHideCloseTipDialog),
         false,
         set(&C::setSettingHideCloseTipDialog, true),
         "1",
         true);
-    addKey(
-        "disk_full_nevershow", get(&C::getDiskFullNeverShow), false, set(&C::setDiskFullNeverShow, true), "yes", true);
-    addKey("auto_sys_startup", get(&C::getAutoSystemStartup), false, set(&C::setAutoSystemStartup, true), "yes", true);
+    addKey("disk_full_nevershow",
+        "yes-empty",
+        get(&C::getDiskFullNeverShow),
+        false,
+        set(&C::setDiskFullNeverShow, true),
+        "yes",
+        true);
+    addKey("auto_sys_startup",
+        "yes-empty",
+        get(&C::getAutoSystemStartup),
+        false,
+        set(&C::setAutoSystemStartup, true),
+        "yes",
+        true);
 
     // Download behaviour switches.
     addKey("filter_duplicate_file",
+        "empty-no",
         get(&C::getFilterDuplicateFile),
         true,
         set(&C::setFilterDuplicateFile, false),
         "no",
         false);
-    addKey("save_lyrics_local", get(&C::getSaveLyricsAsLocal), true, set(&C::setSaveLyricsAsLocal, false), "no", false);
-    addKey("save_lyrics_tag", get(&C::getSaveLyricsAsTag), true, set(&C::setSaveLyricsAsTag, false), "no", false);
+    addKey("save_lyrics_local",
+        "empty-no",
+        get(&C::getSaveLyricsAsLocal),
+        true,
+        set(&C::setSaveLyricsAsLocal, false),
+        "no",
+        false);
+    addKey("save_lyrics_tag",
+        "empty-no",
+        get(&C::getSaveLyricsAsTag),
+        true,
+        set(&C::setSaveLyricsAsTag, false),
+        "no",
+        false);
     addKey("skip_downloaded_new",
+        "empty-no, \"noSkip\" for false",
         get(&C::getSkipDownloaded),
         true,
         set(&C::setSkipDownloaded, false),
         "noSkip",
         false,
         SIGNAL(sSkipDownloadChange()));
-    addKey("resume_download", get(&C::getResumeDownload), false, set(&C::setResumeDownload, true), "1", true);
-    addKey("noInitDownloadLRC", get(&C::getNoInitDownloadLRC), false, set(&C::setNoInitDownloadLRC, true), "1", true);
-    addKey("video_quality", get(&C::getVideoQuality), 0, set(&C::setVideoQuality, 720), "720", 720);
+    addKey("resume_download",
+        "one-zero strict",
+        get(&C::getResumeDownload),
+        false,
+        set(&C::setResumeDownload, true),
+        "1",
+        true);
+    addKey("noInitDownloadLRC",
+        "one-zero strict",
+        get(&C::getNoInitDownloadLRC),
+        false,
+        set(&C::setNoInitDownloadLRC, true),
+        "1",
+        true);
+    addKey("video_quality", "integer", get(&C::getVideoQuality), 0, set(&C::setVideoQuality, 720), "720", 720);
 
     // Format and quality (this edition defaults to audio).
     addKey("settings_download_format",
+        "text",
         get(&C::getSettingDownloadFormat),
         "mp3",
         set(&C::setSettingDownloadFormat, "mp4"),
@@ -348,6 +472,7 @@ void TestConfig::keys_data()
         "mp4",
         SIGNAL(sSettingDownloadFormatChanged()));
     addKey("settings_download_quality",
+        "integer",
         get(&C::getSettingDownloadQuality),
         320,
         set(&C::setSettingDownloadQuality, 1080),
@@ -357,30 +482,35 @@ void TestConfig::keys_data()
 
     // Subtitles.
     addKey("settings_subtitle_language",
+        "text",
         get(&C::getSettingSubtitleLanguage),
         "en",
         set(&C::setSettingSubtitleLanguage, "none"),
         "none",
         "none");
     addKey("settings_subtitle_format",
+        "text",
         get(&C::getSettingSubtitleFormat),
         "vtt",
         set(&C::setSettingSubtitleFormat, "srt"),
         "srt",
         "srt");
     addKey("settings_is_hide_download_subtitles",
+        "inverted one-zero",
         get(&C::isSettingsDownloadSubtitles),
         true,
         set(&C::setSettingsDownloadSubtitles, false),
         "1",
         false);
     addKey("search_is_download_subtitles",
+        "one-zero integer, equal to 1",
         get(&C::isSearchDownloadSubtitles),
         false,
         set(&C::setSearchDownloadSubtitles, true),
         "1",
         true);
     addKey("search_subtitle_language",
+        "text",
         get(&C::getSearchSubtitleLanguage),
         "",
         set(&C::setSearchSubtitleLanguage, "fr"),
@@ -389,30 +519,35 @@ void TestConfig::keys_data()
 
     // Audio tracks.
     addKey("settings_audiotrack_language",
+        "text",
         get(&C::getSettingAudioTrackLanguage),
         "Original Audio",
         set(&C::setSettingAudioTrackLanguage, "es"),
         "es",
         "es");
     addKey("settings_audiotrack_language (name)",
+        "text",
         get(&C::getSettingAudioTrackLanguageEx),
         "Original Audio",
         set(&C::setSettingAudioTrackLanguage, "es"),
         "es",
         "Spanish");
     addKey("settings_paste_audiotrack_language",
+        "text",
         get(&C::getPasteUrlAudioTrackLanguage),
         "Original Audio",
         set(&C::setPasteUrlAudioTrackLanguage, "de"),
         "de",
         "de");
     addKey("settings_paste_audiotrack_language (name)",
+        "text",
         get(&C::getPasteUrlAudioTrackLanguageEx),
         "Original Audio",
         set(&C::setPasteUrlAudioTrackLanguage, "de"),
         "de",
         "German");
     addKey("search_AudioTrack_language",
+        "text",
         get(&C::getSearchAudioTrackLanguage),
         "",
         set(&C::setSearchAudioTrackLanguage, "it"),
@@ -420,16 +555,20 @@ void TestConfig::keys_data()
         "it");
 
     // Paste-links dialog.
-    addKey("pasteurl_format", get(&C::getPasteUrlFormat), "MP3", set(&C::setPasteUrlFormat, "MP4"), "MP4", "MP4");
-    addKey("pasteurl_quality", get(&C::getPasteUrlQuality), "", set(&C::setPasteUrlQuality, "720"), "720", "720");
-    addKey("pasteurl_lang", get(&C::getPasteUrlLang), "", set(&C::setPasteUrlLang, "ja"), "ja", "ja");
+    addKey(
+        "pasteurl_format", "text", get(&C::getPasteUrlFormat), "MP3", set(&C::setPasteUrlFormat, "MP4"), "MP4", "MP4");
+    addKey(
+        "pasteurl_quality", "text", get(&C::getPasteUrlQuality), "", set(&C::setPasteUrlQuality, "720"), "720", "720");
+    addKey("pasteurl_lang", "text", get(&C::getPasteUrlLang), "", set(&C::setPasteUrlLang, "ja"), "ja", "ja");
     addKey("pasteurl_nosubtitles",
+        "yes-empty",
         get(&C::getPasteUrlNoSubtitles),
         false,
         set(&C::setPasteUrlNoSubtitles, true),
         "yes",
         true);
     addKey("pasteurl_noautoclipboard",
+        "yes-empty",
         get(&C::getPasteUrlNoAutoClipboard),
         true,
         set(&C::setPasteUrlNoAutoClipboard, false),
@@ -438,6 +577,7 @@ void TestConfig::keys_data()
 
     // Parallel downloads, tagging, paths and warnings.
     addKey("settings_max_download_tasks",
+        "integer",
         get(&C::getSettingMaxDownloadTasks),
         1,
         set(&C::setSettingMaxDownloadTasks, 4),
@@ -445,20 +585,23 @@ void TestConfig::keys_data()
         4,
         SIGNAL(sSettingMaxDownloadTasksChange(int)));
     addKey("settings_max_download_tasks (out of range)",
+        "integer",
         get(&C::getSettingMaxDownloadTasks),
         1,
         set(&C::setSettingMaxDownloadTasks, 9),
         "9",
         1,
         SIGNAL(sSettingMaxDownloadTasksChange(int)));
-    addKey("settings_max_tag_match", get(&C::getTaggingMatch), 10, set(&C::setTaggingMatch, 3), "3", 3);
+    addKey("settings_max_tag_match", "integer", get(&C::getTaggingMatch), 10, set(&C::setTaggingMatch, 3), "3", 3);
     addKey("newFilePath",
+        "text",
         get(&C::getNewFilePath),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Tagwright"),
         set(&C::setNewFilePath, "/music/it's/"),
         "/music/it's/",
         "/music/it's/");
     addKey("large_download_tip_time",
+        "long",
         get(&C::getLargeDownloadTipTime),
         0LL,
         set(&C::setLargeDownloadTipTime, 9999999999LL),
@@ -467,6 +610,7 @@ void TestConfig::keys_data()
 
     // Adult-content filter.
     addKey("show_adult",
+        "one-zero strict",
         get(&C::getSettingAdult),
         true,
         set(&C::setSettingAdult, false),
@@ -474,6 +618,7 @@ void TestConfig::keys_data()
         false,
         SIGNAL(sHideHomeAdultChange()));
     addKey("settings_hide_thumbnails_of_adult",
+        "one-zero strict",
         get(&C::getSettingHideThumbnailsOfAdult),
         false,
         set(&C::setSettingHideThumbnailsOfAdult, true),
@@ -481,9 +626,10 @@ void TestConfig::keys_data()
         true);
 
     // Secrets: read back from the keychain, never a row of the table.
-    addKey("account_token", get(&C::getAccountToken), "", set(&C::setAccountToken, "tok-'1"), "", "tok-'1");
-    addKey("account_pwd", get(&C::getAccountPwd), "", set(&C::setAccountPwd, kPassword), "", kPassword);
+    addKey("account_token", "text", get(&C::getAccountToken), "", set(&C::setAccountToken, "tok-'1"), "", "tok-'1");
+    addKey("account_pwd", "text", get(&C::getAccountPwd), "", set(&C::setAccountPwd, kPassword), "", kPassword);
     addKey("member_remember_login_pwd",
+        "text",
         get(&C::getRememberUserPwd),
         "",
         set(&C::setRememberUserPwd, kPassword),
@@ -493,6 +639,7 @@ void TestConfig::keys_data()
     // Kept for other windows; only written here.
     addKey(
         "member_type",
+        "integer",
         [](Config &config) { return QVariant(config.getConfigValue(QStringLiteral("member_type"))); },
         "",
         set(&C::setMemberType, 1),
@@ -500,22 +647,172 @@ void TestConfig::keys_data()
         "1");
     addKey(
         "version_before_upgrade",
+        "integer",
         [](Config &config) { return QVariant(config.getConfigValue(QStringLiteral("version_before_upgrade"))); },
         "",
         [](Config &config) { config.setFirstShowUpgradeSuccessDialog(true, 1095); },
         "1095",
         "1095");
+    addKey(
+        "version_upgrade_success_dialog",
+        "one-zero integer, equal to 1",
+        [](Config &config) {
+            return QVariant(config.getConfigValue(QStringLiteral("version_upgrade_success_dialog")));
+        },
+        "",
+        [](Config &config) { config.setFirstShowUpgradeSuccessDialog(true, 1095); },
+        "1",
+        "1");
+    addKey(
+        "first_time_install",
+        "integer",
+        get(&C::getInstallTime),
+        0,
+        [](Config &config) {
+            config.setConfigKeyValue(QStringLiteral("first_time_install"), QStringLiteral("1700000000"));
+        },
+        "1700000000",
+        1700000000);
+    addKey(
+        "cache/clear_web_cache_flag",
+        "text",
+        [](Config &config) { return QVariant(config.getConfigValue(QStringLiteral("cache/clear_web_cache_flag"))); },
+        "0",
+        [](Config &config) {
+            config.setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+        },
+        "1",
+        "1");
+
+    // Site accounts: the name in the table, the password in the keychain; the signal follows the pair.
+    addKey(
+        "accounts_youtube_account",
+        "text",
+        [](Config &config) { return QVariant(config.getYoutubeAccount().at(0)); },
+        "",
+        [](Config &config) { config.setYoutubeAccount(QStringLiteral("O'Tuber"), kPassword); },
+        "O'Tuber",
+        "O'Tuber",
+        SIGNAL(sAccountInfoChange()));
+    addKey(
+        "accounts_youtube_password",
+        "text",
+        [](Config &config) { return QVariant(config.getYoutubeAccount().at(1)); },
+        "",
+        [](Config &config) { config.setYoutubeAccount(QStringLiteral("tuber"), kPassword); },
+        "",
+        kPassword,
+        SIGNAL(sAccountInfoChange()));
+    addKey(
+        "accounts_instagram_account",
+        "text",
+        [](Config &config) { return QVariant(config.getInstagramAccount().at(0)); },
+        "",
+        [](Config &config) { config.setInstagramAccount(QStringLiteral("gram"), kPassword); },
+        "gram",
+        "gram",
+        SIGNAL(sAccountInfoChange()));
+    addKey(
+        "accounts_instagram_password",
+        "text",
+        [](Config &config) { return QVariant(config.getInstagramAccount().at(1)); },
+        "",
+        [](Config &config) { config.setInstagramAccount(QStringLiteral("gram"), kPassword); },
+        "",
+        kPassword,
+        SIGNAL(sAccountInfoChange()));
+    addKey(
+        "accounts_facebook_account",
+        "text",
+        [](Config &config) { return QVariant(config.getFacebookAccount().at(0)); },
+        "",
+        [](Config &config) { config.setFacebookAccount(QStringLiteral("face"), kPassword); },
+        "face",
+        "face",
+        SIGNAL(sAccountInfoChange()));
+    addKey(
+        "accounts_facebook_password",
+        "text",
+        [](Config &config) { return QVariant(config.getFacebookAccount().at(1)); },
+        "",
+        [](Config &config) { config.setFacebookAccount(QStringLiteral("face"), kPassword); },
+        "",
+        kPassword,
+        SIGNAL(sAccountInfoChange()));
+
+    // The database's own rows.
+    addKey(
+        "DownloadTipShowNum",
+        "integer",
+        [this](Config &) { return QVariant(m_db->getParseBtnDownloadTipNumber()); },
+        0,
+        [](Config &config) { config.showParseBtnDownloadTip(); },
+        "1",
+        1);
+    addKey(
+        "dbversion",
+        "integer",
+        [this](Config &) { return QVariant(m_db->getDbVersion()); },
+        16,
+        [this](Config &) { m_db->setSetting(ConfigKeys::Key::DbVersion, 16); },
+        "16",
+        16);
+    addKey(
+        "CurLocationId",
+        "integer",
+        [](Config &config) { return QVariant(config.getConfigValue(QStringLiteral("CurLocationId"))); },
+        "1",
+        [this](Config &) { m_db->useLocationAndGetId(m_dir->filePath(QStringLiteral("music/"))); },
+        "2",
+        "2");
+    return cases;
+}
+
+void TestConfig::keys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<ConfigGetter>("getter");
+    QTest::addColumn<QVariant>("fresh");
+    QTest::addColumn<ConfigSetter>("setter");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("after");
+    QTest::addColumn<QByteArray>("signal");
+    for (const KeyCase &c : keyCases()) {
+        QTest::newRow(qPrintable(c.row)) << c.row << c.encoding << c.getter << c.fresh << c.setter << c.stored
+                                         << c.after << c.signal;
+    }
+}
+
+// A key added to the table needs its case above: its name and encoding are stored in users' files from then on.
+void TestConfig::everyKeyOfTheTableHasACase()
+{
+    QSet<QString> covered;
+    for (const KeyCase &c : keyCases()) {
+        covered.insert(c.row.section(QLatin1Char(' '), 0, 0));
+    }
+    for (const ConfigKeys::Entry &entry : ConfigKeys::all()) {
+        QVERIFY2(covered.contains(QString::fromLatin1(entry.name)), entry.name);
+        QCOMPARE(ConfigKeys::find(QString::fromLatin1(entry.name)), &entry);
+        QCOMPARE(&ConfigKeys::entry(entry.key), &entry);
+    }
 }
 
 void TestConfig::keys()
 {
     QFETCH(QString, key);
+    QFETCH(QString, encoding);
     QFETCH(ConfigGetter, getter);
     QFETCH(QVariant, fresh);
     QFETCH(ConfigSetter, setter);
     QFETCH(QString, stored);
     QFETCH(QVariant, after);
     QFETCH(QByteArray, signal);
+
+    const QString column = key.section(QLatin1Char(' '), 0, 0);
+    const ConfigKeys::Entry *entry = ConfigKeys::find(column);
+    QVERIFY2(entry, "not a key of the settings table");
+    QCOMPARE(encodingName(entry->encoding), encoding);
 
     QCOMPARE(getter(*m_config), fresh);
 
@@ -526,8 +823,9 @@ void TestConfig::keys()
         spy = std::make_unique<QSignalSpy>(m_config.get(), signal.constData());
     }
     QObject guard;
-    const QString column = key.section(QLatin1Char(' '), 0, 0);
-    if (signal == SIGNAL(sSkipDownloadChange())) {
+    if (signal == SIGNAL(sAccountInfoChange())) {
+        connect(m_config.get(), &Config::sAccountInfoChange, &guard, [&] { rowAtSignal = row(column); });
+    } else if (signal == SIGNAL(sSkipDownloadChange())) {
         connect(m_config.get(), &Config::sSkipDownloadChange, &guard, [&] { rowAtSignal = row(column); });
     } else if (signal == SIGNAL(sSettingDownloadFormatChanged())) {
         connect(m_config.get(), &Config::sSettingDownloadFormatChanged, &guard, [&] { rowAtSignal = row(column); });
