@@ -61,7 +61,7 @@ Search *Search::Instance()
 }
 
 Search::Search()
-    : QThread(nullptr)
+    : QObject(nullptr)
     , m_networkManager(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<Search::SiteType>("Search::SiteType");
@@ -346,44 +346,60 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
 int Search::downloadThumbnail(const QString &url)
 {
     std::lock_guard<std::mutex> locker(m_imageLock);
-    if (!m_bRunning) {
-        m_bRunning = true;
-        start(QThread::InheritPriority);
-    }
+    startPictureThread();
     auto image = QSharedPointer<ImageInfo>::create();
     image->url = url;
     image->id = ++m_lastImageId;
     m_imageQueue.append(image);
-    m_imageWake.notify_one();
+    postPicture();
     return image->id;
 }
 
-void Search::run()
+void Search::startPictureThread()
+{
+    if (m_bRunning) {
+        return;
+    }
+    m_bRunning = true;
+    m_pictureThread = startOwnedThread(QStringLiteral("search pictures"));
+    m_pictureReceiver = std::make_unique<QObject>();
+    m_pictureReceiver->moveToThread(m_pictureThread.get());
+    // Pictures left queued by stop() are handled now.
+    for (int i = 0; i < m_imageQueue.size(); ++i) {
+        postPicture();
+    }
+}
+
+void Search::postPicture()
+{
+    if (!m_pictureReceiver) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_pictureReceiver.get(), [this] { handleNextPicture(); }, Qt::QueuedConnection);
+}
+
+void Search::handleNextPicture()
 {
     std::unique_lock<std::mutex> locker(m_imageLock);
-    while (m_bRunning) {
-        if (m_imageQueue.isEmpty()) {
-            m_imageWake.wait(locker);
-            continue;
-        }
-        const QSharedPointer<ImageInfo> image = m_imageQueue.takeFirst();
-        locker.unlock();
+    if (!m_bRunning || m_imageQueue.isEmpty()) {
+        return;
+    }
+    const QSharedPointer<ImageInfo> image = m_imageQueue.takeFirst();
+    locker.unlock();
 
-        image->path = StoragePath::urlSnapshotPath(image->url);
-        if (QFile::exists(image->path) && is_png_file(image->path)) {
-            emit sUpdateImage(image->id, QImage(image->path));
-            emit sUpdateImageV2(image->id, image->path);
-        } else if (!image->url.isEmpty()) {
-            ++image->tries;
-            // Filed under the lock the report handlers take, so a report that comes at once still finds it.
-            locker.lock();
-            const int callId = Brelvox::Instance()->DownloadFile(image->url, image->path, QString(), false, 0, 0);
-            if (callId > 0) {
-                m_downloadingImages.insert(callId, image);
-            }
-            locker.unlock();
-        }
+    image->path = StoragePath::urlSnapshotPath(image->url);
+    if (QFile::exists(image->path) && is_png_file(image->path)) {
+        emit sUpdateImage(image->id, QImage(image->path));
+        emit sUpdateImageV2(image->id, image->path);
+    } else if (!image->url.isEmpty()) {
+        ++image->tries;
+        // Filed under the lock the report handlers take, so a report that comes at once still finds it.
         locker.lock();
+        const int callId = Brelvox::Instance()->DownloadFile(image->url, image->path, QString(), false, 0, 0);
+        if (callId > 0) {
+            m_downloadingImages.insert(callId, image);
+        }
     }
 }
 
@@ -400,7 +416,7 @@ void Search::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bo
         return;
     }
     m_imageQueue.append(image);
-    m_imageWake.notify_one();
+    postPicture();
 }
 
 void Search::onDownloadDone(int callbackId, int threadIdx)
@@ -424,11 +440,20 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
 
 void Search::stop()
 {
+    OwnedThread thread;
+    std::unique_ptr<QObject> receiver;
     {
         std::lock_guard<std::mutex> locker(m_imageLock);
         m_bRunning = false;
-        m_imageWake.notify_all();
+        thread = std::move(m_pictureThread);
+        receiver = std::move(m_pictureReceiver);
     }
-    exit(0);
-    wait();
+    // Quits and waits outside the lock: the picture in hand may need it to be filed.
+    thread.reset();
+}
+
+bool Search::isRunning() const
+{
+    std::lock_guard<std::mutex> locker(m_imageLock);
+    return m_pictureThread && m_pictureThread->isRunning();
 }

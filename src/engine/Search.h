@@ -5,24 +5,27 @@
 // site's open request, and fetches the pictures of search results on a thread of its own.
 //
 // Threads: everything but the picture loop runs on the GUI thread (the engine's answers arrive queued there). The
-// picture loop runs on this QThread and emits the picture signals from there. The record lock guards the open
+// pictures are handled on an owned thread (OwnedThread), one queued call per queued picture, and their signals
+// are emitted from there. The record lock guards the open
 // requests, the picture lock the picture queue, the download map, the id counter and the running flag; neither
 // is held across a signal. The picture lock is held across the engine's download call, so a report of that
 // download always finds its picture filed.
 
+#include "common/OwnedThread.h"
+
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QSharedPointer>
 #include <QString>
-#include <QThread>
 
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 
 class QNetworkAccessManager;
 
-class Search final : public QThread
+class Search final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Search)
@@ -98,8 +101,12 @@ public:
     // Queues a picture and returns its id (0 for the first); sUpdateImage and sUpdateImageV2 carry it once the
     // picture is there. Any thread.
     int downloadThumbnail(const QString &url);
-    // Ends the picture loop and waits for the thread; a later downloadThumbnail starts it again.
+    // Ends the picture thread and waits for it; pictures still queued wait for a later downloadThumbnail, which
+    // starts the thread again.
     void stop();
+    // Whether the picture thread runs, or has ended (or never started).
+    bool isRunning() const;
+    bool isFinished() const { return !isRunning(); }
 
     // Raised and lowered by the search page while it loads result pages one after another.
     bool m_bLoopLoading = false;
@@ -136,19 +143,25 @@ public slots:
     void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
     void onDownloadDone(int callbackId, int threadIdx);
 
-protected:
-    void run() override;
-
 private:
     Search();
+
+    // Starts the picture thread unless it runs. Under m_imageLock.
+    void startPictureThread();
+    // Asks the picture thread to handle the next queued picture. Under m_imageLock.
+    void postPicture();
+    // Handles the oldest queued picture, on the picture thread.
+    void handleNextPicture();
 
     QString m_keyword;
     int m_durationIndex = 0;
     int m_dateIndex = 0;
     QNetworkAccessManager *m_networkManager;
 
-    std::mutex m_imageLock;
-    std::condition_variable m_imageWake;
+    mutable std::mutex m_imageLock;
+    OwnedThread m_pictureThread;
+    // Lives on m_pictureThread; receives one queued call per queued picture.
+    std::unique_ptr<QObject> m_pictureReceiver;
     QMap<int, QSharedPointer<ImageInfo>> m_downloadingImages;
     int m_lastImageId = -1;
     bool m_bRunning = false;

@@ -14,56 +14,75 @@ Q_LOGGING_CATEGORY(lcNotify, "app.web")
 } // namespace
 
 BridgeNotifyWorker::BridgeNotifyWorker(QObject *parent)
-    : QThread(parent)
+    : QObject(parent)
 {
 }
 
 BridgeNotifyWorker::~BridgeNotifyWorker()
 {
-    // A QThread destroyed while its thread runs aborts the process.
     stop();
-    wait();
+    OwnedThread thread;
+    {
+        QMutexLocker locker(&m_lock);
+        thread = std::move(m_thread);
+    }
+    // Quits the thread and waits for it; the receiver goes once nothing can run on it any more.
+    thread.reset();
+    m_receiver.reset();
 }
 
 void BridgeNotifyWorker::start()
 {
-    {
-        QMutexLocker locker(&m_lock);
-        m_running = true;
+    QMutexLocker locker(&m_lock);
+    if (m_thread) {
+        return;
     }
-    QThread::start(QThread::InheritPriority);
+    m_thread = startOwnedThread(QStringLiteral("page messages"));
+    m_receiver = std::make_unique<QObject>();
+    m_receiver->moveToThread(m_thread.get());
+    m_running = true;
 }
 
 void BridgeNotifyWorker::stop()
 {
-    {
-        QMutexLocker locker(&m_lock);
-        m_running = false;
-        m_wakeUp.wakeAll();
+    QMutexLocker locker(&m_lock);
+    m_running = false;
+    if (m_thread) {
+        m_thread->quit();
     }
-    exit(0);
 }
 
 void BridgeNotifyWorker::pushWebNotify(const QString &text)
 {
     QMutexLocker locker(&m_lock);
-    m_queue.append(text);
-    m_wakeUp.wakeOne();
+    if (!m_running || !m_receiver) {
+        return;
+    }
+    // Posted under the lock: texts pushed from several threads are parsed in the order they were taken.
+    QMetaObject::invokeMethod(
+        m_receiver.get(),
+        [this, text] {
+            if (m_running) {
+                process(text);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
-void BridgeNotifyWorker::run()
+bool BridgeNotifyWorker::isRunning() const
 {
     QMutexLocker locker(&m_lock);
-    while (m_running) {
-        if (m_queue.isEmpty()) {
-            m_wakeUp.wait(&m_lock);
-            continue;
-        }
-        const QString text = m_queue.takeFirst();
-        locker.unlock();
-        process(text);
-        locker.relock();
+    return m_thread && m_thread->isRunning();
+}
+
+bool BridgeNotifyWorker::wait(int msecs)
+{
+    QThread *thread = nullptr;
+    {
+        QMutexLocker locker(&m_lock);
+        thread = m_thread.get();
     }
+    return !thread || thread->wait(static_cast<unsigned long>(msecs));
 }
 
 void BridgeNotifyWorker::process(const QString &text)
