@@ -1,6 +1,5 @@
 #include "engine/DataManage.h"
 
-#include "common/Stdthread.h"
 #include "config/AppInfo.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -11,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QThread>
@@ -35,34 +35,29 @@ void DataManage::DeleteInstance()
 
 DataManage::DataManage(QObject *parent)
     : QObject(parent)
-    , m_libraryDataThread(new QThread)
+    , m_libraryDataThread(startOwnedThread(QStringLiteral("library reader")))
     , m_networkManager(new QNetworkAccessManager(this))
-    , m_batchThread(std::make_unique<Stdthread>())
+    , m_databaseThread(startOwnedThread(QStringLiteral("library writes")))
+    , m_databaseReceiver(std::make_unique<QObject>())
 {
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<FILE_STATE>("FILE_STATE");
     Database::Instance();
-    m_batchThread->setCallback(this);
-    connect(m_batchThread.get(), &QThread::finished, this, &DataManage::onBatchThreadFinished);
-    // Archive jobs mostly wait for ffprobe and ffmpeg to start and end; one per core keeps up with many small files.
-    m_archivePool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
     // One thread keeps the writes in order and keeps its database connection for the whole run.
-    m_databasePool.setMaxThreadCount(1);
-    m_databasePool.setExpiryTimeout(-1);
+    m_databaseReceiver->moveToThread(m_databaseThread.get());
     // The running downloads keep their temporary files here.
     StoragePath::defaultDownloadingPath();
 
     auto *reader = new LibraryData;
-    reader->moveToThread(m_libraryDataThread);
-    connect(m_libraryDataThread, &QThread::finished, reader, &QObject::deleteLater);
+    reader->moveToThread(m_libraryDataThread.get());
+    connect(m_libraryDataThread.get(), &QThread::finished, reader, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, reader, &LibraryData::doInit);
     connect(reader, &LibraryData::sLibraryGet, this, &DataManage::onLibraryData_GetAllLibraryCallback);
     connect(this, &DataManage::sLibraryDataGetAllLibrary, reader, &LibraryData::doLibraryGet);
     connect(reader, &LibraryData::sDownloadedGet, this, &DataManage::onLibraryData_GetDownloadedCallback);
     connect(this, &DataManage::sLibraryDataGetDownloaded, reader, &LibraryData::doDownloadedGet);
-    m_libraryDataThread->start(QThread::InheritPriority);
     emit sLibraryDataInit();
 
     Brelvox *engine = Brelvox::Instance();
@@ -79,17 +74,21 @@ DataManage::DataManage(QObject *parent)
 
 DataManage::~DataManage()
 {
-    m_libraryDataThread->quit();
-    m_libraryDataThread->wait();
-    delete m_libraryDataThread;
+    // The reader goes with its thread's last events.
+    m_libraryDataThread.reset();
     qCDebug(lcDataManage) << "delete DataManage";
-    // The batch loop ends at its next check once the hub stops running; the thread's destructor then joins it.
+    // The batch loop ends at its next check once the hub stops running; the batch thread then quits and is joined.
     m_running = 0;
+    m_batchEnding = true;
     cleanAllUnlock();
     m_batchThread.reset();
+    m_batchReceiver.reset();
+    threadStop();
     // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece.
-    m_archivePool.waitForDone();
-    m_databasePool.waitForDone();
+    m_archiveTasks.waitForDone();
+    waitForDatabaseWrites(-1);
+    m_databaseThread.reset();
+    m_databaseReceiver.reset();
 }
 
 // ---- Items and call ids ----------------------------------------------------------------------------------------
@@ -337,12 +336,32 @@ void DataManage::reparseDownloadItem(LibraryItemPtr item)
 
 void DataManage::writeDatabase(std::function<void()> write)
 {
-    m_databasePool.start(std::move(write));
+    {
+        QMutexLocker locker(&m_databaseWritesMutex);
+        ++m_databaseWritesPending;
+    }
+    QMetaObject::invokeMethod(
+        m_databaseReceiver.get(),
+        [this, write = std::move(write)] {
+            write();
+            QMutexLocker locker(&m_databaseWritesMutex);
+            if (--m_databaseWritesPending == 0) {
+                m_databaseWritesDone.wakeAll();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool DataManage::waitForDatabaseWrites(int msecs)
 {
-    return m_databasePool.waitForDone(msecs);
+    const QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msecs));
+    QMutexLocker locker(&m_databaseWritesMutex);
+    while (m_databaseWritesPending > 0) {
+        if (!m_databaseWritesDone.wait(&m_databaseWritesMutex, deadline)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DataManage::markFailed(const LibraryItemPtr &item, int code)

@@ -5,12 +5,15 @@
 // save location. Views learn of every change through its signals.
 //
 // Threads: the object lives on the GUI thread, where every slot runs (the engine's answers reach it queued through
-// Brelvox). downloadItem and insertLibraryWithSnapshot also run on the batch thread. The three item maps are
-// guarded by m_mapMutex, held only for the map operation itself, never across an engine call, a database call, a
-// file operation or a signal. Archiving measures, tags and moves the file on a worker of m_archivePool and
+// Brelvox). It owns three threads (OwnedThread): the library reader's, the batch thread, which runs the batch loop
+// as a queued call, and the database thread, which writes rows in the order they are handed over.
+// downloadItem and insertLibraryWithSnapshot also run on the batch thread. The three item maps are guarded by
+// m_mapMutex, held only for the map operation itself, never across an engine call, a database call, a file
+// operation or a signal. Archiving measures, tags and moves the file as a task on the global thread pool and
 // finishes on the GUI thread; the GUI thread never waits for it.
 
-#include "common/threadRunClass.h"
+#include "common/OwnedThread.h"
+#include "common/PoolTasks.h"
 #include "data/LibraryItem.h"
 
 #include <QJsonObject>
@@ -21,7 +24,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 #include <QVector>
 #include <QWaitCondition>
 
@@ -31,13 +33,11 @@
 
 class LibraryData;
 class QNetworkAccessManager;
-class QThread;
 class QTimer;
 class QWidget;
-class Stdthread;
 struct ArchiveJob;
 
-class DataManage final : public QObject, public threadRunClass
+class DataManage final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DataManage)
@@ -190,8 +190,10 @@ public:
     void setBatchInterval(int ms) { m_batchIntervalMs = ms; }
 
     // ---- The batch thread and the flags that steer it.
-    void threadCallbackFunc() override;
-    void threadStop() override {}
+    // The batch loop: runs on the batch thread until the queued requests are done or the batch stops.
+    void threadCallbackFunc();
+    // Called once the batch thread has ended, on the destroying thread; nothing is left to do then.
+    void threadStop() {}
     std::atomic<int> m_running{0};
     std::atomic<bool> m_batchStarted{false};
     std::atomic<bool> m_batchStop{false};
@@ -255,7 +257,6 @@ private:
     bool waitWhilePaused();
     // The gap after a parse request; stop, quit and the end of a pause cut it short.
     void pace();
-    void onBatchThreadFinished();
     void removeNextInvalidFile();
     void markFailed(const LibraryItemPtr &item, int code);
     // Runs a row write on the database thread, in the order of the calls: a write can wait for the file while the
@@ -279,7 +280,7 @@ private:
     QMutex m_downloadedMutex;
     QMap<int, LibraryItemPtr> m_downloadedItemMap;
 
-    QThread *m_libraryDataThread = nullptr;
+    OwnedThread m_libraryDataThread;
     QNetworkAccessManager *m_networkManager = nullptr;
 
     QMutex m_batchQueueMutex;
@@ -291,13 +292,22 @@ private:
     QList<LibraryItemPtr> m_prepareList;
     QMutex m_pauseMutex;
     QWaitCondition m_pauseCondition;
-    std::unique_ptr<Stdthread> m_batchThread;
+    // Made with the first batch request; the receiver lives on it and runs the queued loops.
+    OwnedThread m_batchThread;
+    std::unique_ptr<QObject> m_batchReceiver;
+    // Set when the hub goes: a running batch loop leaves at its next check.
+    std::atomic<bool> m_batchEnding{false};
     std::atomic<int> m_batchIntervalMs{100};
 
     // File ids whose file is being archived (GUI thread only).
     QSet<int> m_archiving;
-    QThreadPool m_archivePool;
-    QThreadPool m_databasePool;
+    PoolTasks m_archiveTasks;
+    // Row writes run here one after another, on the thread's own database connection.
+    OwnedThread m_databaseThread;
+    std::unique_ptr<QObject> m_databaseReceiver;
+    QMutex m_databaseWritesMutex;
+    QWaitCondition m_databaseWritesDone;
+    int m_databaseWritesPending = 0;
     // One flying ball per 5 s however many requests arrive (GUI thread only).
     bool m_ballShown = false;
     // Records waiting for the vanished-file sweep (GUI thread only).

@@ -120,7 +120,7 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const
 
     m_archiving.insert(item->fileId);
     // Measuring and tagging wait for ffprobe and ffmpeg: a worker does the file work, the GUI thread the rest.
-    m_archivePool.start([this, item, job]() mutable {
+    m_archiveTasks.start([this, item, job]() mutable {
         job.run();
         QMetaObject::invokeMethod(
             this, [this, item, job] { finishArchive(item, job); }, Qt::QueuedConnection);

@@ -2,7 +2,6 @@
 // per item, paced; the downloading list and the close sequence pause, stop and end it through the hub's flags.
 
 #include "common/LinkHelpers.h"
-#include "common/Stdthread.h"
 #include "common/TextFormat.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
@@ -55,19 +54,23 @@ void DataManage::batchDownload(const QJsonObject &request, bool showBall)
     qCDebug(lcDataManage) << "[DataManage::batchDownload]" << request.value(QLatin1String("url")).toArray().size()
                           << "entries";
     m_batchStarted = true;
-    bool start = false;
     {
         QMutexLocker locker(&m_batchQueueMutex);
         m_batchQueue.append(request);
-        start = !m_batchLoopActive;
-        m_batchLoopActive = true;
+        if (!m_batchLoopActive) {
+            m_batchLoopActive = true;
+            if (!m_batchThread) {
+                m_batchThread = startOwnedThread(QStringLiteral("batch"));
+                m_batchReceiver = std::make_unique<QObject>();
+                m_batchReceiver->moveToThread(m_batchThread.get());
+            }
+            // A loop that has just decided to end may still be running: this one runs after it returns.
+            QMetaObject::invokeMethod(
+                m_batchReceiver.get(), [this] { threadCallbackFunc(); }, Qt::QueuedConnection);
+        }
     }
     if (showBall) {
         emit sShowBallAnimation(QPoint(0, 0));
-    }
-    // A loop that has just decided to end may still be running; its finished handler starts it again.
-    if (start && !m_batchThread->isRunning()) {
-        m_batchThread->start(QThread::InheritPriority);
     }
 }
 
@@ -75,18 +78,6 @@ bool DataManage::isBatchIdle()
 {
     QMutexLocker locker(&m_batchQueueMutex);
     return !m_batchLoopActive;
-}
-
-void DataManage::onBatchThreadFinished()
-{
-    bool again = false;
-    {
-        QMutexLocker locker(&m_batchQueueMutex);
-        again = m_batchLoopActive;
-    }
-    if (again && !m_batchThread->isRunning()) {
-        m_batchThread->start(QThread::InheritPriority);
-    }
 }
 
 void DataManage::setBatchDownloadState(bool stop)
@@ -103,7 +94,7 @@ void DataManage::threadCallbackFunc()
         QJsonObject request;
         {
             QMutexLocker locker(&m_batchQueueMutex);
-            if (m_batchQueue.isEmpty() || m_batchThread->isStopRequested()) {
+            if (m_batchQueue.isEmpty() || m_batchEnding) {
                 m_batchLoopActive = false;
                 return;
             }
@@ -316,7 +307,7 @@ void DataManage::abandonBatch(const QList<LibraryItemPtr> &items, bool removeRow
 bool DataManage::waitWhilePaused()
 {
     QMutexLocker locker(&m_pauseMutex);
-    while (m_batchPause && m_running != 0 && !m_batchStop && !m_batchThread->isStopRequested()) {
+    while (m_batchPause && m_running != 0 && !m_batchStop && !m_batchEnding) {
         // The close sequence only clears the running flag, so the wait looks again now and then.
         m_pauseCondition.wait(&m_pauseMutex, 200);
     }
@@ -327,7 +318,7 @@ void DataManage::pace()
 {
     // A wake (stop, quit, the end of a pause) cuts the gap short; the loop checks its flags next.
     QMutexLocker locker(&m_pauseMutex);
-    if (m_running != 0 && !m_batchStop && !m_batchThread->isStopRequested()) {
+    if (m_running != 0 && !m_batchStop && !m_batchEnding) {
         m_pauseCondition.wait(&m_pauseMutex, m_batchIntervalMs.load());
     }
 }
