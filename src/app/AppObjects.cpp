@@ -20,7 +20,7 @@ Config::Hooks configHooks()
     Config::Hooks hooks;
     hooks.killApp = [] {
         // The engine must not get the system proxy after it was told to stop.
-        StartupProxyHandOff::waitFinished(2000);
+        StartupProxyHandOff::stopHandingOff();
         Ad::KillInstance();
         if (CefBridge *bridge = CefBridge::Instance()) {
             bridge->deleteLaters();

@@ -28,7 +28,6 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QStandardPaths>
-#include <QThread>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -130,20 +129,33 @@ void setUpAnalytics()
     analytics->setLogLevel(static_cast<GAnalytics::LogLevel>(0));
 }
 
-// Hands the system proxy to the media engine once and reports it; run on a worker thread at start.
+QMutex g_proxyLock;
+bool g_proxyStarted = false;
+// Set by the quit sequence: from then on the engine gets no proxy. Under g_proxyLock.
+bool g_engineStopping = false;
+
+// Hands the system proxy to the media engine once and reports it; a task on the global thread pool at start.
 void hand_system_proxy_to_engine()
 {
     QString server;
     QString credentials;
+    // Reading the system's settings can take a while; the lock is taken only for the hand-over itself.
     if (!system_proxy_server(server, credentials)) {
         return;
     }
-    Brelvox::Instance()->SetProxyServer(server, credentials);
-    GAnalytics::instance()->sendEvent(QStringLiteral("user_proxy"));
+    {
+        QMutexLocker locker(&g_proxyLock);
+        if (g_engineStopping) {
+            return;
+        }
+        Brelvox::Instance()->SetProxyServer(server, credentials);
+    }
+    // The analytics client belongs to the GUI thread.
+    QMetaObject::invokeMethod(
+        GAnalytics::instance(),
+        [] { GAnalytics::instance()->sendEvent(QStringLiteral("user_proxy")); },
+        Qt::QueuedConnection);
 }
-
-QMutex g_proxyLock;
-QThread *g_proxyThread = nullptr;
 
 } // namespace
 
@@ -153,20 +165,18 @@ namespace StartupProxyHandOff
 void start()
 {
     QMutexLocker locker(&g_proxyLock);
-    if (g_proxyThread) {
+    if (g_proxyStarted) {
         return;
     }
-    g_proxyThread = QThread::create(&hand_system_proxy_to_engine);
-    g_proxyThread->setObjectName(QStringLiteral("proxy hand-off"));
-    g_proxyThread->start();
+    g_proxyStarted = true;
+    QThreadPool::globalInstance()->start(&hand_system_proxy_to_engine);
 }
 
-void waitFinished(int milliseconds)
+void stopHandingOff()
 {
+    // Waits at most for a hand-over in progress, which only stores the setting in the engine.
     QMutexLocker locker(&g_proxyLock);
-    if (g_proxyThread && !g_proxyThread->wait(milliseconds)) {
-        qCWarning(lcStartup) << "the proxy hand-off is still running at quit";
-    }
+    g_engineStopping = true;
 }
 
 } // namespace StartupProxyHandOff
@@ -246,7 +256,6 @@ int korvane_main(int &argc, char **argv)
 
     // Worker threads keep per-thread database connections that close when the thread ends; they must end while
     // the database layer still exists, not among the process's exit handlers.
-    StartupProxyHandOff::waitFinished(2000);
     QThreadPool::globalInstance()->waitForDone(5000);
     window.reset();
     font.reset();

@@ -8,10 +8,11 @@
 // resources (for trying edition files without a rebuild).
 int korvane_main(int &argc, char **argv);
 
-// The worker that hands the system proxy to the media engine at start. The quit sequence (Config::killApp, through
-// the hook of app/AppObjects) waits for it briefly, so the engine never gets a proxy after it was told to stop.
+// The task that hands the system proxy to the media engine at start, on the global thread pool; nothing waits for
+// it. The quit sequence (Config::killApp, through the hook of app/AppObjects) calls stopHandingOff() before it tells
+// the engine to stop, so the engine never gets a proxy after that.
 namespace StartupProxyHandOff
 {
 void start();
-void waitFinished(int milliseconds);
+void stopHandingOff();
 } // namespace StartupProxyHandOff

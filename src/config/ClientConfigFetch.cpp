@@ -4,6 +4,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -19,9 +21,13 @@ ClientConfigFetch::ClientConfigFetch(
 
 void ClientConfigFetch::runAndWait()
 {
-    start();
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([this, &done] {
+        run();
+        done.release();
+    });
     // The request's own timer bounds the run; the reply is aborted when it fires.
-    wait();
+    done.acquire();
 }
 
 void ClientConfigFetch::run()
@@ -37,8 +43,8 @@ void ClientConfigFetch::run()
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(
         &timer,
         &QTimer::timeout,
         &loop,

@@ -1,19 +1,18 @@
 #pragma once
 
-// One POST of the remote client configuration on a thread of its own, with a time limit after which the request
-// is aborted. The starting thread waits for it without running its own event loop (AppUrl::getConfig at start-up).
+// One POST of the remote client configuration, run as a task on the global thread pool with a time limit after
+// which the request is aborted. The starting thread waits for it without running its own event loop
+// (AppUrl::getConfig at start-up, before anything else uses the pool).
 
 #include <QByteArray>
-#include <QThread>
 #include <QUrl>
 
-class ClientConfigFetch final : public QThread
+class ClientConfigFetch final
 {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ClientConfigFetch)
-
 public:
     ClientConfigFetch(const QUrl &address, const QByteArray &version, const QByteArray &body, int timeoutMs);
+    ClientConfigFetch(const ClientConfigFetch &) = delete;
+    ClientConfigFetch &operator=(const ClientConfigFetch &) = delete;
 
     // Starts the request and waits until it finished, failed or timed out.
     void runAndWait();
@@ -23,10 +22,10 @@ public:
     bool timedOut() const { return m_timedOut; }
     QByteArray replyBody() const { return m_replyBody; }
 
-protected:
-    void run() override;
-
 private:
+    // The request itself, on the pool thread, in that thread's own event loop.
+    void run();
+
     QUrl m_address;
     QByteArray m_version;
     QByteArray m_body;

@@ -1,14 +1,16 @@
 #include "services/CityLookup.h"
 
-#include "common/BlockingGet.h"
 #include "common/JsonHelpers.h"
+#include "common/QReplyTimeout.h"
 #include "config/EditionSettings.h"
 #include "data/Config.h"
 #include "services/ServicesLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -27,11 +29,11 @@ void set_city_lookup_timeout_ms(int milliseconds)
     g_lookupTimeoutMs = milliseconds;
 }
 
-void geCityInfo(QString &city, QString &country)
+void geCityInfo(QObject *context, std::function<void(const QString &city, const QString &country)> done)
 {
     Config *config = Config::Instance();
-    country = config->getCountry();
-    city = config->getCity();
+    const QString country = config->getCountry();
+    const QString city = config->getCity();
     const QDateTime started = QDateTime::currentDateTime();
 
     bool stale = true;
@@ -43,23 +45,37 @@ void geCityInfo(QString &city, QString &country)
     }
     if (!country.isEmpty() && !city.isEmpty() && !stale) {
         qCDebug(lcServices) << "get country:" << country;
+        done(city, country);
         return;
     }
 
     const QUrl url = QUrl(EditionSettings::geolocationOrigin()).resolved(QUrl(QStringLiteral("/json")));
+    // The manager goes with the answer, or with the context, which also drops the answer.
+    auto *manager = new QNetworkAccessManager(context);
+    QNetworkReply *reply = manager->get(QNetworkRequest(url));
+    new QReplyTimeout(reply, g_lookupTimeoutMs.load());
     // A lookup still running when the application quits gives up at once.
-    const BlockingGetResult reply = blocking_get(QNetworkRequest(url), g_lookupTimeoutMs.load(), true);
-    if (reply.error != QNetworkReply::NoError) {
-        qCDebug(lcServices) << "Network error:" << reply.errorText;
-    } else {
-        const QJsonObject answer = cjson::string_to_json(QString::fromUtf8(reply.body));
-        city = answer.value(QStringLiteral("city")).toString();
-        country = answer.value(QStringLiteral("country")).toString();
-        if (!country.isEmpty()) {
-            config->setCountry(country);
-            config->setCity(city);
-            config->setLastOpentime(started.toString(QString::fromLatin1(kTimeFormat)));
-            qCDebug(lcServices) << "get country:" << country;
-        }
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, reply, &QNetworkReply::abort);
     }
+    QObject::connect(
+        reply, &QNetworkReply::finished, manager, [manager, reply, started, city, country, done = std::move(done)] {
+            manager->deleteLater();
+            if (reply->error() != QNetworkReply::NoError) {
+                qCDebug(lcServices) << "Network error:" << reply->errorString();
+                done(city, country);
+                return;
+            }
+            const QJsonObject answer = cjson::string_to_json(QString::fromUtf8(reply->readAll()));
+            const QString foundCity = answer.value(QStringLiteral("city")).toString();
+            const QString foundCountry = answer.value(QStringLiteral("country")).toString();
+            if (!foundCountry.isEmpty()) {
+                Config *settings = Config::Instance();
+                settings->setCountry(foundCountry);
+                settings->setCity(foundCity);
+                settings->setLastOpentime(started.toString(QString::fromLatin1(kTimeFormat)));
+                qCDebug(lcServices) << "get country:" << foundCountry;
+            }
+            done(foundCity, foundCountry);
+        });
 }

@@ -4,7 +4,6 @@
 #include "services/CityLookup.h"
 
 #include <QMutexLocker>
-#include <QThreadPool>
 
 QMutex ReportAnIssue::s_locationLock;
 QString ReportAnIssue::s_country;
@@ -12,18 +11,14 @@ QString ReportAnIssue::s_city;
 
 void ReportAnIssue::getCityInfos()
 {
-    QThreadPool::globalInstance()->start([] {
-        QString country;
-        QString city;
-        geCityInfo(city, country);
+    // The account object lives on the GUI thread, where the answer arrives.
+    User *user = User::Instance();
+    geCityInfo(user, [user](const QString &city, const QString &country) {
         {
             QMutexLocker locker(&s_locationLock);
             s_country = country;
             s_city = city;
         }
-        // The account object lives on the GUI thread.
-        User *user = User::Instance();
-        QMetaObject::invokeMethod(
-            user, [user, country, city] { user->setUserCountry(country, city); }, Qt::QueuedConnection);
+        user->setUserCountry(country, city);
     });
 }

@@ -8,7 +8,7 @@
 class ReportAnIssue
 {
 public:
-    // Returns at once; the look-up runs on the global thread pool and hands its result to the account.
+    // Returns at once; the look-up's answer reaches the account on the GUI thread.
     static void getCityInfos();
 
 private:

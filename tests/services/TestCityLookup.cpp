@@ -31,6 +31,8 @@ private slots:
 
 private:
     void store(const QString &country, const QString &city, const QString &lastOpentime);
+    // Runs one lookup and waits for its answer.
+    static void lookUp(QString &city, QString &country);
 
     TestSupport::HttpTestServer m_server;
     std::unique_ptr<AppObjects> m_objects;
@@ -49,6 +51,18 @@ void TestCityLookup::store(const QString &country, const QString &city, const QS
     Config::Instance()->setCountry(country);
     Config::Instance()->setCity(city);
     Config::Instance()->setLastOpentime(lastOpentime);
+}
+
+void TestCityLookup::lookUp(QString &city, QString &country)
+{
+    QObject context;
+    bool answered = false;
+    geCityInfo(&context, [&](const QString &foundCity, const QString &foundCountry) {
+        city = foundCity;
+        country = foundCountry;
+        answered = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
 }
 
 void TestCityLookup::lookupFreshness_data()
@@ -75,7 +89,7 @@ void TestCityLookup::lookupFreshness()
 
     QString city;
     QString country;
-    geCityInfo(city, country);
+    lookUp(city, country);
     QCOMPARE(m_server.requestCount(QStringLiteral("/json")) - before, asks ? 1 : 0);
     QCOMPARE(country, asks ? QStringLiteral("France") : storedCountry);
     QCOMPARE(city, asks ? QStringLiteral("Lyon") : QStringLiteral("Madrid"));
@@ -98,7 +112,7 @@ void TestCityLookup::replyWithoutCountryStoresNothing()
 
     QString city;
     QString country;
-    geCityInfo(city, country);
+    lookUp(city, country);
     QCOMPARE(city, QStringLiteral("Nowhere"));
     QCOMPARE(country, QString());
     QCOMPARE(Config::Instance()->getCity(), QStringLiteral("Madrid"));
@@ -121,7 +135,7 @@ void TestCityLookup::failedLookupKeepsStoredValues()
     QString city;
     QString country;
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Network error:")));
-    geCityInfo(city, country);
+    lookUp(city, country);
     QCOMPARE(country, QStringLiteral("Spain"));
     QCOMPARE(city, QStringLiteral("Madrid"));
     QCOMPARE(Config::Instance()->getLastOpentime(), QString());
