@@ -3,6 +3,7 @@
 
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
 
@@ -86,6 +87,8 @@ private slots:
     void download();
     void failureAtStart_data();
     void failureAtStart();
+    void failureLoggedWithoutSecrets_data();
+    void failureLoggedWithoutSecrets();
     void unsafeOrBrokenAddressRefused_data();
     void unsafeOrBrokenAddressRefused();
     void pauseAndResume();
@@ -238,6 +241,39 @@ void TestFileDownloads::failureAtStart()
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!recorder().has(id, EngineEvent::Downloading));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::failureLoggedWithoutSecrets_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("HTTP status") << true << QStringLiteral("HTTP 404");
+    QTest::newRow("no server (libcurl's text)") << false << QStringLiteral("connect");
+}
+
+void TestFileDownloads::failureLoggedWithoutSecrets()
+{
+    QFETCH(bool, reachable);
+    QFETCH(QString, reason);
+    HttpResponse refusal = HttpResponse::text("no");
+    refusal.status = 404;
+    m_server->route(QStringLiteral("/private.bin"), refusal);
+    QUrl url = m_server->url("/private.bin");
+    if (!reachable) {
+        url.setPort(1); // nothing listens there
+    }
+    url.setUserInfo(QStringLiteral("someone:pass-w0rd"));
+    url.setQuery(QStringLiteral("token=s3cret-t0ken"));
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(url, savePath(QStringLiteral("private.bin")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
+    QVERIFY(recorder().last(id, EngineEvent::Begin).code != 200);
+    const QString all = log.messages().join(QLatin1Char('\n'));
+    const QString failure = log.messages("platform.brelvox").filter(QStringLiteral("failed")).join(QLatin1Char('\n'));
+    QVERIFY2(failure.contains(reason, Qt::CaseInsensitive), qPrintable(all));
+    QVERIFY2(failure.contains(QStringLiteral("http://127.0.0.1:%1/private.bin").arg(url.port())), qPrintable(all));
+    QVERIFY2(!all.contains(QLatin1String("s3cret")) && !all.contains(QLatin1String("pass-w0rd")), qPrintable(all));
 }
 
 void TestFileDownloads::unsafeOrBrokenAddressRefused_data()

@@ -1,6 +1,7 @@
 #include "core/Engine.h"
 
 #include "core/CallbackDispatcher.h"
+#include "core/EngineLog.h"
 #include "core/WorkerPool.h"
 #include "transfer/DownloadScheduler.h"
 
@@ -51,6 +52,7 @@ void Engine::terminate()
     if (m_terminated.exchange(true)) {
         return;
     }
+    qCInfo(lcEngine) << "engine shuts down";
     // The callback thread goes first: whatever the stopping threads still report is dropped.
     m_dispatcher->stop();
     m_gate.dropAll();
@@ -64,6 +66,7 @@ void Engine::terminate()
     }
     m_downloads->terminate();
     m_workers->stop();
+    qCInfo(lcEngine) << "engine stopped";
 }
 
 void Engine::addShutdownHook(std::function<void()> hook)

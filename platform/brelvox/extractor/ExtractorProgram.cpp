@@ -1,5 +1,6 @@
 #include "extractor/ExtractorProgram.h"
 
+#include "core/EngineLog.h"
 #include "media/ProcessRunner.h"
 #include "parse/MediaInfo.h"
 #include "safejson/SafeJson.h"
@@ -150,8 +151,11 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
     const ProcessResult process = ProcessRunner::run(program, arguments, options);
     const QList<QByteArray> errorLines = process.err.trimmed().split('\n');
     result.message = QString::fromUtf8(errorLines.last()).left(300);
+    // Search words stay out of the log.
+    const QString shown = isSearch ? QStringLiteral("a search") : loggableUrl(request.url);
     if (process.timedOut) {
         result.error = QLatin1String(ErrorCode::TimedOut);
+        qCWarning(lcEngine).noquote() << "extractor ran too long on" << shown;
         return result;
     }
     if (process.aborted) {
@@ -160,20 +164,26 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
     }
     if (!process.started) {
         result.error = QLatin1String(ErrorCode::NoExtractor);
+        qCWarning(lcEngine).noquote() << "extractor" << program << "did not start";
         return result;
     }
     if (process.tooMuchOutput) {
         result.error = QLatin1String(ErrorCode::BadReply);
+        qCWarning(lcEngine).noquote() << "extractor answered too much for" << shown;
         return result;
     }
     if (process.exitCode != 0 && process.out.trimmed().isEmpty()) {
         result.error = classify(process.err);
+        qCWarning(lcEngine).noquote() << "extractor failed on" << shown << "with exit code" << process.exitCode << "-"
+                                      << result.error << "-" << loggableText(result.message);
         return result;
     }
     QJsonParseError parseError;
     const QJsonDocument document = safejson::fromJson(process.out.trimmed(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         result.error = QLatin1String(ErrorCode::BadReply);
+        qCWarning(lcEngine).noquote() << "extractor's answer for" << shown << "is not a JSON object -"
+                                      << parseError.errorString();
         return result;
     }
     result.json = document.object();

@@ -1,5 +1,6 @@
 #include "parse/PageFetcher.h"
 
+#include "core/EngineLog.h"
 #include "parse/HlsPlaylist.h"
 
 #include <QUrl>
@@ -145,6 +146,8 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         const QByteArray refererBytes = options.referer.toUtf8();
         const QByteArray agent = userAgent();
         QByteArray range;
+        char errorText[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -207,6 +210,11 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         curl_easy_cleanup(curl);
 
         if (code != CURLE_OK) {
+            if (!result.aborted) {
+                const QString detail =
+                    errorText[0] && !sink.tooLarge ? loggableText(QString::fromUtf8(errorText)) : result.error;
+                qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(current) << "failed:" << detail;
+            }
             return result;
         }
         if (status >= 300 && status < 400 && !redirect.isEmpty()) {
@@ -216,11 +224,13 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         result.ok = status >= 200 && status < 300;
         if (!result.ok) {
             result.error = QStringLiteral("HTTP %1").arg(status);
+            qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(current) << "failed:" << result.error;
         }
         return result;
     }
     result.ok = false;
     result.error = QStringLiteral("too many redirects");
+    qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(url) << "failed:" << result.error;
     return result;
 }
 

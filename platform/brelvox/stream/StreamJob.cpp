@@ -6,6 +6,7 @@
 // where it stopped; the work folder goes when the download ends.
 
 #include "core/Engine.h"
+#include "core/EngineLog.h"
 #include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
 #include "parse/PageFetcher.h"
@@ -499,6 +500,10 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
             result.outcome = interruptedOutcome(context);
             return result;
         }
+        qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot make"
+                                      << QFileInfo(m_output).fileName() << "-"
+                                      << (error.isEmpty() ? QStringLiteral("cannot move the file")
+                                                          : loggableText(error));
         result.outcome = JobResult::Failed;
         result.code = BRELVOX_ERROR_INTERNAL;
         return result;
@@ -543,6 +548,8 @@ JobResult StreamJob::run(JobContext &context)
             }
             result.outcome = JobResult::Failed;
             result.code = source.errorCode ? source.errorCode : BRELVOX_ERROR_DOWNLOAD;
+            qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot read the stream at"
+                                          << loggableUrl(m_urls.at(i)) << "- code" << result.code;
             return result;
         }
         m_estimated += source.estimatedBytes;
@@ -559,6 +566,8 @@ JobResult StreamJob::run(JobContext &context)
         if (outcome == PieceOutcome::Failed) {
             result.outcome = JobResult::Failed;
             result.code = code;
+            qCWarning(lcEngine).noquote() << "download" << m_request.callId << "from" << loggableUrl(m_urls.at(int(i)))
+                                          << "failed on a piece - code" << code;
             return result;
         }
         if (outcome == PieceOutcome::Interrupted) {

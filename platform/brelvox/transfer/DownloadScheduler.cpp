@@ -2,6 +2,7 @@
 
 #include "core/CallGate.h"
 #include "core/Engine.h"
+#include "core/EngineLog.h"
 #include "core/Notify.h"
 
 #include <brelvox.h>
@@ -318,8 +319,10 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
 {
     const int callId = task->request.callId;
     Context context(*task);
+    qCDebug(lcEngine).noquote() << "download" << callId << "runs:" << loggableUrl(task->request.url);
     JobResult result = task->job->run(context);
     context.setWaker({});
+    qCDebug(lcEngine) << "download" << callId << "returned outcome" << int(result.outcome) << "code" << result.code;
 
     std::unique_ptr<DownloadJob> discardJob;
     {

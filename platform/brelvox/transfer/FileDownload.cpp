@@ -7,6 +7,7 @@
 // requests. A finished, stopped or cancelled download leaves no map file.
 
 #include "core/Engine.h"
+#include "core/EngineLog.h"
 #include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
 #include "transfer/RangeMap.h"
@@ -124,6 +125,7 @@ struct Connection {
     bool restartFromZero = false; // the server ignored the range: the body starts at byte 0
     std::int64_t restartTotal = -1;
     int failures = 0;
+    char errorText[CURL_ERROR_SIZE] = {}; // libcurl's own words on the last failure of this attempt
     Clock::time_point retryAt;
     bool waiting = false; // between attempts
     std::int64_t attemptStart = 0; // position when this attempt began
@@ -134,6 +136,32 @@ struct Connection {
     Clock::time_point slowWindowStart;
     unsigned int speed = 0;
 };
+
+// Why one attempt of a connection ended, for the log.
+QString describeFailure(const Connection &connection, CURLcode result)
+{
+    if (connection.writeError) {
+        return QStringLiteral("cannot write the file - ")
+            + QString::fromLocal8Bit(std::strerror(connection.writeError));
+    }
+    if (connection.headersTooLarge) {
+        return QStringLiteral("header block too large");
+    }
+    if (connection.httpFailure >= 100 && connection.httpFailure < 1000) {
+        return QStringLiteral("HTTP %1").arg(connection.httpFailure);
+    }
+    if (connection.httpFailure == CURLE_RANGE_ERROR) {
+        return QStringLiteral("HTTP 206 with a part that does not start the file");
+    }
+    if (connection.httpFailure) {
+        return QStringLiteral("no HTTP status in the answer");
+    }
+    if (result != CURLE_OK) {
+        return connection.errorText[0] ? loggableText(QString::fromUtf8(connection.errorText))
+                                       : QString::fromUtf8(curl_easy_strerror(result));
+    }
+    return QStringLiteral("the body ended early");
+}
 
 class FileDownload : public DownloadJob
 {
@@ -182,6 +210,9 @@ private:
     JobResult endWith(JobResult::Outcome outcome, int code = 0);
     void scheduleConnection(std::int64_t start, std::int64_t end, int index, int failures);
     bool startOver();
+    const std::string &currentUrl() const { return m_effectiveUrl.empty() ? m_request.url : m_effectiveUrl; }
+    // Ends the run as failed with `code` (what the application hears) and logs why, with the host.
+    Step fail(int code, const QString &reason);
 
     DownloadRequest m_request;
     const std::string m_mapPath;
@@ -242,6 +273,8 @@ bool FileDownload::openFile(JobResult *failure)
     }
     m_fd = ::open(m_request.savePath.c_str(), flags, 0644);
     if (m_fd < 0) {
+        qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
+                                      << QString::fromStdString(m_request.savePath) << "-" << std::strerror(errno);
         failure->outcome = JobResult::Failed;
         failure->code = BRELVOX_ERROR_OPEN_FILE;
         return false;
@@ -371,13 +404,14 @@ void FileDownload::startAttempt(Connection &connection)
     connection.attemptStartedAt = Clock::now();
     connection.slowWindowStart = connection.attemptStartedAt;
     connection.slowWindowBytes = 0;
+    connection.errorText[0] = '\0';
 
     CURL *easy = curl_easy_init();
     connection.easy = easy;
     applyCommonOptions(easy);
     applyProxy(easy, Engine::instance().proxy());
-    const std::string &url = m_effectiveUrl.empty() ? m_request.url : m_effectiveUrl;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, connection.errorText);
+    curl_easy_setopt(easy, CURLOPT_URL, currentUrl().c_str());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, headerCallback);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &connection);
@@ -633,14 +667,12 @@ bool FileDownload::isComplete() const
 FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLcode result)
 {
     if (connection.writeError) {
-        m_failureCode = CURLE_WRITE_ERROR;
-        return Step::Failed;
+        return fail(CURLE_WRITE_ERROR, describeFailure(connection, result));
     }
     if (connection.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !connection.headersDone)) {
         // A header block too large to read (libcurl refuses a single header line over its limit as "out of
         // memory"): another attempt would get the same.
-        m_failureCode = CURLE_RECV_ERROR;
-        return Step::Failed;
+        return fail(CURLE_RECV_ERROR, QStringLiteral("header block too large"));
     }
     const bool bodyEnded = result == CURLE_OK && connection.headersDone && !connection.httpFailure;
     if (connection.reachedEnd || (bodyEnded && connection.end >= 0 && connection.position >= connection.end)) {
@@ -672,19 +704,18 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
     if (connection.httpFailure == 416 && connection.rangeRequested) {
         // Our ranges do not fit the file any more: start over with one connection.
         if (!startOver()) {
-            m_failureCode = CURLE_BAD_DOWNLOAD_RESUME;
-            return Step::Failed;
+            return fail(CURLE_BAD_DOWNLOAD_RESUME, QStringLiteral("the server's byte ranges do not fit the file"));
         }
+        qCInfo(lcEngine).noquote() << "download" << m_request.callId << "starts over: the byte ranges of"
+                                   << loggableUrl(m_request.url) << "no longer fit the file";
         return Step::Continue;
     }
     if (connection.httpFailure && !m_begun) {
         // The download could not start: the application hears the server's answer.
-        m_failureCode = connection.httpFailure;
-        return Step::Failed;
+        return fail(connection.httpFailure, describeFailure(connection, result));
     }
     if (isPermanent(result)) {
-        m_failureCode = int(result);
-        return Step::Failed;
+        return fail(int(result), describeFailure(connection, result));
     }
 
     // A dropped connection, a stall, a short body or a server error: try again after a pause, from where the data
@@ -692,18 +723,20 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
     // Progress that a retry keeps (a range request resumes it) gives the connection its full set of attempts again.
     const bool kept = m_rangesAccepted && connection.position > connection.attemptStart;
     int failures = kept ? 1 : connection.failures + 1;
+    const QString reason = describeFailure(connection, result);
     if (failures > Tuning::instance().retries.load()) {
-        m_failureCode = connection.httpFailure ? connection.httpFailure
-            : result != CURLE_OK               ? int(result)
-                                               : int(CURLE_PARTIAL_FILE);
-        return Step::Failed;
+        return fail(connection.httpFailure ? connection.httpFailure
+                : result != CURLE_OK       ? int(result)
+                                           : int(CURLE_PARTIAL_FILE),
+            reason + QStringLiteral(" (%1 attempts)").arg(failures));
     }
     if (!m_rangesAccepted && connection.position > 0) {
+        qCDebug(lcEngine).noquote() << "download" << m_request.callId << "retries from the start after:" << reason;
         dropAllConnections(); // `connection` is gone from here on
         m_done.clear();
         if (::ftruncate(m_fd, 0) != 0) {
-            m_failureCode = CURLE_WRITE_ERROR;
-            return Step::Failed;
+            return fail(CURLE_WRITE_ERROR,
+                QStringLiteral("cannot empty the file - ") + QString::fromLocal8Bit(std::strerror(errno)));
         }
         scheduleConnection(0, -1, 0, failures);
         return Step::Continue;
@@ -712,6 +745,8 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
     connection.failures = failures;
     const int shift = std::min(failures - 1, 4);
     const int delay = std::min(Tuning::instance().retryDelayMs.load() << shift, 8000);
+    qCDebug(lcEngine).noquote() << "download" << m_request.callId << "connection" << connection.index << "retries in"
+                                << delay << "ms after:" << reason;
     connection.waiting = true;
     connection.retryAt = Clock::now() + std::chrono::milliseconds(delay);
     return Step::Continue;
@@ -917,6 +952,14 @@ void FileDownload::restartSlowConnections()
     }
 }
 
+FileDownload::Step FileDownload::fail(int code, const QString &reason)
+{
+    m_failureCode = code;
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "from" << loggableUrl(currentUrl())
+                                  << "failed:" << reason;
+    return Step::Failed;
+}
+
 JobResult FileDownload::endWith(JobResult::Outcome outcome, int code)
 {
     JobResult result;
@@ -928,6 +971,8 @@ JobResult FileDownload::endWith(JobResult::Outcome outcome, int code)
 JobResult FileDownload::finish(JobContext &context)
 {
     if (m_total > 0 && ::ftruncate(m_fd, m_total) != 0) {
+        fail(CURLE_WRITE_ERROR,
+            QStringLiteral("cannot set the file's size - ") + QString::fromLocal8Bit(std::strerror(errno)));
         return endWith(JobResult::Failed, CURLE_WRITE_ERROR);
     }
     reportProgress(context, true);
@@ -979,6 +1024,9 @@ JobResult FileDownload::run(JobContext &context)
                 // What the application gets is the unbroken run of bytes from the start.
                 const std::int64_t length = m_done.prefixLength();
                 if (::ftruncate(m_fd, length) != 0) {
+                    fail(CURLE_WRITE_ERROR,
+                        QStringLiteral("cannot cut the file at a stop - ")
+                            + QString::fromLocal8Bit(std::strerror(errno)));
                     result = endWith(JobResult::Failed, CURLE_WRITE_ERROR);
                     break;
                 }
@@ -1059,6 +1107,7 @@ JobResult FileDownload::run(JobContext &context)
         }
         if (m_connections.empty() && m_begun && !isComplete() && m_total > 0 && !m_rangesAccepted) {
             // Nothing left to fetch but the file is short: the server's length was wrong.
+            fail(CURLE_PARTIAL_FILE, QStringLiteral("the body is shorter than the server announced"));
             dropAllConnections();
             closeFile();
             result = endWith(JobResult::Failed, CURLE_PARTIAL_FILE);
