@@ -148,7 +148,7 @@ private:
     void createProductsPage();
     QList<QWidget *> pages() const;
 
-    DataManage *m_dataManage = nullptr;
+    QPointer<DataManage> m_dataManage; // the process-wide hub; another middle area may own and delete it
     BallWd *m_ballWd = nullptr;
     QPointer<OpenFrameWebview> m_openFrame;
     int m_downloadIndex = -1;
