@@ -1,5 +1,6 @@
 #include "data/LibraryData.h"
 
+#include "common/PoolTasks.h"
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/DataLog.h"
@@ -13,7 +14,6 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <QThreadPool>
 #include <QVariant>
 
@@ -139,9 +139,9 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
     // busy machine does not hold a second copy of the library.
     const LibraryRowReader reader(statement.get(), LibraryRowReader::ReaderForm);
     const LibraryUrlDecoder decoder(EditionSettings::libraryUrlKey());
-    QThreadPool builders;
-    builders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
-    QSemaphore room(2 * builders.maxThreadCount());
+    // The building runs as tasks on the global pool; this thread waits for its own tasks only.
+    PoolTasks builders;
+    QSemaphore room(2 * qMax(1, QThreadPool::globalInstance()->maxThreadCount()));
     FreeList<LibraryRowReader::SharedTexts> sharedTexts;
     FreeList<Batch> freeBatches;
     const auto build = [&reader, &decoder, &sharedTexts](Batch &batch) {
