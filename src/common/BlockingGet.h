@@ -1,7 +1,8 @@
 #pragma once
 
-// A GET answered in the calling thread's own event loop, for helpers that must return the answer: only worker
-// threads may call it, never the GUI thread.
+// A GET for a worker thread that cannot go on without the answer (a cover picture before tagging): the request runs
+// on an owned thread of its own, and the calling thread waits for the answer without an event loop. Never call it
+// on the GUI thread.
 
 #include <QByteArray>
 #include <QNetworkReply>

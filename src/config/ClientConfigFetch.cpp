@@ -1,14 +1,12 @@
 #include "config/ClientConfigFetch.h"
 
-#include <QEventLoop>
+#include "common/OwnedThread.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSemaphore>
-#include <QThreadPool>
 #include <QTimer>
-
-#include <memory>
 
 ClientConfigFetch::ClientConfigFetch(
     const QUrl &address, const QByteArray &version, const QByteArray &body, int timeoutMs)
@@ -22,46 +20,38 @@ ClientConfigFetch::ClientConfigFetch(
 void ClientConfigFetch::runAndWait()
 {
     QSemaphore done;
-    QThreadPool::globalInstance()->start([this, &done] {
-        run();
-        done.release();
-    });
-    // The request's own timer bounds the run; the reply is aborted when it fires.
-    done.acquire();
-}
-
-void ClientConfigFetch::run()
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(m_address);
-    request.setRawHeader("X-Version", m_version);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, m_body));
-
-    // This thread's own loop: it ends when the reply finishes or the time limit aborts it.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(
-        &timer,
-        &QTimer::timeout,
-        &loop,
-        [this, &reply, &loop] {
-            m_timedOut = true;
-            reply->abort();
-            loop.quit();
+    OwnedThread thread = startOwnedThread(QStringLiteral("client configuration"));
+    // The receiver and the network objects made on it live on the thread and go with its last events.
+    auto *receiver = new QObject;
+    receiver->moveToThread(thread.get());
+    QObject::connect(thread.get(), &QThread::finished, receiver, &QObject::deleteLater);
+    QMetaObject::invokeMethod(
+        receiver,
+        [this, receiver, &done] {
+            auto *manager = new QNetworkAccessManager(receiver);
+            QNetworkRequest request(m_address);
+            request.setRawHeader("X-Version", m_version);
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            QNetworkReply *reply = manager->post(request, m_body);
+            auto *timer = new QTimer(receiver);
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
+            // The abort finishes the reply, which ends the wait below.
+            QObject::connect(timer, &QTimer::timeout, receiver, [this, reply] {
+                m_timedOut = true;
+                reply->abort();
+            });
+            QObject::connect(reply, &QNetworkReply::finished, receiver, [this, reply, timer, &done] {
+                timer->stop();
+                m_succeeded = !m_timedOut && reply->error() == QNetworkReply::NoError;
+                if (m_succeeded) {
+                    m_replyBody = reply->readAll();
+                }
+                done.release();
+            });
+            timer->start(m_timeoutMs);
         },
-        Qt::DirectConnection);
-    timer.start(m_timeoutMs);
-    if (!reply->isFinished()) {
-        loop.exec();
-    }
-    timer.stop();
-
-    m_succeeded = !m_timedOut && reply->error() == QNetworkReply::NoError;
-    if (m_succeeded) {
-        m_replyBody = reply->readAll();
-    }
+        Qt::QueuedConnection);
+    // The request's own timer bounds the wait.
+    done.acquire();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// One POST of the remote client configuration, run as a task on the global thread pool with a time limit after
-// which the request is aborted. The starting thread waits for it without running its own event loop
-// (AppUrl::getConfig at start-up, before anything else uses the pool).
+// One POST of the remote client configuration, run on an owned thread of its own with a time limit after which the
+// request is aborted. The starting thread waits for it without running its own event loop (AppUrl::getConfig at
+// start-up).
 
 #include <QByteArray>
 #include <QUrl>
@@ -23,9 +23,6 @@ public:
     QByteArray replyBody() const { return m_replyBody; }
 
 private:
-    // The request itself, on the pool thread, in that thread's own event loop.
-    void run();
-
     QUrl m_address;
     QByteArray m_version;
     QByteArray m_body;

@@ -15,6 +15,44 @@
 
 using TestSupport::HttpResponse;
 
+namespace
+{
+// The picture download blocks the test's thread, so the loopback server answers from a thread of its own. Routes
+// are set before start(); counts are read on the server's thread.
+class ThreadedServer
+{
+public:
+    ThreadedServer() { m_thread.start(); }
+    ~ThreadedServer()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    ThreadedServer(const ThreadedServer &) = delete;
+    ThreadedServer &operator=(const ThreadedServer &) = delete;
+
+    void route(const QString &path, const HttpResponse &response) { m_server.route(path, response); }
+    bool start()
+    {
+        const bool started = m_server.start();
+        m_server.moveToThread(&m_thread);
+        return started;
+    }
+    QUrl url(const QString &path) const { return m_server.url(path); }
+    int requestCount(const QString &path)
+    {
+        int count = -1;
+        QMetaObject::invokeMethod(
+            &m_server, [this, &path, &count] { count = m_server.requestCount(path); }, Qt::BlockingQueuedConnection);
+        return count;
+    }
+
+private:
+    TestSupport::HttpTestServer m_server;
+    QThread m_thread;
+};
+} // namespace
+
 class TestAudioTags : public QObject
 {
     Q_OBJECT
@@ -133,9 +171,9 @@ void TestAudioTags::argumentsWithEverything()
 
 void TestAudioTags::writesTagsAndCover()
 {
-    TestSupport::HttpTestServer server;
-    QVERIFY(server.start());
+    ThreadedServer server;
     server.route("/cover.png", HttpResponse::text(pngBytes(), "image/png"));
+    QVERIFY(server.start());
 
     const QString file = makeMp3(QStringLiteral("song.mp3"));
     QVERIFY(!file.isEmpty());
@@ -204,11 +242,11 @@ void TestAudioTags::missingInputFails()
 
 void TestAudioTags::downloadImage()
 {
-    TestSupport::HttpTestServer server;
-    QVERIFY(server.start());
+    ThreadedServer server;
     server.route("/pic.jpg", HttpResponse::text("JPEGDATA", "image/jpeg"));
     server.route("/empty.png", HttpResponse::text(QByteArray(), "image/png"));
     server.route("/odd", HttpResponse::text("DATA", "image/png"));
+    QVERIFY(server.start());
     StoragePath::urlSnapshotPath(QStringLiteral("make the folder"));
 
     QString path = QStringLiteral("unchanged");
