@@ -166,11 +166,14 @@ void DiskFullDialog::setFreeSpaceTest(const std::function<bool(const QString &)>
     freeSpaceTest() = test;
 }
 
+bool DiskFullDialog::hasFreeSpace(const QString &folder)
+{
+    return freeSpaceTest() ? freeSpaceTest()(folder) : check_disk_has_free_space(folder);
+}
+
 bool DiskFullDialog::allowDownload()
 {
-    const QString folder = StoragePath::Instance()->path(false);
-    const bool hasSpace = freeSpaceTest() ? freeSpaceTest()(folder) : check_disk_has_free_space(folder);
-    if (m_bOpened || hasSpace) {
+    if (m_bOpened || hasFreeSpace(StoragePath::Instance()->path(false))) {
         return true;
     }
     if (Config::Instance()->getDiskFullNeverShow()) {

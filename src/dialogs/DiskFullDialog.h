@@ -26,6 +26,8 @@ public:
     // warning already up, warnings switched off, or the user answered "No"); false when the user chose to change
     // the download path, and the caller then opens the settings and drops the action.
     static bool allowDownload();
+    // Whether the volume of `folder` has room for downloads (the replaceable test below, else the real check).
+    static bool hasFreeSpace(const QString &folder);
     // Replaces the free-space test of the download folder (tests); an empty function restores the real one.
     static void setFreeSpaceTest(const std::function<bool(const QString &folder)> &test);
 

@@ -573,12 +573,6 @@ void PasteUrlDialog::onParseAutoCheckToggled(bool flag)
     Config::Instance()->setPasteUrlNoAutoClipboard(!flag);
 }
 
-void PasteUrlDialog::onDownloadClicked()
-{
-    // Turning the links into downloads is the paste intake's work; without it the dialog stays as it is.
-    qCDebug(lcMainWindow) << "download asked for" << m_urlEdit->toPlainText().count(QLatin1Char('\n')) + 1 << "lines";
-}
-
 void PasteUrlDialog::onClose()
 {
     reject();

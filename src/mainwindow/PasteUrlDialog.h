@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -44,6 +45,14 @@ public:
 
     // The built-in format list, with "Best" translated.
     static QJsonArray pasteFormatList();
+    // The parameter text of a pasted link's parse request: the item's file id, then "#audiotrack:" and the
+    // audio-track language's display name when one other than the original audio was chosen.
+    static QString pasteParseParam(int fileId, const QString &audioTrack);
+
+    // Splits pasted text into single links (replacing `urls`) and list links (`playlistUrls`). A link to a video
+    // inside a playlist asks whether the whole playlist is meant; this dialog is accepted (and disappears) before
+    // the question is shown.
+    void parseUrls(const QString &text, QStringList &urls, QStringList &playlistUrls);
 
     QString locationDir() const { return m_locationDir; }
     QString audioTrack() const { return m_audioTrack; }
