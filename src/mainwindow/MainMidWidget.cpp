@@ -115,7 +115,12 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     onSwitchToPage(PAGE_HOME, false);
 
     // The download manager answers its load of all records with sAllLibraryData (onAllLibraryData).
-    QTimer::singleShot(500, this, [] { User::Instance()->init(); });
+    QTimer::singleShot(500, this, [this] {
+        User::Instance()->init();
+        if (m_dataManage) {
+            m_dataManage->allLibrarys();
+        }
+    });
 
     m_checkInvalidFilesTimer.setInterval(60000);
     connect(&m_checkInvalidFilesTimer, &QTimer::timeout, this, &MainMidWidget::onCheckInvalidFiles);
@@ -718,7 +723,9 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> items)
     }
     QTimer::singleShot(m_sweepDelayMs, this, [this, missing] {
         m_lastSweep = missing;
-        m_dataManage->onLibraryData_GetDownloadedCallback(missing);
+        if (m_dataManage) {
+            m_dataManage->onLibraryData_GetDownloadedCallback(missing);
+        }
     });
     m_downloadingWd->loadAllDbLibraryItemVec(downloading);
     m_downloadedWd->onAllLibraryData(existing);

@@ -156,8 +156,13 @@ void TestMainMidWidget::initTestCase()
     m_mid = m_mainWindow->midWd();
     m_mid->setSweepDelay(0);
     QCOMPARE(g_midWindow, m_mid);
+    // Half a second after it is made, the middle area asks the download manager for every record; the answer is
+    // handed over before the cases below hand over records of their own.
+    QSignalSpy records(DataManage::Instance(), &DataManage::sAllLibraryData);
     m_mainWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow));
+    QVERIFY(records.count() == 1 || records.wait(30000));
+    QCOMPARE(records.count(), 1);
 }
 
 void TestMainMidWidget::cleanupTestCase()
