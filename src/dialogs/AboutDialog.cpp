@@ -5,7 +5,7 @@
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
-#include "mainwindow/Pages.h"
+#include "widgets/Pages.h"
 #include "widgets/StdLabel.h"
 #include "widgets/WidgetsLog.h"
 

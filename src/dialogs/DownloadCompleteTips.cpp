@@ -2,7 +2,7 @@
 
 #include "config/EditionSettings.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Pages.h"
+#include "widgets/Pages.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -20,7 +20,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/MusicHomePage.h"
-#include "mainwindow/Pages.h"
 #include "search/SearchHome.h"
 #include "search/SearchPages.h"
 #include "services/Ad.h"
@@ -35,6 +34,7 @@
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/BallWd.h"
 #include "widgets/MenuButton.h"
+#include "widgets/Pages.h"
 #include "widgets/StdLabel.h"
 
 #include <QApplication>

@@ -8,12 +8,12 @@
 #include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/OptionLangStyle.h"
-#include "mainwindow/Pages.h"
 #include "services/GAnalytics.h"
 #include "upgrade/Upgrade.h"
 #include "upgrade/UpgradeChecking.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
 #include "web/CefBridge.h"
+#include "widgets/Pages.h"
 
 #include <QAction>
 #include <QMenu>

@@ -26,7 +26,6 @@
 #include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/PageMessageDispatcher.h"
-#include "mainwindow/Pages.h"
 #include "mainwindow/RemoteParseReplies.h"
 #include "player/PlayerWidget.h"
 #include "player/Playlist.h"
@@ -44,6 +43,7 @@
 #include "web/WebFunctions.h"
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/FocusLineEdit.h"
+#include "widgets/Pages.h"
 
 #include <QAction>
 #include <QApplication>

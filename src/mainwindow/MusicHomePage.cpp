@@ -13,7 +13,6 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/MusicHomeSitesBlockWd.h"
 #include "mainwindow/PageMessageDispatcher.h"
-#include "mainwindow/Pages.h"
 #include "qcef/QCefSetting.h"
 #include "search/SearchMusicHistoryList.h"
 #include "services/Ad.h"
@@ -23,6 +22,7 @@
 #include "widgets/Button.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/NetworkError.h"
+#include "widgets/Pages.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdWidget.h"
 

@@ -1,8 +1,8 @@
 #include "mainwindow/MusicHomeSite.h"
 
 #include "engine/Search.h"
-#include "mainwindow/Pages.h"
 #include "services/GAnalytics.h"
+#include "widgets/Pages.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -13,11 +13,11 @@
 #include "engine/DataManage.h"
 #include "mainwindow/HowToDownload10.h"
 #include "mainwindow/MainWindowLog.h"
-#include "mainwindow/Pages.h"
 #include "upgrade/Upgrade.h"
 #include "web/CefBridge.h"
 #include "web/JsArgument.h"
 #include "web/WebFunctions.h"
+#include "widgets/Pages.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -2,8 +2,8 @@
 
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindowLog.h"
-#include "mainwindow/Pages.h"
 #include "web/CefCookiesManage.h"
+#include "widgets/Pages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

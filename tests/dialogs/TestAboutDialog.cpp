@@ -5,11 +5,11 @@
 #include "config/AppInfo.h"
 #include "config/InitSkin.h"
 #include "dialogs/AboutDialog.h"
-#include "mainwindow/Pages.h"
 #include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
 #include "widgets/StdLabel.h"
 
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "dialogs/DownloadCompleteTips.h"
 #include "dialogs/DownloadWarningWd.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Pages.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -17,7 +17,6 @@
 #include "mainwindow/HowToDownloadForSites10.h"
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Pages.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "services/Ad.h"
@@ -31,6 +30,7 @@
 #include "web/CefViewWidget.h"
 #include "web/TabWidget.h"
 #include "widgets/MenuButton.h"
+#include "widgets/Pages.h"
 
 #include <QApplication>
 #include <QDesktopServices>

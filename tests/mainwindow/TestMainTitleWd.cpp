@@ -14,7 +14,6 @@
 #include "dialogs/DialogRunner.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainTitleWd.h"
-#include "mainwindow/Pages.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/MemorySecretBackend.h"
 #include "support/QueuedSpy.h"
@@ -24,6 +23,7 @@
 #include "upgrade/UpgradeProgress10Dlg.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/IconRedPointButton.h"
+#include "widgets/Pages.h"
 
 #include <QAction>
 #include <QApplication>

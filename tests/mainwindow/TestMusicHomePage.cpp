@@ -9,7 +9,6 @@
 #include "engine/Brelvox.h"
 #include "engine/Search.h"
 #include "mainwindow/MusicHomePage.h"
-#include "mainwindow/Pages.h"
 #include "qcef/QCefContext.h"
 #include "search/SearchMusicHistoryList.h"
 #include "services/Ad.h"
@@ -19,6 +18,7 @@
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "widgets/FocusLineEdit.h"
+#include "widgets/Pages.h"
 #include "widgets/StdLabel.h"
 
 #include <QApplication>

@@ -10,10 +10,10 @@
 #include "engine/Search.h"
 #include "mainwindow/MusicHomeSite.h"
 #include "mainwindow/MusicHomeSitesBlockWd.h"
-#include "mainwindow/Pages.h"
 #include "support/HttpTestServer.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
 
 #include <QGridLayout>
 #include <QJsonArray>

@@ -12,7 +12,6 @@
 #include "dialogs/OpenFrameWebview.h"
 #include "mainwindow/HowToDownload10.h"
 #include "mainwindow/PageMessageDispatcher.h"
-#include "mainwindow/Pages.h"
 #include "qcef/QCefContext.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/Screenshots.h"
@@ -20,6 +19,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
+#include "widgets/Pages.h"
 
 #include <QApplication>
 #include <QDir>

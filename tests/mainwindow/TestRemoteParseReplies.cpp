@@ -6,10 +6,10 @@
 #include "data/SecretStore.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "mainwindow/Pages.h"
 #include "mainwindow/RemoteParseReplies.h"
 #include "support/MemorySecretBackend.h"
 #include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 // The navigation hub: one object, and each request reaches its listeners synchronously with its arguments.
 
-#include "mainwindow/Pages.h"
 #include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "mainwindow/Pages.h"
+#include "widgets/Pages.h"
 
 Pages *Pages::Instance()
 {
