@@ -13,6 +13,7 @@
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "data/ConfigKeys.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
@@ -236,7 +237,8 @@ int korvane_main(int &argc, char **argv)
     StartupProxyHandOff::start();
 
     if (isStartedOnBoot(QCoreApplication::arguments())) {
-        Config::Instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        Config::Instance()->setConfigKeyValue(
+            ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("0"));
     }
 
     auto window = std::make_unique<MainWindow>(nullptr);

@@ -13,6 +13,7 @@
 #include "config/AppUrl.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "data/ConfigKeys.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CustomShadowEffect.h"
 #include "dialogs/DialogRunner.h"
@@ -102,7 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_lastReloginTime(QDateTime::currentSecsSinceEpoch())
 {
     // From here to the destructor the mark says "not ended in order"; the next start reads it.
-    Config::Instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+    Config::Instance()->setConfigKeyValue(ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("1"));
     setObjectName(QStringLiteral("MainWindow"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     raise();
@@ -158,7 +159,7 @@ MainWindow::~MainWindow()
     m_trayIcon = nullptr;
     m_timer.stop();
     if (Config *config = Config::Instance()) {
-        config->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        config->setConfigKeyValue(ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("0"));
     }
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
