@@ -32,6 +32,8 @@ private slots:
     void mediaDownloads();
     void subtitlePlaylistToLyrics();
     void liveUntilStopped();
+    void speedSwitchMidStream();
+    void stopWhileConverting();
     void encryptedStreams_data();
     void encryptedStreams();
     void headersAndGaps();
@@ -204,8 +206,12 @@ void TestStreamDownload::liveUntilStopped()
     BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
     QCOMPARE(recorder.last(callId, EngineEvent::Begin).code, 10200);
+    // Both listed segments are in before the stop; stopping after the first one alone would record a second.
+    const quint64 bothSegments = quint64(QFileInfo(QDir(m_site.folder()).filePath("hls/v0/seg000.ts")).size()
+        + QFileInfo(QDir(m_site.folder()).filePath("hls/v0/seg001.ts")).size());
+    QVERIFY(bothSegments > 0);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Downloading)
-            && recorder.last(callId, EngineEvent::Downloading).downloaded > 0,
+            && recorder.last(callId, EngineEvent::Downloading).downloaded >= bothSegments,
         20000);
     // Still recording: it has not ended by itself.
     QVERIFY(!recorder.has(callId, EngineEvent::Done));
@@ -213,6 +219,53 @@ void TestStreamDownload::liveUntilStopped()
     QVERIFY(waitDone(callId));
     const double duration = MediaFixtureSite::probeDuration(target);
     QVERIFY2(duration > 1.5 && duration < 2.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::speedSwitchMidStream()
+{
+    // Slow segments, so the speed-up switch is turned while they are still coming: the download goes on and ends
+    // whole instead of failing.
+    QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+    for (int i = 0; i < 3; ++i) {
+        QFile segment(
+            QDir(m_site.folder()).filePath(QStringLiteral("hls/v0/seg%1.ts").arg(i, 3, 10, QLatin1Char('0'))));
+        QVERIFY(segment.open(QIODevice::ReadOnly));
+        TestSupport::HttpResponse slow;
+        slow.headers = {{"Content-Type", "video/mp2t"}};
+        slow.body = segment.readAll();
+        slow.bytesPerSecond = slow.body.size() / 2;
+        m_site.server().route(QStringLiteral("/slow/%1.ts").arg(i), slow);
+        playlist += "#EXTINF:1,\n" + QByteArray::number(i) + ".ts\n";
+    }
+    m_site.put("/slow/index.m3u8", playlist + "#EXT-X-ENDLIST\n", {});
+    const QString target = QDir(m_out.path()).filePath("switched.mp4");
+    const int callId = start(m_site.url("/slow/index.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
+    QVERIFY(!recorder.has(callId, EngineEvent::Done));
+    setHightSpeedDownload(callId, true);
+    QVERIFY(waitDone(callId));
+    QVERIFY(!recorder.has(callId, EngineEvent::OperateState)
+        || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::stopWhileConverting()
+{
+    // Everything has arrived and the sound is being converted: a stop now has nothing left to cut short, and the
+    // download ends whole rather than failed.
+    const QString target = QDir(m_out.path()).filePath("stopped-late.mp3");
+    const int callId = start(m_site.url("/hls/master.m3u8"), target, BRELVOX_KIND_AUDIO | BRELVOX_KIND_HLS, 128);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder.has(callId, EngineEvent::ConvertProgress) || recorder.has(callId, EngineEvent::Done), 30000);
+    stopDownload(callId);
+    QVERIFY(waitDone(callId));
+    QVERIFY(!recorder.has(callId, EngineEvent::OperateState)
+        || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
 }
 
 void TestStreamDownload::encryptedStreams_data()

@@ -113,6 +113,8 @@ private:
     QString m_output;
     QString m_workDir;
     std::atomic<bool> m_abort{false};
+    // Set once the pieces are joined: a stop asked for from then on has nothing left to cut short.
+    std::atomic<bool> m_finishing{false};
 
     // Progress of the whole task.
     std::atomic<qint64> m_bytes{0};
@@ -358,6 +360,8 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
         if (!source.live) {
             return PieceOutcome::Done;
         }
+        // What the last pieces brought is told even while no new ones come.
+        report(context, false);
         // Wait about half a segment before asking for new ones.
         const int waitMs = int(qBound(0.2, source.targetDuration / 2.0, 5.0) * 1000);
         for (int waited = 0; waited < waitMs; waited += 50) {
@@ -452,6 +456,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         return result;
     }
     // A stop has been honoured by now; only a later cancel or pause may cut the conversion short.
+    m_finishing = true;
     if (context.interrupt() == Interrupt::Stop || context.interrupt() == Interrupt::None) {
         m_abort = false;
     }
@@ -519,7 +524,20 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
 JobResult StreamJob::run(JobContext &context)
 {
     m_abort = false;
-    context.setWaker([this] { m_abort = true; });
+    m_finishing = false;
+    context.setWaker([this, &context] {
+        const Interrupt interrupt = context.interrupt();
+        // The speed-up switch wakes jobs too; pieces pick it up as they start, so nothing is cut short for it.
+        if (interrupt == Interrupt::None) {
+            return;
+        }
+        // A stop that comes while the recording is being converted lets the conversion end; it would otherwise
+        // turn a finished recording into a failed one.
+        if (m_finishing.load() && interrupt == Interrupt::Stop) {
+            return;
+        }
+        m_abort = true;
+    });
     m_clock.start();
     m_lastMs = 0;
     m_bytes = 0;
