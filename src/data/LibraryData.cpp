@@ -132,6 +132,7 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
     // SQLite's own interface: Qt's query would make a QVariant of every value and convert every text twice.
     const Statement statement = prepare(handle, sql);
     if (!statement) {
+        qCWarning(lcData) << "library query refused:" << sqlite3_errmsg(handle);
         return items;
     }
     // This thread only steps through the rows and copies them; the records are filled and their download URLs
@@ -161,7 +162,8 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
         }
     };
     std::unique_ptr<Batch> batch = freeBatches.take();
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement.get())) == SQLITE_ROW) {
         reader.copyRow(batch->rows);
         if (batch->rows.size() == kBatchRows) {
             makeRecords(*batch);
@@ -180,6 +182,13 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
     build(*batch);
     batch.reset();
     builders.waitForDone();
+    if (stepped != SQLITE_DONE) {
+        // A read cut short (the file stayed locked past the wait, or is damaged) is no library: answer with none
+        // rather than with the rows read so far.
+        qCWarning(lcData) << "library query failed after" << items.size() << "rows:" << sqlite3_errmsg(handle);
+        items.clear();
+        return items;
+    }
 
     int withoutUrl = 0;
     for (const LibraryItemPtr &item : qAsConst(items)) {

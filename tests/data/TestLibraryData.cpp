@@ -74,7 +74,11 @@ private:
         QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
-        const bool answered = answers.wait(10000);
+        // Generous: the reader may wait up to ten seconds for a locked file before it answers.
+        const bool answered = answers.wait(30000);
+        if (!answered) {
+            qWarning("the reader did not answer within 30 s");
+        }
         QVector<LibraryItemPtr> items;
         if (answered && answers.size() == 1) {
             items = answers.at(0).at(0).value<QVector<LibraryItemPtr>>();
