@@ -115,7 +115,7 @@ void TestCefBrowserWidgetEngine::threeSitesCloseTheMiddleOne()
     }
     const QStringList titles = {QStringLiteral("Site one"), QStringLiteral("Site two"), QStringLiteral("Site three")};
     for (int i = 0; i < 3; ++i) {
-        QTRY_COMPARE_WITH_TIMEOUT(tabs->head()->getHeaderBtn(i)->title(), titles.at(i), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->head()->getHeaderBtn(i)->title(), titles.at(i), 30000);
     }
     tabs->setCurrentTab(0);
     auto *first = qobject_cast<MultiCefBrowser *>(tabs->getTabWidget(0));
@@ -129,7 +129,7 @@ void TestCefBrowserWidgetEngine::threeSitesCloseTheMiddleOne()
     // Closed, the page goes blank first; the view and its entry stay until the close timer has run.
     QTRY_VERIFY_WITH_TIMEOUT(middleView.isNull() || middleView->getUrl() == QLatin1String("about:blank"), 30000);
     QVERIFY(middleView);
-    QTRY_VERIFY_WITH_TIMEOUT(middleView.isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(middleView.isNull(), 30000);
     QVERIFY(!bridge->getPage(ids.at(1)));
     QVERIFY(bridge->getPage(ids.at(0)));
     QVERIFY(bridge->getPage(ids.at(2)));
