@@ -23,6 +23,19 @@ QJsonObject infoObject(const MediaInfo &info)
     };
 }
 
+// The media tags the program writes into a music file when it archives it: the page's title and its creator.
+QJsonObject metaObject(const MediaInfo &info)
+{
+    QJsonObject meta;
+    if (!info.title.trimmed().isEmpty()) {
+        meta.insert(QStringLiteral("title"), info.title.trimmed());
+    }
+    if (!info.creator.trimmed().isEmpty()) {
+        meta.insert(QStringLiteral("artist"), info.creator.trimmed());
+    }
+    return meta;
+}
+
 QString qualityNote(const MediaOption &option)
 {
     if (option.kind == MediaOption::Audio) {
@@ -206,6 +219,7 @@ QByteArray AnswerJson::parseResult(const MediaInfo &info)
         {QStringLiteral("audios"), audios},
         {QStringLiteral("images"), images},
         {QStringLiteral("subtitles"), subtitles},
+        {QStringLiteral("meta"), metaObject(info)},
     };
     return compact(QJsonObject{
         {QStringLiteral("code"), code(QLatin1String(ErrorCode::Success), QString(), info.pageUrl)},
@@ -310,6 +324,8 @@ QByteArray AnswerJson::downloadRequest(const MediaInfo &info, const DownloadChoi
             downloadInfo.insert(QStringLiteral("bit"), 2);
         }
     }
+
+    downloadInfo.insert(QStringLiteral("meta"), metaObject(info));
 
     return compact(QJsonObject{
         {QStringLiteral("param"), choice.param},
