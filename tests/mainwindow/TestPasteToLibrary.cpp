@@ -23,6 +23,7 @@
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
+#include "widgets/BallWd.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -219,6 +220,11 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     const LibraryItemPtr video =
         pasteFromClipboard(videoPage, QStringLiteral("MP4"), QStringLiteral("e2e-paste-video"));
     QVERIFY(video);
+    // A ball flies from the pointer over the window toward the download list, and goes once it has landed.
+    const auto balls = [this] {
+        return m_window->findChildren<BallWd *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QCOMPARE(balls(), 1);
     QCOMPARE(video->sourceUrl, videoPage);
     QCOMPARE(video->medialocation, int(FILE_DOWNLOADING_VIDEO));
 
@@ -237,6 +243,7 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     QVERIFY2(!(video->getProgressState() & PROGRESS_FAILED), qPrintable(video->getDownloadErrorString()));
     QVERIFY2(!(song->getProgressState() & PROGRESS_FAILED), qPrintable(song->getDownloadErrorString()));
     QTRY_VERIFY(!hub->isArchiving());
+    QTRY_COMPARE(balls(), 0);
     QCOMPARE(archived.count(), 2);
 
     const QString videoFolder = StoragePath::Instance()->locationVideoDir() + QLatin1Char('/');
