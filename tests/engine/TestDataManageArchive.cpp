@@ -35,19 +35,7 @@ namespace
 // The tags ffprobe reads from a file's container.
 QJsonObject probeTags(const QString &file)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"),
-            QStringLiteral("error"),
-            QStringLiteral("-print_format"),
-            QStringLiteral("json"),
-            QStringLiteral("-show_format"),
-            file});
-    if (!probe.waitForFinished(30000)) {
-        return QJsonObject();
-    }
-    return QJsonDocument::fromJson(probe.readAllStandardOutput())
-        .object()
+    return MediaFixtureSite::probe(file)
         .value(QStringLiteral("format"))
         .toObject()
         .value(QStringLiteral("tags"))

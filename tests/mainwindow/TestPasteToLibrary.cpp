@@ -62,20 +62,8 @@ struct Probe {
 
 Probe probe(const QString &file)
 {
-    QProcess process;
-    process.start(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"),
-            QStringLiteral("error"),
-            QStringLiteral("-print_format"),
-            QStringLiteral("json"),
-            QStringLiteral("-show_format"),
-            QStringLiteral("-show_streams"),
-            file});
     Probe result;
-    if (!process.waitForFinished(60000)) {
-        return result;
-    }
-    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QJsonObject root = MediaFixtureSite::probe(file);
     const QJsonObject format = root.value(QStringLiteral("format")).toObject();
     result.tags = format.value(QStringLiteral("tags")).toObject();
     result.duration = format.value(QStringLiteral("duration")).toString().toDouble();

@@ -82,10 +82,10 @@ bool MediaFixtureSite::ffmpegAvailable()
         && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty();
 }
 
-double MediaFixtureSite::probeDuration(const QString &file, QString *streams)
+QJsonObject MediaFixtureSite::probe(const QString &file)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
         {QStringLiteral("-v"),
             QStringLiteral("error"),
             QStringLiteral("-print_format"),
@@ -93,10 +93,18 @@ double MediaFixtureSite::probeDuration(const QString &file, QString *streams)
             QStringLiteral("-show_format"),
             QStringLiteral("-show_streams"),
             file});
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0) {
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+double MediaFixtureSite::probeDuration(const QString &file, QString *streams)
+{
+    const QJsonObject root = probe(file);
+    if (root.isEmpty()) {
         return -1;
     }
-    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     if (streams) {
         QStringList types;
         for (const QJsonValue &stream : root.value(QStringLiteral("streams")).toArray()) {

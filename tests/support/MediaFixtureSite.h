@@ -6,6 +6,7 @@
 
 #include "support/HttpTestServer.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,6 +34,8 @@ public:
     bool makeHls(const QString &folder, const QStringList &options, QString *error);
 
     static bool ffmpegAvailable();
+    // ffprobe's JSON view of a file (its "format" and "streams"); empty when it is no readable media.
+    static QJsonObject probe(const QString &file);
     // ffprobe's duration of a file in seconds; -1 when it is no readable media.
     static double probeDuration(const QString &file, QString *streams = nullptr);
 
