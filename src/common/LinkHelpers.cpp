@@ -16,6 +16,9 @@ const QLatin1String kInstagramHost("www.instagram.com");
 // A channel whose own pages are not downloadable pages.
 const QLatin1String kFixedChannelPage("user/youtube");
 
+const QString kShortVideoHostPath = QStringLiteral("youtu.be/");
+const QString kLongVideoPath = QStringLiteral("youtube.com/watch?v=");
+
 const QLatin1Char kFieldMark('"');
 const QLatin1String kAudioTrackMark("#audiotrack:");
 const QLatin1String kParamKey("param*");
@@ -367,4 +370,29 @@ bool is_video_in_list_link(const QString &link)
         return false;
     }
     return !QUrlQuery(url).queryItemValue(QStringLiteral("list")).isEmpty();
+}
+
+QString expand_short_video_link(const QString &text)
+{
+    // The short form carries the video id as its path and may carry a query of its own (a share id, a start
+    // time). The long form takes the id as "v" and keeps those items after it: "?" becomes "&".
+    QString result = text;
+    int from = 0;
+    while (true) {
+        const int at = result.indexOf(kShortVideoHostPath, from);
+        if (at < 0) {
+            break;
+        }
+        result.replace(at, kShortVideoHostPath.size(), kLongVideoPath);
+        int end = at + kLongVideoPath.size();
+        while (end < result.size() && result.at(end) != QLatin1Char('?') && result.at(end) != QLatin1Char('&')
+            && result.at(end) != QLatin1Char('#') && !result.at(end).isSpace()) {
+            ++end;
+        }
+        if (end < result.size() && result.at(end) == QLatin1Char('?')) {
+            result[end] = QLatin1Char('&');
+        }
+        from = end;
+    }
+    return result;
 }

@@ -33,6 +33,9 @@ QStringList sorted_unique(const QStringList &links);
 QStringList format_urls_text_keepall(QString text);
 // The query simplified, without the characters the site search cannot send.
 QString format_search_text(QString query);
+// Short video links ("youtu.be/ID") in the text in their long form ("youtube.com/watch?v=ID"); a query the short
+// link carried follows the id.
+QString expand_short_video_link(const QString &text);
 
 bool is_hashtag_by_tiktok(const QString &url);
 bool is_playlist_by_tiktok(const QString &url);

@@ -56,6 +56,8 @@ signals:
     void showAssociate(bool show);
     void sLoginBtnClicked();
     void sShowSettingPage();
+    // Links pasted into the paste dialog were handed over for download.
+    void sPasteLinksStarted();
     void sChangePwd();
     // Declared for the main window's connections; the title bar has no control that emits them.
     void sUserBtnClicked();

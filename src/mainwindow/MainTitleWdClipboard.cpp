@@ -59,6 +59,7 @@ void MainTitleWd::timeOut()
         // The settings request is answered here too, so a user who agreed to change the folder after the low-disk
         // warning gets the settings dialog whichever way the dialog was opened.
         connect(&dialog, &PasteUrlDialog::sShowSettingPage, this, &MainTitleWd::sShowSettingPage);
+        connect(&dialog, &PasteUrlDialog::sLinksHandedOver, this, &MainTitleWd::sPasteLinksStarted);
         DialogRunner::exec(&dialog);
     }
     GAnalytics::instance()->sendEvent(
@@ -78,6 +79,7 @@ void MainTitleWd::onPasteAndQuery()
         }
         connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
         connect(&dialog, &PasteUrlDialog::sShowSettingPage, this, &MainTitleWd::sShowSettingPage);
+        connect(&dialog, &PasteUrlDialog::sLinksHandedOver, this, &MainTitleWd::sPasteLinksStarted);
         dialog.adjustSize();
         const QPoint place(m_pParent->width() / 2 - dialog.width() / 2, 315 - dialog.height() / 2);
         dialog.move(m_pParent->mapToGlobal(place));

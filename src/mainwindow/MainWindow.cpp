@@ -43,6 +43,7 @@
 #include "web/CefBridge.h"
 #include "web/WebFunctions.h"
 #include "widgets/AutoCloseFloatTip.h"
+#include "widgets/BallWd.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/Pages.h"
 
@@ -246,6 +247,10 @@ void MainWindow::connectSignals()
     connect(this, &MainWindow::sOpenSignupDialog, this, &MainWindow::onOpenSignupDialog);
     connect(m_titleWd, &MainTitleWd::sLoginBtnClicked, this, &MainWindow::onLoginBtnClicked);
     connect(m_titleWd, &MainTitleWd::sShowSettingPage, m_midWd, &MainMidWidget::onSettingPageShow);
+    // Pasted links fly a ball from the pointer to the download list.
+    connect(m_titleWd, &MainTitleWd::sPasteLinksStarted, this, [this] {
+        BallWd::showAnimation(redBallAnimationEndPoint(), this);
+    });
     // The navigation hub's settings request reaches the middle area through its own connection.
     connect(m_titleWd, &MainTitleWd::sChangePwd, this, &MainWindow::onOpenChangePwdDialog);
     connect(m_midWd, &MainMidWidget::hasPreQueue, m_titleWd, &MainTitleWd::onPreBtnEnable);

@@ -62,8 +62,6 @@ public:
     static QPoint redBallAnimationEndPoint();
     // The site of a link by a case-sensitive substring test of the whole text; Search::SiteType as int.
     static int getSourceSite(const QString &url);
-    // The text a search or a download is made with: a short video link becomes the long form, its query kept.
-    static QString expandShortVideoLink(const QString &text);
     // The link with the whole-playlist marker added as a query item.
     static QString withPlaylistMarker(const QString &link);
     // The "v" item of the parse engine's URL in its version file; *ok is false when the file is missing or

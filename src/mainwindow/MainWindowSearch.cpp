@@ -23,34 +23,8 @@
 namespace
 {
 const QString kShortVideoHost = QStringLiteral("youtu.be/");
-const QString kLongVideoPath = QStringLiteral("youtube.com/watch?v=");
 const QString kInstagramDomain = QStringLiteral("instagram.com");
 } // namespace
-
-QString MainWindow::expandShortVideoLink(const QString &text)
-{
-    // The short form carries the video id as its path and may carry a query of its own (a share id, a start
-    // time). The long form takes the id as "v" and keeps those items after it: "?" becomes "&".
-    QString result = text;
-    int from = 0;
-    while (true) {
-        const int at = result.indexOf(kShortVideoHost, from);
-        if (at < 0) {
-            break;
-        }
-        result.replace(at, kShortVideoHost.size(), kLongVideoPath);
-        int end = at + kLongVideoPath.size();
-        while (end < result.size() && result.at(end) != QLatin1Char('?') && result.at(end) != QLatin1Char('&')
-            && result.at(end) != QLatin1Char('#') && !result.at(end).isSpace()) {
-            ++end;
-        }
-        if (end < result.size() && result.at(end) == QLatin1Char('?')) {
-            result[end] = QLatin1Char('&');
-        }
-        from = end;
-    }
-    return result;
-}
 
 QString MainWindow::withPlaylistMarker(const QString &link)
 {
@@ -75,7 +49,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
         text = QString::fromUtf8(parsed.toEncoded());
     }
     if (text.contains(kShortVideoHost)) {
-        text = expandShortVideoLink(text);
+        text = expand_short_video_link(text);
     }
 
     GAnalytics *analytics = GAnalytics::instance();

@@ -64,6 +64,9 @@ public:
 signals:
     void sShowSettingPage();
     void sSearchUrl(const QString &url);
+    // The single links of a click were handed to the media library: the main window flies its ball from the
+    // pointer to the download list.
+    void sLinksHandedOver();
 
 public slots:
     void onDownloadClicked();

@@ -2,6 +2,7 @@
 // single link, a library item that the downloading list shows at once and a parse request to the engine. The
 // engine's answer carries the item's file id back (MainMidWidget's remote parse replies start the download).
 
+#include "common/LinkHelpers.h"
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
 #include "config/StoragePath.h"
@@ -12,12 +13,10 @@
 #include "engine/DataManage.h"
 #include "engine/EngineLinks.h"
 #include "engine/PlaylistLoadMananger.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "mainwindow/PlaylistBox.h"
 #include "services/GAnalytics.h"
-#include "widgets/BallWd.h"
 
 #include <QTextEdit>
 
@@ -89,7 +88,7 @@ void PasteUrlDialog::onDownloadClicked()
         return;
     }
     for (QString &url : urls) {
-        url = MainWindow::expandShortVideoLink(url);
+        url = expand_short_video_link(url);
     }
 
     QString format;
@@ -178,9 +177,7 @@ void PasteUrlDialog::onDownloadClicked()
         }
     }
 
-    if (g_mainWindow) {
-        BallWd::showAnimation(MainWindow::redBallAnimationEndPoint(), g_mainWindow);
-    }
+    emit sLinksHandedOver();
     acceptOnce();
     qCDebug(lcMainWindow) << "Parse Window end";
 }

@@ -4,6 +4,7 @@
 
 #include "account/User.h"
 #include "app/AppObjects.h"
+#include "common/LinkHelpers.h"
 #include "config/AppInfo.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
@@ -537,7 +538,7 @@ void TestMainWindow::shortLinks()
     QFETCH(QString, text);
     QFETCH(QString, expanded);
     QFETCH(QString, id);
-    QCOMPARE(MainWindow::expandShortVideoLink(text), expanded);
+    QCOMPARE(expand_short_video_link(text), expanded);
     if (!id.isEmpty()) {
         const QUrl first(expanded.section(QLatin1Char(' '), 0, 0));
         QCOMPARE(QUrlQuery(first).queryItemValue(QStringLiteral("v")), id);
