@@ -5,6 +5,7 @@
 #include "common/TextFormat.h"
 #include "engine/AudioTags.h"
 #include "engine/Brelvox.h"
+#include "engine/EngineLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcArchive, "app.engine")
-
 // Choosing a free name and taking it must not interleave between two workers, or both would pick the same name
 // and the second move would fail (or, with a copy, overwrite the first file).
 QMutex g_nameLock;
@@ -83,7 +82,7 @@ void ArchiveJob::run()
             };
             if (set_mp3_metadata(sourcePath, cover, text("title"), text("artist"), text("album"), text("track"), true)
                 != 0) {
-                qCInfo(lcArchive) << "tags not written for file" << fileId;
+                qCInfo(lcAppEngine) << "tags not written for file" << fileId;
             }
         } else if (!tags.isEmpty()) {
             Brelvox::Instance()->SetMediaMetadatas(sourcePath, meta);
@@ -95,22 +94,23 @@ void ArchiveJob::run()
     destination = folder + name;
     if (!isInside(folder, destination)) {
         // The name helper never leaves the folder; this guards the guarantee the rest of the program relies on.
-        qCWarning(lcArchive) << "archive name of file" << fileId << "leaves its folder; kept in place";
+        qCWarning(lcAppEngine) << "archive name of file" << fileId << "leaves its folder; kept in place";
         destination.clear();
         return;
     }
     check_and_makedir(destination.left(destination.lastIndexOf(QLatin1Char('/'))));
-    qCDebug(lcArchive) << "QFile::rename:" << destination;
+    qCDebug(lcAppEngine) << "QFile::rename:" << destination;
     if (QFile::rename(sourcePath, destination)) {
         moved = true;
         return;
     }
-    qCWarning(lcArchive) << "Download finish move file failed."
-                         << "src path:" << sourcePath << "dst path:" << destination;
+    qCWarning(lcAppEngine) << "Download finish move file failed."
+                           << "src path:" << sourcePath << "dst path:" << destination;
     if (QFile::copy(sourcePath, destination)) {
         QFile::remove(sourcePath);
         moved = true;
         return;
     }
-    qCWarning(lcArchive) << "copying file" << fileId << "to its folder failed too; it stays in the downloading folder";
+    qCWarning(lcAppEngine) << "copying file" << fileId
+                           << "to its folder failed too; it stays in the downloading folder";
 }

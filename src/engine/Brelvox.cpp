@@ -4,6 +4,7 @@
 #include "common/JsonHelpers.h"
 #include "engine/BrelvoxEntryPoints.h"
 #include "engine/BrelvoxLibrary.h"
+#include "engine/EngineLog.h"
 #include "engine/HightSpeedManage.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcBrelvox, "app.engine")
-
 // Shared by Instance() and the callback entry points.
 std::once_flag g_createOnce;
 
@@ -111,8 +110,9 @@ int Brelvox::DownloadFile(
 
     QByteArray path = QFile::encodeName(savePath);
     if (path.size() >= kSavePathBufferSize) {
-        qCWarning(lcBrelvox) << "download refused: a save path of" << path.size()
-                             << "bytes and its terminating zero exceed the engine's" << kSavePathBufferSize << "bytes";
+        qCWarning(lcAppEngine) << "download refused: a save path of" << path.size()
+                               << "bytes and its terminating zero exceed the engine's" << kSavePathBufferSize
+                               << "bytes";
         return -1;
     }
 
@@ -127,7 +127,7 @@ int Brelvox::DownloadFile(
     const int callId = library().downloadFile(
         engineUrl.toLocal8Bit().constData(), path.data(), highSpeed, flags, quality, extra.toLocal8Bit().constData());
     if (callId <= 0) {
-        qCWarning(lcBrelvox) << "engine refused a download of" << urlForLog(engineUrl);
+        qCWarning(lcAppEngine) << "engine refused a download of" << urlForLog(engineUrl);
         return callId;
     }
 
@@ -178,7 +178,7 @@ void Brelvox::SetDownloadTask(int count)
 
 void Brelvox::TerminationAll()
 {
-    qCDebug(lcBrelvox) << "terminating all engine work";
+    qCDebug(lcAppEngine) << "terminating all engine work";
     library().terminationAll();
 }
 
@@ -332,7 +332,7 @@ void Brelvox::recordSearch(int searchIndxId, int timeIndex, int callId, int site
 
 int Brelvox::Search(const QString &url, int siteType, bool countTime)
 {
-    qCDebug(lcBrelvox) << "search url:" << urlForLog(url);
+    qCDebug(lcAppEngine) << "search url:" << urlForLog(url);
     const int searchIndxId = newSearchIndexId();
     const int timeIndex = countTime ? newTimeIndexId() : 0;
     const QString searchUrl = rewriteShortLink(url);
@@ -340,7 +340,7 @@ int Brelvox::Search(const QString &url, int siteType, bool countTime)
     if (!searchUrl.endsWith(QLatin1String("&VellumcrestSearch = 1"))
         && !searchUrl.endsWith(QLatin1String("&VellumcrestSearch=1"))) {
         // Whether cookies went along, never what they hold.
-        qCDebug(lcBrelvox) << "[Search] Search without cookie!" << (cookies.isEmpty() ? "none sent" : "cookies sent");
+        qCDebug(lcAppEngine) << "[Search] Search without cookie!" << (cookies.isEmpty() ? "none sent" : "cookies sent");
     }
     std::lock_guard<std::mutex> gate(m_answerGate);
     const int callId = library().search(searchUrl.toUtf8().constData(), cookies.constData());
@@ -420,7 +420,7 @@ void Brelvox::CheckUpdateYoutbueDl(const QString &text)
 void Brelvox::SetProxyServer(const QString &server, const QString &credentials)
 {
     // The credentials hold a password: never logged.
-    qCDebug(lcBrelvox) << "proxy server set, credentials" << (credentials.isEmpty() ? "none" : "given");
+    qCDebug(lcAppEngine) << "proxy server set, credentials" << (credentials.isEmpty() ? "none" : "given");
     library().setProxyServer(server.toLocal8Bit().constData(), credentials.toLocal8Bit().constData());
 }
 
@@ -525,8 +525,8 @@ void Brelvox::onRemoteReplyFinished(QNetworkReply *reply)
         body.truncate(zero);
     }
     if (status != 200) {
-        qCDebug(lcBrelvox) << "remote request" << requestId << "to" << urlForLog(reply->url().toString())
-                           << "failed:" << status << reply->errorString();
+        qCDebug(lcAppEngine) << "remote request" << requestId << "to" << urlForLog(reply->url().toString())
+                             << "failed:" << status << reply->errorString();
     }
     emit sPerformRemoteUrl(requestId, status, QString::fromUtf8(body));
     reply->deleteLater();
@@ -545,7 +545,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
     // page); only the cookies the page's own site holds go with it.
     const QString siteCookies = cookiesFor(webUrl);
     if (!cookies.isEmpty() && cookies != siteCookies) {
-        qCInfo(lcBrelvox) << "re-run of" << urlForLog(webUrl) << "sends only its own site's cookies";
+        qCInfo(lcAppEngine) << "re-run of" << urlForLog(webUrl) << "sends only its own site's cookies";
     }
     const QByteArray url = webUrl.toUtf8();
     const QByteArray cookieText = siteCookies.toUtf8();
@@ -667,13 +667,13 @@ void Brelvox::onSearchResultCallback(int callId, int httpcode, const QString &re
 void Brelvox::onAssociateCallback(int callId, const QString &arrayJson)
 {
     // Suggestions come from the user's own searches: their size goes to the log, not their words.
-    qCDebug(lcBrelvox) << "suggestions" << callId << "arrived," << arrayJson.size() << "characters";
+    qCDebug(lcAppEngine) << "suggestions" << callId << "arrived," << arrayJson.size() << "characters";
     emit sAssociate(callId, arrayJson);
 }
 
 void Brelvox::onAssociateHistoryCallback(int callId, const QString &historyArrayJson)
 {
-    qCDebug(lcBrelvox) << "search history" << callId << "arrived," << historyArrayJson.size() << "characters";
+    qCDebug(lcAppEngine) << "search history" << callId << "arrived," << historyArrayJson.size() << "characters";
     emit sAssociateHistory(callId, historyArrayJson);
 }
 
@@ -766,7 +766,7 @@ void brelvoxOnSearchResult(int callId, int httpCode, const char *value)
 void brelvoxOnAssociate(int callId, const char *value)
 {
     const QString json = text(value);
-    qCDebug(lcBrelvox) << "suggestion callback" << callId << json.size() << "characters";
+    qCDebug(lcAppEngine) << "suggestion callback" << callId << json.size() << "characters";
     Brelvox::Instance()->onAssociateCallback(callId, json);
 }
 

@@ -6,7 +6,7 @@
 #include "data/Database.h"
 #include "data/LibraryData.h"
 #include "engine/Brelvox.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,8 +14,6 @@
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QThread>
-
-Q_LOGGING_CATEGORY(lcDataManage, "app.engine")
 
 DataManage *DataManage::S_DataManageIns = nullptr;
 
@@ -76,7 +74,7 @@ DataManage::~DataManage()
 {
     // The reader goes with its thread's last events.
     m_libraryDataThread.reset();
-    qCDebug(lcDataManage) << "delete DataManage";
+    qCDebug(lcAppEngine) << "delete DataManage";
     // The batch loop ends at its next check once the hub stops running; the batch thread then quits and is joined.
     m_running = 0;
     m_batchEnding = true;
@@ -156,7 +154,7 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
     }
     const int stored = item->getHttpCode();
     if ((httpCode == 403 || (stored >= 1 && stored <= 199)) && !item->isAutoRetryParsed()) {
-        qCInfo(lcDataManage) << "[Auto retry parse] http 403, file" << item->fileId;
+        qCInfo(lcAppEngine) << "[Auto retry parse] http 403, file" << item->fileId;
         item->setAutoRetryParsed();
         reparseDownloadItem(item);
         return;

@@ -9,7 +9,7 @@
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
 #include "engine/DataManage.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
@@ -77,15 +77,15 @@ LibraryItemPtr DataManage::archivesLibrary(int fileId)
     // Only a download that ended well becomes a library file; anything else stays in the downloading list as failed.
     const QFileInfo file(item->path);
     if ((item->getProgressState() & PROGRESS_FAILED) || !file.isFile() || file.size() <= 0) {
-        qCWarning(lcDataManage) << "file" << fileId << "ended without a usable file; not archived";
+        qCWarning(lcAppEngine) << "file" << fileId << "ended without a usable file; not archived";
         if (!(item->getProgressState() & PROGRESS_FAILED)) {
             markFailed(item, kFileErrorCode);
         }
         return item;
     }
     const QString relativePath = archiveRelativePath(kind, item->format, item->title, item->playlist_head);
-    qCDebug(lcDataManage) << "archivesLibrary" << relativePath;
-    qCDebug(lcDataManage) << "[ArchiveLibrary] before arch,library:" << item->path;
+    qCDebug(lcAppEngine) << "archivesLibrary" << relativePath;
+    qCDebug(lcAppEngine) << "[ArchiveLibrary] before arch,library:" << item->path;
     moveMediaFileToArchivesDir(item, kind, relativePath);
     return item;
 }

@@ -7,7 +7,7 @@
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 #include "services/GAnalytics.h"
 
 #include <QJsonArray>
@@ -51,8 +51,8 @@ int batchQuality(const QString &text, const QString &type)
 
 void DataManage::batchDownload(const QJsonObject &request, bool showBall)
 {
-    qCDebug(lcDataManage) << "[DataManage::batchDownload]" << request.value(QLatin1String("url")).toArray().size()
-                          << "entries";
+    qCDebug(lcAppEngine) << "[DataManage::batchDownload]" << request.value(QLatin1String("url")).toArray().size()
+                         << "entries";
     m_batchStarted = true;
     {
         QMutexLocker locker(&m_batchQueueMutex);
@@ -102,7 +102,7 @@ void DataManage::threadCallbackFunc()
                 // Quitting: the queued requests and the rows already made stay for the next start.
                 m_batchStarted = false;
                 m_batchLoopActive = false;
-                qCDebug(lcDataManage) << "Out A";
+                qCDebug(lcAppEngine) << "Out A";
                 return;
             }
             request = m_batchQueue.takeFirst();
@@ -119,7 +119,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
 {
     const QJsonArray entries = request.value(QLatin1String("url")).toArray();
     const bool allPause = stringValue(request, "allPause") == QLatin1String("yes");
-    qCDebug(lcDataManage) << "Items size" << entries.size();
+    qCDebug(lcAppEngine) << "Items size" << entries.size();
 
     QStringList records;
     QList<LibraryItemPtr> created;
@@ -129,7 +129,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             abandonBatch(created, false);
             m_batchStarted = false;
             m_batchStop = false;
-            qCDebug(lcDataManage) << "Out B";
+            qCDebug(lcAppEngine) << "Out B";
             return false;
         }
         const QJsonObject entry = value.toObject();
@@ -143,7 +143,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
         const QString parseText =
             make_batch_parse_param_for_url(stringValue(entry, "checkedUrl"), qualityText, type, subtitle);
         if (parseText.isEmpty()) {
-            qCWarning(lcDataManage) << "a batch entry whose fields would change its parse request is left out";
+            qCWarning(lcAppEngine) << "a batch entry whose fields would change its parse request is left out";
             continue;
         }
         const QString folder = acceptedSaveFolder(stringValue(entry, "checkedLocation"));
@@ -241,7 +241,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             m_batchStarted = false;
             m_batchStop = false;
             m_addPaused = false;
-            qCDebug(lcDataManage) << "Out D";
+            qCDebug(lcAppEngine) << "Out D";
             return false;
         }
         if (m_running == 0) {
@@ -251,12 +251,12 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
                 m_prepareList.clear();
             }
             m_addPaused = false;
-            qCDebug(lcDataManage) << "Out C";
+            qCDebug(lcAppEngine) << "Out C";
             return false;
         }
         // One parse request per gap: the first a gap after the items were made, each next one a gap later.
         if (first) {
-            qCDebug(lcDataManage) << "getPrepareItem insert item:" << item->fileId;
+            qCDebug(lcAppEngine) << "getPrepareItem insert item:" << item->fileId;
         }
         if (first || !m_addPaused) {
             pace();

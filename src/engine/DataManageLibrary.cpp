@@ -8,7 +8,7 @@
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 #include "engine/SubtitleDownloader.h"
 
 #include <QDir>
@@ -159,7 +159,7 @@ void DataManage::downloadPause(LibraryItemPtr item)
     if (!item || item->httpLive) {
         return;
     }
-    qCDebug(lcDataManage) << QStringLiteral("[pause item]%1").arg(item->getCallbackId());
+    qCDebug(lcAppEngine) << QStringLiteral("[pause item]%1").arg(item->getCallbackId());
     item->setPauseState(true);
     int id = item->getCallbackId();
     if (id < 0) {

@@ -14,7 +14,7 @@
 #include "engine/ArchiveJob.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/PlaylistLoadMananger.h"
 #include "engine/SubtitleDownloader.h"
@@ -73,7 +73,7 @@ QString DataManage::acceptedSaveFolder(const QString &requested)
     if (QDir::isAbsolutePath(folder) && StoragePath::Instance()->locationId(folder) >= 0) {
         return folder;
     }
-    qCWarning(lcDataManage) << "a request named a save folder that is no save location; the current one is used";
+    qCWarning(lcAppEngine) << "a request named a save folder that is no save location; the current one is used";
     return current;
 }
 
@@ -126,7 +126,7 @@ void DataManage::showBallOnce()
         return;
     }
     m_ballShown = true;
-    qCDebug(lcDataManage) << "[Animation Ball]";
+    qCDebug(lcAppEngine) << "[Animation Ball]";
     emit sShowBallAnimation(QPoint(0, 0));
     QTimer::singleShot(5000, this, [this] { m_ballShown = false; });
 }
@@ -210,15 +210,15 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
         if (bits & 2) {
             kind = FILE_DOWNLOADING_VIDEO;
             quality = videoQuality;
-            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_VIDEO";
+            qCDebug(lcAppEngine) << "[fileType] FILE_DOWNLOADING_VIDEO";
         } else if (bits & 1) {
             kind = FILE_DOWNLOADING_MUSIC;
             quality = bitRate;
-            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_MUSIC";
+            qCDebug(lcAppEngine) << "[fileType] FILE_DOWNLOADING_MUSIC";
         } else if (bits & 4) {
             kind = FILE_DOWNLOADING_PHOTO;
             quality = videoQuality;
-            qCDebug(lcDataManage) << "[fileType] FILE_DOWNLOADING_PHOTO";
+            qCDebug(lcAppEngine) << "[fileType] FILE_DOWNLOADING_PHOTO";
         }
     }
 
@@ -349,7 +349,7 @@ void DataManage::downloadItem(LibraryItemPtr item)
     }
     const int code = item->getHttpCode();
     if (code == 403 || code <= 199) {
-        qCInfo(lcDataManage) << "[Retry parse] http 403, file" << item->fileId;
+        qCInfo(lcAppEngine) << "[Retry parse] http 403, file" << item->fileId;
         reparseDownloadItem(item);
         return;
     }
@@ -428,7 +428,7 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     item->title = title;
     item->medialocation = kind;
     if (filesize < 0) {
-        qCWarning(lcDataManage) << QStringLiteral("[Download insertLibrary] filesize(%1) < 0").arg(filesize);
+        qCWarning(lcAppEngine) << QStringLiteral("[Download insertLibrary] filesize(%1) < 0").arg(filesize);
         filesize = 0;
     }
     item->filesize = filesize;
@@ -526,7 +526,7 @@ void DataManage::getDownloadRecordData(const QString &quality)
     const QString body = QStringLiteral("product=%1&quality=%2").arg(AppUrl::Instance()->argProductName(), quality)
         + QStringLiteral("&system=") + QString::fromLatin1(QUrl::toPercentEncoding(os_version()))
         + QStringLiteral("&application=") + AppInfo::Instance()->appVersion();
-    qCDebug(lcDataManage) << "quality is " + urlForLog(url) + QLatin1Char('?') + body;
+    qCDebug(lcAppEngine) << "quality is " + urlForLog(url) + QLatin1Char('?') + body;
     if (!QUrl(url).isValid() || !is_url(url)) {
         return;
     }

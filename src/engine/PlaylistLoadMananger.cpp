@@ -4,7 +4,7 @@
 #include "data/Config.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 
 #include <QJsonObject>
 #include <QMutexLocker>

@@ -7,6 +7,7 @@
 #include "config/AppUrl.h"
 #include "config/StoragePath.h"
 #include "engine/Brelvox.h"
+#include "engine/EngineLog.h"
 #include "web/CefCookiesManage.h"
 
 #include <QDateTime>
@@ -23,8 +24,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcSearch, "app.engine")
-
 std::once_flag g_createOnce;
 Search *g_search = nullptr;
 
@@ -214,7 +213,7 @@ void Search::getHttpSearchData(QString url)
         + encoded(url) + QStringLiteral("&system=") + encoded(os_version()) + QStringLiteral("&application=")
         + AppInfo::Instance()->appVersion();
     // The searched link itself stays out of the log.
-    qCDebug(lcSearch) << "search url is" << endpoint;
+    qCDebug(lcAppEngine) << "search url is" << endpoint;
     if (!QUrl(endpoint).isValid() || !is_url(endpoint)) {
         return;
     }
@@ -303,7 +302,8 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
     if (!record || record->requestId != searchIndxId) {
         return;
     }
-    qCDebug(lcSearch) << "[Search result]" << searchIndxId << "status" << httpcode << response.size() << "characters";
+    qCDebug(lcAppEngine) << "[Search result]" << searchIndxId << "status" << httpcode << response.size()
+                         << "characters";
 
     QJsonObject answer;
     if (httpcode == 200 && parse_json(response, &answer) == 0) {

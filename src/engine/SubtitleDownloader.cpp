@@ -3,7 +3,7 @@
 #include "common/TextFormat.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
-#include "engine/DataManageLog.h"
+#include "engine/EngineLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,8 +31,8 @@ SubtitleDownloader::SubtitleDownloader()
 
 int SubtitleDownloader::download(int fileId, const QString &url, const QString &target, int flags)
 {
-    qCDebug(lcDataManage) << "[SubtitleDownloader::download]"
-                          << QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << target << fileId;
+    qCDebug(lcAppEngine) << "[SubtitleDownloader::download]"
+                         << QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << target << fileId;
     const QFileInfo targetInfo(target);
     const QString tempPath = targetInfo.absolutePath() + QLatin1Char('/')
         + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + targetInfo.suffix();
@@ -82,7 +82,7 @@ void SubtitleDownloader::doRenameFile(int callbackId)
     const SubtitleDownloadInfo info = found.value();
     const QFileInfo temp(info.tempPath);
     if (!temp.exists()) {
-        qCDebug(lcDataManage) << "no[exists]" << info.tempPath;
+        qCDebug(lcAppEngine) << "no[exists]" << info.tempPath;
         return;
     }
     // Only the file name is cleaned: the folder is the target's own and may hold any character.
@@ -90,8 +90,7 @@ void SubtitleDownloader::doRenameFile(int callbackId)
     const QString parked = folder
         + generate_not_duplication_filename(folder, info.baseName + QStringLiteral("_temp"), '.' + temp.suffix());
     const bool renamed = QFile::rename(info.tempPath, parked);
-    qCDebug(lcDataManage) << "[Rename subtitles]" << info.tempPath << " to" << parked
-                          << (renamed ? "Done." : "Failed.");
+    qCDebug(lcAppEngine) << "[Rename subtitles]" << info.tempPath << " to" << parked << (renamed ? "Done." : "Failed.");
     // A failed rename keeps the downloaded file under its temporary name, and the record names that file.
     const QString kept = renamed ? parked : info.tempPath;
     if (info.fileId != -1) {

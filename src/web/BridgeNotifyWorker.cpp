@@ -1,6 +1,7 @@
 #include "web/BridgeNotifyWorker.h"
 
 #include "safejson/SafeJson.h"
+#include "web/WebLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcNotify, "app.web")
 } // namespace
 
 BridgeNotifyWorker::BridgeNotifyWorker(QObject *parent)
@@ -97,11 +97,11 @@ void BridgeNotifyWorker::process(const QString &text)
     const QJsonObject message = document.object();
     if (error.error != QJsonParseError::NoError || !document.isObject() || !message.contains(QLatin1String("key"))
         || !message.contains(QLatin1String("value"))) {
-        qCDebug(lcNotify) << "page message dropped, not a message object:" << bytes.size() << "bytes";
+        qCDebug(lcWeb) << "page message dropped, not a message object:" << bytes.size() << "bytes";
         return;
     }
     const QString key = message.value(QLatin1String("key")).toString();
     // Values can carry account data and paths; only the key is logged.
-    qCDebug(lcNotify) << "page message:" << key;
+    qCDebug(lcWeb) << "page message:" << key;
     emit webJsNotify(key, message.value(QLatin1String("value")));
 }

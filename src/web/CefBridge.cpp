@@ -7,6 +7,7 @@
 #include "web/BridgeNotifyWorker.h"
 #include "web/CefViewWidget.h"
 #include "web/JsArgument.h"
+#include "web/WebLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,8 +18,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcBridge, "app.web")
-
 // The page end of the home page's wheel listener. Only this one slot is published to the page, and it answers
 // only while its view shows a trusted origin.
 class PageScrollReceiver final : public QObject
@@ -249,7 +248,7 @@ CefViewWidget *CefBridge::senderView(QObject *sender)
 
 void CefBridge::closePage(int pageId)
 {
-    qCDebug(lcBridge) << "closePage :" << pageId;
+    qCDebug(lcWeb) << "closePage :" << pageId;
     if (pageId == -1) {
         return;
     }
@@ -266,7 +265,7 @@ void CefBridge::closePage(int pageId)
 void CefBridge::deleteLaters()
 {
     QMutexLocker locker(&m_siteLock);
-    qCDebug(lcBridge) << "deleting" << m_sitePages.size() << "site views";
+    qCDebug(lcWeb) << "deleting" << m_sitePages.size() << "site views";
     for (CefViewWidget *view : qAsConst(m_sitePages)) {
         view->deleteLater();
     }
@@ -408,7 +407,7 @@ void CefBridge::changeLanguage(const QString &lang)
     const QString code = lang.isEmpty() ? QStringLiteral("en") : lang;
     // The code comes from pages too; only the shipped codes reach scripts and page URLs.
     if (!StoragePath::knownLanguages().contains(code)) {
-        qCWarning(lcBridge) << "unknown web language refused";
+        qCWarning(lcWeb) << "unknown web language refused";
         return;
     }
     {
@@ -485,8 +484,8 @@ void CefBridge::collectGaEvent(GA_EVENT_TYPE type, const QString &text)
 bool CefBridge::runAppScript(CefViewWidget *view, const QString &js)
 {
     if (!view->isShowingTrustedOrigin()) {
-        qCDebug(lcBridge) << "application script not sent to a page off the application's origin, page"
-                          << view->getPageId();
+        qCDebug(lcWeb) << "application script not sent to a page off the application's origin, page"
+                       << view->getPageId();
         return false;
     }
     view->runJavaScript(js);
@@ -564,7 +563,7 @@ void CefBridge::contentSizeReported(CefViewWidget *view, const QSizeF &size)
     if (view->getCustomPageId() != PAGE_HOME_SITES) {
         return;
     }
-    qCDebug(lcBridge) << "Current date and time:" << QDateTime::currentDateTime();
+    qCDebug(lcWeb) << "Current date and time:" << QDateTime::currentDateTime();
     if (size.height() < kMaxContentHeight) {
         m_contentSize = size;
         m_sizeTimer.start();

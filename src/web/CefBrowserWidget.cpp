@@ -5,6 +5,7 @@
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
 #include "web/TabWidget.h"
+#include "web/WebLog.h"
 
 #include <QLoggingCategory>
 #include <QMutexLocker>
@@ -13,8 +14,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcSiteBrowser, "app.web")
-
 const int kCloseDelayMs = 5000;
 const int kViewTop = 76;
 } // namespace
@@ -266,7 +265,7 @@ void CefBrowserWidget::onCloseViewLater()
 {
     CefBridge *bridge = CefBridge::Instance();
     QMutexLocker locker(&m_queueLock);
-    qCDebug(lcSiteBrowser) << "destroying" << m_closedPages.size() << "closed site pages";
+    qCDebug(lcWeb) << "destroying" << m_closedPages.size() << "closed site pages";
     // Every page closed before this run has had its blank page load; it goes now, and its view and the view's
     // registry entry with it.
     while (!m_closedPages.isEmpty()) {

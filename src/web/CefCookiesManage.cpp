@@ -4,6 +4,7 @@
 #include "common/JsonHelpers.h"
 #include "engine/Brelvox.h"
 #include "qcef/QCefContext.h"
+#include "web/WebLog.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -20,8 +21,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcCookies, "app.web")
-
 std::once_flag g_createOnce;
 
 // A login through the account pages of this domain is judged by the video site's cookies.
@@ -128,7 +127,7 @@ QString CefCookiesManage::siteKey(const QString &text)
 QString CefCookiesManage::getCefCookiesInfo(const QString &domain)
 {
     const QString key = siteKey(domain);
-    qCDebug(lcCookies) << "getCefCookiesInfo:" << key;
+    qCDebug(lcWeb) << "getCefCookiesInfo:" << key;
     QCefContext *context = QCefContext::instance();
     if (!context || key.isEmpty()) {
         return QString();
@@ -162,7 +161,7 @@ bool CefCookiesManage::checkCookies(const QString &url, QString &cookies)
 QSharedPointer<CefCookiesManage::DomaionInfo> CefCookiesManage::getCookieInfo(const QString &text)
 {
     const QString key = siteKey(text);
-    qCDebug(lcCookies) << "getCookieInfo:" << key;
+    qCDebug(lcWeb) << "getCookieInfo:" << key;
     QMutexLocker locker(&m_registryLock);
     QSharedPointer<DomaionInfo> &entry = m_sites[key];
     if (!entry) {
@@ -182,7 +181,7 @@ void CefCookiesManage::onSitesLoginUrlInfo(const QString &json)
 {
     QJsonArray table;
     if (parse_json_array(json, &table) != 0) {
-        qCWarning(lcCookies) << "site-login table is not a JSON array; ignored";
+        qCWarning(lcWeb) << "site-login table is not a JSON array; ignored";
         return;
     }
     QMap<QString, QString> loginUrls;
@@ -226,7 +225,7 @@ void CefCookiesManage::openWebLogin(const QString &loginUrl,
     // The page opens in a site tab with the user's session; nothing but a web page may be opened there.
     const QString scheme = QUrl(loginUrl).scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcCookies) << "web login refused: the login page is not a web address";
+        qCWarning(lcWeb) << "web login refused: the login page is not a web address";
         return;
     }
     for (const QString &url : {loginUrl, sourceUrl}) {
@@ -236,14 +235,14 @@ void CefCookiesManage::openWebLogin(const QString &loginUrl,
         entry->operate = op;
         entry->oldCallbackId = oldCallbackId;
     }
-    qCInfo(lcCookies) << "web login for operation" << int(op) << "at" << withoutQuery(loginUrl);
+    qCInfo(lcWeb) << "web login for operation" << int(op) << "at" << withoutQuery(loginUrl);
     emit toWebLogin(loginUrl);
 }
 
 void CefCookiesManage::onGetUrlCookiesComplete(const QString &url, const QString &Cookies)
 {
     const int count = Cookies.isEmpty() ? 0 : Cookies.count(QLatin1Char(';')) + 1;
-    qCDebug(lcCookies) << "::" << withoutQuery(url) << "::" << count << "cookies";
+    qCDebug(lcWeb) << "::" << withoutQuery(url) << "::" << count << "cookies";
     onDownloadComplete(url);
 }
 
@@ -264,7 +263,7 @@ void CefCookiesManage::handOff(const QSharedPointer<DomaionInfo> &entry, const Q
 {
     const BrelvoxOperate op = entry->operate;
     const QString sourceUrl = entry->sourceUrl;
-    qCInfo(lcCookies) << "login to" << entry->siteKey << "handed over, operation" << int(op);
+    qCInfo(lcWeb) << "login to" << entry->siteKey << "handed over, operation" << int(op);
     emit toBrelvoxOpearate(sourceUrl, cookies, op, entry->param, entry->oldCallbackId);
     if (op & (OperateSearch | OperateParseRow | OperateParseUrl)) {
         emit toPage(2);

@@ -3,6 +3,7 @@
 #include "common/CommonLog.h"
 #include "qcef/QCefContext.h"
 #include "web/DownloadManager.h"
+#include "web/WebLog.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -12,8 +13,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcView, "app.web")
-
 // A tiny spinner laid over the page for half a second after a resize; it makes the renderer repaint at once.
 const char kResizeScript[] = R"JS((function () {
     var old = document.getElementById('customLoader');
@@ -54,13 +53,13 @@ CefViewWidget::CefViewWidget(const QString &url, const QCefSetting *setting, int
     if (customPageId != -1) {
         m_customPageId = customPageId;
     }
-    qCDebug(lcView) << "url::" << loggable_url(url);
+    qCDebug(lcWeb) << "url::" << loggable_url(url);
     connectNotifications();
 }
 
 CefViewWidget::~CefViewWidget()
 {
-    qCDebug(lcView) << "~CefViewWidget :" << this;
+    qCDebug(lcWeb) << "~CefViewWidget :" << this;
     disconnect(this, nullptr, this, nullptr);
 }
 
@@ -94,7 +93,7 @@ void CefViewWidget::resizeEvent(QResizeEvent *event)
     if (m_loadFinished) {
         runJavaScript(QString::fromUtf8(kResizeScript));
     }
-    qCDebug(lcView) << "CefViewWidget resize:" << m_customPageId;
+    qCDebug(lcWeb) << "CefViewWidget resize:" << m_customPageId;
 }
 
 void CefViewWidget::onLoadStart(int browserId, qint64 frameId, bool isMainFrame, int transitionType)
@@ -134,15 +133,15 @@ void CefViewWidget::onLoadError(
     if (isMainFrame) {
         m_loadFailed = true;
     }
-    qCDebug(lcView) << "CefViewWidget onLoadError:" << m_customPageId << "::" << errorCode << errorMsg
-                    << "::" << loggable_url(failedUrl);
+    qCDebug(lcWeb) << "CefViewWidget onLoadError:" << m_customPageId << "::" << errorCode << errorMsg
+                   << "::" << loggable_url(failedUrl);
 }
 
 void CefViewWidget::onAddressChanged(qint64 frameId, const QString &url)
 {
     Q_UNUSED(frameId)
     m_url = url;
-    qCDebug(lcView) << "url::" << loggable_url(url);
+    qCDebug(lcWeb) << "url::" << loggable_url(url);
     emit sUrlChanged(QUrl(url));
 }
 
@@ -190,13 +189,13 @@ void CefViewWidget::onFaviconReply(QNetworkReply *reply)
 
 void CefViewWidget::onStatusMessage(const QString &message)
 {
-    qCDebug(lcView) << "CefViewWidget onStatusMessage:" << m_customPageId << "::" << message;
+    qCDebug(lcWeb) << "CefViewWidget onStatusMessage:" << m_customPageId << "::" << message;
 }
 
 void CefViewWidget::onConsoleMessage(const QString &message, int level)
 {
     Q_UNUSED(level)
-    qCDebug(lcView) << "onConsoleMessage:" << message;
+    qCDebug(lcWeb) << "onConsoleMessage:" << message;
 }
 
 void CefViewWidget::onLoadingProgressChanged(double progress)
@@ -220,7 +219,7 @@ void CefViewWidget::onNewBrowser(qint64 sourceFrameId,
     QCefSetting &settings)
 {
     emit sNewBrowser(sourceFrameId, url, name, targetDisposition, rect, settings);
-    qCDebug(lcView) << "url::" << loggable_url(url);
+    qCDebug(lcWeb) << "url::" << loggable_url(url);
 }
 
 bool CefViewWidget::onNewPopup(qint64 sourceFrameId,
@@ -237,7 +236,7 @@ bool CefViewWidget::onNewPopup(qint64 sourceFrameId,
     Q_UNUSED(rect)
     Q_UNUSED(settings)
     Q_UNUSED(disableJavascriptAccess)
-    qCDebug(lcView) << "url::" << loggable_url(targetUrl);
+    qCDebug(lcWeb) << "url::" << loggable_url(targetUrl);
     return false;
 }
 

@@ -1,18 +1,18 @@
 #include "web/DownloadManager.h"
 
+#include "web/WebLog.h"
+
 #include <QLoggingCategory>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcDownloads, "app.web")
-
 void logItem(const char *heading, const QCefDownloadItem &item)
 {
-    qCDebug(lcDownloads).nospace() << heading << "  id: " << item.id() << "  name: " << item.suggestedFileName()
-                                   << "  path: " << item.fullPath() << "  percent: " << item.percentComplete() << "%, "
-                                   << item.totalBytes() << "/" << item.receivedBytes()
-                                   << "  canceled: " << (item.isCanceled() ? "true" : "false")
-                                   << "  complete: " << (item.isComplete() ? "true" : "false");
+    qCDebug(lcWeb).nospace() << heading << "  id: " << item.id() << "  name: " << item.suggestedFileName()
+                             << "  path: " << item.fullPath() << "  percent: " << item.percentComplete() << "%, "
+                             << item.totalBytes() << "/" << item.receivedBytes()
+                             << "  canceled: " << (item.isCanceled() ? "true" : "false")
+                             << "  complete: " << (item.isComplete() ? "true" : "false");
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/JsArgument.h"
+#include "web/WebLog.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/BallWd.h"
 #include "widgets/FocusLineEdit.h"
@@ -25,8 +26,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcSitePage, "app.web")
-
 const int kShakeDelayMs = 5000;
 const int kBannerDelayMs = 3000;
 const int kShakeDurationMs = 2500;
@@ -355,7 +354,7 @@ void MultiCefBrowser::onReturnPressed()
         const QString scheme = typed.scheme().toLower();
         if (!typed.isValid() || typed.host().isEmpty()
             || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-            qCInfo(lcSitePage) << "address refused, scheme:" << scheme;
+            qCInfo(lcWeb) << "address refused, scheme:" << scheme;
             return;
         }
     }
@@ -374,7 +373,7 @@ void MultiCefBrowser::stop()
     m_parseBtn->hide();
     m_arrowTip->hide();
     setVisible(false);
-    qCDebug(lcSitePage) << "[link_parsebtn stop]";
+    qCDebug(lcWeb) << "[link_parsebtn stop]";
 }
 
 // ---- Bridge events of this page's view

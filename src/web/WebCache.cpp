@@ -1,5 +1,7 @@
 #include "web/WebCache.h"
 
+#include "web/WebLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcCache, "app.web")
-
 const qint64 kClearThreshold = 524288000; // 500 MiB
 } // namespace
 
@@ -58,7 +58,7 @@ void WebCache::clearWebCache(bool clear)
         if (file.fileName() == QLatin1String("Cookies")) {
             continue;
         }
-        qCDebug(lcCache) << "del" << file.absoluteFilePath();
+        qCDebug(lcWeb) << "del" << file.absoluteFilePath();
         QFile::remove(file.absoluteFilePath());
     }
 }
@@ -67,13 +67,13 @@ void WebCache::removeFilesInDirectory(const QString &path)
 {
     const QDir dir(path);
     if (!dir.exists()) {
-        qCWarning(lcCache) << "Directory does not exist:" << path;
+        qCWarning(lcWeb) << "Directory does not exist:" << path;
         return;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &file : files) {
         if (!QFile::remove(file.absoluteFilePath())) {
-            qCWarning(lcCache) << "Failed to remove file:" << file.absoluteFilePath();
+            qCWarning(lcWeb) << "Failed to remove file:" << file.absoluteFilePath();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "safejson/SafeJson.h"
 #include "web/CefBridge.h"
 #include "web/JsArgument.h"
+#include "web/WebLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,8 +14,6 @@
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcWebFunctions, "app.web")
-
 const char *flagText(bool flag)
 {
     return flag ? "true" : "false";
@@ -45,7 +44,7 @@ void WebFunctions::send(int code, const QString &script)
 void WebFunctions::setSearchPageReady(bool ready)
 {
     bSearchPageReady = ready;
-    qCDebug(lcWebFunctions, "[setSearchPageReady] %s", flagText(ready));
+    qCDebug(lcWeb, "[setSearchPageReady] %s", flagText(ready));
     if (ready && !sSearchJs.isEmpty()) {
         send(PAGE_SEARCH, sSearchJs);
         sSearchJs.clear();
@@ -55,13 +54,13 @@ void WebFunctions::setSearchPageReady(bool ready)
 void WebFunctions::setHomePageReady(bool ready)
 {
     bHomePageReady = ready;
-    qCDebug(lcWebFunctions, "[setHomePageReady] %s", flagText(ready));
+    qCDebug(lcWeb, "[setHomePageReady] %s", flagText(ready));
 }
 
 void WebFunctions::setSitesPageReady(bool ready)
 {
     bSitesPageReady = ready;
-    qCDebug(lcWebFunctions, "[setSitesPageReady] %s", flagText(ready));
+    qCDebug(lcWeb, "[setSitesPageReady] %s", flagText(ready));
     if (ready && !sSitesJs.isEmpty()) {
         send(PAGE_HOME_SITES, sSitesJs);
         send(PAGE_SITE_TAB, sSitesJs);
@@ -72,7 +71,7 @@ void WebFunctions::setSitesPageReady(bool ready)
 void WebFunctions::setUserPageReady(bool ready)
 {
     bUserPageReady = ready;
-    qCDebug(lcWebFunctions, "[setUserPageReady] %s", flagText(ready));
+    qCDebug(lcWeb, "[setUserPageReady] %s", flagText(ready));
 }
 
 // ---- Calls made by the application
@@ -98,7 +97,7 @@ void WebFunctions::setHideAdult(bool hide)
         return;
     }
     const QString script = JsArgument::call(QStringLiteral("window.hideAdult"), {boolText(hide)});
-    qCDebug(lcWebFunctions) << "[hideAdult] " << script;
+    qCDebug(lcWeb) << "[hideAdult] " << script;
     send(PAGE_SITE_TAB, script);
     send(PAGE_HOME_SITES, script);
 }
@@ -119,7 +118,7 @@ void WebFunctions::sitesPageSetUserInfo(QString json)
     QJsonParseError error;
     const QJsonDocument document = safejson::fromJson(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcWebFunctions) << "user record is not a JSON object; not sent to the pages";
+        qCWarning(lcWeb) << "user record is not a JSON object; not sent to the pages";
         return;
     }
     const QString script = JsArgument::call(QStringLiteral("window.getUserInfo"), {document.object()});
@@ -228,7 +227,7 @@ void WebFunctions::gaEvent(const QString &args)
     QJsonParseError error;
     const QJsonDocument document = safejson::fromJson(args.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        qCWarning(lcWebFunctions) << "analytics event arguments are not a JSON array; not sent";
+        qCWarning(lcWeb) << "analytics event arguments are not a JSON array; not sent";
         return;
     }
     const QString script = JsArgument::call(QStringLiteral("window.gtagClientEvent"), document.array());
