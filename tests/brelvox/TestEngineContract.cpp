@@ -28,6 +28,7 @@ private slots:
     void siteLoginTableSentOnce();
     void callIdsUniqueAcrossKindsAndThreads();
     void unknownIdsIgnored();
+    void cleanupTestCase();
 };
 
 void TestEngineContract::initTestCase()
@@ -103,6 +104,13 @@ void TestEngineContract::unknownIdsIgnored()
     // The engine still works afterwards.
     const int id = associate("x");
     QTRY_VERIFY(BrelvoxRecorder::instance().has(id, EngineEvent::Associate));
+}
+
+void TestEngineContract::cleanupTestCase()
+{
+    // Downloads started above may still be failing on their threads; the engine ends them before the process
+    // tears down what they log through.
+    terminationAll();
 }
 
 QTEST_GUILESS_MAIN(TestEngineContract)
