@@ -169,7 +169,8 @@ void TestDataManageBatch::entriesBecomeItemsAndPacedRequests()
             entry(QStringLiteral("Third"), QStringLiteral("Music"), QStringLiteral("high"), page)}),
         false);
     QVERIFY(m_hub->isBatchDownload());
-    QVERIFY(counts.wait(10000));
+    // The batch thread may announce the count before this thread starts waiting for it.
+    QVERIFY(counts.count() > 0 || counts.wait(10000));
     QCOMPARE(counts.first().value(0).toInt(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(parseRequests(), before + 3, 10000);
     QTRY_VERIFY(m_hub->isBatchIdle());
@@ -290,7 +291,8 @@ void TestDataManageBatch::pauseHoldsTheRequests()
                                  QStringLiteral("720"),
                                  QStringLiteral("https://v.example/h2"))}),
         false);
-    QVERIFY(counts.wait(10000));
+    // The batch thread may announce the count before this thread starts waiting for it.
+    QVERIFY(counts.count() > 0 || counts.wait(10000));
     QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
     QVERIFY(!inserted.wait(500));
     QCOMPARE(parseRequests(), before);
@@ -318,7 +320,8 @@ void TestDataManageBatch::stopKeepsTheDownloadsBeside()
                                  QStringLiteral("720"),
                                  QStringLiteral("https://v.example/s2"))}),
         false);
-    QVERIFY(counts.wait(10000));
+    // The batch thread may announce the count before this thread starts waiting for it.
+    QVERIFY(counts.count() > 0 || counts.wait(10000));
     const int before = parseRequests();
 
     // "Delete All": stop, then the pause ends.
@@ -361,7 +364,8 @@ void TestDataManageBatch::quitKeepsUnfinishedDownloadsForTheNextStart()
                                  QStringLiteral("720"),
                                  QStringLiteral("https://v.example/q2"))}),
         false);
-    QVERIFY(counts.wait(10000));
+    // The batch thread may announce the count before this thread starts waiting for it.
+    QVERIFY(counts.count() > 0 || counts.wait(10000));
 
     // The close sequence: the user agreed to quit during a batch, then the hub stops running.
     m_hub->setBatchDownloadState(true);
@@ -375,7 +379,7 @@ void TestDataManageBatch::quitKeepsUnfinishedDownloadsForTheNextStart()
     startHub();
     QSignalSpy loaded(m_hub, &DataManage::sAllLibraryData);
     m_hub->allLibrarys();
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.count() > 0 || loaded.wait(10000));
     bool found = false;
     for (const LibraryItemPtr &record : loaded.first().value(0).value<QVector<LibraryItemPtr>>()) {
         if (record->fileId == fileId) {
