@@ -126,7 +126,8 @@ void TestBridgeNotifyWorker::nothingArrivesAfterStop()
     QSignalSpy spy(&worker, &BridgeNotifyWorker::webJsNotify);
     worker.start();
     worker.pushWebNotify(QStringLiteral("{\"key\":\"before\",\"value\":1}"));
-    QVERIFY(spy.wait());
+    // The worker may deliver it before this thread starts waiting.
+    QVERIFY(spy.count() > 0 || spy.wait());
 
     worker.stop();
     worker.pushWebNotify(QStringLiteral("{\"key\":\"after\",\"value\":1}"));
