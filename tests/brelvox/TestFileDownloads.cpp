@@ -76,7 +76,12 @@ class TestFileDownloads : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // One case checks what a failed transfer logs.
+        TestSupport::enableEngineLog();
+    }
 
 private slots:
     void initTestCase();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 namespace TestSupport
@@ -35,8 +36,17 @@ void initTestEnvironment()
     const QString runtime = base + QStringLiteral("/runtime");
     setFolder("XDG_RUNTIME_DIR", runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The engine logs from its own download threads, which can outlive a test function; QtTest's message handler is
+    // not safe against messages from other threads while it moves from one function to the next. Tests that check
+    // the engine's log turn it back on (enableEngineLog()).
+    QLoggingCategory::setFilterRules(QStringLiteral("platform.brelvox.info=false\nplatform.brelvox.warning=false"));
     // Chromium shares GL contexts between views; the attribute must be set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void enableEngineLog()
+{
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QString testRoot()

@@ -11,6 +11,8 @@ namespace TestSupport
 
 void initTestEnvironment();
 
+// Lets the media engine's warnings through again (initTestEnvironment() keeps them out of the test log).
+void enableEngineLog();
 // The temporary root created by initTestEnvironment(); empty before it ran.
 QString testRoot();
 
