@@ -4,14 +4,11 @@
 #include "config/AppUrl.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
-#include "dialogs/DialogRunner.h"
 #include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/OptionLangStyle.h"
 #include "services/GAnalytics.h"
-#include "upgrade/Upgrade.h"
 #include "upgrade/UpgradeChecking.h"
-#include "upgrade/UpgradeProgress10Dlg.h"
 #include "web/CefBridge.h"
 #include "widgets/Pages.h"
 
@@ -230,18 +227,7 @@ void MainTitleWd::onOpenHelpCenter()
 
 void MainTitleWd::onOptCheckUpdate()
 {
-    if (Upgrade::isUpgrading()) {
-        UpgradeProgress10Dlg *progress = UpgradeProgress10Dlg::Instance();
-        if (!progress) {
-            return;
-        }
-        progress->goToFront();
-        UpgradeChecking checking(1, nullptr);
-        DialogRunner::exec(&checking);
-        return;
-    }
-    UpgradeChecking checking(0, this);
-    DialogRunner::exec(&checking);
+    UpgradeChecking::checkForUpdates(this);
 }
 
 void MainTitleWd::onOptAbout()

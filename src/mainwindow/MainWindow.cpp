@@ -836,18 +836,7 @@ void MainWindow::onOpenAboutDialog()
 
 void MainWindow::onShowUpgradeChecking()
 {
-    if (Upgrade::isUpgrading()) {
-        UpgradeProgress10Dlg *progress = UpgradeProgress10Dlg::Instance();
-        if (!progress) {
-            return;
-        }
-        progress->goToFront();
-        UpgradeChecking checking(1, nullptr);
-        DialogRunner::exec(&checking);
-        return;
-    }
-    UpgradeChecking checking(0, this);
-    DialogRunner::exec(&checking);
+    UpgradeChecking::checkForUpdates(this);
 }
 
 void MainWindow::onNeedUpgrade()

@@ -1,6 +1,8 @@
 #include "upgrade/UpgradeChecking.h"
 
+#include "dialogs/DialogRunner.h"
 #include "upgrade/Upgrade.h"
+#include "upgrade/UpgradeProgress10Dlg.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,4 +29,20 @@ UpgradeChecking::UpgradeChecking(int flag, QWidget *parent)
     } else {
         QTimer::singleShot(300, this, &QDialog::accept);
     }
+}
+
+void UpgradeChecking::checkForUpdates(QWidget *parent)
+{
+    if (Upgrade::isUpgrading()) {
+        UpgradeProgress10Dlg *progress = UpgradeProgress10Dlg::Instance();
+        if (!progress) {
+            return;
+        }
+        progress->goToFront();
+        UpgradeChecking checking(1, nullptr);
+        DialogRunner::exec(&checking);
+        return;
+    }
+    UpgradeChecking checking(0, parent);
+    DialogRunner::exec(&checking);
 }

@@ -14,6 +14,10 @@ class UpgradeChecking final : public QDialog
 public:
     explicit UpgradeChecking(int flag, QWidget *parent = nullptr);
 
+    // "Check for Updates" from a menu: while an update downloads, its progress dialog comes to the front and the
+    // check dialog closes by itself; otherwise a check runs over parent.
+    static void checkForUpdates(QWidget *parent);
+
     int flag() const { return m_flag; }
 
 private:
