@@ -58,6 +58,10 @@ public:
     void setReadyItem(const QSharedPointer<AdItem> &item);
     void reloadData();
 
+    // Whether the last answer the search page accepted was a keyword search (false: a link search); the banner of
+    // the first result row chooses its analytics event by it.
+    bool m_isSearchKeyword = false;
+
 signals:
     void sAdInfoUpdate();
 

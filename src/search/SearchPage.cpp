@@ -1,0 +1,781 @@
+#include "search/SearchPage.h"
+
+#include "common/JsonHelpers.h"
+#include "common/SystemHelpers.h"
+#include "config/EditionSettings.h"
+#include "config/SouceInfo.h"
+#include "library/DownloadBaseListWidget.h"
+#include "search/ListItemPrivateData.h"
+#include "search/RequestLoginWd.h"
+#include "search/SearchCache.h"
+#include "search/SearchListNextWd.h"
+#include "search/SearchLoadingWd.h"
+#include "search/SearchNoFound.h"
+#include "search/SearchNoFoundUrl.h"
+#include "services/Ad.h"
+#include "services/GAnalytics.h"
+#include "web/CefBridge.h"
+#include "widgets/StdLabel.h"
+#include "widgets/StdLoading.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+int SearchPage::s_searchItemUuid = 1;
+int SearchPage::s_singleItemUuid = -2;
+
+namespace
+{
+const QString kAccent = QStringLiteral("rgba(28, 141, 252, 1)");
+const QString kSuccess = QStringLiteral("0000");
+
+QString errorOf(const QJsonObject &answer)
+{
+    return answer.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString();
+}
+
+QWidget *fixedHeightBar(QWidget *parent, const char *name, int height)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setFixedHeight(height);
+    return bar;
+}
+} // namespace
+
+SearchPage::SearchPage(QWidget *parent)
+    : QFrame(parent)
+{
+    buildForm();
+    m_loadingWd = new SearchLoadingWd(this);
+    m_loadingWd->hide();
+
+    m_listWidgetContainer->installEventFilter(this);
+    m_searchTitleWd->hide();
+    m_loading->setDotCount(8);
+    m_loading->setMaxDiameter(4.0f);
+    m_loading->setMinDiameter(2.0f);
+    m_loading->hide();
+    m_loadingErrorWd->hide();
+    m_showAll->hide();
+    m_showAll->setStyleSheet(QStringLiteral("color:%1;font-size: 12px;").arg(kAccent));
+    m_nomoreLabel->hide();
+    m_nomoreLabel->setStyleSheet(QStringLiteral("color:rgba(121, 121, 121, 1);"));
+    m_allSelectWd->hide();
+    m_nextSearchWd->hide();
+    m_batchTitleWd->hide();
+    m_searchTitleWd2->hide();
+    m_requestLoginWd->hide();
+    m_searchNoFound->hide();
+    m_searchNoFoundUrl->hide();
+    m_batchState = StateHidden;
+
+    Search *search = Search::Instance();
+    connect(search, &Search::sToSource, this, &SearchPage::onToSource);
+    connect(search, &Search::sSearchResult, this, &SearchPage::onSearchResult);
+    connect(search, &Search::sClearFilter, this, &SearchPage::resetFilter);
+    connect(search, &Search::sClearAllList, this, &SearchPage::onClearAllList);
+    // Direct: a tab switch must be done before the search the sender starts next.
+    connect(
+        search,
+        &Search::sChangeSearchType,
+        this,
+        [this](int searchSiteType, QString searchType) { changeSearchType(searchSiteType, searchType); },
+        Qt::DirectConnection);
+    connect(m_nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
+
+    const QString key = EditionSettings::productKey();
+    m_allCheckedIcon.addFile(
+        QStringLiteral(":/image/batch_checked@2x_%1.png").arg(key), QSize(), QIcon::Normal, QIcon::On);
+    m_someCheckedIcon.addFile(
+        QStringLiteral(":/image/batch_select@2x_%1.png").arg(key), QSize(), QIcon::Normal, QIcon::On);
+    m_noneCheckedIcon.addFile(QStringLiteral(":/image/batch_chackable@2x.png"), QSize(), QIcon::Normal, QIcon::Off);
+}
+
+SearchPage::~SearchPage()
+{
+    // The lists are children of the list area and go with the page; the stores release their records.
+    qDeleteAll(m_searchCacheList);
+}
+
+void SearchPage::buildForm()
+{
+    setObjectName(QStringLiteral("SearchPage"));
+    resize(664, 778);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // The batch bar, the result header and the site bar are placeholders of their final widgets' size.
+    m_batchTitleWd = fixedHeightBar(this, "batchTitleWd", 56);
+    m_searchTitleWd2 = fixedHeightBar(this, "searchTitleWd2", 56);
+    m_searchTitleWd = fixedHeightBar(this, "searchTitleWd", 56);
+    m_searchTitleWd->setStyleSheet(QStringLiteral("background: #F5F5F5;;"));
+    layout->addWidget(m_batchTitleWd);
+    layout->addWidget(m_searchTitleWd2);
+    layout->addWidget(m_searchTitleWd);
+
+    m_allSelectWd = fixedHeightBar(this, "allSelectWd", 58);
+    auto *selectLayout = new QVBoxLayout(m_allSelectWd);
+    selectLayout->setSpacing(0);
+    selectLayout->setContentsMargins(30, 24, 30, 0);
+    auto *selectRow = new QWidget(m_allSelectWd);
+    selectRow->setObjectName(QStringLiteral("widget"));
+    selectRow->setFixedHeight(24);
+    auto *rowLayout = new QHBoxLayout(selectRow);
+    rowLayout->setSpacing(8);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    m_batchTitleAllBtn = new QPushButton(selectRow);
+    m_batchTitleAllBtn->setObjectName(QStringLiteral("batch_title_all_btn"));
+    m_batchTitleAllBtn->setFixedSize(16, 16);
+    m_batchTitleAllBtn->setCursor(Qt::PointingHandCursor);
+    m_batchTitleAllBtn->setFocusPolicy(Qt::StrongFocus);
+    m_batchTitleAllBtn->setStyleSheet(QStringLiteral("QPushButton\n{\nborder: 0;\n}"));
+    m_batchTitleAllBtn->setCheckable(true);
+    m_batchTitleAllBtn->setChecked(true);
+    QIcon allIcon;
+    allIcon.addFile(QStringLiteral(":/image/batch_chackable@2x.png"), QSize(), QIcon::Normal, QIcon::Off);
+    allIcon.addFile(QStringLiteral(":/image/batch_checked@2x.png"), QSize(), QIcon::Normal, QIcon::On);
+    m_batchTitleAllBtn->setIcon(allIcon);
+    rowLayout->addWidget(m_batchTitleAllBtn);
+    m_selectedLabel = new QLabel(selectRow);
+    m_selectedLabel->setObjectName(QStringLiteral("label"));
+    m_selectedLabel->setStyleSheet(
+        QStringLiteral("color: rgba(121, 121, 121, 1);\nfont-size: 16px;\nfont-weight: 400;"));
+    rowLayout->addWidget(m_selectedLabel);
+    m_batchTitleNumberLabel = new QLabel(QStringLiteral("(1/27)"), selectRow);
+    m_batchTitleNumberLabel->setObjectName(QStringLiteral("batch_title_number_label"));
+    m_batchTitleNumberLabel->setStyleSheet(QStringLiteral(
+        "color: rgba(121, 121, 121, 1);\nfont-family: \"Open Sans\";\nfont-size: 16px;\nfont-weight: 400;"));
+    rowLayout->addWidget(m_batchTitleNumberLabel);
+    m_loading = new StdLoading(selectRow);
+    m_loading->setObjectName(QStringLiteral("loading"));
+    m_loading->setFixedSize(24, 24);
+    rowLayout->addWidget(m_loading);
+    m_loadingErrorWd = new QWidget(selectRow);
+    m_loadingErrorWd->setObjectName(QStringLiteral("loadingErrorWd"));
+    m_loadingErrorWd->setMinimumWidth(100);
+    auto *errorLayout = new QHBoxLayout(m_loadingErrorWd);
+    errorLayout->setSpacing(2);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadErrorLabel = new QLabel(m_loadingErrorWd);
+    m_loadErrorLabel->setObjectName(QStringLiteral("label_3"));
+    m_loadErrorLabel->setStyleSheet(QStringLiteral("font-size: 12px;font-weight: 400;color:rgba(255, 85, 85, 1)"));
+    errorLayout->addWidget(m_loadErrorLabel);
+    m_trayAgain = new StdLabel(m_loadingErrorWd);
+    m_trayAgain->setObjectName(QStringLiteral("trayAgain"));
+    m_trayAgain->setCursor(Qt::PointingHandCursor);
+    m_trayAgain->setStyleSheet(
+        QStringLiteral("border: 0;text-decoration: underline;font-size: 12px;color:rgba(255, 85, 85, 1)"));
+    errorLayout->addWidget(m_trayAgain);
+    rowLayout->addWidget(m_loadingErrorWd);
+    m_showAll = new StdLabel(selectRow);
+    m_showAll->setObjectName(QStringLiteral("showAll"));
+    m_showAll->setCursor(Qt::PointingHandCursor);
+    rowLayout->addWidget(m_showAll);
+    rowLayout->addStretch(1);
+    selectLayout->addWidget(selectRow);
+    selectLayout->addSpacing(6);
+    auto *line = new QLabel(m_allSelectWd);
+    line->setObjectName(QStringLiteral("label_2"));
+    line->setMaximumHeight(1);
+    line->setStyleSheet(QStringLiteral("QLabel {background-color:  rgba(234, 239, 243, 1);}"));
+    selectLayout->addWidget(line);
+    layout->addWidget(m_allSelectWd);
+    selectRow->setStyleSheet(
+        QStringLiteral("QPushButton#batch_title_download_btn { background: %1; border-radius: 8px; font-size: 14px; "
+                       "color: %3; }QPushButton#batch_title_download_btn:hover { background: %2; "
+                       "}QPushButton#batch_title_download_btn:disabled { background: %4; }")
+            .arg(kAccent,
+                QStringLiteral("rgba(28, 141, 252, 0.7)"),
+                QStringLiteral("#FFFFFF"),
+                QStringLiteral("rgba(28, 141, 252, 0.3)")));
+
+    m_listWidgetContainer = new QWidget(this);
+    m_listWidgetContainer->setObjectName(QStringLiteral("listWidgetContainer"));
+    m_listWidgetContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_listWidgetContainer->setAttribute(Qt::WA_StyledBackground, true);
+    m_listWidgetContainer->setStyleSheet(QStringLiteral("QWidget#listWidgetContainer{\nbackground:#fff;\n}"));
+    layout->addWidget(m_listWidgetContainer, 1);
+
+    m_nomoreLabel = new QLabel(this);
+    m_nomoreLabel->setObjectName(QStringLiteral("nomoreLabel"));
+    m_nomoreLabel->setFixedHeight(40);
+    m_nomoreLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_nomoreLabel);
+    m_requestLoginWd = new RequestLoginWd(this);
+    m_requestLoginWd->setObjectName(QStringLiteral("requestLoginWd"));
+    m_requestLoginWd->setMinimumHeight(100);
+    layout->addWidget(m_requestLoginWd, 1);
+    m_nextSearchWd = new SearchListNextWd(this);
+    m_nextSearchWd->setObjectName(QStringLiteral("nextSearchWd"));
+    m_nextSearchWd->setFixedHeight(51);
+    layout->addWidget(m_nextSearchWd);
+    m_searchNoFound = new SearchNoFound(this);
+    m_searchNoFound->setObjectName(QStringLiteral("searchNoFound"));
+    layout->addWidget(m_searchNoFound, 1);
+    m_searchNoFoundUrl = new SearchNoFoundUrl(this);
+    m_searchNoFoundUrl->setObjectName(QStringLiteral("searchNoFoundUrl"));
+    layout->addWidget(m_searchNoFoundUrl, 1);
+    retranslate();
+}
+
+void SearchPage::retranslate()
+{
+    m_selectedLabel->setText(tr("Selected"));
+    m_loadErrorLabel->setText(tr("Some videos fail to load."));
+    m_trayAgain->setText(tr("Try again"));
+    m_showAll->setText(tr("Show all >"));
+    m_nomoreLabel->setText(tr("No more results"));
+}
+
+void SearchPage::setSearchPageInfo(Search::SiteType siteType, QSharedPointer<BaseSearchItemObject::BaseItemParam> param)
+{
+    m_siteType = siteType;
+    m_itemParam = param;
+}
+
+void SearchPage::createKeywordSearchTabs(int siteType)
+{
+    // The result header with its keyword tabs is not part of this page yet; its placeholder stays hidden.
+    Q_UNUSED(siteType)
+}
+
+// ---- Requests --------------------------------------------------------------------------------------------------
+
+void SearchPage::onToSource(Search::SiteType sourceSite,
+    bool isClear,
+    bool isSearchKeyword,
+    bool isFromFilter,
+    QString searchType,
+    int requestId)
+{
+    Q_UNUSED(searchType)
+    if (sourceSite != m_siteType) {
+        hide();
+        return;
+    }
+    m_requestId = requestId;
+    ++m_announced;
+    if (Search::Instance()->m_bLoopLoading) {
+        return;
+    }
+    m_requestLoginWd->hide();
+    m_listWidgetContainer->show();
+    m_isSearchKeyword = isSearchKeyword;
+    show();
+    if (isClear && !isFromFilter) {
+        resetList();
+    }
+    m_nomoreLabel->hide();
+    if (isFromFilter) {
+        resetList();
+    }
+    if (isClear) {
+        CefBridge::playOnline(QString());
+    }
+    m_searchNoFound->hide();
+    m_searchNoFoundUrl->hide();
+    if (m_currListWidget && m_currListWidget->count() == 0) {
+        m_loadingWd->setGeometry(rect());
+        m_loadingWd->show();
+        m_loadingWd->raise();
+        m_searchTitleWd2->setEnabled(false);
+        m_allSelectWd->hide();
+        m_nextSearchWd->hide();
+        m_batchTitleWd->hide();
+        m_searchTitleWd2->hide();
+        m_batchState = StateHidden;
+    }
+}
+
+void SearchPage::resetList()
+{
+    m_allSelectWd->hide();
+    m_nextSearchWd->hide();
+    m_batchTitleWd->hide();
+    m_searchTitleWd2->hide();
+    m_batchState = StateHidden;
+    if (m_itemParam) {
+        if (QWidget *player = m_itemParam->playerWidget) {
+            player->hide();
+            player->setParent(this);
+        }
+        m_itemParam->playerHost = nullptr;
+        m_itemParam->parsingItem = nullptr;
+        m_itemParam->playingItem = nullptr;
+    }
+    if (m_currSearchCache) {
+        m_currSearchCache->clear();
+    }
+}
+
+void SearchPage::onBeginSearch()
+{
+    m_loadingWd->setGeometry(rect());
+    m_loadingWd->show();
+    m_loadingWd->raise();
+    m_searchTitleWd2->setEnabled(false);
+}
+
+void SearchPage::resetFilter()
+{
+    m_durationIndex = 0;
+    m_dateIndex = 0;
+}
+
+void SearchPage::onClearAllList(int searchSiteType)
+{
+    if (searchSiteType != m_siteType) {
+        return;
+    }
+    for (SearchCache *cache : qAsConst(m_searchCacheList)) {
+        cache->clear();
+    }
+}
+
+// ---- Result intake ---------------------------------------------------------------------------------------------
+
+void SearchPage::onSearchResult(bool isSearchKeyword,
+    int datetime,
+    int searchSiteType,
+    int httpcode,
+    const QString &response,
+    QString searchType,
+    QString searchUrl,
+    int requestId)
+{
+    // Another site's answer, or one to a request this page no longer waits for.
+    if (searchSiteType != m_siteType || requestId != m_requestId) {
+        return;
+    }
+    // The answer is read once; everything below works on the parsed object.
+    QJsonObject answer;
+    const bool parsed = parse_json(response, &answer) == 0;
+    if (isPrivateUrl(datetime, searchSiteType, requestId, answer, parsed, searchUrl, searchType)) {
+        return;
+    }
+    Ad::Instance()->m_isSearchKeyword = isSearchKeyword;
+    searchType = updatePlaylistWd(answer, searchSiteType, searchType, searchUrl);
+
+    show();
+    if (searchSiteType == Search::SiteYouTube && isFitBySearchResult(response)) {
+        m_fitResponse = response;
+    }
+    m_nextPageLoading = false;
+    m_loadingWd->hide();
+    m_searchTitleWd2->setEnabled(true);
+
+    const QString errorCode = errorOf(answer);
+    const bool success = httpcode == 200 && parsed && errorCode == kSuccess;
+    const QJsonObject body = answer.value(QLatin1String("data")).toObject();
+    QJsonArray items = body.value(QLatin1String("items")).toArray();
+    // A site without tabs has no store: nothing can be shown but the no-result panel.
+    if (success && !items.isEmpty() && m_currSearchCache) {
+        const QJsonObject code = answer.value(QLatin1String("code")).toObject();
+        m_isImageResult = code.value(QLatin1String("cate_id")).toInt() == 2;
+        m_nextSearchWd->hide();
+        if (datetime == 0 && !isPlaylistOrChannel(searchType)) {
+            switchToBatchState(StateNormal);
+        }
+        const bool isNextPage = body.value(QLatin1String("is_next_page")).toBool();
+        m_currSearchCache->m_nextPage = body.value(QLatin1String("next_page")).toString();
+        m_searchNoFound->hide();
+        m_searchNoFoundUrl->hide();
+        if (!isNextPage) {
+            m_loadingErrorWd->hide();
+            m_showAll->hide();
+        }
+        m_listWidgetContainer->hide();
+        const bool photoRows = searchSiteType == Search::SiteInstagram || m_isImageResult;
+        m_currSearchCache->m_isImageResult = photoRows;
+        parseResponseItems(photoRows, items, answer, searchType);
+        m_listWidgetContainer->show();
+        if (m_batchTitleAllBtn->isVisible()) {
+            refreshChecktxt();
+        }
+        return;
+    }
+    if (success && m_currSearchCache) {
+        m_currSearchCache->m_nextPage.clear();
+        if (body.contains(QLatin1String("info"))) {
+            parseOnlyOneItem(response);
+            return;
+        }
+    }
+    showNoResult(datetime, searchSiteType, httpcode, success, errorCode, searchType, isSearchKeyword);
+}
+
+void SearchPage::showNoResult(int datetime,
+    int searchSiteType,
+    int httpcode,
+    bool success,
+    const QString &errorCode,
+    const QString &searchType,
+    bool isSearchKeyword)
+{
+    if (datetime > 0) {
+        // A later page: Retry after a failure; a successful empty page ends the paging.
+        if (m_batchState > StateNormal) {
+            m_nextSearchWd->hide();
+        } else if (httpcode != 200 || errorCode != kSuccess) {
+            m_nextSearchWd->show();
+        } else {
+            m_nextSearchWd->setVisible(m_currSearchCache && !m_currSearchCache->m_nextPage.isEmpty());
+        }
+        m_nextSearchWd->stopLoading();
+        return;
+    }
+    Q_UNUSED(success)
+    sendGaByYoutubeError(searchSiteType, searchType, isSearchKeyword);
+    if (isSearchKeyword) {
+        if (searchType == QLatin1String("Music")) {
+            // An empty music tab shows no panel: the same keyword is searched in the videos tab instead.
+            QTimer::singleShot(50, this, [searchSiteType] {
+                emit Search::Instance()->sChangeSearchType(searchSiteType, QStringLiteral("Videos"));
+            });
+        } else {
+            m_searchNoFound->show();
+            m_searchNoFoundUrl->hide();
+        }
+    } else {
+        m_searchNoFoundUrl->show();
+        m_searchNoFound->hide();
+        if (searchType == QLatin1String("yt_channel_videos") || searchType == QLatin1String("yt_channel_shorts")
+            || searchType == QLatin1String("yt_channel_streams") || searchType == QLatin1String("tiktok_account_videos")
+            || searchType == QLatin1String("tiktok_account_liked")) {
+            m_searchNoFoundUrl->showLabelContact(false);
+        } else if (searchType == QLatin1String("tiktok_account_favorites")) {
+            m_searchNoFoundUrl->showLabelContact(false);
+            if (errorCode == QLatin1String("30005")) {
+                m_searchNoFoundUrl->hide();
+            }
+        } else {
+            m_searchNoFoundUrl->showLabelContact(true);
+        }
+        m_searchNoFoundUrl->setType(searchType);
+    }
+    m_listWidgetContainer->hide();
+    switchToBatchState(StateNormal);
+}
+
+void SearchPage::parseResponseItems(
+    bool asPhotoRows, QJsonArray &items, const QJsonObject &answer, const QString &searchType)
+{
+    const QJsonObject body = answer.value(QLatin1String("data")).toObject();
+    QString playlistTitle = body.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
+    if (playlistTitle.isEmpty()
+        && (isPlaylistOrChannel(searchType) || is_account(searchType) || searchType == QLatin1String("tiktok_tag"))) {
+        playlistTitle = m_currSearchCache->getPlaylistTitle();
+    }
+    const QJsonObject extra{
+        {QStringLiteral("searchType"), searchType}, {QStringLiteral("playlistTitle"), playlistTitle}};
+    addItemToCache(items, false, extra);
+    refreshChecktxt();
+
+    const int rows = m_currListWidget->count();
+    if (rows >= 20) {
+        const QJsonObject next = m_currSearchCache->getFreeItemByMap(true);
+        if (!next.isEmpty()) {
+            addRowAtEnd(next, asPhotoRows);
+        }
+        return;
+    }
+    const int wanted = qMin(20 - rows, m_currSearchCache->getFreeItemCnt());
+    for (int i = 0; i < wanted; ++i) {
+        const QJsonObject next = m_currSearchCache->getFreeItemByMap(true);
+        if (next.isEmpty()) {
+            break;
+        }
+        addRowAtEnd(next, asPhotoRows);
+    }
+}
+
+void SearchPage::addRowAtEnd(const QJsonObject &result, bool asPhotoRows)
+{
+    if (asPhotoRows) {
+        createInstagramItem(result, true);
+    } else {
+        createNormalItem(result, true);
+    }
+}
+
+void SearchPage::addItemToCache(const QJsonArray &items, bool applyLimit, const QJsonObject &extra)
+{
+    const QString searchType = extra.value(QLatin1String("searchType")).toString();
+    const QString playlistTitle = extra.value(QLatin1String("playlistTitle")).toString();
+    const bool checked = m_batchTitleAllBtn->isChecked();
+    QJsonArray heldBack;
+    for (const QJsonValue &value : items) {
+        QJsonObject result = value.toObject();
+        result.insert(QStringLiteral("isShort"),
+            result.value(QLatin1String("url")).toString().contains(QLatin1String("/shorts")));
+        result.insert(QStringLiteral("searchType"), searchType);
+        result.insert(QStringLiteral("playlistTitle"), playlistTitle);
+        result.insert(QStringLiteral("isChecked"), checked);
+        if (!applyLimit || m_currSearchCache->getItemCnt() < 1000) {
+            const int uuid = s_searchItemUuid;
+            result.insert(QStringLiteral("uuid"), uuid);
+            m_currSearchCache->addItemToMap(uuid, result);
+            auto *record = new ListItemPrivateData(result, nullptr);
+            connect(this, &SearchPage::sUpdateRepeatDownState, record, &ListItemPrivateData::onUpdateRepeatDownState);
+            m_currSearchCache->addItemDataToMap(uuid, record);
+            ++s_searchItemUuid;
+        } else {
+            heldBack.append(result);
+        }
+    }
+    if (!heldBack.isEmpty()) {
+        m_currSearchCache->saveExceedLimitItems(heldBack);
+    }
+}
+
+bool SearchPage::isFitBySearchResult(const QString &response) const
+{
+    const QJsonValue body = cjson::string_to_json(response).value(QLatin1String("data"));
+    if (!body.isObject()) {
+        return false;
+    }
+    const QJsonValue fit = body.toObject().value(QLatin1String("fit"));
+    return fit.isArray() && !fit.toArray().isEmpty();
+}
+
+void SearchPage::sendGaByYoutubeError(int siteType, const QString &searchType, bool isSearchKeyword)
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->sendEvent(
+        isSearchKeyword ? QStringLiteral("search_keywords_failed") : QStringLiteral("search_url_failed"));
+    if (!isSearchKeyword || siteType != Search::SiteYouTube) {
+        return;
+    }
+    if (searchType == QLatin1String("Videos") || searchType == QLatin1String("Music")
+        || searchType == QLatin1String("Shorts")) {
+        analytics->sendEvent(QStringLiteral("search_keywords_YT_%1_failed").arg(searchType));
+    }
+}
+
+void SearchPage::switchToBatchState(BatchState state)
+{
+    m_batchState = state;
+    if (state == StateNormal || state == StateHidden) {
+        m_batchTitleWd->hide();
+        m_allSelectWd->hide();
+        emit changeBatchState(false);
+    }
+}
+
+void SearchPage::refreshChecktxt()
+{
+    if (!m_currSearchCache) {
+        return;
+    }
+    int checked = 0;
+    int unchecked = 0;
+    m_currSearchCache->getCheckedCount(checked, unchecked);
+    m_batchTitleNumberLabel->setText(QStringLiteral("(%1/%2)").arg(checked).arg(checked + unchecked));
+    if (checked == 0) {
+        m_batchTitleAllBtn->setIcon(m_noneCheckedIcon);
+    } else if (unchecked == 0) {
+        m_batchTitleAllBtn->setIcon(m_allCheckedIcon);
+    } else {
+        m_batchTitleAllBtn->setIcon(m_someCheckedIcon);
+    }
+}
+
+void SearchPage::onItemCheckStateChanged(bool ischeck)
+{
+    Q_UNUSED(ischeck)
+    refreshChecktxt();
+}
+
+// ---- Tabs ------------------------------------------------------------------------------------------------------
+
+bool SearchPage::isPlaylistOrChannel(const QString &searchType)
+{
+    return searchType == QLatin1String("playlist") || searchType == QLatin1String("yt_channel_videos")
+        || searchType == QLatin1String("yt_channel_shorts") || searchType == QLatin1String("yt_channel_streams");
+}
+
+bool SearchPage::isAccount(const QString &searchType)
+{
+    return searchType == QLatin1String("tiktok_account") || searchType == QLatin1String("tiktok_account_videos")
+        || searchType == QLatin1String("tiktok_account_liked")
+        || searchType == QLatin1String("tiktok_account_favorites");
+}
+
+QString SearchPage::getChannelSearchType(QString url)
+{
+    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString last = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last.contains(QLatin1String("shorts"))) {
+        return QStringLiteral("yt_channel_shorts");
+    }
+    if (last.contains(QLatin1String("stream"))) {
+        return QStringLiteral("yt_channel_streams");
+    }
+    return QStringLiteral("yt_channel_videos");
+}
+
+QString SearchPage::getAccountSearchType(QString url)
+{
+    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString last = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last.contains(QLatin1String("favorites"))) {
+        return QStringLiteral("tiktok_account_favorites");
+    }
+    if (last.contains(QLatin1String("like"))) {
+        return QStringLiteral("tiktok_account_liked");
+    }
+    return QStringLiteral("tiktok_account_videos");
+}
+
+QString SearchPage::updatePlaylistWd(
+    const QJsonObject &answer, int searchSiteType, QString searchType, const QString &searchUrl)
+{
+    const QString type = answer.value(QLatin1String("data")).toObject().value(QLatin1String("type")).toString();
+    if (type == QLatin1String("playlist") || type == QLatin1String("tiktok_tag")) {
+        searchType = type;
+    } else if (type == QLatin1String("channel")) {
+        searchType = getChannelSearchType(searchUrl);
+    } else if (type == QLatin1String("tiktok_account")) {
+        searchType = getAccountSearchType(searchUrl);
+    } else {
+        return searchType;
+    }
+    changeSearchType(searchSiteType, searchType);
+    return searchType;
+}
+
+void SearchPage::createSearchCacheList(int siteType)
+{
+    QString preselected;
+    SouceInfo::TabList tabs = SouceInfo::instance()->getKeywordSearchMap(siteType, preselected);
+    tabs += SouceInfo::instance()->getUrlSearchMap(siteType);
+    for (const auto &tab : qAsConst(tabs)) {
+        auto *cache = new SearchCache(tab.first, siteType);
+        cache->m_listWidget->setParent(m_listWidgetContainer);
+        cache->m_listWidget->hide();
+        connect(
+            cache->m_listWidget, &DownloadBaseListWidget::sScrollBarMax, this, &SearchPage::onListWidgetScrollBarMax);
+        connect(
+            cache->m_listWidget, &DownloadBaseListWidget::sScrollBarMin, this, &SearchPage::onListWidgetScrollBarMin);
+        connect(
+            cache->m_listWidget, &DownloadBaseListWidget::sValueChanged, this, &SearchPage::onListWidgetValueChange);
+        m_searchCacheList.append(cache);
+    }
+    if (!tabs.isEmpty()) {
+        changeSearchType(siteType, tabs.first().first);
+    }
+}
+
+SearchCache *SearchPage::getCurrSearchCache(int siteType, const QString &searchType) const
+{
+    for (SearchCache *cache : m_searchCacheList) {
+        if (cache->m_searchType == searchType && cache->m_siteType == siteType) {
+            return cache;
+        }
+    }
+    return nullptr;
+}
+
+void SearchPage::changeSearchType(int searchSiteType, QString searchType)
+{
+    if (searchSiteType != m_siteType) {
+        return;
+    }
+    m_nomoreLabel->hide();
+    m_nextPageLoading = false;
+    m_loadingWd->hide();
+    SearchCache *cache = getCurrSearchCache(searchSiteType, searchType);
+    if (!cache) {
+        return;
+    }
+    if (m_currListWidget) {
+        for (int i = 0; i < m_currListWidget->count(); ++i) {
+            auto *row = qobject_cast<BaseSearchItemObject *>(m_currListWidget->itemWidget(m_currListWidget->item(i)));
+            if (!row) {
+                continue;
+            }
+            if (row->isDetailShowPlayer()) {
+                row->stopPlaying();
+            }
+            if (row->isDetailShowParsing()) {
+                row->stopParse();
+            }
+        }
+    }
+    m_currSearchCache = cache;
+    m_currListWidget = cache->m_listWidget;
+    m_listWidgetContainer->show();
+    QTimer::singleShot(50, this, &SearchPage::placeList);
+    for (SearchCache *other : qAsConst(m_searchCacheList)) {
+        other->m_listWidget->setVisible(other == cache);
+    }
+    Search *search = Search::Instance();
+    const QString keyword = search->getKeyword();
+    if (keyword.isEmpty()) {
+        return;
+    }
+    search->setCurrentSearchType(searchType);
+    m_nextSearchWd->stopLoading();
+    m_nextSearchWd->hide();
+    m_searchNoFound->hide();
+    m_searchNoFoundUrl->hide();
+    if (m_currListWidget->count() == 0 && !isPlaylistOrChannel(searchType) && !isAccount(searchType)
+        && searchType != QLatin1String("tiktok_tag")) {
+        m_allSelectWd->hide();
+        m_nextSearchWd->hide();
+        m_batchTitleWd->hide();
+        m_searchTitleWd2->hide();
+        m_batchState = StateHidden;
+        // The main window switches the tab just before it sends a new search of its own; the tab's search of the
+        // current keyword goes out only when no other search was announced meanwhile.
+        const int announced = m_announced;
+        QTimer::singleShot(0, this, [this, announced, keyword, searchSiteType, searchType] {
+            if (announced == m_announced) {
+                Search::Instance()->beginSearch(keyword, Search::SiteType(searchSiteType), searchType);
+            }
+        });
+    } else {
+        m_requestId = -1;
+    }
+}
+
+// ---- Geometry and events ---------------------------------------------------------------------------------------
+
+void SearchPage::placeList()
+{
+    if (!m_currListWidget) {
+        return;
+    }
+    const int top = 10;
+    m_currListWidget->setGeometry(18, top, m_listWidgetContainer->width() - 23, m_listWidgetContainer->height() - top);
+}
+
+bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_listWidgetContainer && event->type() == QEvent::Resize) {
+        placeList();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void SearchPage::resizeEvent(QResizeEvent *event)
+{
+    m_loadingWd->setGeometry(0, 0, width(), height());
+    placeList();
+    QFrame::resizeEvent(event);
+}
+
+void SearchPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+// The results view of one search site. The container SearchPages builds nine, one per Search::SiteType, and shows
+// only the page of the site the user searches. Every search (also the next page and a tab's first search) goes
+// through Search, which announces each request (sToSource) and delivers each answer (sSearchResult); every page
+// receives both and keeps only its own site's answer to the last request it was told about.
+//
+// An accepted answer is routed in this order: login and access errors, loop loading, list kinds (which switch the
+// tab's store), a result list (stored in the tab's store, rows built for a window of about 20), a single result, or
+// the no-result panels. Results live as JSON in the tab's store (SearchCache); only the window of live rows exists
+// as widgets.
+//
+// Threads: GUI thread only; the site search's signals arrive queued. The intake takes no lock and never lets the
+// event loop run while it works, so nothing it calls can re-enter it half-way.
+
+#include "engine/Search.h"
+#include "search/BaseSearchItemObject.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+
+class ListItemPrivateData;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class RequestLoginWd;
+class SearchCache;
+class SearchListNextWd;
+class SearchLoadingWd;
+class SearchNoFound;
+class SearchNoFoundUrl;
+class SearchResultRow;
+class StdLabel;
+class StdLoading;
+
+class SearchPage final : public QFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchPage)
+
+public:
+    enum BatchState {
+        StateHidden = 0,
+        StateNormal = 1,
+        StateBatch = 2,
+        StateBatchThin = 4,
+    };
+
+    explicit SearchPage(QWidget *parent = nullptr);
+    ~SearchPage() override;
+
+    void setSearchPageInfo(Search::SiteType siteType, QSharedPointer<BaseSearchItemObject::BaseItemParam> param);
+    void createSearchCacheList(int siteType);
+    void createKeywordSearchTabs(int siteType);
+    SearchCache *getCurrSearchCache(int siteType, const QString &searchType) const;
+    void changeSearchType(int searchSiteType, QString searchType);
+
+    QListWidgetItem *createNormalItem(QJsonObject result, bool atEnd);
+    QListWidgetItem *createInstagramItem(QJsonObject result, bool atEnd);
+    void parseOnlyOneItem(const QString &response);
+
+    static bool isPlaylistOrChannel(const QString &searchType);
+    static bool isAccount(const QString &searchType);
+    static QString getChannelSearchType(QString url);
+    static QString getAccountSearchType(QString url);
+    bool isFitBySearchResult(const QString &response) const;
+    // Whether a login page named by an answer may be opened for a search of `searchUrl`: http(s), and on the
+    // searched site or on the login site the engine names for it.
+    static bool isTrustedLoginUrl(const QString &loginUrl, const QString &searchUrl);
+
+    // Read by tests and by the container.
+    Search::SiteType siteType() const { return m_siteType; }
+    int requestId() const { return m_requestId; }
+    bool isNextPageLoading() const { return m_nextPageLoading; }
+    bool isImageResult() const { return m_isImageResult; }
+    SearchCache *currentCache() const { return m_currSearchCache; }
+    QListWidget *currentList() const { return m_currListWidget; }
+    const QList<SearchCache *> &caches() const { return m_searchCacheList; }
+    static int nextItemUuid() { return s_searchItemUuid; }
+    static int nextSingleItemUuid() { return s_singleItemUuid; }
+
+signals:
+    void changeBatchState(bool isBatchState);
+    void sUseSource(QString source);
+    void sUpdateRepeatDownState(QString format);
+
+public slots:
+    void onToSource(Search::SiteType sourceSite,
+        bool isClear,
+        bool isSearchKeyword,
+        bool isFromFilter,
+        QString searchType,
+        int requestId);
+    void onSearchResult(bool isSearchKeyword,
+        int datetime,
+        int searchSiteType,
+        int httpcode,
+        const QString &response,
+        QString searchType,
+        QString searchUrl,
+        int requestId);
+    void onBeginSearch();
+    void onNextPage();
+    void onListWidgetScrollBarMax();
+    void onListWidgetScrollBarMin();
+    void onListWidgetValueChange(int value);
+
+private slots:
+    void onItemCheckStateChanged(bool ischeck);
+    void resetFilter();
+    void onClearAllList(int searchSiteType);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildForm();
+    void retranslate();
+    void resetList();
+    // True when the answer was handled completely by the login or access panels.
+    bool isPrivateUrl(int datetime,
+        int searchSiteType,
+        int requestId,
+        const QJsonObject &answer,
+        bool parsed,
+        const QString &searchUrl,
+        const QString &searchType);
+    // A list kind in the answer switches the page to the store of that kind; returns the (possibly new) type.
+    QString updatePlaylistWd(
+        const QJsonObject &answer, int searchSiteType, QString searchType, const QString &searchUrl);
+    void parseResponseItems(bool asPhotoRows, QJsonArray &items, const QJsonObject &answer, const QString &searchType);
+    void addItemToCache(const QJsonArray &items, bool applyLimit, const QJsonObject &extra);
+    void sendGaByYoutubeError(int siteType, const QString &searchType, bool isSearchKeyword);
+    void switchToBatchState(BatchState state);
+    void refreshChecktxt();
+    void showNoResult(int datetime,
+        int searchSiteType,
+        int httpcode,
+        bool success,
+        const QString &errorCode,
+        const QString &searchType,
+        bool isSearchKeyword);
+    // Fills the row's common main line from a stored result.
+    SearchResultRow *makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type);
+    void placeList();
+    void addRowAtEnd(const QJsonObject &result, bool asPhotoRows);
+
+    // The form.
+    QWidget *m_batchTitleWd = nullptr;
+    QWidget *m_searchTitleWd2 = nullptr;
+    QWidget *m_searchTitleWd = nullptr;
+    QWidget *m_allSelectWd = nullptr;
+    QPushButton *m_batchTitleAllBtn = nullptr;
+    QLabel *m_selectedLabel = nullptr;
+    QLabel *m_batchTitleNumberLabel = nullptr;
+    StdLoading *m_loading = nullptr;
+    QWidget *m_loadingErrorWd = nullptr;
+    QLabel *m_loadErrorLabel = nullptr;
+    StdLabel *m_trayAgain = nullptr;
+    StdLabel *m_showAll = nullptr;
+    QWidget *m_listWidgetContainer = nullptr;
+    QLabel *m_nomoreLabel = nullptr;
+    RequestLoginWd *m_requestLoginWd = nullptr;
+    SearchListNextWd *m_nextSearchWd = nullptr;
+    SearchNoFound *m_searchNoFound = nullptr;
+    SearchNoFoundUrl *m_searchNoFoundUrl = nullptr;
+
+    SearchLoadingWd *m_loadingWd = nullptr;
+    QSharedPointer<BaseSearchItemObject::BaseItemParam> m_itemParam;
+    bool m_isSearchKeyword = true;
+    BatchState m_batchState = StateHidden;
+    Search::SiteType m_siteType = Search::SiteOther;
+    bool m_nextPageLoading = false;
+    bool m_isImageResult = false;
+    int m_durationIndex = 0;
+    int m_dateIndex = 0;
+    QIcon m_allCheckedIcon;
+    QIcon m_someCheckedIcon;
+    QIcon m_noneCheckedIcon;
+    QList<SearchCache *> m_searchCacheList;
+    SearchCache *m_currSearchCache = nullptr;
+    QListWidget *m_currListWidget = nullptr;
+    QString m_fitResponse;
+    int m_requestId = -1;
+    // Counts the requests announced for this page's site.
+    int m_announced = 0;
+
+    static int s_searchItemUuid;
+    static int s_singleItemUuid;
+};
