@@ -12,6 +12,7 @@
 #include "search/SearchLoadingWd.h"
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
+#include "search/SearchResultRow.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "web/CefBridge.h"
@@ -200,7 +201,8 @@ void SearchPage::buildForm()
     m_listWidgetContainer->setObjectName(QStringLiteral("listWidgetContainer"));
     m_listWidgetContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listWidgetContainer->setAttribute(Qt::WA_StyledBackground, true);
-    m_listWidgetContainer->setStyleSheet(QStringLiteral("QWidget#listWidgetContainer{\nbackground:#fff;\n}"));
+    m_listWidgetContainer->setStyleSheet(
+        QStringLiteral("QWidget#listWidgetContainer{\nbackground:#fff;\n}") + SearchResultRow::styleSheetText());
     layout->addWidget(m_listWidgetContainer, 1);
 
     m_nomoreLabel = new QLabel(this);
@@ -364,7 +366,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
     searchType = updatePlaylistWd(answer, searchSiteType, searchType, searchUrl);
 
     show();
-    if (searchSiteType == Search::SiteYouTube && isFitBySearchResult(response)) {
+    if (searchSiteType == Search::SiteYouTube && hasFit(answer)) {
         m_fitResponse = response;
     }
     m_nextPageLoading = false;
@@ -535,14 +537,19 @@ void SearchPage::addItemToCache(const QJsonArray &items, bool applyLimit, const 
     }
 }
 
-bool SearchPage::isFitBySearchResult(const QString &response) const
+bool SearchPage::hasFit(const QJsonObject &answer)
 {
-    const QJsonValue body = cjson::string_to_json(response).value(QLatin1String("data"));
+    const QJsonValue body = answer.value(QLatin1String("data"));
     if (!body.isObject()) {
         return false;
     }
     const QJsonValue fit = body.toObject().value(QLatin1String("fit"));
     return fit.isArray() && !fit.toArray().isEmpty();
+}
+
+bool SearchPage::isFitBySearchResult(const QString &response) const
+{
+    return hasFit(cjson::string_to_json(response));
 }
 
 void SearchPage::sendGaByYoutubeError(int siteType, const QString &searchType, bool isSearchKeyword)

@@ -69,6 +69,7 @@ public:
     static QString getChannelSearchType(QString url);
     static QString getAccountSearchType(QString url);
     bool isFitBySearchResult(const QString &response) const;
+    static bool hasFit(const QJsonObject &answer);
     // Whether a login page named by an answer may be opened for a search of `searchUrl`: http(s), and on the
     // searched site or on the login site the engine names for it.
     static bool isTrustedLoginUrl(const QString &loginUrl, const QString &searchUrl);

@@ -26,7 +26,6 @@ SearchResultRow::SearchResultRow(int type, QListWidgetItem *item, ListItemPrivat
 {
     setObjectName(QStringLiteral("SearchListItemWd"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("SearchResultRow{background:#FFFFFF;}"));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 12, 0, 12);
@@ -35,7 +34,6 @@ SearchResultRow::SearchResultRow(int type, QListWidgetItem *item, ListItemPrivat
     m_index = new QLabel(this);
     m_index->setObjectName(QStringLiteral("searchItemIndex"));
     m_index->setFixedWidth(40);
-    m_index->setStyleSheet(QStringLiteral("font-size: 14px;font-family: \"Open Sans\";color: #9C9C9C;"));
     layout->addWidget(m_index);
     layout->addSpacing(8);
 
@@ -55,9 +53,6 @@ SearchResultRow::SearchResultRow(int type, QListWidgetItem *item, ListItemPrivat
     m_durationLabel->setObjectName(QStringLiteral("searchItemDuration"));
     m_durationLabel->setTextFormat(Qt::PlainText);
     m_durationLabel->setMinimumHeight(14);
-    m_durationLabel->setStyleSheet(
-        QStringLiteral("font-size:12px;font-family:\"Open Sans\";color:rgba(255,255,255,1);"
-                       "background: rgba(0,0,0,0.5);border-bottom-right-radius: 4px;padding: 0 2px 0 2px;"));
     durationRow->addWidget(m_durationLabel);
     overlay->addLayout(durationRow);
     layout->addSpacing(16);
@@ -68,12 +63,10 @@ SearchResultRow::SearchResultRow(int type, QListWidgetItem *item, ListItemPrivat
     m_titleLabel->setObjectName(QStringLiteral("searchItemTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFixedHeight(20);
-    m_titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;font-weight: 400;color:rgba(0, 0, 0, 1);"));
     texts->addWidget(m_titleLabel);
     m_viewsLabel = new QLabel(this);
     m_viewsLabel->setObjectName(QStringLiteral("searchViewsLabel"));
     m_viewsLabel->setTextFormat(Qt::PlainText);
-    m_viewsLabel->setStyleSheet(QStringLiteral("font-size: 12px;color: #9C9C9C;"));
     texts->addWidget(m_viewsLabel);
     texts->addStretch(1);
     layout->addLayout(texts, 1);
@@ -176,6 +169,17 @@ void SearchResultRow::setThumbnail(const QString &url)
         return;
     }
     m_thumbnailCallId = Search::Instance()->downloadThumbnail(url);
+}
+
+QString SearchResultRow::styleSheetText()
+{
+    return QStringLiteral(
+        "SearchResultRow{background:#FFFFFF;}"
+        "QLabel#searchItemIndex{font-size:14px;font-family:\"Open Sans\";color:#9C9C9C;}"
+        "QLabel#searchItemDuration{font-size:12px;font-family:\"Open Sans\";color:rgba(255,255,255,1);"
+        "background:rgba(0,0,0,0.5);border-bottom-right-radius:4px;padding:0 2px 0 2px;}"
+        "QLabel#searchItemTitle{font-size:14px;font-weight:400;color:rgba(0,0,0,1);}"
+        "QLabel#searchViewsLabel{font-size:12px;color:#9C9C9C;}");
 }
 
 QPixmap SearchResultRow::thumbnailPicture(const QImage &image, int type)

@@ -56,6 +56,9 @@ public:
 
     // The four sites whose pages stream live; an empty duration there means a live stream.
     static bool isLiveHost(const QString &url);
+    // The rows' looks, set once on the area that holds the result lists: one style sheet for every row is far
+    // cheaper to apply than a sheet of each row's own.
+    static QString styleSheetText();
     // What the row shows of a downloaded thumbnail: rounded, and cut to the 124:70 shape when it is taller.
     static QPixmap thumbnailPicture(const QImage &image, int type);
 
