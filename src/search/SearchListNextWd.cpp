@@ -25,7 +25,7 @@ SearchListNextWd::SearchListNextWd(QWidget *parent)
     resize(661, 51);
     setMouseTracking(true);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("QWidget#SearchListNextWd{background:#FFFFFF;}"));
+    setStyleSheet(QStringLiteral("SearchListNextWd{background:#FFFFFF;}"));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

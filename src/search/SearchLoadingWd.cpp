@@ -11,7 +11,7 @@ SearchLoadingWd::SearchLoadingWd(QWidget *parent)
     resize(421, 371);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("QFrame#SearchLoadingWd{background:rgba(255,255,255,0.2);}"));
+    setStyleSheet(QStringLiteral("SearchLoadingWd{background:rgba(255,255,255,0.2);}"));
     auto *layout = new QHBoxLayout(this);
     m_gif = new StdLoading(this);
     m_gif->setObjectName(QStringLiteral("gif"));
