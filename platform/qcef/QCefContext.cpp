@@ -9,6 +9,7 @@
 #include <QNetworkCookie>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlSchemeHandler>
 
 #include <unistd.h>
 
@@ -112,10 +113,35 @@ QWebEngineProfile *QCefContext::profile()
     if (!m_config.userAgent().isEmpty()) {
         m_profile->setHttpUserAgent(m_config.userAgent());
     }
+    for (const auto &entry : qAsConst(m_schemeHandlers)) {
+        m_profile->installUrlSchemeHandler(entry.first, entry.second);
+    }
     QWebEngineCookieStore *store = m_profile->cookieStore();
     connect(store, &QWebEngineCookieStore::cookieAdded, this, &QCefContext::onCookieAdded);
     connect(store, &QWebEngineCookieStore::cookieRemoved, this, &QCefContext::onCookieRemoved);
     return m_profile;
+}
+
+void QCefContext::installSchemeHandler(const QByteArray &scheme, QWebEngineUrlSchemeHandler *handler)
+{
+    if (!handler || scheme.isEmpty() || hasSchemeHandler(scheme)) {
+        return;
+    }
+    handler->setParent(this);
+    m_schemeHandlers.append({scheme, handler});
+    if (m_profile) {
+        m_profile->installUrlSchemeHandler(scheme, handler);
+    }
+}
+
+bool QCefContext::hasSchemeHandler(const QByteArray &scheme) const
+{
+    for (const auto &entry : m_schemeHandlers) {
+        if (entry.first == scheme) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void QCefContext::VisitAllCookies()
@@ -175,11 +201,12 @@ bool QCefContext::sameOrigin(const QUrl &trusted, const QUrl &url)
     if (trusted.isLocalFile()) {
         return url.isLocalFile() && QDir::cleanPath(trusted.toLocalFile()) == QDir::cleanPath(url.toLocalFile());
     }
+    // Only schemes with hosts have origins worth trusting: data:, about:, blob: and the like never match.
     const QString scheme = trusted.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+    if (scheme.isEmpty() || trusted.host().isEmpty()) {
         return false;
     }
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
     return !url.host().isEmpty() && trusted.host().compare(url.host(), Qt::CaseInsensitive) == 0
         && trusted.port(defaultPort) == url.port(defaultPort);
 }

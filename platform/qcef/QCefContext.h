@@ -10,11 +10,13 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QUrl>
 
 class QApplication;
 class QNetworkCookie;
 class QWebEngineProfile;
+class QWebEngineUrlSchemeHandler;
 
 class QCefContext : public QObject
 {
@@ -53,8 +55,14 @@ public:
     QString getUrlCookiesCache(const QString &domain) const;
     QCefCookieCache *cookieCache() { return &m_cookies; }
 
-    // Origins whose pages may call the bridge object. An http(s) URL trusts its scheme, host and port; a file
-    // URL trusts that one file. Safe from any thread.
+    // Serves a URL scheme (registered before the application object) in the profile, from now on or from the
+    // profile's creation. The context keeps the handler; a second handler for the same scheme is ignored.
+    void installSchemeHandler(const QByteArray &scheme, QWebEngineUrlSchemeHandler *handler);
+    bool hasSchemeHandler(const QByteArray &scheme) const;
+
+    // Origins whose pages may call the bridge object. A URL with a host (http, https, or a scheme of the
+    // program's own) trusts its scheme, host and port; a file URL trusts that one file; nothing else is ever
+    // trusted. Safe from any thread.
     void setTrustedOrigins(const QList<QUrl> &urls);
     void addTrustedOrigin(const QUrl &url);
     bool isTrustedOrigin(const QUrl &url) const;
@@ -72,4 +80,5 @@ private:
     QCefCookieCache m_cookies;
     mutable QMutex m_originLock;
     QList<QUrl> m_trustedOrigins;
+    QList<QPair<QByteArray, QWebEngineUrlSchemeHandler *>> m_schemeHandlers;
 };

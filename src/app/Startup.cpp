@@ -22,6 +22,7 @@
 #include "services/ReportAnIssue.h"
 #include "system/QuitSignals.h"
 #include "web/CefBridge.h"
+#include "web/WebAppScheme.h"
 
 #include <QFile>
 #include <QFont>
@@ -189,6 +190,7 @@ int korvane_main(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCefContext::initializeBeforeApplication();
+    WebAppScheme::registerBeforeApplication();
 
     auto app = std::make_unique<GlobalApplication>(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();

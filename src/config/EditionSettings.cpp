@@ -1,5 +1,6 @@
 #include "config/EditionSettings.h"
 
+#include <QUrl>
 #include <QtGlobal>
 
 namespace
@@ -29,7 +30,24 @@ QString EditionSettings::backendOrigin()
 
 QString EditionSettings::webAppOrigin()
 {
-    return originFromEnvironment("KORVANE_WEBAPP_ORIGIN", KORVANE_WEBAPP_ORIGIN);
+    const QString origin = originFromEnvironment("KORVANE_WEBAPP_ORIGIN", KORVANE_WEBAPP_ORIGIN);
+    return isRealServiceOrigin(origin) ? origin : bundledPagesOrigin();
+}
+
+QByteArray EditionSettings::bundledPagesScheme()
+{
+    return QByteArrayLiteral("korvane");
+}
+
+QString EditionSettings::bundledPagesOrigin()
+{
+    return QString::fromLatin1(bundledPagesScheme()) + QStringLiteral("://app");
+}
+
+bool EditionSettings::isRealServiceOrigin(const QString &origin)
+{
+    const QString host = QUrl(origin).host().toLower();
+    return !host.isEmpty() && host != QLatin1String("invalid") && !host.endsWith(QLatin1String(".invalid"));
 }
 
 QString EditionSettings::configServiceOrigin()

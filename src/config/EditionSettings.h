@@ -2,8 +2,9 @@
 
 // Values fixed when the application is built: the edition's product key, the origins of the maker's online
 // services and the keys this edition shares with them. They come from CMake cache variables of the same name
-// (src/CMakeLists.txt); the default origins are reserved ".invalid" hosts, so a default build reaches no outside
-// host.
+// (src/CMakeLists.txt); the default origins are reserved ".invalid" hosts (or empty), so a default build reaches no
+// outside host. The web application's pages ship with the program and are served on the program's own scheme
+// (bundledPagesOrigin) unless a build or the environment names a real web-application origin.
 //
 // The service origins can be replaced at run time through environment variables, which is how tests and local
 // stand-in servers point the program at a loopback address:
@@ -24,7 +25,13 @@ public:
     static QString productKey();
 
     static QString backendOrigin();
+    // The configured web-application origin, or bundledPagesOrigin() when none is configured.
     static QString webAppOrigin();
+    // The scheme ("korvane") and origin ("korvane://app") on which the program serves its own web pages.
+    static QByteArray bundledPagesScheme();
+    static QString bundledPagesOrigin();
+    // False for an empty origin and for a host under the reserved ".invalid" domain, which never resolves.
+    static bool isRealServiceOrigin(const QString &origin);
     static QString configServiceOrigin();
     static QString geolocationOrigin();
 

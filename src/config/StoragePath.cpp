@@ -2,6 +2,7 @@
 
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
+#include "config/EditionSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,8 +84,9 @@ QString StoragePath::applicationResourcesPath()
 
 QString StoragePath::defaultPlayerHtmlPath()
 {
-    // Built as a file URL so an absolute path does not end up behind four slashes.
-    return QUrl::fromLocalFile(applicationResourcesPath()).toString();
+    // The player page ships inside the program with its other pages (nothing installs files beside it), served on
+    // the program's own scheme.
+    return EditionSettings::bundledPagesOrigin() + QStringLiteral("/player/");
 }
 
 QString StoragePath::cookiesPath()

@@ -30,7 +30,7 @@ public:
     // The folder of the files installed with the program (the player page, the engine's runtime archive): on Linux
     // "share/korvane/" beside the executable's "bin/" folder, installed or in the build folder. Ends in "/".
     static QString applicationResourcesPath();
-    // Folder of the player page as a file URL, ending in "/".
+    // Folder of the preview player page among the pages that ship with the program ("korvane://app/player/").
     static QString defaultPlayerHtmlPath();
     static QString cookiesPath();
     static QString searchHistoryPath();

@@ -4,6 +4,7 @@
 #include "config/AppUrl.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
+#include "web/WebAppScheme.h"
 #include "widgets/WidgetsLog.h"
 
 #include <QUrl>
@@ -11,25 +12,9 @@
 namespace web_dialog
 {
 
-namespace
-{
-int portOf(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.port(scheme == QLatin1String("https") ? 443 : 80);
-}
-} // namespace
-
 bool isAppPage(const QString &url)
 {
-    const QUrl page(url);
-    const QUrl app(AppUrl::Instance()->jsServer());
-    const QString scheme = page.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) {
-        return false;
-    }
-    return !app.host().isEmpty() && scheme == app.scheme().toLower()
-        && page.host().compare(app.host(), Qt::CaseInsensitive) == 0 && portOf(page) == portOf(app);
+    return WebAppScheme::isOnOrigin(QUrl(url), AppUrl::Instance()->jsServer());
 }
 
 CefViewWidget *createView(const QString &url, QCefSetting &setting, int customPageId, QWidget *parent)

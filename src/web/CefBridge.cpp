@@ -7,6 +7,7 @@
 #include "web/BridgeNotifyWorker.h"
 #include "web/CefViewWidget.h"
 #include "web/JsArgument.h"
+#include "web/WebAppScheme.h"
 #include "web/WebLog.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,9 @@ CefBridge::CefBridge(QObject *parent)
     m_worker = new BridgeNotifyWorker(this);
     connect(m_worker, &BridgeNotifyWorker::webJsNotify, this, &CefBridge::webJsNotify);
     m_worker->start();
+
+    // Every view of the context can load the pages that ship with the program.
+    WebAppScheme::installOn(QCefContext::instance());
 
     m_sizeTimer.setSingleShot(true);
     m_sizeTimer.setInterval(kSizeDelayMs);

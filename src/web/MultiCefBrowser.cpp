@@ -10,6 +10,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/JsArgument.h"
+#include "web/WebAppScheme.h"
 #include "web/WebLog.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/BallWd.h"
@@ -278,8 +279,8 @@ QString MultiCefBrowser::webAppHost()
 
 bool MultiCefBrowser::isOnWebAppHost(const QString &url) const
 {
-    const QString host = webAppHost();
-    return !host.isEmpty() && url.contains(host);
+    // Compared as an origin: the bundled pages' host ("app") is a word many outside addresses contain.
+    return WebAppScheme::isOnOrigin(QUrl(url), AppUrl::Instance()->jsServer());
 }
 
 QWidget *MultiCefBrowser::parseFloatWd() const

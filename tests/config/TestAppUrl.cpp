@@ -48,9 +48,12 @@ void TestAppUrl::cleanup()
 
 void TestAppUrl::defaultOriginsResolveNowhere()
 {
-    // A default build must reach no outside host.
+    // A default build must reach no outside host: the services are reserved hosts, the web application's pages
+    // are the ones the program serves itself.
+    QCOMPARE(EditionSettings::webAppOrigin(), QStringLiteral("korvane://app"));
+    QCOMPARE(EditionSettings::bundledPagesOrigin(), QStringLiteral("korvane://app"));
+    QVERIFY(!AppUrl::isConfigServiceConfigured());
     for (const QString &origin : {EditionSettings::backendOrigin(),
-             EditionSettings::webAppOrigin(),
              EditionSettings::configServiceOrigin(),
              EditionSettings::geolocationOrigin(),
              AppUrl::Instance()->pageServer()}) {
@@ -153,6 +156,11 @@ void TestAppUrl::originOverride()
     qputenv("KORVANE_WEBAPP_ORIGIN", "http://127.0.0.1:4712");
     QCOMPARE(AppUrl::Instance()->login(), QStringLiteral("http://127.0.0.1:4711/win/v4/korvane/login"));
     QCOMPARE(AppUrl::Instance()->jsServer(), QStringLiteral("http://127.0.0.1:4712"));
+    // A web-application origin that names no real host means the pages the program ships.
+    for (const char *none : {"https://app.korvane.invalid", "https://invalid", "not an origin"}) {
+        qputenv("KORVANE_WEBAPP_ORIGIN", none);
+        QCOMPARE(AppUrl::Instance()->jsServer(), EditionSettings::bundledPagesOrigin());
+    }
 }
 
 void TestAppUrl::editionValues()
@@ -164,7 +172,8 @@ void TestAppUrl::editionValues()
     QCOMPARE(urls->downloadFileUrl(), QStringLiteral("/download-software/korvane-mac.dmg"));
     QCOMPARE(urls->upgradeJson(), QStringLiteral("/download-software/updates/korvane-mac.json"));
     QCOMPARE(urls->jsServerDirectory(), QStringLiteral("/client-korvane/11.0.0"));
-    QCOMPARE(urls->sitesDefaultUrl(), QString());
+    // The site browser's default page and the products page are pages the program ships.
+    QCOMPARE(urls->sitesDefaultUrl(), QStringLiteral("korvane://app/client-korvane/11.0.0/download2/#/index"));
     QCOMPARE(urls->argSite(), 8);
     QCOMPARE(urls->argProduct(), 1);
     QCOMPARE(urls->argPlatform(), 2);
@@ -175,7 +184,7 @@ void TestAppUrl::editionValues()
     QCOMPARE(urls->useOemSitePage(), false);
     QCOMPARE(urls->useSysBrowseOemSitePage(), false);
     QCOMPARE(urls->showProductTab(), false);
-    QCOMPARE(urls->productPageUrl(), QString());
+    QCOMPARE(urls->productPageUrl(), QStringLiteral("korvane://app/client-korvane/11.0.0/products/"));
     QCOMPARE(urls->homePageAd(), QJsonObject());
 }
 

@@ -69,14 +69,13 @@ void TestStoragePath::pathsLieUnderTheTestHome()
     QCOMPARE(StoragePath::defaultDownloadedPath(),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
             + QCoreApplication::applicationName() + QLatin1Char('/'));
-    const QUrl player(StoragePath::defaultPlayerHtmlPath());
-    QVERIFY(player.isLocalFile());
+    // The player page ships with the program's other pages.
+    QCOMPARE(StoragePath::defaultPlayerHtmlPath(), QStringLiteral("korvane://app/player/"));
     // Installed files sit in share/korvane/ beside the executable's folder, as installed and in the build folder
     // (whose executables live in bin/ and tests/).
     const QString installed =
         QFileInfo(QCoreApplication::applicationDirPath()).path() + QStringLiteral("/share/korvane/");
     QCOMPARE(StoragePath::applicationResourcesPath(), installed);
-    QCOMPARE(player.toLocalFile(), installed);
 }
 
 void TestStoragePath::buildersCreateTheirFolders()

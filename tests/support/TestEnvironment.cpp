@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "web/WebAppScheme.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,8 @@ void initTestEnvironment()
     QLoggingCategory::setFilterRules(QStringLiteral("platform.brelvox.info=false\nplatform.brelvox.warning=false"));
     // Chromium shares GL contexts between views; the attribute must be set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The program's own pages are served on a scheme that must be known before the application object exists.
+    WebAppScheme::registerBeforeApplication();
 }
 
 void enableEngineLog()

@@ -308,7 +308,7 @@ void TestCefBridge::collectGaEvent()
 void TestCefBridge::playOnlineReachesTheFirstPlayer()
 {
     const QUrl playerPage(CefBridge::getUrl(PAGE_PREVIEW_PLAYER));
-    QVERIFY(playerPage.isLocalFile());
+    QCOMPARE(playerPage, QUrl(QStringLiteral("korvane://app/player/play.html")));
     CefViewWidget *player = makeView(PAGE_PREVIEW_PLAYER, playerPage);
     CefViewWidget *other = makeView(PAGE_PREVIEW_PLAYER, playerPage);
     m_bridge->addAppPage(player);
