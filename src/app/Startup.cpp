@@ -211,7 +211,9 @@ int korvane_main(int &argc, char **argv)
     StoragePath::defaultStoragePath();
     auto objects = std::make_unique<AppObjects>();
 
-    AppUrl::Instance()->getConfig();
+    // The edition's table serves at once; a remote one replaces it when (and if) it arrives.
+    AppUrl::Instance()->getConfigInBackground(app.get(),
+        [](bool ok) { qCInfo(lcStartup) << "remote client configuration" << (ok ? "received" : "not received"); });
 
     auto browserConfig = std::make_unique<QCefConfig>();
     fillBrowserConfig(*browserConfig);

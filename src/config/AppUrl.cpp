@@ -11,14 +11,32 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QReadWriteLock>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace
 {
 
+// The table can be replaced while the program runs (a remote configuration that arrives after the start), and any
+// thread reads it: readers take a copy under the read lock, the one writer swaps it under the write lock.
+QReadWriteLock g_tableLock;
+
+QJsonObject table()
+{
+    QReadLocker locker(&g_tableLock);
+    return urlInfo;
+}
+
+QJsonValue value_of(const QString &key)
+{
+    return table().value(key);
+}
+
 QString text_of(const char *key)
 {
-    return urlInfo.value(QLatin1String(key)).toString();
+    return value_of(QLatin1String(key)).toString();
 }
 
 // Text of UTF-8 bytes up to the first NUL byte.
@@ -155,32 +173,32 @@ QString AppUrl::sitesDefaultUrl() const
 
 int AppUrl::argSite() const
 {
-    return urlInfo.value(QLatin1String("argSite")).toInt();
+    return value_of(QLatin1String("argSite")).toInt();
 }
 
 int AppUrl::argProduct() const
 {
-    return urlInfo.value(QLatin1String("argProduct")).toInt();
+    return value_of(QLatin1String("argProduct")).toInt();
 }
 
 int AppUrl::argPlatform() const
 {
-    return urlInfo.value(QLatin1String("argPlatformMac")).toInt();
+    return value_of(QLatin1String("argPlatformMac")).toInt();
 }
 
 bool AppUrl::useOemSitePage() const
 {
-    return urlInfo.value(QLatin1String("useOemSitePage")).toBool();
+    return value_of(QLatin1String("useOemSitePage")).toBool();
 }
 
 bool AppUrl::useSysBrowseOemSitePage() const
 {
-    return urlInfo.value(QLatin1String("useSysBrowseOemSitePage")).toBool();
+    return value_of(QLatin1String("useSysBrowseOemSitePage")).toBool();
 }
 
 bool AppUrl::showProductTab() const
 {
-    return urlInfo.value(QLatin1String("showProductTab")).toBool();
+    return value_of(QLatin1String("showProductTab")).toBool();
 }
 
 QString AppUrl::apiOrigin() const
@@ -264,8 +282,8 @@ QString AppUrl::setPassword() const
 
 QString AppUrl::languagePage(const QString &baseKey) const
 {
-    const QString localised = urlInfo.value(baseKey + QLatin1Char('_') + getLang()).toString();
-    return localised.isEmpty() ? urlInfo.value(baseKey).toString() : localised;
+    const QString localised = value_of(baseKey + QLatin1Char('_') + getLang()).toString();
+    return localised.isEmpty() ? value_of(baseKey).toString() : localised;
 }
 
 QString AppUrl::oemHelpCenterPage() const
@@ -285,12 +303,12 @@ QString AppUrl::oemProductsRecommendPage() const
 
 QJsonObject AppUrl::homePageAd() const
 {
-    return urlInfo.value(QLatin1String("homePageAd")).toObject();
+    return value_of(QLatin1String("homePageAd")).toObject();
 }
 
 QJsonObject AppUrl::getAdvertisementObj() const
 {
-    const QJsonObject target = urlInfo.value(QLatin1String("target")).toObject();
+    const QJsonObject target = value_of(QLatin1String("target")).toObject();
     if (target.isEmpty()) {
         return QJsonObject();
     }
@@ -299,7 +317,7 @@ QJsonObject AppUrl::getAdvertisementObj() const
 
 QJsonObject AppUrl::getFixProgress() const
 {
-    const QJsonObject progress = urlInfo.value(QLatin1String("fix_dialog_progress")).toObject();
+    const QJsonObject progress = value_of(QLatin1String("fix_dialog_progress")).toObject();
     if (progress.isEmpty()) {
         return progress;
     }
@@ -311,7 +329,7 @@ QJsonObject AppUrl::getFixProgress() const
 
 QJsonObject AppUrl::getFixCompleted() const
 {
-    const QJsonObject completed = urlInfo.value(QLatin1String("fix_dialog_completed")).toObject();
+    const QJsonObject completed = value_of(QLatin1String("fix_dialog_completed")).toObject();
     if (completed.isEmpty()) {
         return completed;
     }
@@ -349,6 +367,28 @@ QString AppUrl::configName(const QString &applicationName)
         return QStringLiteral("quadro");
     }
     return name; // "yrdownload" maps to itself
+}
+
+bool AppUrl::isConfigServiceConfigured()
+{
+    return EditionSettings::isRealServiceOrigin(EditionSettings::configServiceOrigin());
+}
+
+bool AppUrl::getConfigInBackground(QObject *receiver, std::function<void(bool)> done)
+{
+    if (!isConfigServiceConfigured()) {
+        qCInfo(lcConfigFiles) << "[getConfig] no configuration service configured; the edition table stays";
+        return false;
+    }
+    QPointer<QObject> target(receiver);
+    QThreadPool::globalInstance()->start([this, target, done] {
+        const bool ok = getConfig();
+        if (target && done) {
+            QMetaObject::invokeMethod(
+                target.data(), [done, ok] { done(ok); }, Qt::QueuedConnection);
+        }
+    });
+    return true;
 }
 
 bool AppUrl::getConfig()
@@ -392,12 +432,15 @@ void AppUrl::parseConfig(const QString &reply)
         qCWarning(lcConfigFiles) << "[parseConfig] payload does not decipher; the edition table stays";
         return;
     }
-    QJsonObject table;
-    if (parse_json(utf8_until_nul(plainText), &table) != 0 || table.isEmpty()) {
+    QJsonObject remote;
+    if (parse_json(utf8_until_nul(plainText), &remote) != 0 || remote.isEmpty()) {
         qCWarning(lcConfigFiles) << "[parseConfig] payload is not a URL table; the edition table stays";
         return;
     }
     // The table itself is not logged: it is the maker's configuration, deciphered.
-    urlInfo = table;
-    qCInfo(lcConfigFiles) << "[parseConfig] remote URL table adopted," << table.size() << "keys";
+    {
+        QWriteLocker locker(&g_tableLock);
+        urlInfo = remote;
+    }
+    qCInfo(lcConfigFiles) << "[parseConfig] remote URL table adopted," << remote.size() << "keys";
 }

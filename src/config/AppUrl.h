@@ -3,11 +3,16 @@
 // The addresses of the maker's pages and services, and the switches and texts the maker may change without a new
 // build. The only reader of the URL table urlInfo: one accessor per key (a missing or mistyped key gives the
 // empty value of its type), builders that join an origin and a path, partner (oem) mode, and language variants.
-// The backend and web-application origins come from EditionSettings. The table is written only during start-up
-// (edition file, then the remote client configuration), so any thread may call the accessors afterwards.
+// The backend and web-application origins come from EditionSettings. The table is written at start-up (edition
+// file) and replaced at most once more, when a remote client configuration arrives; any thread may call the
+// accessors at any time (they read the table under a lock).
 
 #include <QJsonObject>
 #include <QString>
+
+#include <functional>
+
+class QObject;
 
 class AppUrl
 {
@@ -79,6 +84,12 @@ public:
     // calling thread for at most configTimeoutMs() (the request runs on a thread of its own, so the caller's
     // event loop is not re-entered). True when the reply finished without a network or HTTP error.
     bool getConfig();
+    // True when a configuration service is configured (not empty and not a reserved ".invalid" host).
+    static bool isConfigServiceConfigured();
+    // Start-up's form of getConfig: returns at once. Without a configured service it asks nothing and returns
+    // false. Otherwise the fetch runs on the global thread pool, a usable reply replaces the table when it
+    // arrives, and `done` then runs on `receiver`'s thread with getConfig's result (not when `receiver` is gone).
+    bool getConfigInBackground(QObject *receiver, std::function<void(bool)> done);
     // Adopts the table enciphered in a reply body; a reply that does not decipher to a non-empty JSON object
     // leaves the table as it was.
     void parseConfig(const QString &reply);

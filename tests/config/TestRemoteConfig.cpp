@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 using TestSupport::HttpRequest;
 using TestSupport::HttpResponse;
@@ -117,6 +118,7 @@ private slots:
     void configNames_data();
     void configNames();
     void decipheredTableNotLogged();
+    void startUpDoesNotWaitForTheService();
 
 private:
     ServerThread *m_server = nullptr;
@@ -326,6 +328,37 @@ void TestRemoteConfig::decipheredTableNotLogged()
         QVERIFY2(!message.contains(QLatin1String("remote-table-secret-7f3a")), qPrintable(message));
         QVERIFY2(!message.contains(QLatin1String("remote.korvane.invalid")), qPrintable(message));
     }
+}
+
+void TestRemoteConfig::startUpDoesNotWaitForTheService()
+{
+    // A service that answers only when the test lets it: the call returns at once with the edition's table in
+    // use, and the remote table replaces it when the reply arrives.
+    const QByteArray reply = replyWithData(encipher(QJsonDocument(kRemoteTable).toJson()));
+    auto answer = std::make_shared<QSemaphore>();
+    m_server->route(QStringLiteral("/cliconf/korvane"), [reply, answer](const HttpRequest &) {
+        answer->tryAcquire(1, 20000);
+        return HttpResponse::json(reply);
+    });
+    QObject receiver;
+    QList<bool> results;
+    QVERIFY(AppUrl::Instance()->getConfigInBackground(&receiver, [&results](bool ok) { results.append(ok); }));
+    QCOMPARE(AppUrl::Instance()->pageServer(), m_editionTable.value(QStringLiteral("pageServer")).toString());
+    QVERIFY(results.isEmpty());
+    answer->release();
+    QTRY_COMPARE(results, QList<bool>{true});
+    QCOMPARE(AppUrl::Instance()->pageServer(), QStringLiteral("https://remote.korvane.invalid"));
+
+    // Without a real service nothing is asked and nothing is called back.
+    urlInfo = m_editionTable;
+    const int asked = m_server->requests().size();
+    for (const char *none : {"", "https://config.korvane.invalid"}) {
+        qputenv("KORVANE_CONFIG_SERVICE_ORIGIN", none);
+        QVERIFY(!AppUrl::Instance()->getConfigInBackground(&receiver, [&results](bool ok) { results.append(ok); }));
+    }
+    QCOMPARE(m_server->requests().size(), asked);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(urlInfo, m_editionTable);
 }
 
 QTEST_GUILESS_MAIN(TestRemoteConfig)
