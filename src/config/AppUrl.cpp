@@ -383,9 +383,17 @@ bool AppUrl::getConfigInBackground(QObject *receiver, std::function<void(bool)> 
     QPointer<QObject> target(receiver);
     QThreadPool::globalInstance()->start([this, target, done] {
         const bool ok = getConfig();
-        if (target && done) {
+        // Posted to the application object, which outlives the pool's tasks; whether the receiver still exists is
+        // asked on the receiver's own thread.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
-                target.data(), [done, ok] { done(ok); }, Qt::QueuedConnection);
+                app,
+                [target, done, ok] {
+                    if (target && done) {
+                        done(ok);
+                    }
+                },
+                Qt::QueuedConnection);
         }
     });
     return true;

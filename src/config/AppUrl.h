@@ -88,7 +88,8 @@ public:
     static bool isConfigServiceConfigured();
     // Start-up's form of getConfig: returns at once. Without a configured service it asks nothing and returns
     // false. Otherwise the fetch runs on the global thread pool, a usable reply replaces the table when it
-    // arrives, and `done` then runs on `receiver`'s thread with getConfig's result (not when `receiver` is gone).
+    // arrives, and `done` then runs on the GUI thread with getConfig's result (not when `receiver` is gone).
+    // `receiver` must live on the GUI thread.
     bool getConfigInBackground(QObject *receiver, std::function<void(bool)> done);
     // Adopts the table enciphered in a reply body; a reply that does not decipher to a non-empty JSON object
     // leaves the table as it was.
