@@ -128,6 +128,9 @@ struct Node {
     // it holds must answer without reading all its children again.
     std::array<int, kTagCount> firstChild;
     QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
+    // SegmentList: the media and mediaRange of its SegmentURL elements, kept here rather than as elements of their
+    // own (a list may hold hundreds of thousands).
+    QVector<QPair<QString, QString>> segmentUrls;
 
     bool has(const char *name) const
     {
@@ -399,7 +402,20 @@ private:
                     open.push_back(-1);
                     continue;
                 }
-                if (int(m_nodes.size()) >= m_maxNodes) {
+                if (tag == Tag::SegmentUrl) {
+                    Node &list = m_nodes[size_t(open.back())];
+                    // They count as the elements they stand for.
+                    if (int(m_nodes.size()) + m_segmentUrlCount >= m_maxNodes) {
+                        return fail(QStringLiteral("manifest too large"));
+                    }
+                    ++m_segmentUrlCount;
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    list.segmentUrls.append({attributes.value(QLatin1String("media")).toString(),
+                        attributes.value(QLatin1String("mediaRange")).toString()});
+                    open.push_back(-1);
+                    continue;
+                }
+                if (int(m_nodes.size()) + m_segmentUrlCount >= m_maxNodes) {
                     return fail(QStringLiteral("manifest too large"));
                 }
                 Node node;
@@ -560,7 +576,7 @@ private:
             if (!list) {
                 continue;
             }
-            if (!urls && child(*list, Tag::SegmentUrl)) {
+            if (!urls && !list->segmentUrls.isEmpty()) {
                 urls = list;
             }
             if (!initialization) {
@@ -578,18 +594,14 @@ private:
             return fail(QStringLiteral("segment list without segments"));
         }
         const WebAddressResolver &resolver = resolverFor(base);
-        for (int index : urls->children) {
-            const Node &node = m_nodes[size_t(index)];
-            if (node.tag != Tag::SegmentUrl) {
-                continue;
-            }
+        for (const auto &entry : urls->segmentUrls) {
             if (m_totalSegments + out->segments.size() >= m_maxSegments) {
                 return fail(QStringLiteral("too many segments"));
             }
             DashSegment segment;
-            const QString media = node.value("media");
+            const QString &media = entry.first;
             segment.url = media.isEmpty() ? base : resolver.resolve(media);
-            if (segment.url.isEmpty() || !readRange(node.value("mediaRange"), &segment)) {
+            if (segment.url.isEmpty() || !readRange(entry.second, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
             out->segments.append(segment);
@@ -782,6 +794,7 @@ private:
     FilledTemplate m_mediaTemplate;
     FilledTemplate m_initTemplate;
     int m_maxNodes;
+    int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;
     std::vector<Node> m_nodes;
     QList<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
