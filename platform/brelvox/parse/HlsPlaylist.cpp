@@ -81,7 +81,7 @@ bool readByteRange(const QString &text, qint64 previousEnd, qint64 *offset, qint
 }
 
 // A playlist's segment durations: finite, not negative, at most a day.
-bool readDuration(const QString &text, double *seconds)
+bool readDuration(const QStringRef &text, double *seconds)
 {
     bool ok = false;
     *seconds = text.trimmed().toDouble(&ok);
@@ -244,6 +244,18 @@ HlsPlaylist HlsPlaylist::parse(
         }
         // (A byte-order mark makes the first line a URI line without a segment tag, which is skipped.)
         QString line = QString::fromUtf8(text.constData() + first, end - first).trimmed();
+        if (line.startsWith(QLatin1String("#EXTINF:"))) {
+            // Most lines of a media playlist: read in place.
+            inKeyRun = false;
+            const QStringRef value = line.midRef(8);
+            const int comma = value.indexOf(QLatin1Char(','));
+            if (!readDuration(comma < 0 ? value : value.left(comma), &pendingDuration)) {
+                playlist.error = QStringLiteral("bad segment duration");
+                return playlist;
+            }
+            sawMediaTag = true;
+            continue;
+        }
         if (line.startsWith(QLatin1Char('#'))) {
             const int colon = line.indexOf(QLatin1Char(':'));
             const QString tag = colon < 0 ? line : line.left(colon);
@@ -324,7 +336,7 @@ HlsPlaylist HlsPlaylist::parse(
                 playlist.renditions.append(rendition);
                 playlist.isMaster = true;
             } else if (tag == QLatin1String("#EXTINF")) {
-                if (!readDuration(value.section(QLatin1Char(','), 0, 0), &pendingDuration)) {
+                if (!readDuration(value.leftRef(value.indexOf(QLatin1Char(','))), &pendingDuration)) {
                     playlist.error = QStringLiteral("bad segment duration");
                     return playlist;
                 }
@@ -339,7 +351,7 @@ HlsPlaylist HlsPlaylist::parse(
             } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {
                 // Some servers write it into master playlists too, where it means nothing.
                 double target = 0;
-                playlist.targetDuration = readDuration(value, &target) ? target : 0;
+                playlist.targetDuration = readDuration(QStringRef(&value), &target) ? target : 0;
                 sawTargetDuration = true;
             } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
                 bool ok = false;
