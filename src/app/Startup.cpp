@@ -14,16 +14,19 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
+#include "data/DatabaseFileCheck.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "services/GAnalytics.h"
 #include "services/ReportAnIssue.h"
+#include "system/PrivateFiles.h"
 #include "system/QuitSignals.h"
 #include "web/CefBridge.h"
 #include "web/WebAppScheme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLoggingCategory>
@@ -131,6 +134,41 @@ void setUpAnalytics()
     analytics->setLogLevel(static_cast<GAnalytics::LogLevel>(0));
 }
 
+QString startupText(const char *text)
+{
+    return QCoreApplication::translate("Startup", text);
+}
+
+void showDatabaseUnusableBox(const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical,
+        QStringLiteral("Error"),
+        startupText("%1 cannot use its library database, so it will quit without changing anything.\n\n%2\n\nMake "
+                    "sure the file and its folder can be read and written, then start %1 again.")
+            .arg(AppInfo::Instance()->appName(), reason),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("databaseUnusableBox"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+// Told once the window exists; does not wait for the user.
+void showDatabaseMovedAsideBox(MainWindow *window, const QString &movedTo)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning,
+        AppInfo::Instance()->appName(),
+        startupText("The library database was damaged and could not be read. It has been moved aside and kept as:"
+                    "\n\n%1\n\n%2 has started a new, empty library. Downloaded files stay where they are.")
+            .arg(QDir::toNativeSeparators(movedTo), AppInfo::Instance()->appName()),
+        QMessageBox::Ok,
+        window->isVisible() ? window : nullptr);
+    box->setObjectName(QStringLiteral("databaseMovedAsideBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 QMutex g_proxyLock;
 bool g_proxyStarted = false;
 // Set by the quit sequence: from then on the engine gets no proxy. Under g_proxyLock.
@@ -206,6 +244,19 @@ int korvane_main(int &argc, char **argv)
         return -1;
     }
 
+    // The data folder is the user's alone, and the database file is looked at before anything opens it: a damaged
+    // one is moved aside, an unusable one ends the start with nothing changed.
+    QString folderError;
+    if (!makePrivateFolder(StoragePath::defaultAppDataPath(), &folderError)) {
+        qCWarning(lcStartup).noquote() << "the data folder:" << folderError;
+    }
+    const DatabaseFileCheck::Result databaseCheck = DatabaseFileCheck::run(StoragePath::defaultDBPathName());
+    if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {
+        showDatabaseUnusableBox(databaseCheck.reason);
+        app.reset();
+        return 1;
+    }
+
     // The settings, the database and the restored save location are made here, on the GUI thread, before any worker
     // thread starts: the remote configuration fetch and the location lookup below reach them from other threads.
     StoragePath::defaultStoragePath();
@@ -256,6 +307,9 @@ int korvane_main(int &argc, char **argv)
     } else {
         window->show();
         qCInfo(lcStartup) << "main window shown";
+    }
+    if (databaseCheck.outcome == DatabaseFileCheck::Outcome::MovedAside) {
+        showDatabaseMovedAsideBox(mainWindow, databaseCheck.movedTo);
     }
 
     const int code = QApplication::exec();
