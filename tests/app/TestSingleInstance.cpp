@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/types.h>
+
 #include <csignal>
 
 using TestSupport::AppProcess;
@@ -29,6 +31,7 @@ private slots:
     void initTestCase();
     void laterStartsHandOverAndEnd();
     void lockOfACrashedRunIsTakenOver();
+    void hungProgramKeepsLaterStartsOut();
     void firstProcessTakesOnlyWellFormedCommandLines();
 
 private:
@@ -100,6 +103,27 @@ void TestSingleInstance::lockOfACrashedRunIsTakenOver()
     QCOMPARE(later.exitCode(), 0);
     QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
     QVERIFY2(next.stop(), next.log().constData());
+}
+
+void TestSingleInstance::hungProgramKeepsLaterStartsOut()
+{
+    AppProcess hung(m_services.url());
+    hung.start({});
+    QVERIFY2(hung.waitForLog("main window shown"), hung.log().constData());
+    QVERIFY(::kill(pid_t(hung.pid()), SIGSTOP) == 0);
+
+    // The running program holds the lock but answers nothing: the later start gives up after its wait, says so
+    // (its box waits for the user) and never opens the data folder or a window of its own.
+    AppProcess later(m_services.url());
+    later.start({});
+    QVERIFY2(later.waitForLog("the running program did not take the command line", 30000), later.log().constData());
+    QVERIFY2(
+        !later.log().contains("main window") && !later.log().contains("initIndexFromQueue"), later.log().constData());
+    later.process().kill();
+    QVERIFY(later.waitForEnd());
+
+    QVERIFY(::kill(pid_t(hung.pid()), SIGCONT) == 0);
+    QVERIFY2(hung.stop(), hung.log().constData());
 }
 
 void TestSingleInstance::firstProcessTakesOnlyWellFormedCommandLines()
