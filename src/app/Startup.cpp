@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "app/AppObjects.h"
 #include "app/GlobalApplication.h"
+#include "app/SingleInstance.h"
 #include "common/SystemHelpers.h"
 #include "common/SystemProxy.h"
 #include "config/AppInfo.h"
@@ -14,16 +15,19 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
+#include "data/DatabaseFileCheck.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "services/GAnalytics.h"
 #include "services/ReportAnIssue.h"
+#include "system/PrivateFiles.h"
 #include "system/QuitSignals.h"
 #include "web/CefBridge.h"
 #include "web/WebAppScheme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLoggingCategory>
@@ -31,6 +35,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 #include <memory>
@@ -131,6 +137,91 @@ void setUpAnalytics()
     analytics->setLogLevel(static_cast<GAnalytics::LogLevel>(0));
 }
 
+// How long a second start waits for the running program to take its command line.
+const int kHandOverTimeoutMs = 10000;
+
+QString startupText(const char *text)
+{
+    return QCoreApplication::translate("Startup", text);
+}
+
+// The first web link among the arguments after the program's own path; empty when there is none.
+QString linkOnCommandLine(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QUrl url(arguments.at(i), QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty()
+            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+            return arguments.at(i);
+        }
+    }
+    return QString();
+}
+
+// A later start of the program handed its command line over: it is handled as this start's own, except that the
+// window is brought to the front unless that start was one at login.
+void takeOverLaterStart(MainWindow *window, const QStringList &arguments)
+{
+    // The window must not come back while the program ends.
+    if (window->isQuitting()) {
+        qCInfo(lcStartup) << "a later start handed over while the program ends; ignored";
+        return;
+    }
+    const bool atLogin = isStartedOnBoot(arguments);
+    if (!atLogin) {
+        window->onShowTrayWindow();
+    }
+    const QString link = linkOnCommandLine(arguments);
+    if (!link.isEmpty()) {
+        window->onSearchKeyword(link);
+    }
+    qCInfo(lcStartup).noquote() << "a later start handed over:"
+                                << (atLogin ? "window left as it is," : "window raised,")
+                                << (link.isEmpty() ? "no link" : "a link searched");
+}
+
+void showAlreadyRunningBox()
+{
+    QMessageBox box(QMessageBox::Warning,
+        AppInfo::Instance()->appName(),
+        startupText("%1 is already running but does not answer. Close it, or end it in the system monitor, and "
+                    "start %1 again.")
+            .arg(AppInfo::Instance()->appName()),
+        QMessageBox::Ok);
+    box.exec();
+}
+
+void showDatabaseUnusableBox(const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical,
+        QStringLiteral("Error"),
+        startupText("%1 cannot use its library database, so it will quit without changing anything.\n\n%2\n\nMake "
+                    "sure the file and its folder can be read and written, then start %1 again.")
+            .arg(AppInfo::Instance()->appName(), reason),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("databaseUnusableBox"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+// Told once the window exists; does not wait for the user.
+void showDatabaseMovedAsideBox(MainWindow *window, const QString &movedTo)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning,
+        AppInfo::Instance()->appName(),
+        startupText("The library database was damaged and could not be read. It has been moved aside and kept as:"
+                    "\n\n%1\n\n%2 has started a new, empty library. Downloaded files stay where they are.")
+            .arg(QDir::toNativeSeparators(movedTo), AppInfo::Instance()->appName()),
+        QMessageBox::Ok,
+        window->isVisible() ? window : nullptr);
+    box->setObjectName(QStringLiteral("databaseMovedAsideBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 QMutex g_proxyLock;
 bool g_proxyStarted = false;
 // Set by the quit sequence: from then on the engine gets no proxy. Under g_proxyLock.
@@ -206,6 +297,34 @@ int korvane_main(int &argc, char **argv)
         return -1;
     }
 
+    // One program per user and data folder: a later start hands its command line to the running one and ends
+    // before it touches the data folder.
+    auto instance = std::make_unique<SingleInstance>(StoragePath::defaultAppDataPath());
+    const SingleInstance::Role role = instance->claim(arguments, kHandOverTimeoutMs);
+    if (role == SingleInstance::Role::HandedOver || role == SingleInstance::Role::Unreachable) {
+        if (role == SingleInstance::Role::Unreachable) {
+            qCWarning(lcStartup) << "the running program did not take the command line";
+            showAlreadyRunningBox();
+        }
+        instance.reset();
+        app.reset();
+        return role == SingleInstance::Role::HandedOver ? 0 : 1;
+    }
+
+    // The data folder is the user's alone, and the database file is looked at before anything opens it: a damaged
+    // one is moved aside, an unusable one ends the start with nothing changed.
+    QString folderError;
+    if (!makePrivateFolder(StoragePath::defaultAppDataPath(), &folderError)) {
+        qCWarning(lcStartup).noquote() << "the data folder:" << folderError;
+    }
+    const DatabaseFileCheck::Result databaseCheck = DatabaseFileCheck::run(StoragePath::defaultDBPathName());
+    if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {
+        showDatabaseUnusableBox(databaseCheck.reason);
+        instance.reset();
+        app.reset();
+        return 1;
+    }
+
     // The settings, the database and the restored save location are made here, on the GUI thread, before any worker
     // thread starts: the remote configuration fetch and the location lookup below reach them from other threads.
     StoragePath::defaultStoragePath();
@@ -257,6 +376,19 @@ int korvane_main(int &argc, char **argv)
         window->show();
         qCInfo(lcStartup) << "main window shown";
     }
+    if (databaseCheck.outcome == DatabaseFileCheck::Outcome::MovedAside) {
+        showDatabaseMovedAsideBox(mainWindow, databaseCheck.movedTo);
+    }
+    QObject::connect(
+        instance.get(), &SingleInstance::argumentsReceived, mainWindow, [mainWindow](const QStringList &later) {
+            takeOverLaterStart(mainWindow, later);
+        });
+    QObject::connect(mainWindow, &MainWindow::sQuitStarted, instance.get(), &SingleInstance::stopListening);
+    instance->startDelivering();
+    const QString link = linkOnCommandLine(arguments);
+    if (!link.isEmpty()) {
+        QTimer::singleShot(0, mainWindow, [mainWindow, link] { mainWindow->onSearchKeyword(link); });
+    }
 
     const int code = QApplication::exec();
 
@@ -268,6 +400,8 @@ int korvane_main(int &argc, char **argv)
     browserContext.reset();
     browserConfig.reset();
     objects.reset();
+    // Only now may a new start open the data folder.
+    instance.reset();
     app.reset();
     return code;
 }

@@ -49,8 +49,8 @@ public:
     // Stops the insert thread, writes out what is still queued and closes every connection of this object.
     ~Database() override;
 
-    // Opens the file (creating it when missing), creates or upgrades the schema, restores the current save
-    // location, fills the id queue and, unless told otherwise, starts the insert thread. Called once.
+    // Opens the file (creating it when missing, readable by its owner only), creates or upgrades the schema, restores
+    // the current save location, fills the id queue and, unless told otherwise, starts the insert thread. Called once.
     void init(QString path, bool startInsertThread = true);
 
     // Ends the insert thread and writes every row still queued; later rows are written at once by
@@ -270,6 +270,8 @@ private:
     void restoreCurrentLocation();
     void upgradeFrom(int version);
     bool hasTables();
+    // Creates a missing file with owner-only rights and takes other users' rights off the file and its companions.
+    static void keepFilePrivate(const QString &path);
 
     const LocationRestored m_locationRestored;
     DatabaseConnections m_connections;

@@ -4,6 +4,8 @@
 #include "config/StoragePath.h"
 #include "data/ConfigKeys.h"
 #include "data/Database.h"
+#include "data/DatabaseFileCheck.h"
+#include "system/PrivateFiles.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -59,6 +61,7 @@ void Database::init(QString path, bool startInsertThread)
     m_ids.seedIds(static_cast<int>(std::time(nullptr)));
     m_connections.setFilePath(path);
     const bool existed = QFileInfo::exists(path);
+    keepFilePrivate(path);
 
     // A file without tables (a first start that ended early, an empty file) is made as a new one.
     if (!existed || !hasTables()) {
@@ -89,6 +92,20 @@ void Database::init(QString path, bool startInsertThread)
 
     if (startInsertThread) {
         m_insertQueue.startWriter();
+    }
+}
+
+void Database::keepFilePrivate(const QString &path)
+{
+    // The file holds account e-mails and every downloaded link: only its owner may read it. SQLite gives the -wal
+    // and -shm files it creates the rights of the database file, so a file made 0600 here keeps them private too.
+    // A file that cannot be made here cannot be opened either; the connection reports that.
+    createPrivateFile(path);
+    QString error;
+    for (const QString &suffix : DatabaseFileCheck::companionSuffixes()) {
+        if (!restrictToOwner(path + suffix, &error)) {
+            qCWarning(lcData).noquote() << "Database::init:" << error;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <memory>
 
@@ -59,6 +61,7 @@ private slots:
     void playlistCategories();
     void failedStatementsReportFailure();
     void unopenableFileFailsCleanly();
+    void filesArePrivate();
 
 private:
     // Opens a Database over `file` in the test folder, without the insert thread unless asked.
@@ -496,6 +499,36 @@ void TestDatabase::unopenableFileFailsCleanly()
     for (const QString &line : qAsConst(logged)) {
         QVERIFY2(line.contains("connection with database failed") || line.contains("not open"), qPrintable(line));
         QVERIFY2(!line.contains("video.example"), qPrintable(line));
+    }
+}
+
+void TestDatabase::filesArePrivate()
+{
+    auto modeOf = [](const QString &path) {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    // A new file, and the log and shared-memory files SQLite makes beside it, are readable by their owner only
+    // (the test runs with the usual umask, under which files come out readable by everybody).
+    const QString fresh = m_dir + QStringLiteral("new.db");
+    open(fresh)->upsertConfig(QStringLiteral("probe"), QStringLiteral("1"));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QCOMPARE(modeOf(fresh + suffix), 0600);
+    }
+    m_db.reset();
+
+    // An older file left readable by others is closed to them at the next start, with its companions.
+    const QString older = m_dir + QStringLiteral("old.db");
+    QCOMPARE(run(older, {QStringLiteral("CREATE TABLE t (x)")}), QString());
+    QFile wal(older + QStringLiteral("-wal"));
+    QVERIFY(wal.open(QIODevice::WriteOnly));
+    wal.close();
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+        QVERIFY(::chmod(QFile::encodeName(older + suffix).constData(), 0644) == 0);
+    }
+    open(older)->upsertConfig(QStringLiteral("probe"), QStringLiteral("1"));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QCOMPARE(modeOf(older + suffix), 0600);
     }
 }
 

@@ -1,0 +1,230 @@
+#include "app/SingleInstance.h"
+
+#include "app/AppLog.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+
+namespace
+{
+const QByteArray kReceipt = QByteArrayLiteral("ok\n");
+// A connection that has not sent a whole command line by then is dropped.
+const int kReadLimitMs = 5000;
+const int kRetryMs = 50;
+
+QByteArray encodeArguments(const QStringList &arguments)
+{
+    QJsonObject message;
+    message.insert(QStringLiteral("arguments"), QJsonArray::fromStringList(arguments));
+    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool decodeArguments(const QByteArray &line, QStringList *arguments)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return false;
+    }
+    const QJsonValue list = document.object().value(QStringLiteral("arguments"));
+    if (!list.isArray()) {
+        return false;
+    }
+    arguments->clear();
+    for (const QJsonValue &item : list.toArray()) {
+        if (!item.isString()) {
+            return false;
+        }
+        arguments->append(item.toString());
+    }
+    return true;
+}
+} // namespace
+
+SingleInstance::SingleInstance(const QString &key, QObject *parent)
+    : QObject(parent)
+{
+    // QStandardPaths checks that the runtime folder belongs to this user and that only this user may enter it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString name = QStringLiteral("korvane-%1")
+                             .arg(QString::fromLatin1(
+                                 QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16)));
+    if (!folder.isEmpty()) {
+        m_lockPath = folder + QLatin1Char('/') + name + QStringLiteral(".lock");
+        m_socketPath = folder + QLatin1Char('/') + name + QStringLiteral(".socket");
+    }
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server) {
+        m_server->close();
+    }
+    if (m_lock) {
+        m_lock->unlock();
+    }
+}
+
+SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int timeoutMs)
+{
+    if (m_lockPath.isEmpty()) {
+        qCWarning(lcStartup) << "no runtime folder: other starts of the program are not kept out";
+        return Role::Unguarded;
+    }
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    // A lock is stale only when its process is gone, never by its age: the first run may last for weeks.
+    m_lock->setStaleLockTime(0);
+    const QDeadlineTimer deadline(timeoutMs);
+    bool reported = false;
+    for (;;) {
+        if (m_lock->tryLock(0)) {
+            if (!listen()) {
+                qCWarning(lcStartup) << "cannot listen for later starts:" << m_server->errorString();
+            }
+            return Role::Primary;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            qCWarning(lcStartup) << "cannot use the lock file" << m_lockPath
+                                 << "; other starts of the program are not kept out";
+            m_lock.reset();
+            return Role::Unguarded;
+        }
+        if (!reported) {
+            qCInfo(lcStartup) << "the program is already running; handing over to it";
+            reported = true;
+        }
+        if (sendTo(arguments, int(qMax<qint64>(0, deadline.remainingTime())))) {
+            m_lock.reset();
+            return Role::HandedOver;
+        }
+        if (deadline.hasExpired()) {
+            m_lock.reset();
+            return Role::Unreachable;
+        }
+        // The holder may still be starting (not listening yet) or may just have ended.
+        QThread::msleep(kRetryMs);
+    }
+}
+
+bool SingleInstance::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    if (m_server->listen(m_socketPath)) {
+        return true;
+    }
+    // A socket file left by a run that crashed; this process holds the lock, so nobody else listens on it.
+    QLocalServer::removeServer(m_socketPath);
+    return m_server->listen(m_socketPath);
+}
+
+bool SingleInstance::sendTo(const QStringList &arguments, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    auto remaining = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(remaining())) {
+        return false;
+    }
+    socket.write(encodeArguments(arguments));
+    if (!socket.waitForBytesWritten(remaining())) {
+        return false;
+    }
+    // The receipt says the first process read the whole command line; without it this start may not end quietly.
+    QByteArray answer;
+    while (!answer.contains('\n') && !deadline.hasExpired()) {
+        const bool more = socket.waitForReadyRead(remaining());
+        answer += socket.readAll();
+        if (!more) {
+            break;
+        }
+    }
+    socket.abort();
+    return answer.startsWith(kReceipt);
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
+        m_buffers.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+        QTimer::singleShot(kReadLimitMs, socket, [socket] { socket->abort(); });
+        onReadyRead(socket);
+    }
+}
+
+void SingleInstance::onReadyRead(QLocalSocket *socket)
+{
+    auto buffer = m_buffers.find(socket);
+    if (buffer == m_buffers.end()) {
+        return;
+    }
+    buffer->append(socket->read(kMaxMessageBytes + 1 - buffer->size()));
+    const int end = buffer->indexOf('\n');
+    if (end < 0) {
+        if (buffer->size() > kMaxMessageBytes) {
+            qCWarning(lcStartup) << "a later start sent a command line that is too long; ignored";
+            m_buffers.erase(buffer);
+            socket->abort();
+        }
+        return;
+    }
+    QStringList arguments;
+    const bool ok = decodeArguments(buffer->left(end), &arguments);
+    m_buffers.erase(buffer);
+    if (!ok) {
+        qCWarning(lcStartup) << "a later start sent something that is not a command line; ignored";
+        socket->abort();
+        return;
+    }
+    socket->write(kReceipt);
+    socket->disconnectFromServer();
+    deliver(arguments);
+}
+
+void SingleInstance::deliver(const QStringList &arguments)
+{
+    if (!m_delivering) {
+        m_held.append(arguments);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::startDelivering()
+{
+    if (m_delivering) {
+        return;
+    }
+    m_delivering = true;
+    const QList<QStringList> held = std::exchange(m_held, {});
+    for (const QStringList &arguments : held) {
+        deliver(arguments);
+    }
+}
+
+void SingleInstance::stopListening()
+{
+    if (m_server) {
+        m_server->close();
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// One running program per user and data folder. The first start takes a lock file in the user's runtime folder
+// (XDG_RUNTIME_DIR, which only its owner may enter) and listens on a local socket beside it; a later start finds the
+// lock taken, hands its command line to the first over that socket, waits for the receipt and ends. A lock left by
+// a run that crashed names a process that no longer exists: it is stale and the next start takes it over.
+//
+// GUI thread only. The second start waits for the first one's receipt before it has any window; the first one reads
+// and answers without ever blocking.
+
+#include <QHash>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SingleInstance)
+
+public:
+    enum class Role {
+        // This process holds the lock and listens: it is the one that runs.
+        Primary,
+        // Another process holds the lock and took this one's command line: this one ends.
+        HandedOver,
+        // Another process holds the lock but did not answer in time (it hangs, or is still starting very slowly).
+        Unreachable,
+        // The lock could not be used at all (no usable runtime folder): the program runs unguarded.
+        Unguarded,
+    };
+
+    // A command line longer than this is refused by the first process.
+    static constexpr int kMaxMessageBytes = 64 * 1024;
+
+    // `key` tells which programs exclude each other (the data folder); it is hashed into the file names.
+    explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+    // Stops listening, removes the socket and releases the lock.
+    ~SingleInstance() override;
+
+    // Takes the lock, or hands `arguments` to the process that holds it. While the holder cannot be reached the
+    // lock is tried again (it may have just ended), for at most `timeoutMs`.
+    Role claim(const QStringList &arguments, int timeoutMs);
+
+    // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
+    // held ones first, each from the event loop.
+    void startDelivering();
+    // Primary, once the program has begun to end: later starts no longer reach this process and wait until its
+    // lock is free, then run themselves.
+    void stopListening();
+
+    QString lockFilePath() const { return m_lockPath; }
+    QString socketPath() const { return m_socketPath; }
+
+signals:
+    // The command line of a later start (its first item is that start's program path).
+    void argumentsReceived(const QStringList &arguments);
+
+private:
+    bool listen();
+    bool sendTo(const QStringList &arguments, int timeoutMs);
+    void onNewConnection();
+    void onReadyRead(QLocalSocket *socket);
+    void deliver(const QStringList &arguments);
+
+    QString m_lockPath;
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+    QHash<QLocalSocket *, QByteArray> m_buffers;
+    QList<QStringList> m_held;
+    bool m_delivering = false;
+};

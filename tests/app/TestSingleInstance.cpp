@@ -1,0 +1,184 @@
+// One running program per user: later starts of the real executable hand their command line to the first and end,
+// a crashed run's lock does not keep the next start out, and the first process takes only well-formed command lines.
+
+#include "app/SingleInstance.h"
+#include "support/AppProcess.h"
+#include "support/HttpTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <sys/types.h>
+
+#include <csignal>
+
+using TestSupport::AppProcess;
+using TestSupport::HttpResponse;
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void laterStartsHandOverAndEnd();
+    void lockOfACrashedRunIsTakenOver();
+    void hungProgramKeepsLaterStartsOut();
+    void firstProcessTakesOnlyWellFormedCommandLines();
+
+private:
+    TestSupport::HttpTestServer m_services;
+};
+
+void TestSingleInstance::initTestCase()
+{
+    QVERIFY2(QFileInfo(AppProcess::executable()).isExecutable(), qPrintable(AppProcess::executable()));
+    QVERIFY(m_services.start());
+    m_services.route("/json", HttpResponse::json(R"({"city":"Lyon","country":"France"})"));
+    m_services.route("/watch", HttpResponse::text("<html><body><p>nothing to see</p></body></html>", "text/html"));
+    m_services.setFallback([](const TestSupport::HttpRequest &) { return HttpResponse::notFound(); });
+}
+
+void TestSingleInstance::laterStartsHandOverAndEnd()
+{
+    AppProcess first(m_services.url());
+    first.start({});
+    QVERIFY2(first.waitForLog("main window shown"), first.log().constData());
+
+    // A start with a link: the first program raises its window and searches the link; this start ends at once,
+    // successfully, without a window of its own.
+    const QString link = m_services.url(QStringLiteral("/watch?v=7")).toString();
+    AppProcess withLink(m_services.url());
+    withLink.start({link});
+    QVERIFY2(withLink.waitForEnd(), withLink.log().constData());
+    QCOMPARE(withLink.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(withLink.exitCode(), 0);
+    QVERIFY2(!withLink.log().contains("main window"), withLink.log().constData());
+    QVERIFY2(first.waitForLog("a later start handed over: window raised, a link searched"), first.log().constData());
+    // The link reached the first program's media engine, which fetched the page.
+    QTRY_VERIFY_WITH_TIMEOUT(m_services.requestCount(QStringLiteral("/watch")) > 0, 30000);
+
+    // A start at login while the program runs leaves its window alone.
+    AppProcess atLogin(m_services.url());
+    atLogin.start({QStringLiteral("-m")});
+    QVERIFY2(atLogin.waitForEnd(), atLogin.log().constData());
+    QCOMPARE(atLogin.exitCode(), 0);
+    QVERIFY2(first.waitForLog("a later start handed over: window left as it is, no link"), first.log().constData());
+    QVERIFY(first.isRunning());
+
+    // Once the first program has ended in order, the next start is the running one.
+    QVERIFY2(first.stop(), first.log().constData());
+    AppProcess next(m_services.url());
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
+}
+
+void TestSingleInstance::lockOfACrashedRunIsTakenOver()
+{
+    AppProcess crashed(m_services.url());
+    crashed.start({});
+    QVERIFY2(crashed.waitForLog("main window shown"), crashed.log().constData());
+    crashed.process().kill();
+    QVERIFY(crashed.waitForEnd());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QStringList left = QDir(runtime).entryList({QStringLiteral("korvane-*")}, QDir::Files | QDir::System);
+    QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
+
+    // The lock names a process that is gone and the socket has nobody behind it: the next start runs normally.
+    AppProcess next(m_services.url());
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    AppProcess later(m_services.url());
+    later.start({});
+    QVERIFY2(later.waitForEnd(), later.log().constData());
+    QCOMPARE(later.exitCode(), 0);
+    QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
+}
+
+void TestSingleInstance::hungProgramKeepsLaterStartsOut()
+{
+    AppProcess hung(m_services.url());
+    hung.start({});
+    QVERIFY2(hung.waitForLog("main window shown"), hung.log().constData());
+    QVERIFY(::kill(pid_t(hung.pid()), SIGSTOP) == 0);
+
+    // The running program holds the lock but answers nothing: the later start gives up after its wait, says so
+    // (its box waits for the user) and never opens the data folder or a window of its own.
+    AppProcess later(m_services.url());
+    later.start({});
+    QVERIFY2(later.waitForLog("the running program did not take the command line", 30000), later.log().constData());
+    QVERIFY2(
+        !later.log().contains("main window") && !later.log().contains("initIndexFromQueue"), later.log().constData());
+    later.process().kill();
+    QVERIFY(later.waitForEnd());
+
+    QVERIFY(::kill(pid_t(hung.pid()), SIGCONT) == 0);
+    QVERIFY2(hung.stop(), hung.log().constData());
+}
+
+void TestSingleInstance::firstProcessTakesOnlyWellFormedCommandLines()
+{
+    SingleInstance instance(QStringLiteral("in-process test"));
+    QCOMPARE(instance.claim({QStringLiteral("korvane")}, 1000), SingleInstance::Role::Primary);
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+
+    auto send = [&instance](const QByteArray &bytes) {
+        auto *socket = new QLocalSocket(&instance);
+        socket->connectToServer(instance.socketPath());
+        if (!socket->waitForConnected(5000)) {
+            return QByteArray("<not connected>");
+        }
+        socket->write(bytes);
+        QByteArray answer;
+        // The first process answers from this thread's event loop; wait until it has answered or hung up.
+        const bool settled = QTest::qWaitFor(
+            [socket, &answer] {
+                answer += socket->readAll();
+                return answer.contains('\n') || socket->state() != QLocalSocket::ConnectedState;
+            },
+            10000);
+        answer += socket->readAll();
+        if (!settled) {
+            answer += "<still connected, no answer>";
+        }
+        socket->deleteLater();
+        return answer;
+    };
+
+    QCOMPARE(send("not json\n"), QByteArray());
+    QCOMPARE(send(R"({"arguments": ["korvane", 7]})"
+                  "\n"),
+        QByteArray());
+    QCOMPARE(send(QByteArray(SingleInstance::kMaxMessageBytes + 10, '[')), QByteArray());
+    QCOMPARE(send(R"({"arguments": ["korvane", "https://video.example/a"]})"
+                  "\n"),
+        QByteArray("ok\n"));
+    QCOMPARE(send(R"({"arguments": ["korvane", "-m"]})"
+                  "\n"),
+        QByteArray("ok\n"));
+
+    // Held until the program is ready for them, then given out in the order they came.
+    QCoreApplication::processEvents();
+    QCOMPARE(received.count(), 0);
+    instance.startDelivering();
+    QTRY_COMPARE(received.count(), 2);
+    QCOMPARE(received.at(0).at(0).toStringList(), (QStringList{"korvane", "https://video.example/a"}));
+    QCOMPARE(received.at(1).at(0).toStringList(), (QStringList{"korvane", "-m"}));
+    QCOMPARE(send(R"({"arguments": []})"
+                  "\n"),
+        QByteArray("ok\n"));
+    QTRY_COMPARE(received.count(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "TestSingleInstance.moc"

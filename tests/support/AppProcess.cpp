@@ -1,0 +1,71 @@
+#include "support/AppProcess.h"
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+namespace TestSupport
+{
+
+AppProcess::AppProcess(const QUrl &services, QObject *parent)
+    : QObject(parent)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString origin = services.toString(QUrl::StripTrailingSlash);
+    for (const char *name : {"KORVANE_BACKEND_ORIGIN",
+             "KORVANE_WEBAPP_ORIGIN",
+             "KORVANE_CONFIG_SERVICE_ORIGIN",
+             "KORVANE_GEOLOCATION_ORIGIN"}) {
+        environment.insert(QString::fromLatin1(name), origin);
+    }
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.startup.info=true"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { m_log += m_process.readAllStandardError(); });
+}
+
+AppProcess::~AppProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+QString AppProcess::executable()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/korvane");
+}
+
+void AppProcess::start(const QStringList &arguments)
+{
+    m_log.clear();
+    m_process.start(executable(), arguments);
+    m_process.waitForStarted(10000);
+}
+
+bool AppProcess::waitForLog(const QByteArray &text, int timeoutMs)
+{
+    // The result is read from the log below, which also takes what came with the program's end.
+    const bool seen = QTest::qWaitFor([this, &text] { return m_log.contains(text) || !isRunning(); }, timeoutMs);
+    Q_UNUSED(seen)
+    m_log += m_process.readAllStandardError();
+    return m_log.contains(text);
+}
+
+bool AppProcess::waitForEnd(int timeoutMs)
+{
+    const bool ended = QTest::qWaitFor([this] { return !isRunning(); }, timeoutMs);
+    m_log += m_process.readAllStandardError();
+    return ended;
+}
+
+bool AppProcess::stop()
+{
+    m_process.terminate();
+    return waitForEnd() && exitStatus() == QProcess::NormalExit && exitCode() == 0;
+}
+
+} // namespace TestSupport

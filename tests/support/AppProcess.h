@@ -1,0 +1,50 @@
+#pragma once
+
+// The real `korvane` executable run headless by a test: the environment it needs (offscreen, software rendering,
+// the maker's services at a loopback origin, the start-up log switched on) and its log, read while the test's own
+// event loop runs. It inherits the test's HOME and XDG folders, so it works on the test's data folder.
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace TestSupport
+{
+
+class AppProcess final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AppProcess)
+
+public:
+    // `services`: the origin every service of the maker points at (a loopback test server).
+    explicit AppProcess(const QUrl &services, QObject *parent = nullptr);
+    // Kills the program if it still runs.
+    ~AppProcess() override;
+
+    static QString executable();
+
+    void start(const QStringList &arguments);
+    // Waits until the log holds `text`; false when the program ended first or the time ran out.
+    bool waitForLog(const QByteArray &text, int timeoutMs = 30000);
+    // Waits until the log shows the main window (shown or hidden).
+    bool waitForWindow() { return waitForLog("main window"); }
+    bool waitForEnd(int timeoutMs = 30000);
+    // The system's request to end (SIGTERM), then waits for the end; true when it ended normally with code 0.
+    bool stop();
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    int exitCode() const { return m_process.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    QByteArray log() const { return m_log; }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+} // namespace TestSupport
