@@ -252,12 +252,13 @@ void TestPlayerWidget::endOfTrackMovesOnAfterTheDelay()
         }
     });
     QSignalSpy moved(m_bar->playList(), &LPlayerList::currentMediaChanged);
+    QList<qint64> movedAt;
+    connect(m_bar->playList(), &LPlayerList::currentMediaChanged, this, [&] { movedAt << clock.elapsed(); });
     clock.start();
     playAndWait(m_mp3);
     QTRY_VERIFY_WITH_TIMEOUT(moved.count() >= 2, kPlayTimeoutMs);
-    const qint64 movedAt = clock.elapsed();
     QVERIFY(endedAt > 0);
-    QVERIFY2(movedAt - endedAt >= PlaylistThread::kDelayMs, qPrintable(QString::number(movedAt - endedAt)));
+    QVERIFY2(movedAt.at(1) - endedAt >= PlaylistThread::kDelayMs, qPrintable(QString::number(movedAt.at(1) - endedAt)));
     QCOMPARE(moved.at(1).at(0).toInt(), m_m4a);
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PlayingState, kPlayTimeoutMs);
     QCOMPARE(label("playwd_musictitle")->text(), QStringLiteral("Tone M4A"));
@@ -290,13 +291,15 @@ void TestPlayerWidget::failingTrackIsSkipped()
             failedAt = clock.elapsed();
         }
     });
+    QList<qint64> movedAt;
+    connect(m_bar->playList(), &LPlayerList::currentMediaChanged, this, [&] { movedAt << clock.elapsed(); });
     clock.start();
     Playlist::Instance()->playMusic(broken, 1);
     QVERIFY(errors.wait(kPlayTimeoutMs));
     QVERIFY(!m_bar->playList()->items().at(0)->valid);
     QTRY_VERIFY_WITH_TIMEOUT(moved.count() >= 2, kPlayTimeoutMs);
-    QVERIFY2(clock.elapsed() - failedAt >= PlaylistThread::kDelayMs,
-        qPrintable(QString::number(clock.elapsed() - failedAt)));
+    QVERIFY2(
+        movedAt.at(1) - failedAt >= PlaylistThread::kDelayMs, qPrintable(QString::number(movedAt.at(1) - failedAt)));
     QCOMPARE(moved.at(1).at(0).toInt(), m_mp3);
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PlayingState, kPlayTimeoutMs);
     QList<AutoCloseFailedBox *> boxes;
@@ -488,6 +491,8 @@ void TestPlayerWidget::removingTheLastFileStops()
     QVERIFY(Playlist::Instance()->addMusic(m_m4a, 1));
     QTest::mouseClick(button("playwd_playbtn"), Qt::LeftButton);
     QCOMPARE(m_bar->playList()->getCurrentFileId(), m_m4a);
+    QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PlayingState, kPlayTimeoutMs);
+    QCOMPARE(label("playwd_musictitle")->text(), QStringLiteral("Tone M4A"));
 }
 
 void TestPlayerWidget::titleElision()
