@@ -16,6 +16,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -291,9 +292,19 @@ void TestLPlayerList::workerMovesInOrderAfterTheDelay()
     queue.setCurrentIndex(1);
     auto *worker = queue.findChild<PlaylistThread *>();
     QVERIFY(worker);
+    // Timed on the worker as it emits: the GUI thread may take the queued moves late, and close together.
+    QMutex lock;
     QList<qint64> times;
     QElapsedTimer clock;
-    connect(worker, &PlaylistThread::playlistOperate, this, [&times, &clock](int) { times << clock.elapsed(); });
+    connect(
+        worker,
+        &PlaylistThread::playlistOperate,
+        this,
+        [&](int) {
+            QMutexLocker locker(&lock);
+            times << clock.elapsed();
+        },
+        Qt::DirectConnection);
     QSignalSpy changed(&queue, &LPlayerList::currentMediaChanged);
     clock.start();
     queue.mediaEnded(); // Next: 2
@@ -302,9 +313,11 @@ void TestLPlayerList::workerMovesInOrderAfterTheDelay()
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
     QCOMPARE(changed.at(0).at(0).toInt(), 102);
     QCOMPARE(changed.at(1).at(0).toInt(), 101);
+    QMutexLocker locker(&lock);
     QCOMPARE(times.size(), 2);
     QVERIFY2(times.at(0) >= PlaylistThread::kDelayMs, qPrintable(QString::number(times.at(0))));
-    QVERIFY2(times.at(1) - times.at(0) >= PlaylistThread::kDelayMs, qPrintable(QString::number(times.at(1))));
+    QVERIFY2(
+        times.at(1) - times.at(0) >= PlaylistThread::kDelayMs, qPrintable(QString::number(times.at(1) - times.at(0))));
 }
 
 void TestLPlayerList::onlyPlayableQueuesMoveOn()
