@@ -171,7 +171,7 @@ void PlayerWidget::buildForm()
     m_playlistBtn->setFixedSize(24, 24);
     m_playlistBtn->setFocusPolicy(Qt::WheelFocus);
     m_playlistBtn->setCursor(Qt::PointingHandCursor);
-    toolsLayout->addStretch(1);
+    // Left-aligned: the main window puts the volume popup's arrow over the volume button by this layout.
     toolsLayout->addWidget(m_modeBtn);
     toolsLayout->addWidget(m_voiceBtn);
     toolsLayout->addWidget(m_playlistBtn);
@@ -428,7 +428,8 @@ void PlayerWidget::onDurationChanged(qint64 duration)
     if (m_length <= 0 && duration > 0) {
         m_length = duration;
     }
-    refreshDuraiontext(0);
+    // The back end may tell the duration again while the track plays; the time keeps its position.
+    refreshDuraiontext(m_player->position());
 }
 
 void PlayerWidget::onTimeout()

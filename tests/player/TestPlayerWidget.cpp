@@ -88,6 +88,7 @@ private:
     int m_mp3 = 0; // 2 s
     int m_m4a = 0; // 2 s
     int m_long = 0; // 4 s
+    int m_longer = 0; // 20 s: time enough to pause mid-track on a busy machine
     int m_brokenMp3 = 0;
     int m_brokenM4a = 0;
     int m_missing = 0;
@@ -115,6 +116,10 @@ void TestPlayerWidget::initTestCase()
     m_m4a = m_library->addSong(QStringLiteral("Tone M4A"), QStringLiteral("music/tone.m4a"), QStringLiteral("00:02"));
     m_long =
         m_library->addSong(QStringLiteral("Long's tone"), QStringLiteral("music/long's.mp3"), QStringLiteral("00:04"));
+    QVERIFY2(PlayerFixture::makeTone(m_library->path(QStringLiteral("music/longer.mp3")), 20, 330, &error),
+        qPrintable(error));
+    m_longer =
+        m_library->addSong(QStringLiteral("Longer tone"), QStringLiteral("music/longer.mp3"), QStringLiteral("00:20"));
     m_brokenMp3 = m_library->addSong(QStringLiteral("Broken MP3"), QStringLiteral("music/broken.mp3"));
     m_brokenM4a = m_library->addSong(QStringLiteral("Broken M4A"), QStringLiteral("music/broken.m4a"));
     m_missing = m_library->addSong(QStringLiteral("Missing"), QStringLiteral("music/missing.mp3"));
@@ -381,9 +386,9 @@ void TestPlayerWidget::seekingAndHoldingTheSlider()
 
 void TestPlayerWidget::libraryRowRestartsAndTheBarResumes()
 {
-    playAndWait(m_long);
+    playAndWait(m_longer);
     waitForPosition(1200);
-    Playlist::Instance()->operateMusicState(m_long, false);
+    Playlist::Instance()->operateMusicState(m_longer, false);
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PausedState, kPlayTimeoutMs);
     const qint64 pausedAt = m_bar->player()->position();
     QVERIFY(pausedAt >= 1200);
@@ -393,7 +398,7 @@ void TestPlayerWidget::libraryRowRestartsAndTheBarResumes()
     QVERIFY(m_bar->player()->position() >= pausedAt - 100);
     // A library or queue row starts it again from the beginning.
     QSignalSpy restarted(m_bar->playList(), &LPlayerList::currentMediaChanged);
-    Playlist::Instance()->operateMusicState(m_long, true);
+    Playlist::Instance()->operateMusicState(m_longer, true);
     QCOMPARE(restarted.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PlayingState, kPlayTimeoutMs);
     QVERIFY(m_bar->player()->position() < pausedAt);
@@ -463,6 +468,7 @@ void TestPlayerWidget::playAllReplacesTheQueue()
         QStringList({QStringLiteral("Missing"),
             QStringLiteral("Broken M4A"),
             QStringLiteral("Broken MP3"),
+            QStringLiteral("Longer tone"),
             QStringLiteral("Long's tone"),
             QStringLiteral("Tone M4A"),
             QStringLiteral("Tone MP3")}));
@@ -470,7 +476,7 @@ void TestPlayerWidget::playAllReplacesTheQueue()
     QCOMPARE(label("playwd_musictitle")->text(), QStringLiteral("Missing"));
     // The missing newest file fails and the queue moves on to a file that plays.
     QTRY_VERIFY_WITH_TIMEOUT(
-        m_bar->playList()->getCurrentFileId() == m_long && m_bar->player()->state() == QMediaPlayer::PlayingState,
+        m_bar->playList()->getCurrentFileId() == m_longer && m_bar->player()->state() == QMediaPlayer::PlayingState,
         kPlayTimeoutMs);
 }
 
@@ -551,31 +557,31 @@ void TestPlayerWidget::thumbnails()
 void TestPlayerWidget::lastTrackRestoredByANewBar()
 {
     QVERIFY(Playlist::Instance()->addMusic(m_mp3, 1));
-    playAndWait(m_long);
-    QTRY_COMPARE_WITH_TIMEOUT(m_bar->length(), qint64(4000), kPlayTimeoutMs);
+    playAndWait(m_longer);
+    QTRY_COMPARE_WITH_TIMEOUT(m_bar->length(), qint64(20000), kPlayTimeoutMs);
     QMetaObject::invokeMethod(m_bar, "onClickvValueChanged", Q_ARG(int, PlayerWidget::kSliderMax / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(m_bar->player()->position() >= 2000, kPlayTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_bar->player()->position() >= 10000, kPlayTimeoutMs);
     QTest::mouseClick(button("playwd_playbtn"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PausedState, kPlayTimeoutMs);
     m_bar->onChangeCurrentVolume(70);
     QTest::mouseClick(button("playwd_recyclebtn"), Qt::LeftButton); // Shuffle
     CurMusicInfo stored;
     QCOMPARE(CurMusicInfo::read(LPlayerList::curMusicInfoPath(), &stored), CurMusicInfo::Read);
-    QCOMPARE(stored.fileId, m_long);
-    QVERIFY(stored.position >= 2000 && stored.position < 4000);
-    QCOMPARE(stored.length, 4000);
+    QCOMPARE(stored.fileId, m_longer);
+    QVERIFY(stored.position >= 10000 && stored.position < 20000);
+    QCOMPARE(stored.length, 20000);
     QCOMPARE(stored.mode, int(LPlayerList::Shuffle));
     QCOMPARE(stored.volume, 70);
 
     // A new bar, as at the next start: prepared, not playing.
     makeBar();
     QSignalSpy historyVolume(m_bar, &PlayerWidget::notifyHistoryVolume);
-    QCOMPARE(label("playwd_musictitle")->text(), QStringLiteral("Long's tone"));
-    QCOMPARE(m_bar->playList()->getCurrentFileId(), m_long);
+    QCOMPARE(label("playwd_musictitle")->text(), QStringLiteral("Longer tone"));
+    QCOMPARE(m_bar->playList()->getCurrentFileId(), m_longer);
     QCOMPARE(m_bar->playList()->playbackMode(), LPlayerList::Shuffle);
     QVERIFY(button("playwd_recyclebtn")->toolTip().contains(QLatin1String("Shuffle")));
     QCOMPARE(m_bar->player()->volume(), 70);
-    QCOMPARE(m_bar->length(), qint64(4000));
+    QCOMPARE(m_bar->length(), qint64(20000));
     QVERIFY(m_bar->findChild<QSlider *>(QStringLiteral("playwd_progessbar"))->value() >= PlayerWidget::kSliderMax / 2);
     QCOMPARE(m_bar->player()->state(), QMediaPlayer::StoppedState);
     QVERIFY(historyVolume.wait(PlayerWidget::kRestoreVolumeMs * 3));
