@@ -90,8 +90,11 @@ void Playlist::playAllLibraryMusic(int categoryId)
     if (records.isEmpty()) {
         return;
     }
-    db->playlistRemoveByCategoryId(categoryId);
-    db->playlistInsertItems(records, categoryId);
+    // One transaction: a failed write (a full disk) keeps the queue the user had.
+    if (!db->playlistReplaceCategory(records, categoryId)) {
+        qCWarning(lcPlayer) << "could not replace the play queue with the music library";
+        return;
+    }
     emit sShowPlayer(true);
     emit sRefreshMusics(categoryId);
     const LibraryItemPtr &first = records.first();

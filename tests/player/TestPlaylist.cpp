@@ -2,6 +2,7 @@
 // it sends, in which order.
 
 #include "data/Database.h"
+#include "data/DatabaseTestUtil.h"
 #include "player/PlayerFixture.h"
 #include "player/Playlist.h"
 #include "support/TestAppObjects.h"
@@ -35,6 +36,7 @@ private slots:
     void removedRecordsLeaveTheQueue();
     void clearHidesThePlayer();
     void operateAndNotify();
+    void failedWritesKeepTheQueue();
 
 private:
     QStringList rows(int category) const;
@@ -238,6 +240,26 @@ void TestPlaylist::operateAndNotify()
     Playlist::Instance()->notifyMusicPlayState(-1, Playlist::Stopped);
     QCOMPARE(m_events,
         QStringList({QStringLiteral("operate:7,1"), QStringLiteral("operate:7,2"), QStringLiteral("state:-1,0")}));
+}
+
+void TestPlaylist::failedWritesKeepTheQueue()
+{
+    const int queued = m_library->addSong(QStringLiteral("queued"), QStringLiteral("music/queued.mp3"));
+    const int other = m_library->addSong(QStringLiteral("other"), QStringLiteral("music/other.mp3"));
+    QVERIFY(Playlist::Instance()->addMusic(queued, 1));
+    // A full disk, as the database reports it, for every new queue row.
+    const QString path = Database::Instance()->path();
+    QCOMPARE(DatabaseTestUtil::run(path,
+                 {QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON playlist "
+                                 "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END")}),
+        QString());
+    m_events.clear();
+    QVERIFY(!Playlist::Instance()->addMusic(other, 1));
+    Playlist::Instance()->playAllLibraryMusic(1);
+    QCOMPARE(DatabaseTestUtil::run(path, {QStringLiteral("DROP TRIGGER full_disk")}), QString());
+    // Nothing is announced as added or replaced, and the queue the user had is still there.
+    QCOMPARE(m_events, QStringList{QStringLiteral("show:true")});
+    QCOMPARE(rows(1), QStringList{QStringLiteral("queued")});
 }
 
 QTEST_MAIN(TestPlaylist)
