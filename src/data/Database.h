@@ -217,6 +217,9 @@ public:
     int playlistInsert(int fileId, int categoryId, const QString &path, const QString &title, const QString &duration);
     void playlistInsertItems(const QVector<QSharedPointer<LibraryItem>> &items, int categoryId);
     void playlistInsertItems(const QVector<QSharedPointer<PlaylistItem>> &items);
+    // Replaces the category's rows with the records, in order, in one transaction; false, with the old rows kept,
+    // when any statement fails.
+    bool playlistReplaceCategory(const QVector<QSharedPointer<LibraryItem>> &items, int categoryId);
     int playlistGetIdByFileIdAndCategoryId(int fileId, int categoryId);
     void playlistRemoveByFileId(int fileId);
     void playlistRemoveByCategoryId(int categoryId);
@@ -258,6 +261,8 @@ private:
     // Prepares `sql` on `query`, binds `values` to its "?" placeholders in order and executes it. On failure writes one
     // log line with `tag`, the statement and the error (never the values), returns false.
     bool runStatement(QSqlQuery &query, const QString &tag, const QString &sql, const QVariantList &values = {});
+    // The insert statements of playlistInsertItems, inside the caller's transaction on `db`.
+    bool insertPlaylistRows(QSqlDatabase &db, const QVector<QSharedPointer<LibraryItem>> &items, int categoryId);
     // Runs a statement that returns no rows.
     bool execBound(const QString &tag, const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row id, 0 on failure.

@@ -74,6 +74,15 @@ void Database::playlistInsertItems(const QVector<QSharedPointer<LibraryItem>> &i
     if (!db.transaction()) {
         return;
     }
+    if (!insertPlaylistRows(db, items, categoryId)) {
+        db.rollback();
+        return;
+    }
+    db.commit();
+}
+
+bool Database::insertPlaylistRows(QSqlDatabase &db, const QVector<QSharedPointer<LibraryItem>> &items, int categoryId)
+{
     for (int from = 0; from < items.size(); from += kRowsPerStatement) {
         const int count = qMin(kRowsPerStatement, items.size() - from);
         QVariantList values;
@@ -85,11 +94,28 @@ void Database::playlistInsertItems(const QVector<QSharedPointer<LibraryItem>> &i
         const QString sql = QStringLiteral("INSERT INTO playlist(fileId, categoryId, path, title, duration ) values")
             + rowPlaceholders(count, 5) + QLatin1Char(';');
         if (!runStatement(query, QStringLiteral("Database::playlistInsertItems"), sql, values)) {
-            db.rollback();
-            return;
+            return false;
         }
     }
-    db.commit();
+    return true;
+}
+
+bool Database::playlistReplaceCategory(const QVector<QSharedPointer<LibraryItem>> &items, int categoryId)
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        return false;
+    }
+    QSqlQuery remove(db);
+    if (!runStatement(remove,
+            QStringLiteral("Database::playlistReplaceCategory"),
+            QStringLiteral("DELETE FROM playlist WHERE categoryId=?"),
+            {categoryId})
+        || !insertPlaylistRows(db, items, categoryId) || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
 }
 
 void Database::playlistInsertItems(const QVector<QSharedPointer<PlaylistItem>> &items)

@@ -1,0 +1,148 @@
+// Start of playback: from the player's play entry (Playlist::playMusic, what a library row's play button calls) to
+// the media back end playing the file with its first buffers through, against a bare QMediaPlayer in the same
+// process asked to play the same file the same way and timed to the same moment. Rounds alternate between the two
+// sides and between two files, so each round loads a new file; medians and their ratio are printed.
+// Usage: bench_player_start [rounds]   (target: the player under 300 ms)
+
+#include "config/InitSkin.h"
+#include "data/Database.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "engine/Search.h"
+#include "player/PlayerFixture.h"
+#include "player/PlayerWidget.h"
+#include "player/Playlist.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+// Runs `start` and returns the ms until `player` plays with its media buffered; -1 after 10 s.
+qint64 timeToPlaying(QMediaPlayer *player, const std::function<void()> &start)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 elapsed = -1;
+    auto check = [&] {
+        if (elapsed < 0 && player->state() == QMediaPlayer::PlayingState
+            && player->mediaStatus() == QMediaPlayer::BufferedMedia) {
+            elapsed = clock.elapsed();
+            loop.quit();
+        }
+    };
+    const auto a = QObject::connect(player, &QMediaPlayer::stateChanged, &loop, check);
+    const auto b = QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &loop, check);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    clock.start();
+    start();
+    check();
+    if (elapsed < 0) {
+        loop.exec();
+    }
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    return elapsed;
+}
+
+void stopAndSettle(QMediaPlayer *player)
+{
+    player->stop();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TestSupport::initTestEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
+    auto objects = TestSupport::makeAppObjects();
+    InitSkin();
+    DataManage::Instance();
+
+    const QString folder = TestSupport::testRoot() + QStringLiteral("/Music");
+    QDir().mkpath(folder + QStringLiteral("/music"));
+    PlayerFixture::Library library(folder);
+    const QStringList files{QStringLiteral("music/first.mp3"), QStringLiteral("music/second.mp3")};
+    QList<int> ids;
+    for (const QString &file : files) {
+        QString error;
+        if (!PlayerFixture::makeTone(library.path(file), 30, 440, &error)) {
+            std::fprintf(stderr, "no fixture: %s\n", qPrintable(error));
+            return 1;
+        }
+        ids << library.addSong(file, file, QStringLiteral("00:30"));
+    }
+
+    PlayerWidget bar;
+    bar.resize(1200, 60);
+    bar.show();
+    QMediaPlayer bare(nullptr, QMediaPlayer::LowLatency);
+
+    // One round of each untimed, so both sides start warm.
+    timeToPlaying(bar.player(), [&] { Playlist::Instance()->playMusic(ids.at(0), 1); });
+    stopAndSettle(bar.player());
+    timeToPlaying(&bare, [&] {
+        bare.setMedia(QUrl::fromLocalFile(library.path(files.at(0))));
+        bare.play();
+    });
+    stopAndSettle(&bare);
+
+    std::vector<qint64> player;
+    std::vector<qint64> reference;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const int which = (round + 1) % 2;
+        const qint64 p = timeToPlaying(bar.player(), [&] { Playlist::Instance()->playMusic(ids.at(which), 1); });
+        stopAndSettle(bar.player());
+        const qint64 r = timeToPlaying(&bare, [&] {
+            bare.setMedia(QUrl::fromLocalFile(library.path(files.at(which))));
+            bare.play();
+        });
+        stopAndSettle(&bare);
+        if (p < 0 || r < 0) {
+            std::fprintf(stderr, "round %d: playback did not start\n", round);
+            return 1;
+        }
+        player.push_back(p);
+        reference.push_back(r);
+        ratios.push_back(r > 0 ? double(p) / double(r) : 1.0);
+        std::printf("round %2d: player %4lld ms, bare QMediaPlayer %4lld ms\n", round, p, r);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("median start of playback: player %lld ms, bare QMediaPlayer %lld ms, ratio %.2f (target: player "
+                "under 300 ms)\n",
+        median(player),
+        median(reference),
+        ratios[ratios.size() / 2]);
+
+    bar.deleteLaters();
+    DataManage::DeleteInstance();
+    Search::Instance()->stop();
+    Brelvox::Instance()->TerminationAll();
+    return 0;
+}
