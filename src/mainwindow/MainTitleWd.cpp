@@ -14,6 +14,7 @@
 #include "widgets/IconRedPointButton.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     initSkin();
     setCursor(Qt::ArrowCursor);
     onUserInfoUpdate(0);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_clipboardChanged = true; });
     // Links copied before the application started are not offered.
     saveClipboardTextToPastedUrl();
     m_searchEdit->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -135,6 +135,7 @@ protected:
 private:
     void buildForm();
     void initSkin();
+    void readClipboardIfChanged();
     void applyMenuLanguage(const char *code);
 
     QWidget *m_pParent;
@@ -142,6 +143,10 @@ private:
     QString m_loginText;
     QPointer<QMenu> m_pOptionMenu;
     QString m_pastedUrls;
+    // The clipboard's text and its normalised links as last read; read again once the clipboard reports a change.
+    QString m_clipboardText;
+    QString m_clipboardLinks;
+    bool m_clipboardChanged = true;
     bool m_searchExpanded = false;
     bool m_ownWindowButtons = false;
     // The window's place before the maximise button was pressed, given back by the restore button.
