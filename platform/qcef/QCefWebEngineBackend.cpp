@@ -5,6 +5,7 @@
 #include "qcef/QCefSetting.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -20,6 +21,39 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+// Stops the web channel's property-update timer once a page's client has gone idle. The channel starts a 50 ms
+// timer when the page reports it is idle and lets it run, sending nothing, for as long as the page stays open: a
+// wake-up twenty times a second per page. Blocking and unblocking updates stops the timer and sends any update
+// that was waiting, so nothing a page expects is lost; a later update starts the timer again as before.
+class QCefChannelIdleFilter : public QObject
+{
+public:
+    explicit QCefChannelIdleFilter(QWebChannel *channel)
+        : QObject(channel)
+        , m_channel(channel)
+    {
+        const QObjectList children = channel->children();
+        for (QObject *child : children) {
+            if (qstrcmp(child->metaObject()->className(), "QMetaObjectPublisher") == 0) {
+                child->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            m_channel->setBlockUpdates(true);
+            m_channel->setBlockUpdates(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWebChannel *m_channel;
+};
 
 // The program-side end of the bridge object: pages reach invokeMethod through the web channel.
 class QCefBridgeEndpoint : public QObject
@@ -186,6 +220,7 @@ QCefWebEngineBackend::QCefWebEngineBackend(QObject *parent)
     m_page = new QCefWebEnginePage(m_profile, this);
     m_endpoint = new QCefBridgeEndpoint(this);
     m_channel = new QWebChannel(this);
+    new QCefChannelIdleFilter(m_channel);
     m_channel->registerObject(bridgeName, m_endpoint);
     m_page->setWebChannel(m_channel, QWebEngineScript::MainWorld);
 

@@ -1,5 +1,6 @@
 #include "account/LoginWindow.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -13,4 +14,9 @@ LoginWindow::LoginWindow(QWidget *parent)
     auto *label = new QLabel(tr("Log in"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
+    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("closeButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
 }

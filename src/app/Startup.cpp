@@ -277,6 +277,11 @@ void stopHandingOff()
 int korvane_main(int &argc, char **argv)
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    // Qt's network layer otherwise lists every network interface every 10 s for as long as the program runs, to
+    // report connectivity changes that nothing here reads.
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT")) {
+        qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
+    }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

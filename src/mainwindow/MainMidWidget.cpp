@@ -300,7 +300,6 @@ void MainMidWidget::connectSignals()
     connect(m_sitesWd, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
     connect(m_sitesWd, &CefBrowserWidget::switchToDownloadView, this, &MainMidWidget::onSwitchToDownloadView);
     connect(m_sitesWd, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
-    connect(m_sitesWd, &CefBrowserWidget::searchUrl, this, &MainMidWidget::onSearchKeyword);
     connect(m_sitesWd, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
 
     connect(m_downloadingWd, &DownloadingWd::sDownloadingCountChanged, this, &MainMidWidget::onDownloadingCountChanged);

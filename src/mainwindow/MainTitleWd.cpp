@@ -8,20 +8,24 @@
 #include "config/EditionSettings.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
+#include "system/WindowButtons.h"
 #include "web/CefBridge.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/IconRedPointButton.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -60,9 +64,18 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     for (QPushButton *button : {m_minBtn, m_resBtn, m_maxBtn, m_closeBtn}) {
         button->hide();
     }
+    // Where the desktop draws no buttons for a frameless window, the bar's own are the only way to minimise,
+    // maximise or close it with the mouse; the restore button replaces the maximise button while maximised.
+    m_ownWindowButtons = !platformDrawsFramelessWindowButtons();
+    if (m_ownWindowButtons) {
+        m_minBtn->show();
+        m_maxBtn->show();
+        m_closeBtn->show();
+    }
     initSkin();
     setCursor(Qt::ArrowCursor);
     onUserInfoUpdate(0);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_clipboardChanged = true; });
     // Links copied before the application started are not offered.
     saveClipboardTextToPastedUrl();
     m_searchEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -458,28 +471,95 @@ void MainTitleWd::onMaxBtnClicked()
 {
     QWidget *window = m_pParent->window();
     if (window->isMaximized()) {
-        window->showNormal();
-    } else {
-        window->showMaximized();
+        onResBtnClicked();
+        return;
     }
+    m_normalGeometry = window->geometry();
+    window->showMaximized();
+    // Without a window manager nothing resizes a maximised window: it takes the screen's work area itself.
+    if (const QScreen *screen = window->screen()) {
+        window->setGeometry(screen->availableGeometry());
+    }
+    onWindowShowState(true);
 }
 
 void MainTitleWd::onResBtnClicked()
 {
-    onMaxBtnClicked();
+    QWidget *window = m_pParent->window();
+    window->showNormal();
+    if (m_normalGeometry.isValid()) {
+        window->setGeometry(m_normalGeometry);
+    }
+    onWindowShowState(false);
 }
 
 void MainTitleWd::onCloseBtnClicked()
 {
+    // The window's close runs its close sequence: the questions, the tray, or quitting.
     m_pParent->window()->close();
 }
 
 void MainTitleWd::onWindowShowState(bool showmax)
 {
-    // The window buttons are hidden in this layout; the swap only matters where they are shown.
-    if (m_maxBtn->isHidden() && m_resBtn->isHidden()) {
+    if (!m_ownWindowButtons) {
         return;
     }
     m_resBtn->setVisible(showmax);
     m_maxBtn->setVisible(!showmax);
+}
+
+// ---- Moving the window by the bar ------------------------------------------------------------------------------
+
+void MainTitleWd::mousePressEvent(QMouseEvent *event)
+{
+    // The window has no frame of its own; where the desktop does not draw one, the bar's free space is its handle.
+    if (!m_ownWindowButtons || event->button() != Qt::LeftButton || m_pParent->window()->isMaximized()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPoint = event->globalPos();
+    m_dragOffset = event->globalPos() - m_pParent->window()->pos();
+}
+
+void MainTitleWd::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    QWidget *window = m_pParent->window();
+    if (!m_dragging) {
+        // A press alone is not a move: a double click must still reach the bar.
+        if ((event->globalPos() - m_pressPoint).manhattanLength() < QApplication::startDragDistance()) {
+            return;
+        }
+        // The window manager moves the window where it can (and snaps it to edges); without one the bar does.
+        QWindow *handle = window->windowHandle();
+        if (handle && handle->startSystemMove()) {
+            m_pressed = false;
+            return;
+        }
+        m_dragging = true;
+    }
+    window->move(event->globalPos() - m_dragOffset);
+}
+
+void MainTitleWd::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MainTitleWd::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_ownWindowButtons && event->button() == Qt::LeftButton) {
+        m_pressed = false;
+        m_dragging = false;
+        onMaxBtnClicked();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }

@@ -11,7 +11,9 @@
 #include "config/LanguageNotify.h"
 
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -47,6 +49,8 @@ public:
     QMenu *optionMenu() const { return m_pOptionMenu; }
     QString pastedUrls() const { return m_pastedUrls; }
     bool isSearchExpanded() const { return m_searchExpanded; }
+    // The bar shows its own minimise, maximise (or restore) and close buttons.
+    bool hasOwnWindowButtons() const { return m_ownWindowButtons; }
 
     // The normalised link list of a text: its links without repeats, in text order, each followed by "\n".
     static QString normalizedLinks(const QString &text);
@@ -109,7 +113,8 @@ public slots:
     void onOptCheckUpdate();
     void onOptAbout();
 
-    // The bar has no page-history buttons and its window buttons stay hidden.
+    // The bar has no page-history buttons. Its window buttons show only where the desktop draws none for a
+    // frameless window (hasOwnWindowButtons); the maximise and restore buttons follow the window's state.
     void onShowCurrentPageHistory(int pageId, bool show);
     void onPageActionChanged(int page, int pageAction);
     void onPreBtnEnable(bool enable);
@@ -122,10 +127,15 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void buildForm();
     void initSkin();
+    void readClipboardIfChanged();
     void applyMenuLanguage(const char *code);
 
     QWidget *m_pParent;
@@ -133,7 +143,19 @@ private:
     QString m_loginText;
     QPointer<QMenu> m_pOptionMenu;
     QString m_pastedUrls;
+    // The clipboard's text and its normalised links as last read; read again once the clipboard reports a change.
+    QString m_clipboardText;
+    QString m_clipboardLinks;
+    bool m_clipboardChanged = true;
     bool m_searchExpanded = false;
+    bool m_ownWindowButtons = false;
+    // The window's place before the maximise button was pressed, given back by the restore button.
+    QRect m_normalGeometry;
+    // A left press on the bar's free space, and whether it has become a move of the window.
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressPoint;
+    QPoint m_dragOffset;
 
     QLabel *m_logo = nullptr;
     QLabel *m_appTitle = nullptr;

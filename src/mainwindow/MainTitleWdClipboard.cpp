@@ -24,19 +24,33 @@ QString MainTitleWd::normalizedLinks(const QString &text)
     return list;
 }
 
+void MainTitleWd::readClipboardIfChanged()
+{
+    // Reading the clipboard is a round trip to its owner; it is read again only after it reported a change.
+    if (!m_clipboardChanged) {
+        return;
+    }
+    m_clipboardChanged = false;
+    m_clipboardText = clipboard_text();
+    m_clipboardLinks = normalizedLinks(m_clipboardText);
+}
+
 void MainTitleWd::saveClipboardTextToPastedUrl()
 {
-    m_pastedUrls = normalizedLinks(clipboard_text());
+    m_clipboardChanged = true;
+    readClipboardIfChanged();
+    m_pastedUrls = m_clipboardLinks;
 }
 
 void MainTitleWd::timeOut()
 {
-    const QString links = normalizedLinks(clipboard_text());
+    readClipboardIfChanged();
+    const QString links = m_clipboardLinks;
     if (links.isEmpty() || links == m_pastedUrls || PasteUrlDialog::_bOpen) {
         m_pasteBtn->showRedPoint(false, kBadge);
         return;
     }
-    const QString text = clipboard_text().trimmed();
+    const QString text = m_clipboardText.trimmed();
     bool supported = false;
     for (const QString &link : format_urls_text_keepall(text)) {
         if (Brelvox::Instance()->IsUrlInSupportedSites(link)) {

@@ -253,6 +253,7 @@ void MainWindow::connectSignals()
     });
     // The navigation hub's settings request reaches the middle area through its own connection.
     connect(m_titleWd, &MainTitleWd::sChangePwd, this, &MainWindow::onOpenChangePwdDialog);
+    connect(this, &BaseDialog::windowShowState, m_titleWd, &MainTitleWd::onWindowShowState);
     connect(m_midWd, &MainMidWidget::hasPreQueue, m_titleWd, &MainTitleWd::onPreBtnEnable);
     connect(m_midWd, &MainMidWidget::hasBackQueue, m_titleWd, &MainTitleWd::onBackBtnEnable);
     connect(m_titleWd, &MainTitleWd::searchKeyword, this, &MainWindow::onSearchKeyword);
@@ -443,6 +444,10 @@ bool MainWindow::copyScriptRuntime(const QString &source, const QString &target)
 
 bool MainWindow::event(QEvent *event)
 {
+    // The title bar's maximise and restore buttons follow the window's state, whoever changed it.
+    if (event->type() == QEvent::WindowStateChange) {
+        emit windowShowState(isMaximized());
+    }
     // The main window takes none of the dialog shell's own handling (Escape, default buttons).
     return QWidget::event(event);
 }

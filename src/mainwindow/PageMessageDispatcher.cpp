@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QSysInfo>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QWidget>
 
 namespace
@@ -270,19 +269,29 @@ QString PageMessageDispatcher::productText()
 
 QString PageMessageDispatcher::mailToLink(const QString &link, const QString &country)
 {
-    QUrl url(link.trimmed(), QUrl::StrictMode);
+    // The page puts its text last, after "body=": the rest of the link is that text, "&" and "=" included. It may
+    // arrive raw or percent-encoded; it is decoded here so that it is encoded exactly once below.
+    const QString trimmed = link.trimmed();
+    const int questionAt = trimmed.indexOf(QLatin1String("?body="));
+    const int ampersandAt = trimmed.indexOf(QLatin1String("&body="));
+    const int bodyAt = questionAt < 0 ? ampersandAt : ampersandAt < 0 ? questionAt : qMin(questionAt, ampersandAt);
+    QString body;
+    if (bodyAt >= 0) {
+        body = QUrl::fromPercentEncoding(trimmed.mid(bodyAt + 6).toUtf8());
+    }
+    QUrl url(bodyAt >= 0 ? trimmed.left(bodyAt) : trimmed, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0) {
         return QString();
     }
-    // A page may name the address and the subject; the body is ours, so nothing a page writes there is sent.
-    QUrlQuery query(url);
-    query.removeAllQueryItems(QStringLiteral("body"));
-    url.setQuery(query);
+    url.setScheme(QStringLiteral("mailto"));
     url.setFragment(QString());
-    const QString body = QStringLiteral("\nProduct: ") + productText() + QStringLiteral("\nOs Version: ")
+    if (url.query().isEmpty()) {
+        url.setQuery(QString());
+    }
+    body += QStringLiteral("\nProduct: ") + productText() + QStringLiteral("\nOs Version: ")
         + QSysInfo::prettyProductName() + QStringLiteral("\nCountry: ") + country;
     QString head = url.toString(QUrl::FullyEncoded);
-    head += query.isEmpty() ? QStringLiteral("?body=") : QStringLiteral("&body=");
+    head += url.hasQuery() ? QStringLiteral("&body=") : QStringLiteral("?body=");
     return head + QString::fromLatin1(QUrl::toPercentEncoding(body));
 }
 

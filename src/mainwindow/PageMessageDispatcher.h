@@ -83,8 +83,9 @@ public:
     // The row index the last "download-index" gave (-1 before any); sent with every later "detail-url".
     int downloadIndex() const { return m_downloadIndex; }
 
-    // The mail link opened for a page's "mail-to" link: mailto only, the page's own body parameters dropped and a
-    // body with the product, system and country lines added. Empty for a link that is not mailto.
+    // The mail link opened for a page's "mail-to" link: mailto only. Everything after the link's first "body="
+    // parameter is the page's text; it is kept, followed by the product, system and country lines, and the whole
+    // body is percent-encoded once as the link's last parameter. Empty for a link that is not mailto.
     static QString mailToLink(const QString &link, const QString &country);
     // The product line of a mail body: application name, platform name and version (with the parse engine's
     // runtime version when known).

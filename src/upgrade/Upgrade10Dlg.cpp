@@ -1,5 +1,6 @@
 #include "upgrade/Upgrade10Dlg.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,6 +16,11 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     m_remark->setTextFormat(Qt::PlainText);
     layout->addWidget(m_version);
     layout->addWidget(m_remark);
+    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("closeButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
 }
 
 void Upgrade10Dlg::setVersion(const QString &version)

@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeProgress10Dlg.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +13,11 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Downloading the update"), this));
     s_instance = this;
+    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("closeButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
 }
 
 UpgradeProgress10Dlg::~UpgradeProgress10Dlg()

@@ -138,7 +138,6 @@ void CefBrowserWidget::initCefSlot(MultiCefBrowser *page, CefViewWidget *view)
         connect(page, &MultiCefBrowser::pageLoaded, this, &CefBrowserWidget::onPageLoaded);
         connect(page, &MultiCefBrowser::backToBlank, this, &CefBrowserWidget::onPageBackToBlank);
         connect(page, &MultiCefBrowser::showHelp, this, &CefBrowserWidget::showHelp);
-        connect(page, &MultiCefBrowser::searchUrl, this, &CefBrowserWidget::searchUrl);
         connect(this, &CefBrowserWidget::sBallAnimation, page, &MultiCefBrowser::onBallAnimation);
     }
     CefBridge *bridge = CefBridge::Instance();

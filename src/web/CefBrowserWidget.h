@@ -64,7 +64,6 @@ signals:
     // An input: every tab's page flies its ball.
     void sBallAnimation();
     void showHelp();
-    void searchUrl(const QString &url);
     void switchToSitePage();
 
 protected:

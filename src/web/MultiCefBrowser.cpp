@@ -15,6 +15,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/BallWd.h"
 #include "widgets/FocusLineEdit.h"
+#include "widgets/Pages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -633,8 +634,9 @@ void MultiCefBrowser::onParseBtnClicked()
         }
         if (is_playlist_url(m_pageUrl) || is_playlist_by_tiktok(m_pageUrl) || is_account_by_tiktok(m_pageUrl)
             || is_hashtag_by_tiktok(m_pageUrl) || is_search_by_tiktok(m_pageUrl)) {
-            // A list page is searched as if typed into the title bar.
-            emit searchUrl(m_pageUrl);
+            // A list page is searched as if typed into the title bar: the hub shows it in the search box, then the
+            // main window's search dispatch starts the search.
+            Pages::Instance()->searchPlaylistUrl(m_pageUrl);
             return;
         }
     }

@@ -6,8 +6,9 @@
 // it, an arrow tip pointing at the button and a flying ball. The page follows its view through the bridge's
 // signals and acts only on those of its own page id.
 //
-// Signals to pages built elsewhere: searchUrl(url) asks for a list page to be searched as if typed into the title
-// bar; parseUrl(url) asks the parse panel in parseFloatWd() to parse that page. The panel answers through
+// A list page (a playlist, a short-video account, tag or search) is handed to the navigation hub's playlist search,
+// which puts it into the title bar's search box and starts the search. Signal to pages built elsewhere: parseUrl(url)
+// asks the parse panel in parseFloatWd() to parse that page. The panel answers through
 // onHideWebParseWd and onHideAndStopParse. GUI thread only.
 
 #include "config/LanguageNotify.h"
@@ -108,7 +109,6 @@ signals:
     void switchToHome();
     void switchToDownloadView();
     void parseUrl(const QString &url);
-    void searchUrl(const QString &url);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -20,11 +20,20 @@ void IconRedPointButton::showPicture(const QPixmap &pixmap)
 
 void IconRedPointButton::showRedPoint(bool show, const QRect &rect)
 {
-    m_redPoint->setGeometry(rect);
+    // Callers repeat the same request on a timer: a new style sheet re-polishes the dot and the widgets around
+    // it every time, so the dot is only restyled when its size changes.
+    const QString sheet =
+        QStringLiteral("background: %1;border-radius: %2px;").arg(AppColor::Instance()->badge()).arg(rect.width() / 2);
+    if (m_redPoint->size() != rect.size()) {
+        m_redPoint->resize(rect.size());
+    }
     m_redPoint->move(m_redPointX, 4);
-    m_redPoint->setStyleSheet(
-        QStringLiteral("background: %1;border-radius: %2px;").arg(AppColor::Instance()->badge()).arg(rect.width() / 2));
-    m_redPoint->setVisible(show);
+    if (m_redPoint->styleSheet() != sheet) {
+        m_redPoint->setStyleSheet(sheet);
+    }
+    if (m_redPoint->isVisibleTo(this) != show) {
+        m_redPoint->setVisible(show);
+    }
 }
 
 void IconRedPointButton::mousePressEvent(QMouseEvent *event)

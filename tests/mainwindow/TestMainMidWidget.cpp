@@ -11,11 +11,13 @@
 #include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "engine/Search.h"
 #include "library/DownloadedMainWd.h"
 #include "library/DownloadingWd.h"
 #include "mainwindow/HowToDownload10.h"
 #include "mainwindow/HowToDownloadForSites10.h"
 #include "mainwindow/MainMidWidget.h"
+#include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
@@ -28,7 +30,9 @@
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
 #include "web/TabWidget.h"
+#include "widgets/FocusLineEdit.h"
 #include "widgets/MenuButton.h"
 #include "widgets/Pages.h"
 
@@ -125,6 +129,7 @@ private slots:
     void sitesGuideOnFirstBrowse();
     void settingsDialog();
     void pagesHubReachesTheArea();
+    void fastDownloadOnAListPageStartsItsSearch();
     void shutdown();
 
 private:
@@ -734,6 +739,26 @@ void TestMainMidWidget::pagesHubReachesTheArea()
     QTRY_VERIFY(FakeCefViewBackend::of(sites->lastView())
                     ->loads()
                     .contains(QUrl(QStringLiteral("https://site.example.test/a"))));
+}
+
+void TestMainMidWidget::fastDownloadOnAListPageStartsItsSearch()
+{
+    // The site page's fast-download button on a playlist page runs that page as a search, as if typed into the
+    // title bar: the box shows the link, the search starts and the results page comes up.
+    const QString list = QStringLiteral("https://www.youtube.com/playlist?list=PL1234567890abcdef");
+    QSignalSpy keyword(Search::Instance(), &Search::sSearchKeyword);
+    m_mid->onSwitchToPage(PAGE_SITES_BROWSER, false);
+    delete m_mid->findChild<HowToDownloadForSites10 *>();
+    auto *sites = m_mid->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+    MultiCefBrowser *page = sites->currentWebWd();
+    QVERIFY(page);
+    page->loadUrl(list, false);
+    QTest::mouseClick(page->parseButton(), Qt::LeftButton);
+    QCOMPARE(keyword.count(), 1);
+    QCOMPARE(keyword.first().at(0).toString(), list);
+    QCOMPARE(m_mainWindow->titleWd()->searchEditWd()->text(), list);
+    QCOMPARE(visiblePages(), QStringList{QStringLiteral("mid_search_page")});
+    QVERIFY(!page->isParsePanelOpen());
 }
 
 void TestMainMidWidget::shutdown()

@@ -74,6 +74,7 @@ private slots:
     void cleanup();
 
     void formAndHiddenButtons();
+    void windowButtonsActOnTheWindow();
     void accountArea();
     void accountAreaHiddenByEdition();
     void accountPopupPlacement_data();
@@ -192,20 +193,82 @@ void TestMainTitleWd::formAndHiddenButtons()
     QCOMPARE(m_title->searchEditWd()->placeholderText(), QStringLiteral("Search or Paste URL"));
     m_title->setVersion(QStringLiteral("10.9.5_2025.1"));
     QCOMPARE(m_title->findChild<QLabel *>(QStringLiteral("appVersion"))->text(), QStringLiteral("10.9.5_2025.1"));
-    // The window buttons and the help button stay hidden whatever the window does.
-    const QStringList hidden = {QStringLiteral("title_minbtn"),
-        QStringLiteral("title_resbtn"),
-        QStringLiteral("title_maxbtn"),
-        QStringLiteral("title_closebtn"),
-        QStringLiteral("title_question_btn")};
-    for (bool maximised : {true, false}) {
-        m_title->onWindowShowState(maximised);
-        for (const QString &name : hidden) {
-            QVERIFY2(!m_title->findChild<QWidget *>(name)->isVisible(), qPrintable(name));
-        }
-    }
+    // The help button stays hidden. Linux draws no buttons for a frameless window, so the bar shows its own:
+    // minimise, maximise (restore while maximised) and close.
+    QVERIFY(!m_title->findChild<QWidget *>(QStringLiteral("title_question_btn"))->isVisible());
+    QVERIFY(m_title->hasOwnWindowButtons());
+    auto *minimise = m_title->findChild<QPushButton *>(QStringLiteral("title_minbtn"));
+    auto *maximise = m_title->findChild<QPushButton *>(QStringLiteral("title_maxbtn"));
+    auto *restore = m_title->findChild<QPushButton *>(QStringLiteral("title_resbtn"));
+    auto *close = m_title->findChild<QPushButton *>(QStringLiteral("title_closebtn"));
     QVERIFY(m_title->findChild<QWidget *>(QStringLiteral("title_optbtn"))->isVisible());
+    QVERIFY(minimise->isVisible() && maximise->isVisible() && close->isVisible());
+    QVERIFY(!restore->isVisible());
+    m_title->onWindowShowState(true);
+    QVERIFY(restore->isVisible() && !maximise->isVisible());
+    m_title->onWindowShowState(false);
+    QVERIFY(!restore->isVisible() && maximise->isVisible());
+
+    // Tooltips, pictures and the pointing hand as the edition styles them; no text on the buttons.
+    const QList<QPair<QPushButton *, QString>> buttons = {{minimise, QStringLiteral("Minimize")},
+        {maximise, QStringLiteral("Maximize")},
+        {restore, QStringLiteral("Restore")},
+        {close, QStringLiteral("Close")}};
+    const QStringList pictures = {QStringLiteral("nav_min"),
+        QStringLiteral("nav_max"),
+        QStringLiteral("nav_restore"),
+        QStringLiteral("nav_close")};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton *button = buttons.at(i).first;
+        QVERIFY2(button->toolTip().contains(buttons.at(i).second), qPrintable(button->toolTip()));
+        QVERIFY(button->text().isEmpty());
+        QCOMPARE(button->size(), QSize(24, 24));
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(
+            button->styleSheet().contains(QStringLiteral(":/image/title_tool/korv/%1\\@2x.png").arg(pictures.at(i))));
+    }
+    // The buttons sit at the right end of the bar, after the option button.
+    const QWidget *option = m_title->findChild<QWidget *>(QStringLiteral("title_optbtn"));
+    QVERIFY(option->mapTo(m_title, QPoint()).x() < minimise->mapTo(m_title, QPoint()).x());
+    QVERIFY(minimise->mapTo(m_title, QPoint()).x() < maximise->mapTo(m_title, QPoint()).x());
+    QVERIFY(maximise->mapTo(m_title, QPoint()).x() < close->mapTo(m_title, QPoint()).x());
+    QVERIFY(close->mapTo(m_title, QPoint()).x() + close->width() <= m_title->width());
     TestSupport::saveScreenshot(m_title, QStringLiteral("mainwindow-title-bar"));
+}
+
+void TestMainTitleWd::windowButtonsActOnTheWindow()
+{
+    auto *maximise = m_title->findChild<QPushButton *>(QStringLiteral("title_maxbtn"));
+    auto *restore = m_title->findChild<QPushButton *>(QStringLiteral("title_resbtn"));
+    const QRect normal = m_window->geometry();
+
+    QTest::mouseClick(maximise, Qt::LeftButton);
+    QTRY_VERIFY(m_window->isMaximized());
+    QTRY_COMPARE(m_window->frameGeometry().size(), m_window->screen()->availableGeometry().size());
+    QVERIFY(restore->isVisible() && !maximise->isVisible());
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTRY_VERIFY(!m_window->isMaximized());
+    QTRY_COMPARE(m_window->geometry(), normal);
+    QVERIFY(!restore->isVisible() && maximise->isVisible());
+
+    // A double click on the bar's free space maximises and restores as well.
+    QWidget *freeSpace = m_title->findChild<QWidget *>(QStringLiteral("widget_3"));
+    QTest::mouseDClick(freeSpace, Qt::LeftButton, Qt::NoModifier, QPoint(400, 24));
+    QTRY_VERIFY(m_window->isMaximized());
+    QTest::mouseDClick(freeSpace, Qt::LeftButton, Qt::NoModifier, QPoint(400, 24));
+    QTRY_VERIFY(!m_window->isMaximized());
+    QTRY_COMPARE(m_window->geometry(), normal);
+
+    QTest::mouseClick(m_title->findChild<QPushButton *>(QStringLiteral("title_minbtn")), Qt::LeftButton);
+    QTRY_VERIFY(m_window->isMinimized());
+    m_window->showNormal();
+    QTRY_VERIFY(!m_window->isMinimized());
+
+    // Close closes the window the bar sits in (the main window's close sequence decides what that means).
+    QTest::mouseClick(m_title->findChild<QPushButton *>(QStringLiteral("title_closebtn")), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->isVisible());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void TestMainTitleWd::accountArea()

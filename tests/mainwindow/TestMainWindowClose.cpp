@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -38,6 +39,8 @@ private slots:
     void decisionTable_data();
     void decisionTable();
     void quittingWritesQueuedRowsOnce();
+    void titleBarCloseButtonRunsTheSequence_data();
+    void titleBarCloseButtonRunsTheSequence();
 
 private:
     std::unique_ptr<AppObjects> m_objects;
@@ -226,6 +229,75 @@ void TestMainWindowClose::quittingWritesQueuedRowsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(quit.count(), 1);
     QCOMPARE(ended, 1);
+}
+
+void TestMainWindowClose::titleBarCloseButtonRunsTheSequence_data()
+{
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("close tip closed without OK: stays")
+        << false << QStringList{"reject"} << QStringList{"CloseTipDialog"} << "stay";
+    QTest::newRow("close tip OK with the tray")
+        << false << QStringList{"tray"} << QStringList{"CloseTipDialog"} << "tray";
+    QTest::newRow("close tip OK with close") << false << QStringList{"exit"} << QStringList{"CloseTipDialog"} << "quit";
+    QTest::newRow("downloading, no: stays") << true << QStringList{"no"} << QStringList{"StdMessageBox"} << "stay";
+}
+
+void TestMainWindowClose::titleBarCloseButtonRunsTheSequence()
+{
+    // The title bar's own close button (shown where the desktop draws none) is the platform's close: the same
+    // questions, the tray or quitting.
+    QFETCH(bool, downloading);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, outcome);
+
+    Config::Instance()->setSettingHideCloseTipDialog(false);
+    Config::Instance()->setSettingUseSystemTrayWhenClose(false);
+    if (downloading) {
+        const LibraryItemPtr item(new LibraryItem);
+        item->resetParseCallbackId(4242);
+        m_hub->saveParseItemInfo(4242, item);
+    }
+    auto window = std::make_unique<MainWindow>();
+    int ended = 0;
+    window->setEndProgram([&ended] { ++ended; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy quit(window.get(), &MainWindow::sQuitStarted);
+
+    QStringList seen;
+    for (const QString &answer : qAsConst(answers)) {
+        DialogRunner::setNextAnswer([answer, &seen](QDialog *dialog) {
+            seen << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *tip = qobject_cast<CloseTipDialog *>(dialog)) {
+                if (answer == QLatin1String("reject")) {
+                    tip->reject();
+                    return;
+                }
+                tip->m_bTray = answer == QLatin1String("tray");
+                tip->accept();
+                return;
+            }
+            dialog->reject();
+        });
+    }
+    auto *close = window->findChild<QPushButton *>(QStringLiteral("title_closebtn"));
+    QVERIFY(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(seen, asked);
+    if (outcome == QLatin1String("quit")) {
+        QVERIFY(quit.wait(5000));
+        QCOMPARE(ended, 1);
+        QVERIFY(!window->isVisible());
+    } else {
+        QVERIFY(!window->isQuitting());
+        QCOMPARE(window->isMinimized(), outcome == QLatin1String("tray"));
+        QCOMPARE(ended, 0);
+    }
 }
 
 QTEST_MAIN(TestMainWindowClose)

@@ -30,6 +30,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -463,22 +464,37 @@ void TestPageMessageDispatcher::mailTo_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("pageText");
 
-    QTest::newRow("body dropped") << "mailto:help@korvane.test?subject=Hi&body=page%20text"
-                                  << "mailto:help@korvane.test?subject=Hi&body=";
+    QTest::newRow("encoded page text kept") << "mailto:help@korvane.test?subject=Hi&body=page%20text%0Aline%202"
+                                            << "mailto:help@korvane.test?subject=Hi&body="
+                                            << "page text\nline 2";
+    QTest::newRow("raw page text kept whole") << "mailto:help@korvane.test?subject=Hi&body=Tom & Jerry = 100%"
+                                              << "mailto:help@korvane.test?subject=Hi&body="
+                                              << "Tom & Jerry = 100%";
     QTest::newRow("ends in body") << "mailto:help@korvane.test?subject=Hi&body="
-                                  << "mailto:help@korvane.test?subject=Hi&body=";
+                                  << "mailto:help@korvane.test?subject=Hi&body="
+                                  << "";
     QTest::newRow("no query") << "mailto:help@korvane.test"
-                              << "mailto:help@korvane.test?body=";
-    QTest::newRow("body first") << "mailto:help@korvane.test?body=x&subject=Bug"
-                                << "mailto:help@korvane.test?subject=Bug&body=";
+                              << "mailto:help@korvane.test?body="
+                              << "";
+    QTest::newRow("subject without body") << "mailto:help@korvane.test?subject=Bug report"
+                                          << "mailto:help@korvane.test?subject=Bug%20report&body="
+                                          << "";
+    QTest::newRow("body is the only parameter") << "mailto:help@korvane.test?body=Hello"
+                                                << "mailto:help@korvane.test?body="
+                                                << "Hello";
     QTest::newRow("upper-case scheme") << "MAILTO:help@korvane.test"
-                                       << "mailto:help@korvane.test?body=";
+                                       << "mailto:help@korvane.test?body="
+                                       << "";
     QTest::newRow("web link") << "https://korvane.test/?body=x"
+                              << ""
                               << "";
     QTest::newRow("file link") << "file:///etc/passwd"
+                               << ""
                                << "";
     QTest::newRow("empty") << ""
+                           << ""
                            << "";
 }
 
@@ -486,6 +502,7 @@ void TestPageMessageDispatcher::mailTo()
 {
     QFETCH(QString, link);
     QFETCH(QString, head);
+    QFETCH(QString, pageText);
 
     const QString result = PageMessageDispatcher::mailToLink(link, QStringLiteral("NZ"));
     if (head.isEmpty()) {
@@ -493,14 +510,17 @@ void TestPageMessageDispatcher::mailTo()
         return;
     }
     QVERIFY2(result.startsWith(head), qPrintable(result));
+    // The page's text comes first, then the product, system and country lines.
     const QString body = QUrl::fromPercentEncoding(result.mid(head.size()).toLatin1());
     QCOMPARE(body,
-        QStringLiteral("\nProduct: ") + PageMessageDispatcher::productText() + QStringLiteral("\nOs Version: ")
-            + QSysInfo::prettyProductName() + QStringLiteral("\nCountry: NZ"));
-    // The body is wholly percent-encoded: no raw blank, line break, "&" or "=" that could start a parameter.
+        pageText + QStringLiteral("\nProduct: ") + PageMessageDispatcher::productText()
+            + QStringLiteral("\nOs Version: ") + QSysInfo::prettyProductName() + QStringLiteral("\nCountry: NZ"));
+    // The body is wholly percent-encoded, once: no raw blank, line break, "&" or "=" that could start a parameter.
     const QString encoded = result.mid(head.size());
     QVERIFY(!encoded.contains(QLatin1Char(' ')) && !encoded.contains(QLatin1Char('\n'))
         && !encoded.contains(QLatin1Char('&')) && !encoded.contains(QLatin1Char('=')));
+    QVERIFY(QUrl(result, QUrl::StrictMode).isValid());
+    QCOMPARE(QUrlQuery(QUrl(result)).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), body);
 
     m_dispatcher->midAreaMessage(QStringLiteral("mail-to"), QJsonObject{{QStringLiteral("link"), link}});
     QCOMPARE(m_mid->calls, QStringList{QStringLiteral("open ") + result});

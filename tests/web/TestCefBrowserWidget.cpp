@@ -18,6 +18,7 @@
 #include "web/TabHeaderBtnWd.h"
 #include "web/TabWidget.h"
 #include "widgets/BallWd.h"
+#include "widgets/Pages.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -366,7 +367,7 @@ void TestCefBrowserWidget::relayedSignals()
 {
     m_browser->loadUrl(kSitePage, true);
     QSignalSpy help(m_browser.get(), &CefBrowserWidget::showHelp);
-    QSignalSpy search(m_browser.get(), &CefBrowserWidget::searchUrl);
+    QSignalSpy search(Pages::Instance(), &Pages::sSearchPlaylistUrl);
     QTest::mouseClick(page(1)->findChild<QPushButton *>(QStringLiteral("link_helpbtn")), Qt::LeftButton);
     QCOMPARE(help.count(), 1);
 

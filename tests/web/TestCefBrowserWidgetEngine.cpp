@@ -101,8 +101,18 @@ void TestCefBrowserWidgetEngine::threeSitesCloseTheMiddleOne()
     browser->show();
     TabWidget *tabs = browser->tabWidget();
 
+    // The first tab opens on the application's home page. It is let finish before the tab gets the first site:
+    // on a busy machine a home page still on its way could otherwise arrive after the site and replace it.
+    MultiCefBrowser *first = browser->currentWebWd();
+    const QUrl home(CefBridge::getUrl(PAGE_HOME));
+    QTRY_VERIFY_WITH_TIMEOUT(first->view()->isLoadFinished()
+            && QUrl(first->view()->getUrl()).adjusted(QUrl::StripTrailingSlash)
+                == home.adjusted(QUrl::StripTrailingSlash)
+            && tabs->head()->getHeaderBtn(0)->title() == QLatin1String("Home"),
+        30000);
+
     // The first tab takes the first site; the two others open tabs of their own.
-    browser->currentWebWd()->loadUrl(siteUrl(QStringLiteral("/one")), false);
+    first->loadUrl(siteUrl(QStringLiteral("/one")), false);
     browser->loadUrl(siteUrl(QStringLiteral("/two")), true);
     browser->loadUrl(siteUrl(QStringLiteral("/three")), true);
     QCOMPARE(tabs->count(), 3);
@@ -118,7 +128,7 @@ void TestCefBrowserWidgetEngine::threeSitesCloseTheMiddleOne()
         QTRY_COMPARE_WITH_TIMEOUT(tabs->head()->getHeaderBtn(i)->title(), titles.at(i), 30000);
     }
     tabs->setCurrentTab(0);
-    auto *first = qobject_cast<MultiCefBrowser *>(tabs->getTabWidget(0));
+    QCOMPARE(qobject_cast<MultiCefBrowser *>(tabs->getTabWidget(0)), first);
     QVERIFY(first->parseButton()->isVisible());
     TestSupport::saveScreenshot(browser.get(), QStringLiteral("web-site-browser"));
 

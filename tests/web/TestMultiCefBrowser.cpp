@@ -17,6 +17,7 @@
 #include "web/TabWidget.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/FocusLineEdit.h"
+#include "widgets/Pages.h"
 
 #include <QApplication>
 #include <QPropertyAnimation>
@@ -245,7 +246,7 @@ void TestMultiCefBrowser::fastDownloadStates()
 {
     MultiCefBrowser *page = addPage(kSitePage);
     QSignalSpy parse(page, &MultiCefBrowser::parseUrl);
-    QSignalSpy search(page, &MultiCefBrowser::searchUrl);
+    QSignalSpy search(Pages::Instance(), &Pages::sSearchPlaylistUrl);
 
     // A front page: nothing to parse, the tip says so and the button stays as it was.
     page->loadUrl(QStringLiteral("https://www.youtube.com"), false);
@@ -304,7 +305,7 @@ void TestMultiCefBrowser::listPagesAreSearched()
     QFETCH(QString, url);
     MultiCefBrowser *page = addPage(kSitePage);
     QSignalSpy parse(page, &MultiCefBrowser::parseUrl);
-    QSignalSpy search(page, &MultiCefBrowser::searchUrl);
+    QSignalSpy search(Pages::Instance(), &Pages::sSearchPlaylistUrl);
     page->loadUrl(url, false);
     page->onParseBtnClicked();
     QCOMPARE(search.count(), 1);

@@ -38,6 +38,22 @@ void sendEnter(QWidget *widget)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// Counts the style changes (a new style sheet, a re-polish) a widget goes through.
+class StyleChangeCounter : public QObject
+{
+public:
+    int styleChanges = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish) {
+            ++styleChanges;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void sendLeave(QWidget *widget)
 {
     QEvent event(QEvent::Leave);
@@ -60,6 +76,7 @@ private slots:
     void focusButtonReportsFocus();
     void redPointDotTakesOnlyTheSizeOfItsRect();
     void redPointPicturesFollowThePointer();
+    void repeatedRedPointRequestsDoNotRestyle();
     void imageButtonSheetsAndClicks();
     void checkIconButtonSizeBlockFollowsHeightWithoutGrowing();
     void checkIconButtonKeepsCallerRules();
@@ -195,6 +212,31 @@ void TestButtons::redPointDotTakesOnlyTheSizeOfItsRect()
 
     button.showRedPoint(false, QRect(0, 0, 8, 8));
     QVERIFY(!button.redPoint()->isVisible());
+}
+
+void TestButtons::repeatedRedPointRequestsDoNotRestyle()
+{
+    // The title bar repeats its badge request twice a second; each new style sheet would re-polish the dot (and
+    // look up pictures on disk) for nothing.
+    IconRedPointButton button;
+    button.resize(32, 32);
+    button.show();
+    button.showRedPoint(false, QRect(19, 4, 8, 8));
+    StyleChangeCounter counter;
+    button.redPoint()->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        button.showRedPoint(false, QRect(19, 4, 8, 8));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.styleChanges, 0);
+    QVERIFY(!button.redPoint()->isVisible());
+
+    // A real change still shows.
+    button.showRedPoint(true, QRect(19, 4, 10, 10));
+    QVERIFY(button.redPoint()->isVisible());
+    QCOMPARE(button.redPoint()->size(), QSize(10, 10));
+    QVERIFY(button.redPoint()->styleSheet().contains(QStringLiteral("border-radius: 5px;")));
+    QVERIFY(counter.styleChanges > 0);
 }
 
 void TestButtons::redPointPicturesFollowThePointer()

@@ -113,10 +113,21 @@ void TestPages::searchPlaylistUrlReachesBothListenersInOrder()
 
 void TestPages::requestBeforeAnyListenerIsLost()
 {
+    // A request made while nobody listens is neither queued nor kept for a listener that connects later.
     Pages::Instance()->gotoHelp();
+    QObject helpPage;
+    int opened = 0;
+    connect(Pages::Instance(), &Pages::sGotoHelp, &helpPage, [&opened] { ++opened; });
     QSignalSpy spy(Pages::Instance(), &Pages::sGotoHelp);
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QCOMPARE(opened, 0);
     QCOMPARE(spy.count(), 0);
+
+    // The listener is live: the next request reaches it, once.
+    Pages::Instance()->gotoHelp();
+    QCOMPARE(opened, 1);
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestPages)
