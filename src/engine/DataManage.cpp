@@ -217,16 +217,17 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
     }
 }
 
-void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
+void DataManage::onSDownloadOperateState(int callbackId, int operatecode, int failureCode)
 {
     const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
     if (!item) {
         return;
     }
     if (operatecode == PROGRESS_FAILED) {
-        // A transfer that failed after it began: the status it began with was good, so the engine's download error
-        // stands for it.
-        if (markFailed(item, item->isOk() ? kDownloadErrorCode : item->getHttpCode())) {
+        // The download's end. Without a code of its own, a transfer that failed after a good start carries the
+        // engine's download error rather than the status it began with.
+        const int code = failureCode != 0 ? failureCode : (item->isOk() ? kDownloadErrorCode : item->getHttpCode());
+        if (markFailed(item, code)) {
             emit sUpdateLibraryItem(item);
         }
         return;

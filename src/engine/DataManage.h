@@ -235,7 +235,7 @@ public slots:
         int downloadSpeed);
     void onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
     void onSDownloadDone(int callbackId, int threadIdx);
-    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onSDownloadOperateState(int callbackId, int operatecode, int failureCode = 0);
     void onlinkConvertProgress(int callbackId, int filetype, int progress);
     void onReparseDownloadItem(int fileId);
     void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);

@@ -321,8 +321,8 @@ void TestDataManageState::doneOfOneThreadChangesNothing()
 
 void TestDataManageState::oneFinalFailure_data()
 {
-    // The engine's reports after a download started, in order: "begin <code>", "failed" (operation state 0x40),
-    // "done" (whole task).
+    // The engine's reports after a download started, in order: "begin <code>", "failed [<code>]" (operation state
+    // 0x40 with the failure's code, if any), "done" (whole task).
     QTest::addColumn<QStringList>("reports");
     QTest::addColumn<int>("code");
 
@@ -331,6 +331,8 @@ void TestDataManageState::oneFinalFailure_data()
     QTest::newRow("HTTP error, then a failed state") << QStringList{"begin 404", "failed"} << 404;
     QTest::newRow("HTTP error, then done") << QStringList{"begin 410", "done"} << 410;
     QTest::newRow("failure after a good start") << QStringList{"begin 200", "failed"} << 3007;
+    QTest::newRow("failure with the engine's code") << QStringList{"begin 200", "failed 28"} << 28;
+    QTest::newRow("HTTP error, then a failed state with it") << QStringList{"begin 404", "failed 404"} << 404;
     QTest::newRow("failure after a good start, reported twice")
         << QStringList{"begin 206", "failed", "begin 507", "failed", "done"} << 3007;
 }
@@ -352,8 +354,8 @@ void TestDataManageState::oneFinalFailure()
     for (const QString &report : reports) {
         if (report.startsWith(QLatin1String("begin "))) {
             emit Brelvox::Instance()->sDownloadBegin(callId, report.mid(6).toInt(), 1000, false);
-        } else if (report == QLatin1String("failed")) {
-            emit Brelvox::Instance()->sDownloadOperateState(callId, PROGRESS_FAILED);
+        } else if (report.startsWith(QLatin1String("failed"))) {
+            emit Brelvox::Instance()->sDownloadOperateState(callId, PROGRESS_FAILED, report.mid(7).toInt());
         } else {
             emit Brelvox::Instance()->sDownloadDone(callId, -1);
         }
