@@ -743,9 +743,11 @@ void brelvoxOnDownloadDone(unsigned int callId, unsigned int threadIdx, unsigned
     }
 }
 
-void brelvoxOnDownloadOperateState(unsigned int callId, unsigned int code, unsigned long, unsigned long)
+void brelvoxOnDownloadOperateState(unsigned int callId, unsigned int code, unsigned long failure, unsigned long)
 {
-    emit Brelvox::Instance()->sDownloadOperateState(int(callId), int(code));
+    // The engine gives a failure's code in the first reserved argument of the failed state.
+    const int failureCode = code == BRELVOX_STATE_FAILED ? int(failure) : 0;
+    emit Brelvox::Instance()->sDownloadOperateState(int(callId), int(code), failureCode);
 }
 
 void brelvoxOnParseUtubedlUrl(int callId, int httpCode, const char *value)

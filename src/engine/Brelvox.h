@@ -178,7 +178,9 @@ signals:
         int downloadSpeed);
     void sDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
     void sDownloadDone(int callbackId, int threadIdx);
-    void sDownloadOperateState(int callbackId, int operatecode);
+    // With the failed state (0x40) `failureCode` is the code of the failure (an HTTP status, a transfer or an
+    // engine error code), 0 when the engine gave none.
+    void sDownloadOperateState(int callbackId, int operatecode, int failureCode = 0);
     void sParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
     void sRequestFromRemoteWwebServer(int callbackId, int httperror, QString response);
     void sSearchResult(int searchIndxId, int datetime, int searchSiteType, int httpcode, QString response);

@@ -213,6 +213,9 @@ void TestBrelvoxCallbacks::plainSignals()
     QSignalSpy history(bridge, &Brelvox::sAssociateHistory);
 
     brelvoxOnDownloadOperateState(9, 2 | 0x200, 0, 0);
+    // A failed state carries its code in the first reserved argument; other states carry none.
+    brelvoxOnDownloadOperateState(14, 0x40, 404, 0);
+    brelvoxOnDownloadOperateState(15, 0x8, 77, 0);
     brelvoxOnConvertProgress(9, 1, 55);
     brelvoxOnRequestFromRemoteWwebServer(123456, 3008, "3008");
     brelvoxOnPerformRemoteUrl(8, 500, "oops");
@@ -221,7 +224,9 @@ void TestBrelvoxCallbacks::plainSignals()
     brelvoxOnAssociate(12, "[\"caf\xc3\xa9\"]");
     brelvoxOnAssociateHistory(13, "[\"a\",\"b\"]");
 
-    QCOMPARE(states.at(0), (QList<QVariant>{9, 0x202}));
+    QCOMPARE(states.at(0), (QList<QVariant>{9, 0x202, 0}));
+    QCOMPARE(states.at(1), (QList<QVariant>{14, 0x40, 404}));
+    QCOMPARE(states.at(2), (QList<QVariant>{15, 0x8, 0}));
     QCOMPARE(converts.at(0), (QList<QVariant>{9, 1, 55}));
     QCOMPARE(remote.at(0), (QList<QVariant>{123456, 3008, QStringLiteral("3008")}));
     QCOMPARE(performed.at(0), (QList<QVariant>{8, 500, QStringLiteral("oops")}));
