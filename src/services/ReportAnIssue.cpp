@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <QSysInfo>
@@ -43,13 +44,21 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 24);
     layout->setSpacing(8);
+    auto *headingRow = new QHBoxLayout;
+    headingRow->addStretch(1);
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("label_2"));
+    icon->setFixedSize(16, 16);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(QStringLiteral(":/image/msg_info_icon@2x.png")));
+    headingRow->addWidget(icon);
     auto *heading = new QLabel(tr("Report an issue"), this);
     heading->setObjectName(QStringLiteral("not_files_yet_label"));
-    heading->setAlignment(Qt::AlignCenter);
     heading->setMinimumHeight(50);
-    heading->setStyleSheet(
-        QStringLiteral("font-size: 16px; font-weight: 460; color: #000000; border-bottom: 1px solid #EDEDED;"));
-    layout->addWidget(heading);
+    heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 460; color: #000000;"));
+    headingRow->addWidget(heading);
+    headingRow->addStretch(1);
+    layout->addLayout(headingRow);
     auto *intro = new QLabel(tr("If the download fails, please report the issue to us. "), this);
     intro->setObjectName(QStringLiteral("label_4"));
     intro->setMinimumHeight(34);
