@@ -60,6 +60,15 @@ QString badgeStyle(const QString &background)
     return QStringLiteral("color: white; background: %1; border-radius: 4px; font-size: 12px;").arg(background);
 }
 
+// The page refreshes every row from its record several times a second; a style sheet set again, even the same
+// one, polishes the widget anew, so only a change is applied.
+void restyle(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet) {
+        widget->setStyleSheet(sheet);
+    }
+}
+
 const QString kPlainStatusStyle = QStringLiteral("color: #9C9C9C; font-size: 12px;");
 const QString kErrorStatusStyle = QStringLiteral("color: #ff0000; font-size: 12px;");
 const QString kLinkTail = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
@@ -305,14 +314,19 @@ void DownloadingOperateWd::setIndex(int index)
 
 void DownloadingOperateWd::setTitle(const QString &title)
 {
-    m_titleText = title;
-    m_fullTitleWidth = format_text_width(title, m_title->font());
     int freeWidth = width() - 330;
     for (QLabel *badge : {m_quality, m_live, m_subtitle}) {
         if (!badge->isHidden()) {
             freeWidth -= badge->width() + 11;
         }
     }
+    // The same title in the same room is laid out already; measuring it again with every report costs time.
+    if (title == m_titleText && freeWidth == m_titleFreeWidth && !m_title->text().isEmpty()) {
+        return;
+    }
+    m_titleText = title;
+    m_titleFreeWidth = freeWidth;
+    m_fullTitleWidth = format_text_width(title, m_title->font());
     layoutTitle(freeWidth, true);
 }
 
@@ -339,6 +353,7 @@ void DownloadingOperateWd::resizeEvent(QResizeEvent *event)
         }
     }
     layoutTitle(freeWidth, false);
+    m_titleFreeWidth = -1;
     QWidget::resizeEvent(event);
 }
 
@@ -380,21 +395,19 @@ void DownloadingOperateWd::setFormat(const QString &format)
     QString icon = kImageDir + QStringLiteral("video.png");
     if (upper == QLatin1String("MP3")) {
         icon = kImageDir + QStringLiteral("audio.png");
-        m_quality->setStyleSheet(
-            badgeStyle(QStringLiteral("rgba(55, 157, 241, 1)")) + QStringLiteral("padding: 0px 8px;"));
+        restyle(m_quality, badgeStyle(QStringLiteral("rgba(55, 157, 241, 1)")) + QStringLiteral("padding: 0px 8px;"));
     }
-    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(%1);").arg(icon));
+    restyle(m_formatIcon, QStringLiteral("border-image: url(%1);").arg(icon));
 }
 
 void DownloadingOperateWd::setSpeed(const QString &speed)
 {
     m_speed->setText(speed);
     if (HightSpeedManage::Instance()->isHighSpeed() && m_state == PROGRESS_DOWNLOADING) {
-        m_speed->setStyleSheet(
-            QStringLiteral("font-size: 12px; font-family: 'Open Sans'; color: #FFC376; font-weight: bold;"));
+        restyle(
+            m_speed, QStringLiteral("font-size: 12px; font-family: 'Open Sans'; color: #FFC376; font-weight: bold;"));
     } else {
-        m_speed->setStyleSheet(
-            QStringLiteral("font-size: 12px; font-family: 'Open Sans'; color: rgba(121, 121, 121, 1);"));
+        restyle(m_speed, QStringLiteral("font-size: 12px; font-family: 'Open Sans'; color: rgba(121, 121, 121, 1);"));
     }
 }
 
@@ -471,7 +484,7 @@ void DownloadingOperateWd::setPlainStatus(const QString &key)
     m_statusKey = key;
     m_status->setTextFormat(Qt::PlainText);
     m_status->setText(tr(key.toUtf8().constData()));
-    m_status->setStyleSheet(kPlainStatusStyle);
+    restyle(m_status, kPlainStatusStyle);
 }
 
 void DownloadingOperateWd::refreshOperateBtnStyleSheet()
@@ -518,9 +531,10 @@ void DownloadingOperateWd::refreshOperateBtnStyleSheet()
 
 void DownloadingOperateWd::refreshOperateBtn(const QString &normal, const QString &hover)
 {
-    m_opBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; border-image: url(%1); } QPushButton:hover { "
-                                          "border-image: url(%2); }")
-                               .arg(image(normal), image(hover)));
+    restyle(m_opBtn,
+        QStringLiteral("QPushButton { border: none; border-image: url(%1); } QPushButton:hover { "
+                       "border-image: url(%2); }")
+            .arg(image(normal), image(hover)));
     refreshTooltips();
 }
 
@@ -564,10 +578,10 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool error)
     m_loginBtn->hide();
     if (!error) {
         m_status->setTextFormat(Qt::PlainText);
-        m_status->setStyleSheet(kPlainStatusStyle);
+        restyle(m_status, kPlainStatusStyle);
         return;
     }
-    m_status->setStyleSheet(kErrorStatusStyle);
+    restyle(m_status, kErrorStatusStyle);
     m_status->setTextFormat(Qt::RichText);
     switch (m_errorCode) {
     case 23:

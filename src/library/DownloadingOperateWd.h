@@ -147,6 +147,7 @@ private:
     QString m_titleText;
     int m_fullTitleWidth = 0;
     int m_titleWidth = 0;
+    int m_titleFreeWidth = -1;
     QString m_sourceUrl;
     QString m_redirectUrl;
     int m_errorCode = 0;
