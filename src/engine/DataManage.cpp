@@ -172,6 +172,10 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
         if (markFailed(item, httpCode)) {
             emit sUpdateLibraryItem(item);
         }
+        if (totoalSize > 0) {
+            const int fileId = item->fileId;
+            writeDatabase([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
+        }
         return;
     }
     clearFailure(item);

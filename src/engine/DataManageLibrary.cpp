@@ -213,8 +213,8 @@ void DataManage::batchParseErrorByFileId(int fileId, int code, const QString &re
         return;
     }
     item->resetParseCallbackId(-1);
-    item->redirectUrl = redirectUrl;
     if (markFailed(item, code)) {
+        item->redirectUrl = redirectUrl;
         emit sUpdateLibraryItem(item);
     }
 }

@@ -15,6 +15,7 @@
 #include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -125,6 +127,7 @@ private slots:
     void fileIsWhatItsExtensionSays();
     void sniffedFormats_data();
     void sniffedFormats();
+    void removedWhileArchivingLeavesNothing_data();
     void removedWhileArchivingLeavesNothing();
 
 private:
@@ -609,15 +612,29 @@ void TestDataManageArchive::sniffedFormats()
     QCOMPARE(ArchiveJob::sniffFormat(path), format);
 }
 
+void TestDataManageArchive::removedWhileArchivingLeavesNothing_data()
+{
+    QTest::addColumn<bool>("afterTheMove");
+
+    // A song whose cover never arrives: archiving waits for the picture, and the song is removed meanwhile.
+    QTest::newRow("while the job waits") << false;
+    // The job has put the file in place, and the removal comes before the hub has finished with it.
+    QTest::newRow("after the move") << true;
+}
+
 void TestDataManageArchive::removedWhileArchivingLeavesNothing()
 {
-    // A song whose cover never arrives: archiving waits for the picture, and the song is removed meanwhile.
+    QFETCH(bool, afterTheMove);
+    const QString title = QStringLiteral("Removed %1").arg(QTest::currentDataTag());
     const QJsonObject audio{
         {QStringLiteral("link"), m_site.url(QStringLiteral("/media/tune.mp3"))}, {QStringLiteral("quality"), 128}};
-    const QJsonObject request{{QStringLiteral("name"), QStringLiteral("Removed while filed")},
-        {QStringLiteral("thumbnail"), m_site.url(QStringLiteral("/stalled.jpg"))},
+    QJsonObject request{{QStringLiteral("name"), title},
         {QStringLiteral("downloadUrl"), m_site.url(QStringLiteral("/page/removed.html"))},
         {QStringLiteral("downloadInfo"), QJsonObject{{QStringLiteral("bit"), 1}, {QStringLiteral("audio"), audio}}}};
+    if (!afterTheMove) {
+        request.insert(QStringLiteral("thumbnail"), m_site.url(QStringLiteral("/stalled.jpg")));
+    }
+    const QString destination = saveFolder() + QStringLiteral("music/") + title + QStringLiteral(".mp3");
     QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
     QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
     QSignalSpy removedSignal(m_hub, &DataManage::sRemoveLibraryItem);
@@ -626,6 +643,15 @@ void TestDataManageArchive::removedWhileArchivingLeavesNothing()
     const LibraryItemPtr item = inserted.first().value(0).value<LibraryItemPtr>();
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->isArchiving(), 60000);
     const QString temporary = item->path;
+    if (afterTheMove) {
+        // Without turning the event loop, so the hub cannot finish the job before the removal.
+        QDeadlineTimer deadline(60000);
+        while (!QFileInfo::exists(destination) && !deadline.hasExpired()) {
+            QThread::yieldCurrentThread();
+        }
+        QVERIFY(QFileInfo::exists(destination));
+        QVERIFY(m_hub->isArchiving());
+    }
 
     m_hub->removeLibrary(item);
     QCOMPARE(removedSignal.count(), 1);
@@ -634,7 +660,7 @@ void TestDataManageArchive::removedWhileArchivingLeavesNothing()
 
     QCOMPARE(archived.count(), 0);
     QVERIFY(!QFileInfo::exists(temporary));
-    QVERIFY(!QFileInfo::exists(saveFolder() + QStringLiteral("music/Removed while filed.mp3")));
+    QVERIFY(!QFileInfo::exists(destination));
     const QStringList music = QDir(saveFolder() + QStringLiteral("music")).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(music.filter(QStringLiteral("Removed")).isEmpty(), qPrintable(music.join(',')));
     QVERIFY(m_hub->waitForDatabaseWrites(10000));
