@@ -102,7 +102,7 @@ private slots:
     void retryAfterBrokenConnection();
     void wrongContentLengthFails();
     void stopKeepsDataAndReportsDone();
-    void cancelRemovesFileAndFallsSilent();
+    void cancelRemovesFileAndReportsOnce();
     void taskLimitHolds();
     void speedUpSwitchedOnWhileRunning();
     void slowConnectionRestarted();
@@ -438,7 +438,7 @@ void TestFileDownloads::stopKeepsDataAndReportsDone()
     QVERIFY(!QFile::exists(path + ".bxmap"));
 }
 
-void TestFileDownloads::cancelRemovesFileAndFallsSilent()
+void TestFileDownloads::cancelRemovesFileAndReportsOnce()
 {
     const qint64 size = 4 * 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
@@ -449,16 +449,25 @@ void TestFileDownloads::cancelRemovesFileAndFallsSilent()
 
     const int id = startDownload(m_server->url("/big.bin"), path, true);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    const int eventsBeforeCancel = recorder().events(id).size();
     cancelDownoad(id);
-    const int eventsAtCancel = recorder().events(id).size();
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), kTimeout);
     QVERIFY(!QFile::exists(path + ".bxmap"));
 
     // Callbacks keep their order: once a later download is done, anything the cancelled one might still have
-    // sent would have come.
+    // sent would have come. What came after the cancel is its final report, after at most a progress report that
+    // was already on its way.
     const int later = startDownload(m_server->url("/small.bin"), savePath(QStringLiteral("after-cancel.bin")));
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
-    QCOMPARE(recorder().events(id).size(), eventsAtCancel);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    const QList<EngineEvent> afterCancel = recorder().events(id).mid(eventsBeforeCancel);
+    for (const EngineEvent &event : afterCancel.mid(0, afterCancel.size() - 1)) {
+        QCOMPARE(event.kind, EngineEvent::Downloading);
+    }
+    const EngineEvent final = afterCancel.last();
+    QCOMPARE(final.kind, EngineEvent::OperateState);
+    QCOMPARE(final.code, int(BRELVOX_STATE_FAILED));
+    QCOMPARE(int(final.total), int(BRELVOX_ERROR_CANCELLED));
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!QFile::exists(path));
 }

@@ -49,8 +49,9 @@ enum {
 #define BRELVOX_WHOLE_TASK (-1)
 
 /* Engine error codes given where an HTTP status would otherwise stand (transport failures use libcurl's
- * result codes 1..96). */
+ * result codes 1..96; a cancelled download ends with libcurl's "aborted"). */
 enum {
+    BRELVOX_ERROR_CANCELLED = 42,
     BRELVOX_ERROR_OPEN_FILE = 98,
     BRELVOX_ERROR_INTERNAL = 3006,
     BRELVOX_ERROR_DOWNLOAD = 3007,
@@ -71,7 +72,8 @@ typedef void (*BrelvoxDownloadBeginCallback)(unsigned int callId, int code, unsi
 /* 3. A download ended; threadIdx 0xFFFFFFFF is the whole task. The last two arguments are reserved. */
 typedef void (*BrelvoxDownloadDoneCallback)(
     unsigned int callId, unsigned int threadIdx, unsigned long reserved, void *reservedPointer);
-/* 4. A download's operation state changed (BRELVOX_STATE_*). The last two arguments are reserved. */
+/* 4. A download's operation state changed (BRELVOX_STATE_*). With BRELVOX_STATE_FAILED the first reserved argument
+ *    is the failure code (HTTP status, libcurl result code or BRELVOX_ERROR_*); otherwise both are 0. */
 typedef void (*BrelvoxDownloadOperateStateCallback)(
     unsigned int callId, unsigned int code, unsigned long reserved1, unsigned long reserved2);
 /* 5. Answer of parseUtubedlUrl(): the parse result JSON with code 200, a URL to open with 429. */
@@ -113,7 +115,12 @@ BRELVOX_API void setConvertSubtitleToLyricsCallback(BrelvoxConvertSubtitleToLyri
 BRELVOX_API void setConvertVideoToMp3Callback(BrelvoxConvertVideoToMp3Callback callback);
 BRELVOX_API void setSitesLoginUrlInfoCallback(BrelvoxSitesLoginUrlInfoCallback callback);
 
-/* Downloads. url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
+/* Downloads. Every download ends in exactly one final report: done for the whole task, or the operate state
+ * BRELVOX_STATE_FAILED with its code (HTTP error, refused connection, TLS failure, full disk, cancel). A download
+ * that fails before its transfer began reports the code through the begin callback first. goonDownload and
+ * stopDownload after a failure start a new round that again ends in one final report.
+ *
+ * url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
  * a NUL-terminated string and never written to; flags are BRELVOX_KIND_* bits (0 for a plain file); quality is
  * the wanted quality, 0 for a plain file, -1 for a subtitle. Returns the call id, or -1. */
 BRELVOX_API int downloadFile(
@@ -126,7 +133,9 @@ BRELVOX_API int downloadFile(
  * returns once their maps are on disk. */
 BRELVOX_API void pauseDownload(int callId);
 BRELVOX_API void goonDownload(int callId);
-/* Cancel ends the download without a done report and removes the part file and its map. */
+/* Cancel ends the download, removes the part file and its map, and then reports BRELVOX_STATE_FAILED with
+ * BRELVOX_ERROR_CANCELLED; no other report of it comes after the call (a download that had already ended stays
+ * silent). */
 BRELVOX_API void cancelDownoad(int callId);
 /* Stop ends the download now and reports done with what it has: for a plain file, the unbroken run of bytes from
  * the start (what several connections fetched past a gap is dropped); the file is cut to that length and its map
