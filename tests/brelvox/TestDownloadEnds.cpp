@@ -2,6 +2,9 @@
 // HTTP error, a refused connection, a TLS failure, a full disk, a cancel), the application hears exactly one final
 // report, done or failed with its code.
 //
+// A full disk leaves no partial file under the final name: what was fetched stays in the part file with its
+// range map, and a resume carries on from there.
+//
 // The full disk is a real one: a small tmpfs mounted in a mount namespace of the test process's own (made before
 // any thread starts). Where the system allows no such namespace, the cases that need it are skipped.
 
@@ -119,6 +122,8 @@ public:
         if (mountSmallDisk(folder, kSmallDiskBytes)) {
             g_smallDisk = folder;
         }
+        // One case checks what a failure on a full disk logs.
+        TestSupport::enableEngineLog();
     }
 
 private slots:
@@ -128,6 +133,7 @@ private slots:
 
     void oneFinalReport_data();
     void oneFinalReport();
+    void diskFullKeepsDataForResume();
 
     void cleanupTestCase();
 
@@ -255,7 +261,75 @@ void TestDownloadEnds::oneFinalReport()
         QCOMPARE(last.kind, EngineEvent::OperateState);
         QCOMPARE(last.code, int(BRELVOX_STATE_FAILED));
         QCOMPARE(int(last.total), failCode);
+        // Nothing of a failed download stands under its final name.
+        QVERIFY(!QFile::exists(path));
     }
+    // What a failed download kept goes (the small disk is needed again).
+    cancelDownoad(id);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+}
+
+void TestDownloadEnds::diskFullKeepsDataForResume()
+{
+    if (g_smallDisk.isEmpty()) {
+        QSKIP("no mount namespace for a small disk here");
+    }
+    const qint64 size = 3 * kSmallDiskBytes;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.acceptRanges = true;
+    file.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v1\"")));
+    m_server->route(QStringLiteral("/big.bin"), file);
+    const QString path = QDir(g_smallDisk).filePath(QStringLiteral("full.bin"));
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(m_server->url(QStringLiteral("/big.bin")), path, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!failedStates(id).isEmpty(), kTimeout);
+    QCOMPARE(int(failedStates(id).last().total), 23); // libcurl's write error
+    const QString failure = log.messages("platform.brelvox").filter(QStringLiteral("failed")).join(QLatin1Char('\n'));
+    QVERIFY2(failure.contains(QLatin1String("disk is full")), qPrintable(failure));
+
+    // The data is in the part file, every range the map claims holds the right bytes, and the final name is free.
+    QVERIFY(!QFile::exists(path));
+    QFile map(path + QStringLiteral(".bxmap"));
+    QVERIFY(map.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = map.readAll().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("brelvox-ranges 1"));
+    QVERIFY(lines.contains("size " + QByteArray::number(size)));
+    QByteArray done;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("done ")) {
+            done = line.mid(5);
+        }
+    }
+    QVERIFY(!done.isEmpty());
+    QFile part(path + QStringLiteral(".part"));
+    QVERIFY(part.open(QIODevice::ReadOnly));
+    qint64 kept = 0;
+    for (const QByteArray &range : done.split(',')) {
+        const qint64 first = range.left(range.indexOf('-')).toLongLong();
+        const qint64 end = range.mid(range.indexOf('-') + 1).toLongLong();
+        QVERIFY(part.seek(first));
+        QVERIFY2(part.read(end - first) == HttpTestServer::patternBytes(first, end - first), range.constData());
+        kept += end - first;
+    }
+    part.close();
+    QVERIFY(kept > 0);
+
+    // With room again, the download carries on from what it kept.
+    const QByteArray larger = "size=" + QByteArray::number(8 * kSmallDiskBytes);
+    QCOMPARE(::mount(nullptr, QFile::encodeName(g_smallDisk).constData(), nullptr, MS_REMOUNT, larger.constData()), 0);
+    const qint64 sentBefore = m_server->bodyBytesSent();
+    goonDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QFile whole(path);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(whole.size(), size);
+    QVERIFY(whole.readAll() == HttpTestServer::patternBytes(0, size));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bxmap")));
+    // Not fetched again from the start.
+    QVERIFY2(m_server->bodyBytesSent() - sentBefore < size,
+        qPrintable(QStringLiteral("%1 bytes sent again").arg(m_server->bodyBytesSent() - sentBefore)));
 }
 
 void TestDownloadEnds::cleanupTestCase()

@@ -125,12 +125,14 @@ BRELVOX_API void setSitesLoginUrlInfoCallback(BrelvoxSitesLoginUrlInfoCallback c
  * the wanted quality, 0 for a plain file, -1 for a subtitle. Returns the call id, or -1. */
 BRELVOX_API int downloadFile(
     const char *url, char *savePath, bool highSpeed, int flags, int quality, const char *extra);
-/* Pause keeps the part file at savePath and, when the server takes byte ranges and gave the file's size, a range
- * map beside it ("<savePath>.bxmap", written off the transfer thread shortly after the pause); goon resumes with
- * range requests for what is missing (a server without ranges sends the file again from its start). A later
- * downloadFile to the same savePath, also in a later run of the program, resumes from the map in the same way,
- * keeping only the bytes the part file still holds. terminationAll ends running downloads as a pause would and
- * returns once their maps are on disk. */
+/* A plain file downloads into a part file beside savePath ("<savePath>.part"); only a finished or stopped download
+ * takes savePath itself. Pause keeps the part file and, when the server takes byte ranges and gave the file's size,
+ * a range map beside it ("<savePath>.bxmap", written off the transfer thread shortly after the pause); goon resumes
+ * with range requests for what is missing (a server without ranges sends the file again from its start). A failed
+ * download (a full disk too) keeps them in the same way when they can resume, else removes the part file. A later
+ * downloadFile to the same savePath, also in a later run of the program, resumes from the map in the same way, and
+ * so does goon: both keep only the bytes the part file still holds. terminationAll ends running downloads as a
+ * pause would and returns once their maps are on disk. */
 BRELVOX_API void pauseDownload(int callId);
 BRELVOX_API void goonDownload(int callId);
 /* Cancel ends the download, removes the part file and its map, and then reports BRELVOX_STATE_FAILED with
@@ -138,8 +140,9 @@ BRELVOX_API void goonDownload(int callId);
  * silent). */
 BRELVOX_API void cancelDownoad(int callId);
 /* Stop ends the download now and reports done with what it has: for a plain file, the unbroken run of bytes from
- * the start (what several connections fetched past a gap is dropped); the file is cut to that length and its map
- * removed, so the file reads as a whole, shorter file (a live stream recorded until stopped). A later downloadFile
+ * the start (what several connections fetched past a gap is dropped); the part file is cut to that length, takes
+ * savePath, and its map is removed, so the file reads as a whole, shorter file (a live stream recorded until
+ * stopped). A later downloadFile
  * to the same savePath starts again from byte 0. */
 BRELVOX_API void stopDownload(int callId);
 BRELVOX_API void setHightSpeedDownload(int callId, bool on);
