@@ -559,7 +559,9 @@ private:
                 || !readTemplateNumber(*node, "endNumber", 0, &t.endNumber)
                 || !readTemplateNumber(*node, "timescale", 1, &t.timescale)
                 || !readTemplateNumber(*node, "duration", 0, &t.duration)
-                || !readTemplateNumber(*node, "presentationTimeOffset", 0, &t.presentationTimeOffset)) {
+                // Players take a negative offset (the media starts after the period does) as written.
+                || !readTemplateNumber(
+                    *node, "presentationTimeOffset", -kMaxTemplateValue, &t.presentationTimeOffset)) {
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
