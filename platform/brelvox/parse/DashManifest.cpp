@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -41,6 +42,7 @@ enum class Tag {
     Initialization,
     Other,
 };
+constexpr int kTagCount = int(Tag::Other) + 1;
 
 Tag tagOf(QStringRef name)
 {
@@ -121,6 +123,9 @@ struct Node {
     QVector<QPair<QString, QString>> attributes;
     QString text; // BaseURL, Label
     std::vector<int> children;
+    // The first child of each kind, or -1: an element asked for its first child of a kind once per representation
+    // it holds must answer without reading all its children again.
+    std::array<int, kTagCount> firstChild;
     QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
 
     bool has(const char *name) const
@@ -344,6 +349,7 @@ private:
                 }
                 Node node;
                 node.tag = tag;
+                node.firstChild.fill(-1);
                 const QXmlStreamAttributes attributes = xml.attributes();
                 node.attributes.reserve(attributes.size());
                 for (const QXmlStreamAttribute &attribute : attributes) {
@@ -351,7 +357,11 @@ private:
                 }
                 const int index = int(m_nodes.size());
                 if (!open.empty()) {
-                    m_nodes[size_t(open.back())].children.push_back(index);
+                    Node &parent = m_nodes[size_t(open.back())];
+                    parent.children.push_back(index);
+                    if (parent.firstChild[size_t(tag)] < 0) {
+                        parent.firstChild[size_t(tag)] = index;
+                    }
                 }
                 m_nodes.push_back(std::move(node));
                 open.push_back(index);
@@ -383,12 +393,8 @@ private:
     // The first child of `node` with `tag` (siblings after it are alternatives we do not need), or null.
     const Node *child(const Node &node, Tag tag) const
     {
-        for (int index : node.children) {
-            if (m_nodes[size_t(index)].tag == tag) {
-                return &m_nodes[size_t(index)];
-            }
-        }
-        return nullptr;
+        const int index = node.firstChild[size_t(tag)];
+        return index < 0 ? nullptr : &m_nodes[size_t(index)];
     }
 
     // The base address of `node`'s children: its first BaseURL against the parent's base.
