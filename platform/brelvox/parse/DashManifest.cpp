@@ -181,36 +181,71 @@ bool readRange(const QString &text, DashSegment *segment)
         && segment->rangeLast < kMaxByteValue;
 }
 
-// $RepresentationID$, $Number$, $Time$, $Bandwidth$ with an optional printf width ("%05d"), and "$$".
-QString fillTemplate(const QString &pattern, const QString &id, qint64 number, qint64 time, qint64 bandwidth)
+// A media or header pattern with $RepresentationID$, $Number$, $Time$, $Bandwidth$ (with an optional printf width,
+// "%05d") and "$$", cut into its pieces once per representation and filled for every segment.
+class FilledTemplate
 {
-    static const QRegularExpression identifier(
-        QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
-    QString out;
-    int last = 0;
-    auto it = identifier.globalMatch(pattern);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += pattern.midRef(last, match.capturedStart() - last);
-        last = match.capturedEnd();
-        const QString name = match.captured(1);
-        const int width = qMin(match.captured(3).toInt(), 20);
-        QString value;
-        if (name.isEmpty()) {
-            value = QStringLiteral("$");
-        } else if (name == QLatin1String("RepresentationID")) {
-            value = id;
-        } else {
-            const qint64 n = name == QLatin1String("Number") ? number
-                : name == QLatin1String("Time")              ? time
-                                                             : bandwidth;
-            value = QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+public:
+    FilledTemplate(const QString &pattern, const QString &id, qint64 bandwidth)
+    {
+        static const QRegularExpression identifier(
+            QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
+        QString literal;
+        int last = 0;
+        auto it = identifier.globalMatch(pattern);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            literal += pattern.midRef(last, match.capturedStart() - last);
+            last = match.capturedEnd();
+            const QString name = match.captured(1);
+            const int width = qMin(match.captured(3).toInt(), 20);
+            if (name.isEmpty()) {
+                literal += QLatin1Char('$');
+            } else if (name == QLatin1String("RepresentationID")) {
+                literal += id;
+            } else if (name == QLatin1String("Bandwidth")) {
+                literal += padded(bandwidth, width);
+            } else {
+                m_pieces.append({literal, name == QLatin1String("Number") ? Number : Time, width});
+                literal.clear();
+            }
         }
-        out += value;
+        literal += pattern.midRef(last);
+        m_pieces.append({literal, None, 0});
     }
-    out += pattern.midRef(last);
-    return out;
-}
+
+    QString fill(qint64 number, qint64 time) const
+    {
+        QString out;
+        for (const Piece &piece : m_pieces) {
+            out += piece.text;
+            if (piece.value != None) {
+                out += padded(piece.value == Number ? number : time, piece.width);
+            }
+        }
+        return out;
+    }
+
+private:
+    enum Value {
+        None,
+        Number,
+        Time,
+    };
+    struct Piece {
+        QString text; // literal text, then the value
+        Value value = None;
+        int width = 0;
+    };
+
+    static QString padded(qint64 value, int width)
+    {
+        QString digits = QString::number(value);
+        return digits.size() < width ? QString(width - digits.size(), QLatin1Char('0')) + digits : digits;
+    }
+
+    QVector<Piece> m_pieces;
+};
 
 // A SegmentTemplate with what it inherits from the templates above it.
 struct Template {
@@ -522,6 +557,7 @@ private:
         if (!urls) {
             return fail(QStringLiteral("segment list without segments"));
         }
+        const WebAddressResolver resolver{QUrl(base)};
         for (int index : urls->children) {
             const Node &node = m_nodes[size_t(index)];
             if (node.tag != Tag::SegmentUrl) {
@@ -532,7 +568,7 @@ private:
             }
             DashSegment segment;
             const QString media = node.value("media");
-            segment.url = media.isEmpty() ? base : resolveWebAddress(QUrl(base), media);
+            segment.url = media.isEmpty() ? base : resolver.resolve(media);
             if (segment.url.isEmpty() || !readRange(node.value("mediaRange"), &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
@@ -578,16 +614,17 @@ private:
         if (t.media.isEmpty()) {
             return fail(QStringLiteral("template without media"));
         }
+        const WebAddressResolver resolver{QUrl(base)};
         if (!t.initialization.isEmpty()) {
-            representation->init.url = resolveWebAddress(
-                QUrl(base), fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
+            representation->init.url = resolver.resolve(
+                FilledTemplate(t.initialization, representation->id, representation->bandwidth).fill(0, 0));
         }
+        const FilledTemplate media(t.media, representation->id, representation->bandwidth);
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            segment.url = resolveWebAddress(
-                QUrl(base), fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
+            segment.url = resolver.resolve(media.fill(number, time));
             representation->segments.append(segment);
         };
         if (hasTimeline) {

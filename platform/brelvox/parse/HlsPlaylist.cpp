@@ -206,6 +206,7 @@ HlsPlaylist HlsPlaylist::parse(
         return playlist;
     }
     const QUrl base(url);
+    const WebAddressResolver resolver(base);
 
     bool expectVariantUri = false;
     HlsVariant pendingVariant;
@@ -430,7 +431,7 @@ HlsPlaylist HlsPlaylist::parse(
             playlist.error = QStringLiteral("undefined variable");
             return playlist;
         }
-        const QString resolved = resolveWebAddress(base, line);
+        const QString resolved = resolver.resolve(line);
         if (expectVariantUri) {
             expectVariantUri = false;
             if (resolved.isEmpty()) {
