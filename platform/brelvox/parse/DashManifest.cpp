@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace brelvox
@@ -182,11 +183,13 @@ bool readRange(const QString &text, DashSegment *segment)
 }
 
 // A media or header pattern with $RepresentationID$, $Number$, $Time$, $Bandwidth$ (with an optional printf width,
-// "%05d") and "$$", cut into its pieces once per representation and filled for every segment.
+// "%05d") and "$$", cut into its pieces once and filled for every segment.
 class FilledTemplate
 {
 public:
-    FilledTemplate(const QString &pattern, const QString &id, qint64 bandwidth)
+    FilledTemplate() = default;
+    explicit FilledTemplate(const QString &pattern)
+        : m_pattern(pattern)
     {
         static const QRegularExpression identifier(
             QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
@@ -198,29 +201,43 @@ public:
             literal += pattern.midRef(last, match.capturedStart() - last);
             last = match.capturedEnd();
             const QString name = match.captured(1);
-            const int width = qMin(match.captured(3).toInt(), 20);
             if (name.isEmpty()) {
                 literal += QLatin1Char('$');
-            } else if (name == QLatin1String("RepresentationID")) {
-                literal += id;
-            } else if (name == QLatin1String("Bandwidth")) {
-                literal += padded(bandwidth, width);
-            } else {
-                m_pieces.append({literal, name == QLatin1String("Number") ? Number : Time, width});
-                literal.clear();
+                continue;
             }
+            const Value value = name == QLatin1String("RepresentationID") ? Id
+                : name == QLatin1String("Number")                         ? Number
+                : name == QLatin1String("Time")                           ? Time
+                                                                          : Bandwidth;
+            m_pieces.append({literal, value, qMin(match.captured(3).toInt(), 20)});
+            literal.clear();
         }
         literal += pattern.midRef(last);
         m_pieces.append({literal, None, 0});
     }
 
-    QString fill(qint64 number, qint64 time) const
+    const QString &pattern() const { return m_pattern; }
+
+    QString fill(const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
     {
         QString out;
         for (const Piece &piece : m_pieces) {
             out += piece.text;
-            if (piece.value != None) {
-                out += padded(piece.value == Number ? number : time, piece.width);
+            switch (piece.value) {
+            case None:
+                break;
+            case Id:
+                out += id;
+                break;
+            case Number:
+                out += padded(number, piece.width);
+                break;
+            case Time:
+                out += padded(time, piece.width);
+                break;
+            case Bandwidth:
+                out += padded(bandwidth, piece.width);
+                break;
             }
         }
         return out;
@@ -229,8 +246,10 @@ public:
 private:
     enum Value {
         None,
+        Id,
         Number,
         Time,
+        Bandwidth,
     };
     struct Piece {
         QString text; // literal text, then the value
@@ -244,6 +263,7 @@ private:
         return digits.size() < width ? QString(width - digits.size(), QLatin1Char('0')) + digits : digits;
     }
 
+    QString m_pattern;
     QVector<Piece> m_pieces;
 };
 
@@ -557,7 +577,7 @@ private:
         if (!urls) {
             return fail(QStringLiteral("segment list without segments"));
         }
-        const WebAddressResolver resolver{QUrl(base)};
+        const WebAddressResolver &resolver = resolverFor(base);
         for (int index : urls->children) {
             const Node &node = m_nodes[size_t(index)];
             if (node.tag != Tag::SegmentUrl) {
@@ -614,17 +634,19 @@ private:
         if (t.media.isEmpty()) {
             return fail(QStringLiteral("template without media"));
         }
-        const WebAddressResolver resolver{QUrl(base)};
+        const WebAddressResolver &resolver = resolverFor(base);
+        const QString &id = representation->id;
+        const qint64 bandwidth = representation->bandwidth;
         if (!t.initialization.isEmpty()) {
-            representation->init.url = resolver.resolve(
-                FilledTemplate(t.initialization, representation->id, representation->bandwidth).fill(0, 0));
+            representation->init.url =
+                resolver.resolve(templateFor(t.initialization, &m_initTemplate).fill(id, bandwidth, 0, 0));
         }
-        const FilledTemplate media(t.media, representation->id, representation->bandwidth);
+        const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            segment.url = resolver.resolve(media.fill(number, time));
+            segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
             representation->segments.append(segment);
         };
         if (hasTimeline) {
@@ -734,8 +756,31 @@ private:
         }
     }
 
+    // The representations of a set mostly share their base address and templates: each is prepared once for a run
+    // of them.
+    const WebAddressResolver &resolverFor(const QString &base)
+    {
+        if (!m_resolver || m_resolverBase != base) {
+            m_resolver.reset(new WebAddressResolver{QUrl(base)});
+            m_resolverBase = base;
+        }
+        return *m_resolver;
+    }
+
+    static const FilledTemplate &templateFor(const QString &pattern, FilledTemplate *cached)
+    {
+        if (cached->pattern() != pattern || pattern.isEmpty()) {
+            *cached = FilledTemplate(pattern);
+        }
+        return *cached;
+    }
+
     QString m_url;
     int m_maxSegments;
+    QString m_resolverBase;
+    std::unique_ptr<WebAddressResolver> m_resolver;
+    FilledTemplate m_mediaTemplate;
+    FilledTemplate m_initTemplate;
     int m_maxNodes;
     qint64 m_totalSegments = 0;
     std::vector<Node> m_nodes;
