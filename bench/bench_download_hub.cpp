@@ -1,6 +1,7 @@
 // The download hub under load: 200 small downloads requested one after another through DataManage, six engine
-// tasks at a time, each archived into the save folder, against the same 200 files fetched by
-// `curl --parallel --parallel-max 6` from the same loopback server in the same run (alternating rounds, medians).
+// tasks at a time, each archived into the save folder, against the same 200 files fetched by the engine alone
+// (DownloadFile straight into a folder, six tasks at a time) and by `curl --parallel --parallel-max 6`, from the
+// same loopback server in the same run (alternating rounds, medians): hub minus engine is the hub's own cost.
 // While the hub works, a 10 ms timer on the GUI thread measures the longest gap between two of its ticks
 // (target: under 50 ms).
 // Usage: bench_download_hub [rounds, default 3] [file size in KiB, default 64]
@@ -18,6 +19,7 @@
 #include <QEventLoop>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -125,6 +127,51 @@ HubRun runHub(DataManage *hub, const HttpTestServer &server, int round)
     return run;
 }
 
+// The same files through the engine alone, requested one per turn of the event loop as the hub does; done when the
+// engine has reported the last one done.
+double runEngine(const HttpTestServer &server, const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QEventLoop loop;
+    QSet<int> calls;
+    int done = 0;
+    bool failed = false;
+    Brelvox *engine = Brelvox::Instance();
+    const QMetaObject::Connection transfers =
+        QObject::connect(engine, &Brelvox::sDownloadDone, &loop, [&](int callId, int threadIdx) {
+            if (threadIdx == -1 && calls.contains(callId) && ++done == kFiles) {
+                loop.quit();
+            }
+        });
+    const QMetaObject::Connection begins =
+        QObject::connect(engine, &Brelvox::sDownloadBegin, &loop, [&](int callId, int code, qint64, bool) {
+            if (calls.contains(callId) && code != 200 && code != 206) {
+                failed = true;
+                loop.quit();
+            }
+        });
+    int next = 0;
+    QTimer sender;
+    sender.setInterval(0);
+    QObject::connect(&sender, &QTimer::timeout, &loop, [&] {
+        calls.insert(engine->DownloadFile(
+            fileUrl(server, next), folder + QStringLiteral("/%1.mp4").arg(next), QString(), false, 2, 360));
+        if (++next == kFiles) {
+            sender.stop();
+        }
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    sender.start();
+    loop.exec();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    QObject::disconnect(transfers);
+    QObject::disconnect(begins);
+    return failed || done != kFiles ? -1 : seconds;
+}
+
 double runCurl(const HttpTestServer &server, const QString &folder)
 {
     QDir(folder).removeRecursively();
@@ -183,39 +230,50 @@ int main(int argc, char **argv)
         QTemporaryDir curlFolder;
 
         QVector<double> hubSeconds;
+        QVector<double> engineSeconds;
         QVector<double> curlSeconds;
         QVector<double> gaps;
         QVector<double> idleGaps;
-        std::printf("round  hub s  (transfers)  curl s  ratio  longest GUI gap ms  idle gap ms\n");
+        std::printf(
+            "round  hub s  (transfers)  engine s  curl s  hub/curl  engine/curl  longest GUI gap ms  idle gap ms\n");
         for (int round = 1; round <= rounds; ++round) {
             const double curl = runCurl(*server, curlFolder.path() + QStringLiteral("/r"));
             const HubRun hubRun = runHub(hub, *server, round);
+            const double engineAlone = runEngine(*server, curlFolder.path() + QStringLiteral("/e"));
             const double idle = idleGapMs(int(hubRun.seconds * 1000));
-            if (curl <= 0 || hubRun.archived != kFiles) {
+            if (curl <= 0 || engineAlone <= 0 || hubRun.archived != kFiles) {
                 std::fprintf(stderr, "round %d failed: %d of %d archived\n", round, hubRun.archived, kFiles);
                 status = 1;
                 break;
             }
             hubSeconds << hubRun.seconds;
+            engineSeconds << engineAlone;
             curlSeconds << curl;
             gaps << hubRun.longestGapMs;
             idleGaps << idle;
-            std::printf("%5d  %5.2f  (%5.2f)      %6.2f  %5.1f  %18.1f  %11.1f\n",
+            std::printf("%5d  %5.2f  (%5.2f)      %8.2f  %6.2f  %8.1f  %11.1f  %18.1f  %11.1f\n",
                 round,
                 hubRun.seconds,
                 hubRun.downloadedSeconds,
+                engineAlone,
                 curl,
                 hubRun.seconds / curl,
+                engineAlone / curl,
                 hubRun.longestGapMs,
                 idle);
             std::fflush(stdout);
         }
         if (status == 0) {
-            std::printf("median: hub %.2f s, curl %.2f s, ratio %.1f (hub / curl); longest GUI gap %.1f ms (max %.1f), "
-                        "target under 50 ms; idle event loop %.1f ms\n",
+            std::printf(
+                "median: hub %.2f s, engine alone %.2f s, curl %.2f s; hub / curl %.2f (target 3 or less), "
+                "engine / curl %.2f, hub / engine %.2f; longest GUI gap %.1f ms (max %.1f), target under 50 ms; "
+                "idle event loop %.1f ms\n",
                 median(hubSeconds),
+                median(engineSeconds),
                 median(curlSeconds),
                 median(hubSeconds) / median(curlSeconds),
+                median(engineSeconds) / median(curlSeconds),
+                median(hubSeconds) / median(engineSeconds),
                 median(gaps),
                 *std::max_element(gaps.begin(), gaps.end()),
                 median(idleGaps));

@@ -2,9 +2,13 @@
 // alternate engine and reference; figures are medians of the rounds (at least 5).
 // 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server (target: engine time at most
 //    1.0x curl's); the longest gap between the engine's progress reports (target: under 250 ms); its memory.
-// 2. 200 files of 30 kB one after another: the engine against one `curl -o` per file (target: at most 1.5x).
+// 2. 200 files of 30 kB one after another: the engine against libcurl in this process with a new easy handle per
+//    file, each timed from the call to the file written (the engine to its done report); the engine also hands the
+//    file to a thread of its own and reports on another (target: at most 4.7 ms a file). Then the 200 at once: the
+//    engine (its pool of plain files takes 8 at a time) against one `curl --parallel --parallel-max 8`.
 // 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
-//    bytes the server sent over the file's size with 8 connections (target: under 1 %).
+//    bytes the server sent over the file's size with 8 connections (target: under 1 %); the outside reference is
+//    `aria2c -x8 -s8 -k1M` over the same server, when it is installed (skipped otherwise).
 // 4. The time from a pause to its report while the system still writes the data out.
 // Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
@@ -12,14 +16,18 @@
 #include "support/HttpTestServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <brelvox.h>
 #include <brelvox_tuning.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +134,113 @@ double curlDownload(const QUrl &url, const QString &path)
     return elapsed;
 }
 
+// The same work as the engine's for a small file, with libcurl in this process: a new easy handle, the body into
+// the file, the file closed.
+double libcurlDownload(const QUrl &url, const QString &path)
+{
+    QFile::remove(path);
+    QElapsedTimer clock;
+    clock.start();
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file) {
+        return -1;
+    }
+    CURL *easy = curl_easy_init();
+    const QByteArray address = url.toString().toUtf8();
+    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
+    const CURLcode result = curl_easy_perform(easy);
+    curl_easy_cleanup(easy);
+    const bool closed = std::fclose(file) == 0;
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+    QFile::remove(path);
+    return result == CURLE_OK && closed ? elapsed : -1;
+}
+
+// `count` files at once through the engine, from the first call to the last done report.
+double engineBatch(const QUrl &url, const QString &folder, int count)
+{
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    recorder.clear();
+    std::vector<int> ids;
+    const QByteArray address = url.toString().toUtf8();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("batch%1.bin").arg(i)));
+        ids.push_back(downloadFile(address.constData(), path.data(), false, 0, 0, ""));
+    }
+    Clock::time_point last = start;
+    for (int id : ids) {
+        while (!recorder.has(id, EngineEvent::Done)) {
+            // (Files beyond the pool's 8 report that they wait.)
+            if (recorder.has(id, EngineEvent::OperateState)
+                && recorder.last(id, EngineEvent::OperateState).code == BRELVOX_STATE_FAILED) {
+                return -1;
+            }
+            QThread::msleep(1);
+        }
+        last = std::max(last, recorder.last(id, EngineEvent::Done).at);
+    }
+    const double elapsed = seconds(last - start);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return elapsed;
+}
+
+// The same files through one curl process that fetches `parallel` at a time.
+double curlBatch(const QUrl &url, const QString &folder, int count, int parallel)
+{
+    QStringList arguments{QStringLiteral("-s"),
+        QStringLiteral("--parallel"),
+        QStringLiteral("--parallel-max"),
+        QString::number(parallel),
+        QStringLiteral("--output-dir"),
+        folder};
+    for (int i = 0; i < count; ++i) {
+        arguments << QStringLiteral("-o") << QStringLiteral("batch%1.bin").arg(i) << url.toString();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
+        return -1;
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return elapsed;
+}
+
+// aria2 with 8 connections a file, pieces of at least 1 MiB; -1 when it fails.
+double aria2Download(const QString &program, const QUrl &url, const QString &path)
+{
+    QFile::remove(path);
+    const QFileInfo info(path);
+    QElapsedTimer clock;
+    clock.start();
+    QProcess aria2;
+    aria2.start(program,
+        {QStringLiteral("-x8"),
+            QStringLiteral("-s8"),
+            QStringLiteral("-k1M"),
+            QStringLiteral("--quiet=true"),
+            QStringLiteral("--allow-overwrite=true"),
+            QStringLiteral("--file-allocation=none"),
+            QStringLiteral("--auto-file-renaming=false"),
+            QStringLiteral("-d"),
+            info.absolutePath(),
+            QStringLiteral("-o"),
+            info.fileName(),
+            url.toString()});
+    if (!aria2.waitForFinished(-1) || aria2.exitCode() != 0) {
+        return -1;
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+    QFile::remove(path);
+    return elapsed;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,32 +303,49 @@ int main(int argc, char **argv)
         "   peak memory growth while the engine ran: %.1f MB (in-process test server included)\n", median(memory));
 
     const int files = 200;
-    std::printf("2. %d files of 30 kB one after another, %d rounds\n", files, rounds);
-    std::vector<double> curlTotals, engineTotals;
+    std::printf("2. %d files of 30 kB one after another, then all at once, %d rounds\n", files, rounds);
+    const QUrl small = server.url(QStringLiteral("/small.jpg"));
+    const QString batchFolder = folder.filePath(QStringLiteral("batch"));
+    QDir().mkpath(batchFolder);
+    std::vector<double> curlTotals, engineTotals, curlBatches, engineBatches;
     for (int round = 0; round < rounds && !failed; ++round) {
+        // File by file, libcurl and the engine in turn.
         double curlTotal = 0;
         double engineTotal = 0;
         for (int i = 0; i < files && !failed; ++i) {
-            const double one = curlDownload(server.url(QStringLiteral("/small.jpg")), target);
-            failed = one <= 0;
+            const double one = libcurlDownload(small, target);
+            const Run run = engineDownload(small, target, false);
+            failed = one <= 0 || !run.ok;
             curlTotal += one;
-        }
-        for (int i = 0; i < files && !failed; ++i) {
-            const Run run = engineDownload(server.url(QStringLiteral("/small.jpg")), target, false);
-            failed = !run.ok;
             engineTotal += run.seconds;
         }
         curlTotals.push_back(curlTotal);
         engineTotals.push_back(engineTotal);
+        if (!failed) {
+            curlBatches.push_back(curlBatch(small, batchFolder, files, 8));
+            engineBatches.push_back(engineBatch(small, batchFolder, files));
+            failed = curlBatches.back() <= 0 || engineBatches.back() <= 0;
+            if (failed) {
+                std::fprintf(stderr, "batch: curl %.3f, engine %.3f\n", curlBatches.back(), engineBatches.back());
+            }
+        }
     }
     if (failed) {
         std::fprintf(stderr, "a small transfer failed\n");
         return 1;
     }
-    std::printf("   curl -o: %.2f s in all (%.1f ms a file)\n", median(curlTotals), median(curlTotals) * 1000 / files);
+    std::printf("   libcurl in process: %.2f s in all (%.2f ms a file)\n",
+        median(curlTotals),
+        median(curlTotals) * 1000 / files);
+    std::printf("   engine:             %.2f s in all (%.2f ms a file)\n",
+        median(engineTotals),
+        median(engineTotals) * 1000 / files);
     std::printf(
-        "   engine:  %.2f s in all (%.1f ms a file)\n", median(engineTotals), median(engineTotals) * 1000 / files);
-    std::printf("   engine / curl: %.2f (target <= 1.5)\n", median(engineTotals) / median(curlTotals));
+        "   engine / libcurl: %.2f (target: at most 4.7 ms a file)\n", median(engineTotals) / median(curlTotals));
+    std::printf("   all at once: curl --parallel --parallel-max 8: %.3f s; engine: %.3f s; engine / curl: %.2f\n",
+        median(curlBatches),
+        median(engineBatches),
+        median(engineBatches) / median(curlBatches));
 
     std::printf("3. %lld MiB, every connection capped at %lld MiB/s, %d rounds\n", cappedSize / mib, cap / mib, rounds);
     brelvoxSetTuning("connections", 8);
@@ -223,10 +355,11 @@ int main(int argc, char **argv)
             &server, [&] { count = server.requestCount(QStringLiteral("/capped.bin")); }, Qt::BlockingQueuedConnection);
         return count;
     };
-    std::vector<double> oneTimes, eightTimes, overhead, requests;
+    const QString aria2 = QStandardPaths::findExecutable(QStringLiteral("aria2c"));
+    std::vector<double> oneTimes, eightTimes, overhead, requests, aria2Times, aria2Overhead;
     for (int round = 0; round < rounds && !failed; ++round) {
         const Run one = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false);
-        const qint64 sentBefore = server.bodyBytesSent();
+        qint64 sentBefore = server.bodyBytesSent();
         const int requestsBefore = requestCount();
         const Run eight = engineDownload(server.url(QStringLiteral("/capped.bin")), target, true);
         const qint64 sent = server.bodyBytesSent() - sentBefore;
@@ -235,6 +368,13 @@ int main(int argc, char **argv)
         oneTimes.push_back(one.seconds);
         eightTimes.push_back(eight.seconds);
         overhead.push_back(100.0 * double(sent - cappedSize) / double(cappedSize));
+        if (!aria2.isEmpty() && !failed) {
+            sentBefore = server.bodyBytesSent();
+            aria2Times.push_back(aria2Download(aria2, server.url(QStringLiteral("/capped.bin")), target));
+            failed = aria2Times.back() <= 0;
+            aria2Overhead.push_back(
+                100.0 * double(server.bodyBytesSent() - sentBefore - cappedSize) / double(cappedSize));
+        }
     }
     if (failed) {
         std::fprintf(stderr, "a capped transfer failed\n");
@@ -244,6 +384,17 @@ int main(int argc, char **argv)
     std::printf("   speed-up with 8 connections: %.2f (target >= 7.2)\n", median(oneTimes) / median(eightTimes));
     std::printf("   bytes sent over the file size with 8 connections: %.2f %% (target < 1)\n", median(overhead));
     std::printf("   requests for the file with 8 connections: %.0f\n", median(requests));
+    if (aria2.isEmpty()) {
+        std::printf("   aria2c -x8 -s8 -k1M: not installed, skipped\n");
+    } else {
+        std::printf(
+            "   aria2c -x8 -s8 -k1M: %.2f s, speed-up over the engine's one connection %.2f, %.2f %% bytes over "
+            "the file size; engine's 8 connections / aria2: %.2f\n",
+            median(aria2Times),
+            median(oneTimes) / median(aria2Times),
+            median(aria2Overhead),
+            median(eightTimes) / median(aria2Times));
+    }
 
     // 4. Pausing while data is still being written out by the system: the range map is synced off the transfer
     //    thread, so the pause is reported at once.
@@ -271,6 +422,7 @@ int main(int argc, char **argv)
         cancelDownoad(id);
         QThread::msleep(200);
         QFile::remove(target);
+        QFile::remove(target + QStringLiteral(".part"));
         QFile::remove(target + QStringLiteral(".bxmap"));
     }
     std::printf("   pause reported after: median %.0f ms, worst %.0f ms\n",

@@ -1,8 +1,8 @@
 // Time per MiB of the media engine's readers on large inputs, each against a reference measured in the same run:
 // one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
 // Sizes 1, 4 and 8 MiB: a reader that reads in linear time keeps its time per MiB as the input grows. Rounds
-// alternate reader and reference; the figures are medians of 5 rounds. Also the peak memory of an HLS text of
-// 16 MiB of comment lines.
+// alternate reader and reference; the figures are medians of 5 rounds. The DASH cases include one adaptation set of
+// many representations (about 25,000 per MiB). Also the peak memory of an HLS text of 16 MiB of comment lines.
 // Usage: bench_parse [rounds, default 5]
 
 #include "parse/DashManifest.h"
@@ -157,6 +157,19 @@ int main(int argc, char **argv)
                                 R"(media="$Time$.m4s" timescale="1000"><SegmentTimeline>)",
                     "<S d=\"2%1\"/>\n",
                     "</SegmentTimeline></SegmentTemplate></Representation></AdaptationSet></Period></MPD>",
+                    size);
+            },
+            [](const QByteArray &bytes) {
+                (void)brelvox::DashManifest::parse(bytes, QStringLiteral("https://m.example/p/m.mpd"), 10000000);
+            }},
+        {"dash",
+            "representations",
+            [](int size) {
+                return numbered(R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet )"
+                                R"(mimeType="video/mp4"><SegmentTemplate media="$RepresentationID$/$Number$.m4s" )"
+                                R"(duration="2"/>)",
+                    "<Representation id=\"r%1\" bandwidth=\"1%1\"/>\n",
+                    "</AdaptationSet></Period></MPD>",
                     size);
             },
             [](const QByteArray &bytes) {

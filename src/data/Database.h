@@ -190,6 +190,10 @@ public:
     void libraryUpdateFileSizeTypeAndRelativePath(
         int fileId, long long filesize, int medialocation, const QString &relativepath, const QString &duration);
     void libraryUpdateFileSize(int fileId, long long filesize);
+    // The extension of a finished file that was filed by what it holds rather than by what was asked for.
+    void libraryUpdateFormat(int fileId, const QString &format);
+    // The code of the download's final failure; 0 when it is started again.
+    void libraryUpdateErrorCode(int fileId, int code);
     void libraryUpdateLocationId(int fileId, int locationId);
     void libraryRemoveFile(int fileId);
     void libraryRemoveDownloading();
@@ -269,6 +273,8 @@ private:
     void createSchema();
     void restoreCurrentLocation();
     void upgradeFrom(int version);
+    // Columns this build writes that a file of any version may lack.
+    void addMissingColumns();
     bool hasTables();
 
     const LocationRestored m_locationRestored;

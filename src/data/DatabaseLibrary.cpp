@@ -18,7 +18,7 @@ namespace
 const QString kVisibleRowSelect = QStringLiteral(
     "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
     "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
+    "is_batch, spec_quality, meta ,playlist_head, error_code FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
     "WHERE (lib.state = 1 OR lib.state = 3)");
 
 // Values used to stand in quotes inside the statement text, so an absent text was stored as ''; bound as a null
@@ -275,6 +275,26 @@ void Database::libraryUpdateFileSize(int fileId, long long filesize)
     execBound(QStringLiteral("Database::libraryUpdateFileSize"),
         QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"),
         {filesize, fileId});
+}
+
+void Database::libraryUpdateFormat(int fileId, const QString &format)
+{
+    if (changeQueuedLibraryRow(fileId, [&format](LibraryInfoStruct &row) { row.format = format; })) {
+        return;
+    }
+    execBound(QStringLiteral("Database::libraryUpdateFormat"),
+        QStringLiteral("UPDATE library SET format=? WHERE insert_time=?"),
+        {text(format), fileId});
+}
+
+void Database::libraryUpdateErrorCode(int fileId, int code)
+{
+    if (changeQueuedLibraryRow(fileId, [code](LibraryInfoStruct &row) { row.errorCode = code; })) {
+        return;
+    }
+    execBound(QStringLiteral("Database::libraryUpdateErrorCode"),
+        QStringLiteral("UPDATE library SET error_code=? WHERE insert_time=?"),
+        {code, fileId});
 }
 
 void Database::libraryUpdateLocationId(int fileId, int locationId)

@@ -43,6 +43,9 @@ const char *const kAlterSpecQuality = "ALTER TABLE library ADD COLUMN spec_quali
 const char *const kAlterMeta = "ALTER TABLE library ADD COLUMN meta TEXT DEFAULT '' NOT NULL;";
 const char *const kAlterPlaylistHead = "ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;";
 const char *const kAlterInsertTime = "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;";
+// The code of a download's final failure, 0 while none: a failed download stays failed across starts. Added to
+// files of every version that lack it; older builds name their columns and never read it.
+const char *const kAlterErrorCode = "ALTER TABLE library ADD COLUMN error_code INTEGER DEFAULT 0 NOT NULL;";
 
 const int kNewFileVersion = 16;
 
@@ -76,6 +79,7 @@ void Database::init(QString path, bool startInsertThread)
         // One transaction: a start that ends half-way leaves the file at its old version, to be upgraded again.
         const bool inTransaction = transaction();
         upgradeFrom(version);
+        addMissingColumns();
         if (inTransaction && !commit()) {
             qCWarning(lcData) << "Database::init: the upgrade was not committed";
             rollback();
@@ -119,6 +123,7 @@ void Database::createSchema()
              kAlterSpecQuality,
              kAlterPlaylistHead,
              kAlterInsertTime,
+             kAlterErrorCode,
              kCreateDownloadedSubtitles}) {
         exec(text(statement));
     }
@@ -134,6 +139,24 @@ void Database::createSchema()
     if (inTransaction && !commit()) {
         qCWarning(lcData) << "Database::init: the new schema was not committed";
         rollback();
+    }
+}
+
+void Database::addMissingColumns()
+{
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("SELECT name FROM pragma_table_info('library')"))) {
+        return;
+    }
+    bool hasErrorCode = false;
+    bool hasTable = false;
+    while (query.next()) {
+        hasTable = true;
+        hasErrorCode = hasErrorCode || query.value(0).toString() == QLatin1String("error_code");
+    }
+    query.finish();
+    if (hasTable && !hasErrorCode) {
+        exec(text(kAlterErrorCode));
     }
 }
 

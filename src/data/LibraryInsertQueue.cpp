@@ -237,9 +237,9 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
     static const QString sql = QStringLiteral(
         "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
         "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, "
-        "meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, "
-        ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, "
-        ":sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
+        "meta,playlist_head,insert_time,error_code) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, "
+        ":title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, "
+        ":downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time,:error_code)");
     QList<LibraryInfoStruct> pending;
     for (const LibraryInfoStruct &row : rows) {
         if (!row.sourceUrl.isEmpty()) {
@@ -310,6 +310,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
             query.bindValue(QStringLiteral(":meta"), text(row.meta));
             query.bindValue(QStringLiteral(":playlist_head"), text(row.playlist_head));
             query.bindValue(QStringLiteral(":insert_time"), row.fileId);
+            query.bindValue(QStringLiteral(":error_code"), row.errorCode);
             if (!query.exec()) {
                 failedAt = i;
             }

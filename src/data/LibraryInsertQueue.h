@@ -38,6 +38,7 @@ struct LibraryInfoStruct {
     int is_batch = 0;
     int state = 0;
     QString playlist_head;
+    int errorCode = 0; // the code of the download's final failure, 0 while none
     int fileId = 0;
 };
 

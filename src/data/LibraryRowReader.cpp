@@ -42,6 +42,7 @@ const char *const kColumnNames[LibraryRowReader::ColumnCount] = {
     "is_batch",
     "meta",
     "playlist_head",
+    "error_code",
 };
 
 bool isNumberColumn(LibraryRowReader::Column column)
@@ -57,6 +58,7 @@ bool isNumberColumn(LibraryRowReader::Column column)
     case LibraryRowReader::HasCc:
     case LibraryRowReader::ShowSnapshot:
     case LibraryRowReader::IsBatch:
+    case LibraryRowReader::ErrorCode:
         return true;
     default:
         return false;
@@ -450,6 +452,12 @@ void LibraryRowReader::fillFrom(LibraryItem &item, const Row &row) const
     item.meta = row.sharedText(Meta);
     if (m_form == ReaderForm) {
         item.playlist_head = row.sharedText(PlaylistHead);
+    }
+    // A download that ended in failure reads back failed, with its code, until it is started again.
+    const int errorCode = row.columnNumber(ErrorCode);
+    if (errorCode != 0 && item.isDownloading()) {
+        item.httpCode = errorCode;
+        item.progressState = PROGRESS_FAILED;
     }
 
     // A download in progress lives in the storage folder until it is archived into its save folder.

@@ -55,6 +55,7 @@ public:
         IsBatch,
         Meta,
         PlaylistHead,
+        ErrorCode,
         ColumnCount
     };
 

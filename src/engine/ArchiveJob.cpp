@@ -3,8 +3,10 @@
 #include "common/JsonHelpers.h"
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
+#include "data/LibraryItem.h"
 #include "engine/AudioTags.h"
 #include "engine/Brelvox.h"
+#include "engine/DataManage.h"
 #include "engine/EngineLog.h"
 
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace
 {
@@ -43,6 +47,82 @@ QString limitPartBytes(const QString &part)
     return cut;
 }
 
+// A sound conversion or a remux costs about one pass over the file; a run that takes longer than this is hung.
+constexpr int kConvertLimitMs = 15 * 60 * 1000;
+
+bool startsWith(const QByteArray &bytes, int at, const char *text)
+{
+    const int size = int(qstrlen(text));
+    return bytes.size() >= at + size && bytes.mid(at, size) == QByteArray::fromRawData(text, size);
+}
+
+// The ffmpeg encoder and muxer of a sound format; empty when the format is none ffmpeg can write here.
+QPair<QString, QString> soundEncoder(const QString &format)
+{
+    if (format == QLatin1String("mp3")) {
+        return {QStringLiteral("libmp3lame"), QStringLiteral("mp3")};
+    }
+    if (format == QLatin1String("m4a")) {
+        return {QStringLiteral("aac"), QStringLiteral("ipod")};
+    }
+    if (format == QLatin1String("aac")) {
+        return {QStringLiteral("aac"), QStringLiteral("adts")};
+    }
+    if (format == QLatin1String("ogg") || format == QLatin1String("oga")) {
+        return {QStringLiteral("libvorbis"), QStringLiteral("ogg")};
+    }
+    if (format == QLatin1String("opus")) {
+        return {QStringLiteral("libopus"), QStringLiteral("opus")};
+    }
+    if (format == QLatin1String("flac")) {
+        return {QStringLiteral("flac"), QStringLiteral("flac")};
+    }
+    if (format == QLatin1String("wav")) {
+        return {QStringLiteral("pcm_s16le"), QStringLiteral("wav")};
+    }
+    return {};
+}
+
+// The ffmpeg muxer of a video container the streams can be copied into; empty for any other extension.
+QString videoMuxer(const QString &format)
+{
+    if (format == QLatin1String("mp4") || format == QLatin1String("m4v")) {
+        return QStringLiteral("mp4");
+    }
+    if (format == QLatin1String("mov")) {
+        return QStringLiteral("mov");
+    }
+    if (format == QLatin1String("mkv")) {
+        return QStringLiteral("matroska");
+    }
+    if (format == QLatin1String("webm")) {
+        return QStringLiteral("webm");
+    }
+    return QString();
+}
+
+// Extensions that name one container.
+QString family(const QString &format)
+{
+    const QString lower = format.toLower();
+    if (lower == QLatin1String("jpeg")) {
+        return QStringLiteral("jpg");
+    }
+    if (lower == QLatin1String("m4v") || lower == QLatin1String("mov") || lower == QLatin1String("3gp")) {
+        return QStringLiteral("mp4");
+    }
+    if (lower == QLatin1String("mkv")) {
+        return QStringLiteral("webm");
+    }
+    if (lower == QLatin1String("oga") || lower == QLatin1String("opus")) {
+        return QStringLiteral("ogg");
+    }
+    if (lower == QLatin1String("mts") || lower == QLatin1String("m2ts")) {
+        return QStringLiteral("ts");
+    }
+    return lower;
+}
+
 bool isInside(const QString &folder, const QString &path)
 {
     const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
@@ -50,12 +130,17 @@ bool isInside(const QString &folder, const QString &path)
 }
 } // namespace
 
-QString ArchiveJob::fileBaseName(const QString &title)
+QString ArchiveJob::fileBaseName(const QString &title, const QString &empty)
 {
     QString name = format_path_name_string(title);
     name.remove(QRegularExpression(QStringLiteral("[\\p{Cc}\\p{Cf}]")));
+    name = name.trimmed();
+    // A leading dot would hide the file or folder.
+    while (name.startsWith(QLatin1Char('.'))) {
+        name = name.mid(1).trimmed();
+    }
     name = limitPartBytes(name).trimmed();
-    return name.isEmpty() ? QStringLiteral("file") : name;
+    return name.isEmpty() ? empty : name;
 }
 
 QString ArchiveJob::limitNameBytes(const QString &relativePath)
@@ -67,12 +152,197 @@ QString ArchiveJob::limitNameBytes(const QString &relativePath)
     return parts.join(QLatin1Char('/'));
 }
 
+QString ArchiveJob::sniffFormat(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QByteArray head = file.read(512);
+    const auto byte = [&head](int at) { return at < head.size() ? quint8(head.at(at)) : 0; };
+    if (startsWith(head, 4, "ftyp")) {
+        const QByteArray brand = head.mid(8, 4);
+        if (brand == "M4A " || brand == "M4B " || brand == "M4P " || brand == "F4A ") {
+            return QStringLiteral("m4a");
+        }
+        return brand == "qt  " ? QStringLiteral("mov") : QStringLiteral("mp4");
+    }
+    if (startsWith(head, 0, "ID3")) {
+        return QStringLiteral("mp3");
+    }
+    if (byte(0) == 0xff && (byte(1) & 0xe0) == 0xe0) {
+        // MPEG audio frame sync: layer bits 00 are AAC in ADTS, any other layer MPEG audio.
+        return ((byte(1) >> 1) & 3) == 0 ? QStringLiteral("aac") : QStringLiteral("mp3");
+    }
+    if (startsWith(head, 0, "\x1a\x45\xdf\xa3")) {
+        return head.contains("webm") ? QStringLiteral("webm") : QStringLiteral("mkv");
+    }
+    if (startsWith(head, 0, "OggS")) {
+        return head.contains("OpusHead") ? QStringLiteral("opus") : QStringLiteral("ogg");
+    }
+    if (startsWith(head, 0, "fLaC")) {
+        return QStringLiteral("flac");
+    }
+    if (startsWith(head, 0, "RIFF")) {
+        if (startsWith(head, 8, "WAVE")) {
+            return QStringLiteral("wav");
+        }
+        if (startsWith(head, 8, "WEBP")) {
+            return QStringLiteral("webp");
+        }
+        if (startsWith(head, 8, "AVI ")) {
+            return QStringLiteral("avi");
+        }
+        return QString();
+    }
+    if (startsWith(head, 0, "FLV")) {
+        return QStringLiteral("flv");
+    }
+    if (byte(0) == 0x47 && head.size() > 188 && byte(188) == 0x47) {
+        return QStringLiteral("ts");
+    }
+    if (byte(0) == 0xff && byte(1) == 0xd8 && byte(2) == 0xff) {
+        return QStringLiteral("jpg");
+    }
+    if (startsWith(head, 0, "\x89PNG")) {
+        return QStringLiteral("png");
+    }
+    if (startsWith(head, 0, "GIF8")) {
+        return QStringLiteral("gif");
+    }
+    if (startsWith(head, 0, "WEBVTT") || startsWith(head, 0, "\xef\xbb\xbfWEBVTT")) {
+        return QStringLiteral("vtt");
+    }
+    return QString();
+}
+
+bool ArchiveJob::isSoundFormat(const QString &format)
+{
+    static const QStringList sound{QStringLiteral("mp3"),
+        QStringLiteral("m4a"),
+        QStringLiteral("aac"),
+        QStringLiteral("ogg"),
+        QStringLiteral("oga"),
+        QStringLiteral("opus"),
+        QStringLiteral("flac"),
+        QStringLiteral("wav")};
+    return sound.contains(format.toLower());
+}
+
+bool ArchiveJob::isMediaFormat(const QString &format)
+{
+    static const QStringList video{QStringLiteral("mp4"),
+        QStringLiteral("m4v"),
+        QStringLiteral("mov"),
+        QStringLiteral("webm"),
+        QStringLiteral("mkv"),
+        QStringLiteral("ts"),
+        QStringLiteral("flv"),
+        QStringLiteral("avi")};
+    return isSoundFormat(format) || video.contains(format.toLower());
+}
+
+bool ArchiveJob::sameContainer(const QString &chosen, const QString &content)
+{
+    // An MPEG-4 file that marks itself as sound only is no video; any MPEG-4 file may be named .m4a.
+    if (content == QLatin1String("m4a")) {
+        return family(chosen) == QLatin1String("m4a");
+    }
+    if (chosen.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0 && family(content) == QLatin1String("mp4")) {
+        return true;
+    }
+    return family(chosen) == family(content);
+}
+
+ArchiveJob::Filing ArchiveJob::fileAs(int kind, const QString &chosen, const QString &content)
+{
+    const QString wanted = chosen.toLower();
+    if (content.isEmpty() || sameContainer(wanted, content)) {
+        return {kind, chosen, false};
+    }
+    // As it is: under the kind and extension of what it holds.
+    const Filing asItIs{isSoundFormat(content) ? int(FILE_MUSIC) : int(FILE_VIDEO), content, false};
+    if (!isMediaFormat(content)) {
+        if (content == QLatin1String("vtt") || kind == FILE_IMAGE || kind == FILE_SUBTITLES) {
+            return {kind, chosen, false};
+        }
+        // A picture where sound or video was asked for is an image.
+        return {int(FILE_IMAGE), content, false};
+    }
+    if (kind == FILE_MUSIC) {
+        // Sound is turned into the sound format asked for.
+        return soundEncoder(wanted).first.isEmpty() ? asItIs : Filing{kind, wanted, true};
+    }
+    if (kind == FILE_VIDEO && !isSoundFormat(content) && !videoMuxer(wanted).isEmpty()) {
+        // Video streams are copied into the container asked for.
+        return {kind, wanted, true};
+    }
+    return asItIs;
+}
+
+bool ArchiveJob::convertSource(const QString &wanted, bool soundOnly)
+{
+    const QFileInfo source(sourcePath);
+    const QString output = source.absolutePath() + QStringLiteral("/.") + source.completeBaseName()
+        + QStringLiteral(".converted.") + wanted;
+    // "file:" keeps a name with a colon from being read as a protocol.
+    QStringList arguments{QStringLiteral("-hide_banner"),
+        QStringLiteral("-nostdin"),
+        QStringLiteral("-y"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-i"),
+        QStringLiteral("file:") + source.absoluteFilePath()};
+    if (soundOnly) {
+        const QPair<QString, QString> encoder = soundEncoder(wanted);
+        arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-vn")
+                  << QStringLiteral("-c:a") << encoder.first;
+        if (audioKbps >= 32 && audioKbps <= 320 && wanted != QLatin1String("flac") && wanted != QLatin1String("wav")) {
+            arguments << QStringLiteral("-b:a") << QStringLiteral("%1k").arg(audioKbps);
+        }
+        arguments << QStringLiteral("-f") << encoder.second;
+    } else {
+        arguments << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-c") << QStringLiteral("copy")
+                  << QStringLiteral("-f") << videoMuxer(wanted);
+    }
+    arguments << QStringLiteral("file:") + output;
+    QString failure;
+    if (!run_ffmpeg(arguments, kConvertLimitMs, &failure, cancelled.get()) || QFileInfo(output).size() <= 0) {
+        qCWarning(lcAppEngine).noquote() << "file" << fileId << "could not be turned into" << wanted << "|" << failure;
+        QFile::remove(output);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(sourcePath).constData()) != 0) {
+        qCWarning(lcAppEngine) << "the converted file" << fileId << "could not replace the download";
+        QFile::remove(output);
+        return false;
+    }
+    return true;
+}
+
 void ArchiveJob::run()
 {
-    durationSeconds = Brelvox::Instance()->GetMediaDuration(sourcePath);
+    // What the file holds decides its kind and extension; only sound and video are probed, and only once.
+    const QString content = sniffFormat(sourcePath);
+    Filing filing = fileAs(kind, format, content);
+    if (filing.convert && !cancelled->load()) {
+        const bool soundOnly = filing.kind == FILE_MUSIC;
+        if (!convertSource(filing.format, soundOnly)) {
+            filing = {isSoundFormat(content) ? int(FILE_MUSIC) : int(FILE_VIDEO), content, false};
+        }
+    }
+    if (filing.kind != kind || filing.format != format) {
+        qCInfo(lcAppEngine) << "file" << fileId << "holds" << content << "; filed as" << filing.format;
+    }
+    kind = filing.kind;
+    format = filing.format;
+    if (isMediaFormat(content)) {
+        durationSeconds = Brelvox::Instance()->GetMediaDuration(sourcePath);
+    }
     size = QFileInfo(sourcePath).size();
 
-    if (tagging != Tagging::None) {
+    if (tagging != Tagging::None && kind == FILE_MUSIC && format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0
+        && !cancelled->load()) {
         QJsonObject tags;
         parse_json(meta, &tags);
         if (tagging == Tagging::Ffmpeg) {
@@ -89,7 +359,13 @@ void ArchiveJob::run()
         }
     }
 
+    relativePath = DataManage::archiveRelativePath(kind, format, title, head);
     QMutexLocker locker(&g_nameLock);
+    if (cancelled->load()) {
+        // Removed while it was being archived: the download goes with its item.
+        QFile::remove(sourcePath);
+        return;
+    }
     name = generate_not_duplication_filename(folder, limitNameBytes(relativePath), QLatin1Char('.') + format);
     destination = folder + name;
     if (!isInside(folder, destination)) {

@@ -1,10 +1,14 @@
 #pragma once
 
-// The file work of archiving one finished download, done on a worker thread: the media duration, the size, the
-// audio tags of an MP3 file, a free name in the save folder and the move (or copy) of the file there. It reads and
-// writes only its own fields, so the GUI thread hands it over and takes it back by value.
+// The file work of archiving one finished download, done on a worker thread: what the file really holds, the
+// conversion into the chosen format where the two differ, the media duration, the size, the audio tags of an MP3
+// file, a free name in the save folder and the move (or copy) of the file there. It reads and writes only its own
+// fields (and the shared cancel mark), so the GUI thread hands it over and takes it back by value.
 
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 struct ArchiveJob {
     enum class Tagging {
@@ -17,16 +21,22 @@ struct ArchiveJob {
     int fileId = -1;
     QString sourcePath; // the finished file in the downloading folder
     QString folder; // the save location, ending in "/"
-    int kind = 0; // FILE_TYPE of the finished file: music, video, subtitles or image
-    QString relativePath; // wanted path below folder, without extension
-    QString format; // extension without the dot
-    Tagging tagging = Tagging::None;
+    int kind = 0; // FILE_TYPE the download was asked for: music, video, subtitles or image
+    QString title; // the item's title, source of the file name
+    QString head; // the item's list head (playlist_head), empty when it belongs to no list
+    QString format; // the chosen extension without the dot, already checked (acceptedExtension)
+    int audioKbps = 0; // the chosen audio quality, for a conversion into a lossy sound format
+    Tagging tagging = Tagging::None; // how an MP3 music file is tagged
     QString cover; // picture path or URL for the tags
     QString meta; // JSON text {"title", "artist", "album", "track"}
+    // Set by the GUI thread when the item is removed while the job runs: the job then moves nothing, and what it
+    // moved already is deleted by the finishing step.
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
 
     // Out.
-    int durationSeconds = 0; // 0 or less when the file could not be read as media
+    int durationSeconds = 0; // 0 or less when the file is no media or could not be read
     qint64 size = 0; // measured before tagging
+    QString relativePath; // the path below folder the name was made from, without extension
     QString name; // the free name chosen, relative to folder, with extension
     QString destination; // folder + name
     bool moved = false; // the file lies at destination (renamed, or copied and the source removed)
@@ -38,8 +48,31 @@ struct ArchiveJob {
     // allows 255 and "(n)" and the extension still have to fit.
     static constexpr int kMaxNameBytes = 200;
     // A title as the base of a file name: cleaned of the characters file names cannot hold, without control
-    // characters, cut to kMaxNameBytes; "file" when nothing is left.
-    static QString fileBaseName(const QString &title);
+    // characters or leading dots, cut to kMaxNameBytes; `empty` when nothing is left.
+    static QString fileBaseName(const QString &title, const QString &empty = QStringLiteral("file"));
     // Each "/"-separated part of the path cut to kMaxNameBytes bytes, on a character boundary.
     static QString limitNameBytes(const QString &relativePath);
+
+    // What a file holds, by its first bytes: a lower-case extension ("mp3", "m4a", "mp4", "webm", "mkv", "ogg",
+    // "flac", "wav", "aac", "ts", "flv", "avi", "mov", "jpg", "png", "gif", "webp", "vtt"), empty when the bytes say
+    // nothing known. "m4a" is an MPEG-4 file that marks itself as sound only.
+    static QString sniffFormat(const QString &path);
+    // Whether an extension names a sound-only container.
+    static bool isSoundFormat(const QString &format);
+    // Whether an extension names a container of sound or video, as opposed to pictures, subtitles and the unknown.
+    static bool isMediaFormat(const QString &format);
+    // Whether a file holding `content` may carry the extension `chosen` as it is.
+    static bool sameContainer(const QString &chosen, const QString &content);
+    // Where a finished download of this kind, chosen format and content goes, and in what format: the kind and
+    // extension the file is filed under, and whether ffmpeg has to turn it into that format first.
+    struct Filing {
+        int kind = 0;
+        QString format;
+        bool convert = false;
+    };
+    static Filing fileAs(int kind, const QString &chosen, const QString &content);
+
+private:
+    // Turns the source into `format` with ffmpeg (sound alone for music); false, the source untouched, on failure.
+    bool convertSource(const QString &format, bool soundOnly);
 };

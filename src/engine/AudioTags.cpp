@@ -134,9 +134,10 @@ int set_mp3_metadata(const QString &file,
     }
 
     // The tagged copy goes beside the original (same file system), so the swap below is one atomic rename and
-    // the original is never removed before its replacement is complete.
+    // the original is never removed before its replacement is complete. ffmpeg writes the container its output's
+    // extension names: MP3, whatever the name of the file being tagged (a download not yet given its own).
     const QString output = input.absolutePath() + QStringLiteral("/.")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + input.suffix();
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mp3");
 
     QString coverFile;
     if (!coverUrl.isEmpty()) {
@@ -155,17 +156,42 @@ int set_mp3_metadata(const QString &file,
         }
     }
 
+    QString failure;
+    if (!run_ffmpeg(
+            mp3_metadata_arguments(file, coverFile, title, artist, album, track, output), kFfmpegLimitMs, &failure)
+        || !QFileInfo(output).isFile()) {
+        qCWarning(lcTags).noquote() << "ffmpeg could not write the tags:" << failure;
+        QFile::remove(output);
+        return -1;
+    }
+    if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(file).constData()) != 0) {
+        qCWarning(lcTags) << "tagged file could not replace the original:" << file;
+        QFile::remove(output);
+        return -1;
+    }
+    return 0;
+}
+
+bool run_ffmpeg(const QStringList &arguments, int limitMs, QString *failure, const std::atomic<bool> *cancelled)
+{
+    watchForQuit();
     const QString program = ffmpeg_program();
+    if (program.isEmpty()) {
+        if (failure) {
+            *failure = QStringLiteral("ffmpeg is not installed");
+        }
+        return false;
+    }
     QProcess process;
     process.setProgram(program);
-    process.setArguments(mp3_metadata_arguments(file, coverFile, title, artist, album, track, output));
+    process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     bool finished = false;
     if (process.waitForStarted(kFfmpegStartMs)) {
         QElapsedTimer elapsed;
         elapsed.start();
-        while (!g_quitting && elapsed.elapsed() < kFfmpegLimitMs) {
+        while (!g_quitting && !(cancelled && cancelled->load()) && elapsed.elapsed() < limitMs) {
             if (process.waitForFinished(200)) {
                 finished = true;
                 break;
@@ -179,24 +205,20 @@ int set_mp3_metadata(const QString &file,
             process.waitForFinished(5000);
         }
     }
-    qCDebug(lcTags).noquote() << "ffmpeg error:" << QString::fromLocal8Bit(process.readAllStandardError());
-
-    if (!finished || process.exitStatus() != QProcess::NormalExit) {
-        qCWarning(lcTags).noquote() << QStringLiteral("启动失败，错误原因：") << process.errorString();
-        QFile::remove(output);
-        return -1;
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        return true;
     }
-    if (process.exitCode() != 0 || !QFileInfo(output).isFile()) {
-        qCWarning(lcTags) << "ffmpeg failed with exit code" << process.exitCode();
-        QFile::remove(output);
-        return -1;
+    // Only a failure says why; a run that worked leaves nothing in the log.
+    if (failure) {
+        if (!finished) {
+            *failure = process.error() == QProcess::FailedToStart ? process.errorString()
+                                                                  : QStringLiteral("stopped after %1 ms").arg(limitMs);
+        } else {
+            *failure = QStringLiteral("exit code %1: ").arg(process.exitCode())
+                + QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(2000);
+        }
     }
-    if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(file).constData()) != 0) {
-        qCWarning(lcTags) << "tagged file could not replace the original:" << file;
-        QFile::remove(output);
-        return -1;
-    }
-    return 0;
+    return false;
 }
 
 bool download_image_sync(const QString &url, QString &path)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // 0 when the tagged file has replaced the audio file, -1 on any failure. The audio is copied, never re-encoded;
 // the tagged copy is written beside the original and swapped in only when ffmpeg succeeded, so a failure leaves
 // the original untouched. allowEmpty is accepted for callers' sake: a tag is added only when its value is set.
@@ -30,6 +32,14 @@ QStringList mp3_metadata_arguments(const QString &input,
     const QString &album,
     const QString &track,
     const QString &output);
+
+// Runs ffmpeg with `arguments` and waits at most `limitMs` (and no longer than the application runs, or until
+// `cancelled` is set). True when it ended with exit code 0; otherwise false with the reason, ffmpeg's own error
+// output among it, in `failure`. Blocks: worker threads only.
+bool run_ffmpeg(const QStringList &arguments,
+    int limitMs,
+    QString *failure = nullptr,
+    const std::atomic<bool> *cancelled = nullptr);
 
 // The ffmpeg executable: beside the application's executable when there is one, else the one on the PATH;
 // empty when neither exists.

@@ -17,6 +17,12 @@
 
 DataManage *DataManage::S_DataManageIns = nullptr;
 
+namespace
+{
+// The engine's code for a transfer that failed after it began (brelvox.h: BRELVOX_ERROR_DOWNLOAD).
+constexpr int kDownloadErrorCode = 3007;
+} // namespace
+
 DataManage *DataManage::Instance(QObject *parent)
 {
     if (!S_DataManageIns) {
@@ -160,9 +166,22 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
         return;
     }
     item->httpLive = isHttpLive;
+    if (httpCode != 200 && httpCode != 206) {
+        // A transfer that could not start (an HTTP error, a refused connection, a file that cannot be written) is
+        // the download's end; a second report of the same end changes nothing.
+        if (markFailed(item, httpCode)) {
+            emit sUpdateLibraryItem(item);
+        }
+        if (totoalSize > 0) {
+            const int fileId = item->fileId;
+            writeDatabase([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
+        }
+        return;
+    }
+    clearFailure(item);
     item->setHttpCode(httpCode);
-    item->progressState = item->isOk() ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
-    if (item->isOk() && totoalSize > 0) {
+    item->progressState = PROGRESS_DOWNLOADING;
+    if (totoalSize > 0) {
         const bool keepHlsSize = item->isM3u8() && item->isVideo() && !item->httpLive && item->filesize != 0
             && item->getDownloadedSize() < item->filesize;
         if (!keepHlsSize) {
@@ -190,14 +209,26 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
     if (!item) {
         return;
     }
+    // A done report after the download's failure changes nothing: it stays failed, and is not announced again.
+    const bool failedBefore = item->getProgressState() & PROGRESS_FAILED;
     archivesLibrary(item->fileId);
-    emit sUpdateLibraryItem(item);
+    if (!failedBefore) {
+        emit sUpdateLibraryItem(item);
+    }
 }
 
 void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
 {
     const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
     if (!item) {
+        return;
+    }
+    if (operatecode == PROGRESS_FAILED) {
+        // A transfer that failed after it began: the status it began with was good, so the engine's download error
+        // stands for it.
+        if (markFailed(item, item->isOk() ? kDownloadErrorCode : item->getHttpCode())) {
+            emit sUpdateLibraryItem(item);
+        }
         return;
     }
     if (operatecode == PROGRESS_PAUSED) {
@@ -306,6 +337,7 @@ void DataManage::reparseDownloadItem(LibraryItemPtr item)
     QString subtitleLanguage;
     subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
     const QString folder = StoragePath::Instance()->getLocation(item->locationId);
+    clearFailure(item);
     item->setDownloadCallbackId(-1);
     item->setDownloadedSize(0);
     item->resetThreadsDownloadedSize();
@@ -362,10 +394,26 @@ bool DataManage::waitForDatabaseWrites(int msecs)
     return true;
 }
 
-void DataManage::markFailed(const LibraryItemPtr &item, int code)
+bool DataManage::markFailed(const LibraryItemPtr &item, int code)
 {
+    if (item->getProgressState() & PROGRESS_FAILED) {
+        return false;
+    }
     item->setHttpCode(code);
     item->progressState = PROGRESS_FAILED;
+    qCInfo(lcAppEngine) << "download of file" << item->fileId << "failed with code" << code;
+    const int fileId = item->fileId;
+    writeDatabase([fileId, code] { Database::Instance()->libraryUpdateErrorCode(fileId, code); });
+    return true;
+}
+
+void DataManage::clearFailure(const LibraryItemPtr &item)
+{
+    if (!(item->getProgressState() & PROGRESS_FAILED) && item->isOk()) {
+        return;
+    }
+    const int fileId = item->fileId;
+    writeDatabase([fileId] { Database::Instance()->libraryUpdateErrorCode(fileId, 0); });
 }
 
 void DataManage::bulkDownloadWarning()

@@ -16,6 +16,7 @@
 #include "common/PoolTasks.h"
 #include "data/LibraryItem.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
@@ -246,8 +247,10 @@ private:
     void postRecord(const QString &url, const QByteArray &body);
     void showBallOnce();
     // Runs the measuring, tagging and moving of one archive job on a worker and finishes on the GUI thread.
-    void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath);
+    void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind);
     void finishArchive(LibraryItemPtr item, const ArchiveJob &job);
+    // Ends the archiving of a removed item: its job moves nothing more, and what it moved is deleted.
+    void cancelArchive(const LibraryItemPtr &item);
     // One batch request: creates its items, then sends their parse requests; false when the loop must end.
     bool runBatchRequest(const QJsonObject &request);
     // Ends a batch: the queued rows of its items are dropped, and with `removeRows` its unfinished rows marked
@@ -258,7 +261,12 @@ private:
     // The gap after a parse request; stop, quit and the end of a pause cut it short.
     void pace();
     void removeNextInvalidFile();
-    void markFailed(const LibraryItemPtr &item, int code);
+    // Ends the item's download in failure with `code` and writes the code to its row. False, changing nothing, when
+    // the item has failed already: every download ends in one final state, announced once (callers emit
+    // sUpdateLibraryItem only on true).
+    bool markFailed(const LibraryItemPtr &item, int code);
+    // Clears the failure written to the row of an item that is being started again.
+    void clearFailure(const LibraryItemPtr &item);
     // Runs a row write on the database thread, in the order of the calls: a write can wait for the file while the
     // insert thread holds it, and the GUI thread must not wait with it.
     void writeDatabase(std::function<void()> write);
@@ -299,8 +307,8 @@ private:
     std::atomic<bool> m_batchEnding{false};
     std::atomic<int> m_batchIntervalMs{100};
 
-    // File ids whose file is being archived (GUI thread only).
-    QSet<int> m_archiving;
+    // File ids whose file is being archived, with the cancel mark of their job (GUI thread only).
+    QHash<int, std::shared_ptr<std::atomic<bool>>> m_archiving;
     PoolTasks m_archiveTasks;
     // Row writes run here one after another, on the thread's own database connection.
     OwnedThread m_databaseThread;

@@ -13,6 +13,7 @@
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -30,7 +31,6 @@ QString DataManage::archiveRelativePath(int kind, const QString &format, const Q
     if (!head.isEmpty()) {
         QJsonObject list;
         parse_json(head, &list);
-        const QString listTitle = format_path_name_string(list.value(QLatin1String("playlistTitle")).toString());
         const QString kindText = list.value(QLatin1String("searchType")).toString();
         QString folder = QStringLiteral("channel/");
         if (kindText == QLatin1String("playlist")) {
@@ -40,12 +40,11 @@ QString DataManage::archiveRelativePath(int kind, const QString &format, const Q
         } else if (kindText == QLatin1String("tiktok_tag")) {
             folder = QStringLiteral("hashtag/");
         }
-        // A list title of dots alone would name the folder above; it becomes a plain name.
+        // The list folder and the names in it are cleaned like file names: a title of dots alone would name the
+        // folder above, and a leading dot would hide the folder or file.
         const QString listFolder =
-            listTitle.trimmed().isEmpty() || listTitle.count(QLatin1Char('.')) == listTitle.size()
-            ? QStringLiteral("list")
-            : listTitle;
-        return folder + listFolder + QLatin1Char('/') + name;
+            ArchiveJob::fileBaseName(list.value(QLatin1String("playlistTitle")).toString(), QStringLiteral("list"));
+        return folder + listFolder + QLatin1Char('/') + ArchiveJob::fileBaseName(title);
     }
     switch (kind) {
     case FILE_MUSIC:
@@ -64,6 +63,25 @@ bool DataManage::isArchiving() const
     return !m_archiving.isEmpty();
 }
 
+namespace
+{
+// The extension a finished file of this kind gets when its item names none that may stand in a file name.
+QString defaultExtension(int kind, const QString &format)
+{
+    switch (kind) {
+    case FILE_MUSIC:
+        return QStringLiteral("mp3");
+    case FILE_SUBTITLES:
+        return format.compare(QLatin1String("lrc"), Qt::CaseInsensitive) == 0 ? QStringLiteral("lrc")
+                                                                              : QStringLiteral("vtt");
+    case FILE_IMAGE:
+        return QStringLiteral("jpg");
+    default:
+        return QStringLiteral("mp4");
+    }
+}
+} // namespace
+
 LibraryItemPtr DataManage::archivesLibrary(int fileId)
 {
     const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
@@ -78,26 +96,24 @@ LibraryItemPtr DataManage::archivesLibrary(int fileId)
     const QFileInfo file(item->path);
     if ((item->getProgressState() & PROGRESS_FAILED) || !file.isFile() || file.size() <= 0) {
         qCWarning(lcAppEngine) << "file" << fileId << "ended without a usable file; not archived";
-        if (!(item->getProgressState() & PROGRESS_FAILED)) {
-            markFailed(item, kFileErrorCode);
-        }
+        markFailed(item, kFileErrorCode);
         return item;
     }
-    const QString relativePath = archiveRelativePath(kind, item->format, item->title, item->playlist_head);
-    qCDebug(lcAppEngine) << "archivesLibrary" << relativePath;
+    qCDebug(lcAppEngine) << "archivesLibrary" << fileId;
     qCDebug(lcAppEngine) << "[ArchiveLibrary] before arch,library:" << item->path;
-    moveMediaFileToArchivesDir(item, kind, relativePath);
+    moveMediaFileToArchivesDir(item, kind);
     return item;
 }
 
-void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const QString &relativePath)
+void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
 {
     QString folder = StoragePath::Instance()->getLocation(item->locationId);
     if (!mkpath_dir(folder)) {
         folder = StoragePath::defaultDownloadedPath();
         const int id = StoragePath::Instance()->useLocationAndGetId(folder);
         item->locationId = id;
-        Database::Instance()->libraryUpdateLocationId(item->fileId, id);
+        const int fileId = item->fileId;
+        writeDatabase([fileId, id] { Database::Instance()->libraryUpdateLocationId(fileId, id); });
         mkpath_dir(folder);
     }
 
@@ -106,20 +122,22 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const
     job.sourcePath = item->path;
     job.folder = folder;
     job.kind = kind;
-    job.relativePath = relativePath;
-    job.format = item->format;
+    job.title = item->title;
+    job.head = item->playlist_head;
+    // The extension becomes part of a path: one that is no plain extension must not lead the file elsewhere.
+    job.format = acceptedExtension(item->format, defaultExtension(kind, item->format));
+    job.audioKbps = item->quality;
     job.cover = item->snapshot.trimmed();
     job.meta = item->meta;
-    if (kind == FILE_MUSIC && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0) {
-        if (AppInfo::Instance()->appName() == QLatin1String("Quadrove")) {
-            job.tagging = ArchiveJob::Tagging::Engine;
-        } else if (!QSysInfo::prettyProductName().contains(QLatin1String("10.15"))) {
-            job.tagging = ArchiveJob::Tagging::Ffmpeg;
-        }
+    if (AppInfo::Instance()->appName() == QLatin1String("Quadrove")) {
+        job.tagging = ArchiveJob::Tagging::Engine;
+    } else if (!QSysInfo::prettyProductName().contains(QLatin1String("10.15"))) {
+        job.tagging = ArchiveJob::Tagging::Ffmpeg;
     }
 
-    m_archiving.insert(item->fileId);
-    // Measuring and tagging wait for ffprobe and ffmpeg: a worker does the file work, the GUI thread the rest.
+    m_archiving.insert(item->fileId, job.cancelled);
+    // Reading, converting, tagging and moving wait for ffprobe and ffmpeg: a worker does the file work, the GUI
+    // thread the rest. Jobs run side by side on the pool.
     m_archiveTasks.start([this, item, job]() mutable {
         job.run();
         QMetaObject::invokeMethod(
@@ -127,13 +145,32 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind, const
     });
 }
 
+void DataManage::cancelArchive(const LibraryItemPtr &item)
+{
+    const auto cancelled = m_archiving.value(item->fileId);
+    if (cancelled) {
+        // The job moves nothing from now on; finishArchive deletes what it moved before it saw the mark.
+        cancelled->store(true);
+    }
+}
+
 void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
 {
     m_archiving.remove(item->fileId);
+    if (job.cancelled->load()) {
+        // The item was removed meanwhile: its file goes too, and the removed record is not announced again.
+        if (job.moved) {
+            QFile::remove(job.destination);
+            removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
+        }
+        QFile::remove(job.sourcePath);
+        return;
+    }
     if (!job.moved) {
         // The file stays where it is and the record keeps pointing at it, so nothing is lost; the row shows failed.
-        markFailed(item, kFileErrorCode);
-        emit sUpdateLibraryItem(item);
+        if (markFailed(item, kFileErrorCode)) {
+            emit sUpdateLibraryItem(item);
+        }
         return;
     }
     if (job.durationSeconds > 0) {
@@ -143,6 +180,8 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
         item->filesize = job.size;
         item->downloadedTotalSize = job.size;
     }
+    const bool formatChanged = item->format != job.format;
+    item->format = job.format;
     item->medialocation = job.kind;
     item->relativepath = job.name;
     item->path = job.destination;
@@ -154,7 +193,11 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
     const int kind = item->medialocation;
     const QString relativePath = item->relativepath;
     const QString duration = item->duration;
-    writeDatabase([fileId, size, kind, relativePath, duration] {
+    const QString format = item->format;
+    writeDatabase([fileId, size, kind, relativePath, duration, format, formatChanged] {
+        if (formatChanged) {
+            Database::Instance()->libraryUpdateFormat(fileId, format);
+        }
         Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(fileId, size, kind, relativePath, duration);
     });
     {

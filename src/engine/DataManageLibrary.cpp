@@ -89,6 +89,7 @@ void DataManage::removeLibrary(LibraryItemPtr item)
         return;
     }
     cancelDownload(item);
+    cancelArchive(item);
     Database::Instance()->libraryRemoveFile(item->fileId);
     if (item->isDownloading()) {
         QFile::remove(item->path + QStringLiteral(".mp3"));
@@ -145,6 +146,7 @@ void DataManage::removeDownloadingLibrarys(const QVector<int> &fileIds)
             continue;
         }
         cancelDownload(item);
+        cancelArchive(item);
         QFile::remove(item->path);
         SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
         if (item->isDownloading()) {
@@ -187,8 +189,9 @@ void DataManage::batchParseError(int parseCallId, int ignored, int status)
         return;
     }
     item->resetParseCallbackId(-1);
-    markFailed(item, status);
-    emit sUpdateLibraryItem(item);
+    if (markFailed(item, status)) {
+        emit sUpdateLibraryItem(item);
+    }
 }
 
 void DataManage::batchParseErrorByFileId(int fileId, int code)
@@ -198,8 +201,9 @@ void DataManage::batchParseErrorByFileId(int fileId, int code)
         return;
     }
     item->resetParseCallbackId(-1);
-    markFailed(item, code);
-    emit sUpdateLibraryItem(item);
+    if (markFailed(item, code)) {
+        emit sUpdateLibraryItem(item);
+    }
 }
 
 void DataManage::batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl)
@@ -209,9 +213,10 @@ void DataManage::batchParseErrorByFileId(int fileId, int code, const QString &re
         return;
     }
     item->resetParseCallbackId(-1);
-    markFailed(item, code);
-    item->redirectUrl = redirectUrl;
-    emit sUpdateLibraryItem(item);
+    if (markFailed(item, code)) {
+        item->redirectUrl = redirectUrl;
+        emit sUpdateLibraryItem(item);
+    }
 }
 
 // ---- Loading and the vanished-file sweep -----------------------------------------------------------------------

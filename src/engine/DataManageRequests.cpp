@@ -413,6 +413,11 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     bool counted,
     const QString &playlistHead)
 {
+    // The extension becomes part of the temporary file's name: only a plain one may stand there.
+    const QString fallback = (kind & FILE_MUSIC) ? QStringLiteral("mp3")
+        : (kind & FILE_IMAGE)                    ? QStringLiteral("jpg")
+                                                 : QStringLiteral("mp4");
+    const QString format = acceptedExtension(ext, fallback);
     LibraryItemPtr item(new LibraryItem);
     item->snapshot = snapshot;
     item->favicon = favicon;
@@ -420,9 +425,10 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     item->spec_quality = quality;
     item->has_cc = has_cc;
     item->show_snapshot = hideSnapshot == 0 ? 1 : 0;
-    item->relativepath = kDownloadingFolder + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + ext;
+    item->relativepath =
+        kDownloadingFolder + QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('.') + format;
     item->path = StoragePath::defaultStoragePath() + item->relativepath;
-    item->format = ext;
+    item->format = format;
     item->sourceUrl = sourceUrl;
     item->downloadUrl = downloadUrl;
     item->title = title;
@@ -452,7 +458,7 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
         hideSnapshot,
         title,
         filesize,
-        ext,
+        format,
         meta,
         kind,
         locationId,

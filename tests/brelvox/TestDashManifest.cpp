@@ -195,6 +195,12 @@ void TestDashManifest::asServersWrite_data()
   <mpd:Period><mpd:AdaptationSet mimeType="video/mp4"><mpd:SegmentTemplate media="$Number$.m4s" duration="2"/>
   <mpd:Representation id="v" bandwidth="1"/></mpd:AdaptationSet></mpd:Period></mpd:MPD>)")
                                        << "v" << 2.0 << urls({"1.m4s"});
+    // The media starts 2 s after the period: the open repeat stops where the period ends.
+    QTest::newRow("negative presentation time offset") << QByteArray(
+        R"(<MPD type="static" mediaPresentationDuration="PT10S"><Period><AdaptationSet mimeType="video/mp4">
+  <SegmentTemplate media="$Time$.m4s" timescale="1" presentationTimeOffset="-2"><SegmentTimeline><S t="0" d="2" r="-1"/>
+  </SegmentTimeline></SegmentTemplate><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+                                                       << "v" << 10.0 << urls({"0.m4s", "2.m4s", "4.m4s", "6.m4s"});
     QTest::newRow("bandwidths written as decimals or past any rate") << QByteArray(
         R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet mimeType="video/mp4">
   <SegmentTemplate media="$RepresentationID$-$Bandwidth$.m4s" duration="2"/><Representation id="v" bandwidth="1.5e6"/>

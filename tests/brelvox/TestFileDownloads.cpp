@@ -97,12 +97,14 @@ private slots:
     void unsafeOrBrokenAddressRefused_data();
     void unsafeOrBrokenAddressRefused();
     void pauseAndResume();
+    void resumeAfterPauseChecksThePartFile_data();
+    void resumeAfterPauseChecksThePartFile();
     void resumeAfterRestart();
     void retryAfterBrokenConnection_data();
     void retryAfterBrokenConnection();
     void wrongContentLengthFails();
     void stopKeepsDataAndReportsDone();
-    void cancelRemovesFileAndFallsSilent();
+    void cancelRemovesFileAndReportsOnce();
     void taskLimitHolds();
     void speedUpSwitchedOnWhileRunning();
     void slowConnectionRestarted();
@@ -315,7 +317,9 @@ void TestFileDownloads::pauseAndResume()
     pauseDownload(id);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
     QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
-    QVERIFY(QFile::exists(path));
+    // The data waits in the part file; the final name is taken only by the whole file.
+    QVERIFY(QFile::exists(path + ".part"));
+    QVERIFY(!QFile::exists(path));
     // The range map is written off the transfer thread, soon after the pause.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
     QVERIFY(!recorder().has(id, EngineEvent::Done));
@@ -328,9 +332,48 @@ void TestFileDownloads::pauseAndResume()
     QCOMPARE(recorder().count(id, EngineEvent::Begin), 2);
     QCOMPARE(compareWithPattern(path, size), QString());
     QVERIFY(!QFile::exists(path + ".bxmap"));
+    QVERIFY(!QFile::exists(path + ".part"));
     const QList<HttpRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 2);
     QVERIFY(rangeStart(requests.at(1)) > 100 * 1024);
+}
+
+void TestFileDownloads::resumeAfterPauseChecksThePartFile_data()
+{
+    QTest::addColumn<qint64>("keep"); // bytes left in the part file while paused; -1 removes it
+    QTest::newRow("part file cut short") << qint64(40 * 1024);
+    QTest::newRow("part file emptied") << qint64(0);
+    QTest::newRow("part file removed") << qint64(-1);
+}
+
+void TestFileDownloads::resumeAfterPauseChecksThePartFile()
+{
+    // The part file changes while the download is paused: the resume fetches what is no longer there, rather than
+    // trusting what the download knew at the pause.
+    QFETCH(qint64, keep);
+    const qint64 size = 1024 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("shrunk.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    pauseDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
+    if (keep < 0) {
+        QVERIFY(QFile::remove(path + ".part"));
+    } else {
+        QVERIFY(QFile::resize(path + ".part", keep));
+    }
+
+    file.bytesPerSecond = 0;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    goonDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QCOMPARE(rangeStart(m_server->requests().last()), qMax<qint64>(keep, 0));
 }
 
 void TestFileDownloads::resumeAfterRestart()
@@ -438,7 +481,7 @@ void TestFileDownloads::stopKeepsDataAndReportsDone()
     QVERIFY(!QFile::exists(path + ".bxmap"));
 }
 
-void TestFileDownloads::cancelRemovesFileAndFallsSilent()
+void TestFileDownloads::cancelRemovesFileAndReportsOnce()
 {
     const qint64 size = 4 * 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
@@ -449,16 +492,25 @@ void TestFileDownloads::cancelRemovesFileAndFallsSilent()
 
     const int id = startDownload(m_server->url("/big.bin"), path, true);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    const int eventsBeforeCancel = recorder().events(id).size();
     cancelDownoad(id);
-    const int eventsAtCancel = recorder().events(id).size();
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), kTimeout);
     QVERIFY(!QFile::exists(path + ".bxmap"));
 
     // Callbacks keep their order: once a later download is done, anything the cancelled one might still have
-    // sent would have come.
+    // sent would have come. What came after the cancel is its final report, after at most a progress report that
+    // was already on its way.
     const int later = startDownload(m_server->url("/small.bin"), savePath(QStringLiteral("after-cancel.bin")));
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
-    QCOMPARE(recorder().events(id).size(), eventsAtCancel);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    const QList<EngineEvent> afterCancel = recorder().events(id).mid(eventsBeforeCancel);
+    for (const EngineEvent &event : afterCancel.mid(0, afterCancel.size() - 1)) {
+        QCOMPARE(event.kind, EngineEvent::Downloading);
+    }
+    const EngineEvent final = afterCancel.last();
+    QCOMPARE(final.kind, EngineEvent::OperateState);
+    QCOMPARE(final.code, int(BRELVOX_STATE_FAILED));
+    QCOMPARE(int(final.total), int(BRELVOX_ERROR_CANCELLED));
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!QFile::exists(path));
 }
@@ -732,11 +784,15 @@ void TestFileDownloads::resumeChecksTheDataFile_data()
     QTest::addColumn<qint64>("onDisk"); // pattern bytes in the part file
     QTest::addColumn<qint64>("claimed"); // bytes the range map says are there
     QTest::addColumn<qint64>("resumeFrom"); // the first request's range start; -1 for no request
+    QTest::addColumn<QString>("dataSuffix"); // where the data lies: the part file, or (earlier versions) the target
 
     const qint64 kib = 1024;
-    QTest::newRow("data file shorter than its map") << 100 * kib << 300 * kib << 100 * kib;
-    QTest::newRow("empty data file") << qint64(0) << 300 * kib << qint64(0);
-    QTest::newRow("map says the file is complete") << 400 * kib << 400 * kib << qint64(-1);
+    const QString part = QStringLiteral(".part");
+    QTest::newRow("data file shorter than its map") << 100 * kib << 300 * kib << 100 * kib << part;
+    QTest::newRow("empty data file") << qint64(0) << 300 * kib << qint64(0) << part;
+    QTest::newRow("map says the file is complete") << 400 * kib << 400 * kib << qint64(-1) << part;
+    QTest::newRow("data under the target name, as earlier versions kept it")
+        << 100 * kib << 100 * kib << 100 * kib << QString();
 }
 
 void TestFileDownloads::resumeChecksTheDataFile()
@@ -745,10 +801,11 @@ void TestFileDownloads::resumeChecksTheDataFile()
     QFETCH(qint64, onDisk);
     QFETCH(qint64, claimed);
     QFETCH(qint64, resumeFrom);
+    QFETCH(QString, dataSuffix);
     const qint64 size = 400 * 1024;
     m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
     const QString path = savePath(QStringLiteral("resume-checked.bin"));
-    QFile data(path);
+    QFile data(path + dataSuffix);
     QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
     data.write(HttpTestServer::patternBytes(0, onDisk));
     data.close();
@@ -763,6 +820,7 @@ void TestFileDownloads::resumeChecksTheDataFile()
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 200);
     QCOMPARE(compareWithPattern(path, size), QString());
     QVERIFY(!QFile::exists(path + ".bxmap"));
+    QVERIFY(!QFile::exists(path + ".part"));
     const QList<HttpRequest> requests = m_server->requests();
     if (resumeFrom < 0) {
         QVERIFY(requests.isEmpty());

@@ -22,6 +22,8 @@ private slots:
     void mediaPlaylist();
     void servedAsWritten_data();
     void servedAsWritten();
+    void forgivenAsPlayersDo_data();
+    void forgivenAsPlayersDo();
     void variantBandwidth_data();
     void variantBandwidth();
     void importedVariables();
@@ -145,6 +147,46 @@ void TestHlsPlaylist::servedAsWritten()
     if (!playlist.maps.isEmpty()) {
         QCOMPARE(playlist.maps.first().url, QStringLiteral("https://cdn.example/hd/init.mp4"));
     }
+}
+
+void TestHlsPlaylist::forgivenAsPlayersDo_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("firstSequence");
+    QTest::addColumn<int>("maps");
+
+    const QByteArray segments = "#EXTINF:2,\na.ts\n#EXTINF:2,\nb.ts\n#EXT-X-ENDLIST\n";
+    const QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments;
+    QTest::newRow("comment lines before the header") << "# made by a packager\n#\n" + media << qint64(0) << 0;
+    QTest::newRow("comments and blank lines before the header")
+        << "\xEF\xBB\xBF\n# one\r\n\n  # two\n\n" + media << qint64(0) << 0;
+    for (const char *sequence : {"", "x7", "-3", "9223372036854775807"}) {
+        QTest::addRow("media sequence \"%s\" read as 0", sequence)
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray(sequence) + "\n" + segments
+            << qint64(0) << 0;
+    }
+    QTest::newRow("usable media sequence")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:41\n" + segments << qint64(41) << 0;
+    QTest::newRow("header tag without an address ignored")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MAP:BYTERANGE=\"10@0\"\n" + segments << qint64(0) << 0;
+    QTest::newRow("header tag with an address")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MAP:URI=\"init.mp4\"\n" + segments << qint64(0) << 1;
+}
+
+void TestHlsPlaylist::forgivenAsPlayersDo()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, firstSequence);
+    QFETCH(int, maps);
+    QVERIFY(HlsPlaylist::looksLikePlaylist(text));
+    const HlsPlaylist playlist = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p/list.m3u8"));
+    QVERIFY2(playlist.valid, qPrintable(playlist.error));
+    QCOMPARE(playlist.segments.size(), 2);
+    QCOMPARE(playlist.segments.at(0).url, QStringLiteral("http://127.0.0.1:1/p/a.ts"));
+    QCOMPARE(playlist.segments.at(0).sequence, firstSequence);
+    QCOMPARE(playlist.segments.at(1).sequence, firstSequence + 1);
+    QCOMPARE(playlist.maps.size(), maps);
+    QCOMPARE(playlist.segments.at(0).map, maps - 1);
 }
 
 void TestHlsPlaylist::variantBandwidth_data()
@@ -295,6 +337,7 @@ void TestHlsPlaylist::malformed_data()
         garbage[i] = char((i * 131 + 7) % 256);
     }
     QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("a tag before the header") << QByteArray("#EXT-X-VERSION:3\n#EXTM3U\n#EXTINF:1,\na.ts\n");
     QTest::newRow("html page") << QByteArray("<html><body>hi</body></html>");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("header only") << QByteArray("#EXTM3U\n");
@@ -326,9 +369,6 @@ void TestHlsPlaylist::malformed_data()
         << QByteArray("#EXTM3U\n#EXT-X-MAP:URI=\"file:///etc/passwd\"\n#EXTINF:1,\na.ts\n");
     // Numbers that would overflow when segments are counted or ranges added up.
     QTest::newRow("duration not a number") << QByteArray("#EXTM3U\n#EXTINF:nan,\na.ts\n#EXT-X-ENDLIST\n");
-    QTest::newRow("media sequence at the top of the range")
-        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n#EXTINF:1,\na.ts\n#EXTINF:1,\nb.ts\n");
-    QTest::newRow("negative media sequence") << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:-3\n#EXTINF:1,\na.ts\n");
     QTest::newRow("byte range ending past the largest offset")
         << QByteArray("#EXTM3U\n#EXTINF:1,\n#EXT-X-BYTERANGE:9223372036854775807@9223372036854775807\na.ts\n"
                       "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na.ts\n");

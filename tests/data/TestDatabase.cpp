@@ -184,7 +184,8 @@ void TestDatabase::newFileHasSchemaAndFirstRows()
             "is_batch",
             "spec_quality",
             "playlist_head",
-            "insert_time"}));
+            "insert_time",
+            "error_code"}));
     QCOMPARE(column(file, "SELECT name FROM pragma_table_info('playlist')"),
         QStringList({"id", "fileId", "categoryId", "path", "url", "duration", "title"}));
     QCOMPARE(column(file, "SELECT name FROM pragma_table_info('login_emails')"),
@@ -259,7 +260,7 @@ void TestDatabase::upgradeChain()
         QVERIFY(!columns.contains("insert_time"));
         return;
     }
-    for (const char *name : {"snapshot", "spec_quality", "meta", "playlist_head", "insert_time"}) {
+    for (const char *name : {"snapshot", "spec_quality", "meta", "playlist_head", "insert_time", "error_code"}) {
         QVERIFY2(columns.contains(name), name);
     }
     const QStringList tables = column(file, "SELECT name FROM sqlite_master WHERE type = 'table'");

@@ -164,6 +164,11 @@ private slots:
                 2},
             {"file size", [](Database &db, int id) { db.libraryUpdateFileSize(id, 1000); }, "filesize", 1000},
             {"location", [](Database &db, int id) { db.libraryUpdateLocationId(id, 7); }, "locationId", 7},
+            {"failure", [](Database &db, int id) { db.libraryUpdateErrorCode(id, 404); }, "error_code", 404},
+            {"format",
+                [](Database &db, int id) { db.libraryUpdateFormat(id, QStringLiteral("mp3")); },
+                "format",
+                "mp3"},
             {"archive",
                 [](Database &db, int id) {
                     db.libraryUpdateFileSizeTypeAndRelativePath(
@@ -320,6 +325,14 @@ private slots:
         QCOMPARE(m_db->libraryGetByFileId(b)->path, QStringLiteral("/media/b/b.mp4"));
         QCOMPARE(m_db->libraryGetByFileId(c)->path, QStringLiteral("c.mp4"));
         QCOMPARE(m_db->libraryGetByFileId(running)->path, StoragePath::defaultStoragePath() + "running.mp4");
+        // A download's final failure reads back with its code; started again, it reads as waiting to run.
+        QCOMPARE(m_db->libraryGetByFileId(running)->getProgressState(), 0);
+        m_db->libraryUpdateErrorCode(running, 7);
+        QCOMPARE(m_db->libraryGetByFileId(running)->getProgressState(), int(PROGRESS_FAILED));
+        QCOMPARE(m_db->libraryGetByFileId(running)->getHttpCode(), 7);
+        m_db->libraryUpdateErrorCode(running, 0);
+        QCOMPARE(m_db->libraryGetByFileId(running)->getProgressState(), 0);
+        QCOMPARE(m_db->libraryGetByFileId(running)->getHttpCode(), 200);
         QVERIFY(!m_db->libraryGetByFileId(removed));
         QVERIFY(!m_db->libraryGetByFileId(orphan));
         QCOMPARE(

@@ -7,6 +7,7 @@
 #include "common/JsonHelpers.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
+#include "engine/ArchiveJob.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
@@ -14,14 +15,17 @@
 #include "support/QueuedSpy.h"
 #include "support/TestEnvironment.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -50,6 +54,51 @@ QJsonObject videoRequest(const QString &title, const QString &link, const QStrin
         {QStringLiteral("downloadUrl"), page},
         {QStringLiteral("downloadInfo"), QJsonObject{{QStringLiteral("bit"), 2}, {QStringLiteral("video"), video}}}};
 }
+bool ffmpeg(const QString &folder, const QStringList &arguments, QString *error)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("ffmpeg"),
+        QStringList{
+            QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")}
+            + arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        *error = QString::fromUtf8(process.readAllStandardError()).right(500);
+        return false;
+    }
+    return true;
+}
+
+// Beside the site's clip.mp4 (video and sound): tune.mp3 (sound alone), clip.mkv (the clip's streams in
+// Matroska) and cover.jpg.
+bool makeMedia(const QString &folder, QString *error)
+{
+    return ffmpeg(folder,
+               {QStringLiteral("-f"),
+                   QStringLiteral("lavfi"),
+                   QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:duration=2"),
+                   QStringLiteral("-c:a"),
+                   QStringLiteral("libmp3lame"),
+                   QStringLiteral("media/tune.mp3")},
+               error)
+        && ffmpeg(folder,
+            {QStringLiteral("-i"),
+                QStringLiteral("media/clip.mp4"),
+                QStringLiteral("-c"),
+                QStringLiteral("copy"),
+                QStringLiteral("media/clip.mkv")},
+            error)
+        && ffmpeg(folder,
+            {QStringLiteral("-f"),
+                QStringLiteral("lavfi"),
+                QStringLiteral("-i"),
+                QStringLiteral("color=c=red:s=32x32:d=1"),
+                QStringLiteral("-frames:v"),
+                QStringLiteral("1"),
+                QStringLiteral("media/cover.jpg")},
+            error);
+}
 } // namespace
 
 class TestDataManageArchive : public QObject
@@ -72,6 +121,14 @@ private slots:
     void refusedTransferReparsesOnceThenFails();
     void failedItemIsNeverArchived();
     void failedMoveKeepsTheFile();
+    void badExtensionStaysInTheFolder_data();
+    void badExtensionStaysInTheFolder();
+    void fileIsWhatItsExtensionSays_data();
+    void fileIsWhatItsExtensionSays();
+    void sniffedFormats_data();
+    void sniffedFormats();
+    void removedWhileArchivingLeavesNothing_data();
+    void removedWhileArchivingLeavesNothing();
 
 private:
     // Sends a new-item request and waits until the hub has archived (or given up on) its item.
@@ -97,6 +154,14 @@ void TestDataManageArchive::initTestCase()
         refused.status = 403;
         return refused;
     });
+    m_site.server().route(QStringLiteral("/stalled.jpg"), [](const HttpRequest &) {
+        HttpResponse stalled;
+        stalled.neverReply = true;
+        return stalled;
+    });
+    // The same sound and pictures as other containers than a download may ask for.
+    QString made;
+    QVERIFY2(makeMedia(m_site.folder(), &made), qPrintable(made));
     m_site.put(QStringLiteral("/page/forbidden.html"),
         "<html><head><title>Refused</title></head><body><video src=\"/forbidden.mp4\"></video></body></html>",
         "text/html");
@@ -173,6 +238,11 @@ void TestDataManageArchive::relativePath_data()
                                    << "Clip" << head("..", "playlist") << "playlist/list/Clip";
     QTest::newRow("list named /") << 2 << "mp4"
                                   << "Clip" << head("/", "playlist") << "playlist/list/Clip";
+    QTest::newRow("list named like a hidden file")
+        << 2 << "mp4"
+        << "Clip" << head(".bashrc", "yt_channel_videos") << "channel/bashrc/Clip";
+    QTest::newRow("hidden name in a list") << 1 << "mp3"
+                                           << "..profile" << head("Mix", "playlist") << "playlist/Mix/profile";
 }
 
 void TestDataManageArchive::relativePath()
@@ -375,6 +445,228 @@ void TestDataManageArchive::failedMoveKeepsTheFile()
     QVERIFY(row);
     QCOMPARE(row->relativepath, item->relativepath);
     QVERIFY(row->medialocation & FILE_DOWNLOADING);
+}
+
+void TestDataManageArchive::badExtensionStaysInTheFolder_data()
+{
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("parent folders") << "/../../x";
+    QTest::newRow("into another folder") << "mp4/../../video/y";
+    QTest::newRow("dots") << "..";
+    QTest::newRow("empty") << "";
+    QTest::newRow("too long") << "abcdefghi";
+}
+
+void TestDataManageArchive::badExtensionStaysInTheFolder()
+{
+    // An item whose extension is no plain extension by the time it is archived (read from an older row, say).
+    QFETCH(QString, format);
+    const QString title = QStringLiteral("Ext %1").arg(QTest::currentDataTag());
+    const QMetaObject::Connection spoil = connect(
+        m_hub, &DataManage::sInsertLibraryItem, this, [format](const LibraryItemPtr &item) { item->format = format; });
+    const LibraryItemPtr item = downloadAndWait(
+        videoRequest(title, m_site.url(QStringLiteral("/small.bin")), m_site.url(QStringLiteral("/page/tags.html"))));
+    disconnect(spoil);
+    QVERIFY(item);
+    QTRY_VERIFY(!m_hub->isArchiving());
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(item->path, saveFolder() + QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+    QCOMPARE(item->format, QStringLiteral("mp4"));
+    QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    // No stray folders beside the kind folders.
+    const QStringList top = QDir(saveFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &entry : top) {
+        QVERIFY2(
+            !entry.startsWith(QStringLiteral("Ext")) && entry != QStringLiteral("x") && entry != QStringLiteral("y"),
+            qPrintable(entry));
+    }
+
+    // A request's extension is checked before it names the temporary file too.
+    const LibraryItemPtr created = m_hub->insertLibraryWithSnapshot(QString(),
+        QString(),
+        0,
+        0,
+        0,
+        title,
+        0,
+        QString(),
+        QString(),
+        QStringLiteral("https://v.example/p"),
+        format,
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    QCOMPARE(QFileInfo(created->path).absolutePath(),
+        QDir::cleanPath(StoragePath::defaultStoragePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/downloading")));
+    QVERIFY(created->path.endsWith(QStringLiteral(".mp4")));
+    m_hub->removeDownloadingLibrarys({created->fileId});
+}
+
+void TestDataManageArchive::fileIsWhatItsExtensionSays_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("probedFormat");
+    QTest::addColumn<QString>("streams");
+
+    QTest::newRow("MP3 asked for as MP4 video is music") << "/media/tune.mp3" << 2 << "mp4"
+                                                         << "music/Tune as video.mp3" << int(FILE_MUSIC) << "mp3"
+                                                         << "audio";
+    QTest::newRow("video asked for as MP3 is turned into MP3") << "/media/clip.mp4" << 1 << "mp3"
+                                                               << "music/Clip as song.mp3" << int(FILE_MUSIC) << "mp3"
+                                                               << "audio";
+    QTest::newRow("Matroska asked for as MP4 is copied into MP4")
+        << "/media/clip.mkv" << 2 << "mp4"
+        << "video/Clip as mp4.mp4" << int(FILE_VIDEO) << "mov,mp4,m4a,3gp,3g2,mj2"
+        << "video,audio";
+    QTest::newRow("picture asked for as video is an image")
+        << "/media/cover.jpg" << 2 << "mp4"
+        << "image/Cover as video.jpg" << int(FILE_IMAGE) << "jpeg_pipe"
+        << "video";
+    QTest::newRow("MP3 asked for as MP3 stays as it is") << "/media/tune.mp3" << 1 << "mp3"
+                                                         << "music/Tune as song.mp3" << int(FILE_MUSIC) << "mp3"
+                                                         << "audio";
+}
+
+void TestDataManageArchive::fileIsWhatItsExtensionSays()
+{
+    QFETCH(QString, media);
+    QFETCH(int, bit);
+    QFETCH(QString, ext);
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    QFETCH(QString, probedFormat);
+    QFETCH(QString, streams);
+    const QString title = QFileInfo(path).completeBaseName();
+    const QJsonObject link{{QStringLiteral("link"), m_site.url(media)}, {QStringLiteral("quality"), 128}};
+    const QJsonObject request{{QStringLiteral("name"), title},
+        {QStringLiteral("ext"), ext},
+        {QStringLiteral("downloadUrl"), m_site.url(QStringLiteral("/page/kinds.html"))},
+        {QStringLiteral("downloadInfo"),
+            QJsonObject{
+                {QStringLiteral("bit"), bit}, {bit == 1 ? QStringLiteral("audio") : QStringLiteral("video"), link}}}};
+    const LibraryItemPtr item = downloadAndWait(request);
+    QVERIFY(item);
+    QTRY_VERIFY(!m_hub->isArchiving());
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(item->relativepath, path);
+    QCOMPARE(item->medialocation, kind);
+    QCOMPARE(item->format, QFileInfo(path).suffix());
+    const QJsonObject probed = MediaFixtureSite::probe(item->path);
+    QCOMPARE(probed.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString(),
+        probedFormat);
+    QStringList kinds;
+    for (const QJsonValue &stream : probed.value(QStringLiteral("streams")).toArray()) {
+        kinds << stream.toObject().value(QStringLiteral("codec_type")).toString();
+    }
+    QCOMPARE(kinds.join(QLatin1Char(',')), streams);
+
+    // The row files it the same way.
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->relativepath, path);
+    QCOMPARE(row->medialocation, kind);
+    QCOMPARE(row->format, QFileInfo(path).suffix());
+}
+
+void TestDataManageArchive::sniffedFormats_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("ID3") << QByteArrayLiteral("ID3\x03\x00") << "mp3";
+    QTest::newRow("MPEG audio frame") << QByteArrayLiteral("\xff\xfb\x90\x00") << "mp3";
+    QTest::newRow("AAC in ADTS") << QByteArrayLiteral("\xff\xf1\x50\x80") << "aac";
+    QTest::newRow("MPEG-4") << QByteArrayLiteral("\x00\x00\x00\x20"
+                                                 "ftypisom")
+                            << "mp4";
+    QTest::newRow("MPEG-4 sound") << QByteArrayLiteral("\x00\x00\x00\x20"
+                                                       "ftypM4A ")
+                                  << "m4a";
+    QTest::newRow("WebM") << QByteArrayLiteral("\x1a\x45\xdf\xa3\x9f\x42\x82\x84webm") << "webm";
+    QTest::newRow("Ogg Opus") << QByteArrayLiteral("OggS\x00\x02OpusHead") << "opus";
+    QTest::newRow("WAVE") << QByteArrayLiteral("RIFF\x24\x00\x00\x00WAVEfmt ") << "wav";
+    QTest::newRow("JPEG") << QByteArrayLiteral("\xff\xd8\xff\xe0") << "jpg";
+    QTest::newRow("HTML error page") << QByteArrayLiteral("<html><body>Not found</body></html>") << "";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestDataManageArchive::sniffedFormats()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QString, format);
+    const QString path = TestSupport::testRoot() + QStringLiteral("/sniff.bin");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(head + QByteArray(600, 'x'));
+    file.close();
+    QCOMPARE(ArchiveJob::sniffFormat(path), format);
+}
+
+void TestDataManageArchive::removedWhileArchivingLeavesNothing_data()
+{
+    QTest::addColumn<bool>("afterTheMove");
+
+    // A song whose cover never arrives: archiving waits for the picture, and the song is removed meanwhile.
+    QTest::newRow("while the job waits") << false;
+    // The job has put the file in place, and the removal comes before the hub has finished with it.
+    QTest::newRow("after the move") << true;
+}
+
+void TestDataManageArchive::removedWhileArchivingLeavesNothing()
+{
+    QFETCH(bool, afterTheMove);
+    const QString title = QStringLiteral("Removed %1").arg(QTest::currentDataTag());
+    const QJsonObject audio{
+        {QStringLiteral("link"), m_site.url(QStringLiteral("/media/tune.mp3"))}, {QStringLiteral("quality"), 128}};
+    QJsonObject request{{QStringLiteral("name"), title},
+        {QStringLiteral("downloadUrl"), m_site.url(QStringLiteral("/page/removed.html"))},
+        {QStringLiteral("downloadInfo"), QJsonObject{{QStringLiteral("bit"), 1}, {QStringLiteral("audio"), audio}}}};
+    if (!afterTheMove) {
+        request.insert(QStringLiteral("thumbnail"), m_site.url(QStringLiteral("/stalled.jpg")));
+    }
+    const QString destination = saveFolder() + QStringLiteral("music/") + title + QStringLiteral(".mp3");
+    QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
+    QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
+    QSignalSpy removedSignal(m_hub, &DataManage::sRemoveLibraryItem);
+    m_hub->download(request, false);
+    QVERIFY(!inserted.isEmpty());
+    const LibraryItemPtr item = inserted.first().value(0).value<LibraryItemPtr>();
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->isArchiving(), 60000);
+    const QString temporary = item->path;
+    if (afterTheMove) {
+        // Without turning the event loop, so the hub cannot finish the job before the removal.
+        QDeadlineTimer deadline(60000);
+        while (!QFileInfo::exists(destination) && !deadline.hasExpired()) {
+            QThread::yieldCurrentThread();
+        }
+        QVERIFY(QFileInfo::exists(destination));
+        QVERIFY(m_hub->isArchiving());
+    }
+
+    m_hub->removeLibrary(item);
+    QCOMPARE(removedSignal.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isArchiving(), 60000);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(archived.count(), 0);
+    QVERIFY(!QFileInfo::exists(temporary));
+    QVERIFY(!QFileInfo::exists(destination));
+    const QStringList music = QDir(saveFolder() + QStringLiteral("music")).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(music.filter(QStringLiteral("Removed")).isEmpty(), qPrintable(music.join(',')));
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    QVERIFY(!Database::Instance()->libraryGetByFileId(item->fileId));
+    QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
 }
 
 QTEST_MAIN(TestDataManageArchive)

@@ -426,10 +426,28 @@ void TestDataManageLibrary::failedParses()
     QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
     QCOMPARE(item->getHttpCode(), 500);
     QCOMPARE(item->parseCallbackId, -1);
+    QCOMPARE(updates.size(), 1);
+    // The item has ended: a second failure report for the same attempt changes nothing and is not announced.
     m_hub->batchParseErrorByFileId(item->fileId, 10003, QStringLiteral("https://v.example/sign-in"));
+    QCOMPARE(item->getHttpCode(), 500);
+    QCOMPARE(item->redirectUrl, QString());
+    QCOMPARE(updates.size(), 1);
+    // Parsed again, it can fail again, this time for want of a login.
+    m_hub->reparseDownloadItem(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_WAITING));
+    m_hub->batchParseErrorByFileId(item->fileId, 10003, QStringLiteral("https://v.example/sign-in"));
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
     QCOMPARE(item->getHttpCode(), 10003);
     QCOMPARE(item->redirectUrl, QStringLiteral("https://v.example/sign-in"));
-    QCOMPARE(updates.size(), 2);
+    QCOMPARE(updates.size(), 3);
+    // The row carries the last failure.
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(row->getHttpCode(), 10003);
+    m_hub->removeParseItemInfo(item->parseCallbackId);
     m_hub->removeParseItemInfo(parseId);
     QCOMPARE(m_hub->getLibraryItemPtrByCallbackId(parseId), LibraryItemPtr());
     m_hub->cancelDownload(item);

@@ -41,6 +41,8 @@ private slots:
     void unknownCallIdsAreDropped();
     void lookups();
     void doneOfOneThreadChangesNothing();
+    void oneFinalFailure_data();
+    void oneFinalFailure();
 
 private:
     // A new item of the hub whose download the engine has taken on; its server never answers, so every report
@@ -315,6 +317,58 @@ void TestDataManageState::doneOfOneThreadChangesNothing()
     QCOMPARE(updates.count(), 0);
     QCOMPARE(archived.count(), 0);
     QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), item);
+}
+
+void TestDataManageState::oneFinalFailure_data()
+{
+    // The engine's reports after a download started, in order: "begin <code>", "failed" (operation state 0x40),
+    // "done" (whole task).
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("HTTP error at the start") << QStringList{"begin 404"} << 404;
+    QTest::newRow("refused connection") << QStringList{"begin 7"} << 7;
+    QTest::newRow("HTTP error, then a failed state") << QStringList{"begin 404", "failed"} << 404;
+    QTest::newRow("HTTP error, then done") << QStringList{"begin 410", "done"} << 410;
+    QTest::newRow("failure after a good start") << QStringList{"begin 200", "failed"} << 3007;
+    QTest::newRow("failure after a good start, reported twice")
+        << QStringList{"begin 206", "failed", "begin 507", "failed", "done"} << 3007;
+}
+
+void TestDataManageState::oneFinalFailure()
+{
+    QFETCH(QStringList, reports);
+    QFETCH(int, code);
+    const LibraryItemPtr item = runningItem();
+    int announced = 0;
+    const QMetaObject::Connection watch =
+        connect(m_hub, &DataManage::sUpdateLibraryItem, this, [&announced, item](const LibraryItemPtr &updated) {
+            if (updated == item && (updated->getProgressState() & PROGRESS_FAILED)) {
+                ++announced;
+            }
+        });
+    QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
+    const int callId = item->getCallbackId();
+    for (const QString &report : reports) {
+        if (report.startsWith(QLatin1String("begin "))) {
+            emit Brelvox::Instance()->sDownloadBegin(callId, report.mid(6).toInt(), 1000, false);
+        } else if (report == QLatin1String("failed")) {
+            emit Brelvox::Instance()->sDownloadOperateState(callId, PROGRESS_FAILED);
+        } else {
+            emit Brelvox::Instance()->sDownloadDone(callId, -1);
+        }
+    }
+    disconnect(watch);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), code);
+    QCOMPARE(announced, 1);
+    QCOMPARE(archived.count(), 0);
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(row->getHttpCode(), code);
 }
 
 QTEST_MAIN(TestDataManageState)

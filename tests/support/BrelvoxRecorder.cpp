@@ -43,9 +43,11 @@ void onDone(unsigned int callId, unsigned int threadIdx, unsigned long, void *)
     BrelvoxRecorder::instance().record(makeEvent(EngineEvent::Done, int(callId), int(threadIdx)));
 }
 
-void onOperateState(unsigned int callId, unsigned int code, unsigned long, unsigned long)
+void onOperateState(unsigned int callId, unsigned int code, unsigned long detail, unsigned long)
 {
-    BrelvoxRecorder::instance().record(makeEvent(EngineEvent::OperateState, int(callId), int(code)));
+    EngineEvent event = makeEvent(EngineEvent::OperateState, int(callId), int(code));
+    event.total = detail;
+    BrelvoxRecorder::instance().record(event);
 }
 
 void onParse(int callId, int code, const char *text)

@@ -34,7 +34,7 @@ struct EngineEvent {
     Kind kind = Downloading;
     int callId = 0;
     int code = 0; // begin code, operate state, http code, file type; thread index for progress and done
-    quint64 total = 0; // total size; percent for conversion progress
+    quint64 total = 0; // total size; percent for conversion progress; the failure code of a failed state
     quint64 block = 0;
     quint64 downloaded = 0;
     quint32 speed = 0;

@@ -3,6 +3,8 @@
 #include "core/CallbackDispatcher.h"
 #include "core/Engine.h"
 
+#include <brelvox.h>
+
 namespace brelvox::notify
 {
 
@@ -57,11 +59,21 @@ void downloadDone(int callId, int threadIdx)
     });
 }
 
-void downloadOperateState(int callId, unsigned int code)
+void downloadOperateState(int callId, unsigned int code, unsigned long detail)
 {
     post(callId, [=] {
         if (auto callback = callbacks().downloadOperateState.load()) {
-            callback(static_cast<unsigned int>(callId), code, 0, 0);
+            callback(static_cast<unsigned int>(callId), code, detail, 0);
+        }
+    });
+}
+
+void downloadCancelled(int callId)
+{
+    // Queued under no call id, so the gate lets it through; it still keeps its place behind what came before.
+    post(0, [=] {
+        if (auto callback = callbacks().downloadOperateState.load()) {
+            callback(static_cast<unsigned int>(callId), BRELVOX_STATE_FAILED, BRELVOX_ERROR_CANCELLED, 0);
         }
     });
 }

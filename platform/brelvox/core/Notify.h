@@ -18,7 +18,11 @@ void downloading(int callId,
 void downloadBegin(int callId, int code, std::uint64_t totalSize);
 // threadIdx -1: the whole task ended.
 void downloadDone(int callId, int threadIdx = -1);
-void downloadOperateState(int callId, unsigned int code);
+// `detail` goes out as the callback's first reserved argument: the failure code of BRELVOX_STATE_FAILED.
+void downloadOperateState(int callId, unsigned int code, unsigned long detail = 0);
+// The final report of a cancelled download (BRELVOX_STATE_FAILED with BRELVOX_ERROR_CANCELLED). It passes the
+// call gate, which drops every other report of a cancelled call.
+void downloadCancelled(int callId);
 void parseUtubedlUrl(int callId, int httpCode, const std::string &text);
 void requestFromRemoteWwebServer(int callId, int httpError, const std::string &text);
 void searchResult(int callId, int httpCode, const std::string &text);

@@ -49,8 +49,9 @@ enum {
 #define BRELVOX_WHOLE_TASK (-1)
 
 /* Engine error codes given where an HTTP status would otherwise stand (transport failures use libcurl's
- * result codes 1..96). */
+ * result codes 1..96; a cancelled download ends with libcurl's "aborted"). */
 enum {
+    BRELVOX_ERROR_CANCELLED = 42,
     BRELVOX_ERROR_OPEN_FILE = 98,
     BRELVOX_ERROR_INTERNAL = 3006,
     BRELVOX_ERROR_DOWNLOAD = 3007,
@@ -71,7 +72,8 @@ typedef void (*BrelvoxDownloadBeginCallback)(unsigned int callId, int code, unsi
 /* 3. A download ended; threadIdx 0xFFFFFFFF is the whole task. The last two arguments are reserved. */
 typedef void (*BrelvoxDownloadDoneCallback)(
     unsigned int callId, unsigned int threadIdx, unsigned long reserved, void *reservedPointer);
-/* 4. A download's operation state changed (BRELVOX_STATE_*). The last two arguments are reserved. */
+/* 4. A download's operation state changed (BRELVOX_STATE_*). With BRELVOX_STATE_FAILED the first reserved argument
+ *    is the failure code (HTTP status, libcurl result code or BRELVOX_ERROR_*); otherwise both are 0. */
 typedef void (*BrelvoxDownloadOperateStateCallback)(
     unsigned int callId, unsigned int code, unsigned long reserved1, unsigned long reserved2);
 /* 5. Answer of parseUtubedlUrl(): the parse result JSON with code 200, a URL to open with 429. */
@@ -113,24 +115,34 @@ BRELVOX_API void setConvertSubtitleToLyricsCallback(BrelvoxConvertSubtitleToLyri
 BRELVOX_API void setConvertVideoToMp3Callback(BrelvoxConvertVideoToMp3Callback callback);
 BRELVOX_API void setSitesLoginUrlInfoCallback(BrelvoxSitesLoginUrlInfoCallback callback);
 
-/* Downloads. url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
+/* Downloads. Every download ends in exactly one final report: done for the whole task, or the operate state
+ * BRELVOX_STATE_FAILED with its code (HTTP error, refused connection, TLS failure, full disk, cancel). A download
+ * that fails before its transfer began reports the code through the begin callback first. goonDownload and
+ * stopDownload after a failure start a new round that again ends in one final report.
+ *
+ * url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
  * a NUL-terminated string and never written to; flags are BRELVOX_KIND_* bits (0 for a plain file); quality is
  * the wanted quality, 0 for a plain file, -1 for a subtitle. Returns the call id, or -1. */
 BRELVOX_API int downloadFile(
     const char *url, char *savePath, bool highSpeed, int flags, int quality, const char *extra);
-/* Pause keeps the part file at savePath and, when the server takes byte ranges and gave the file's size, a range
- * map beside it ("<savePath>.bxmap", written off the transfer thread shortly after the pause); goon resumes with
- * range requests for what is missing (a server without ranges sends the file again from its start). A later
- * downloadFile to the same savePath, also in a later run of the program, resumes from the map in the same way,
- * keeping only the bytes the part file still holds. terminationAll ends running downloads as a pause would and
- * returns once their maps are on disk. */
+/* A plain file downloads into a part file beside savePath ("<savePath>.part"); only a finished or stopped download
+ * takes savePath itself. Pause keeps the part file and, when the server takes byte ranges and gave the file's size,
+ * a range map beside it ("<savePath>.bxmap", written off the transfer thread shortly after the pause); goon resumes
+ * with range requests for what is missing (a server without ranges sends the file again from its start). A failed
+ * download (a full disk too) keeps them in the same way when they can resume, else removes the part file. A later
+ * downloadFile to the same savePath, also in a later run of the program, resumes from the map in the same way, and
+ * so does goon: both keep only the bytes the part file still holds. terminationAll ends running downloads as a
+ * pause would and returns once their maps are on disk. */
 BRELVOX_API void pauseDownload(int callId);
 BRELVOX_API void goonDownload(int callId);
-/* Cancel ends the download without a done report and removes the part file and its map. */
+/* Cancel ends the download, removes the part file and its map, and then reports BRELVOX_STATE_FAILED with
+ * BRELVOX_ERROR_CANCELLED; no other report of it comes after the call (a download that had already ended stays
+ * silent). */
 BRELVOX_API void cancelDownoad(int callId);
 /* Stop ends the download now and reports done with what it has: for a plain file, the unbroken run of bytes from
- * the start (what several connections fetched past a gap is dropped); the file is cut to that length and its map
- * removed, so the file reads as a whole, shorter file (a live stream recorded until stopped). A later downloadFile
+ * the start (what several connections fetched past a gap is dropped); the part file is cut to that length, takes
+ * savePath, and its map is removed, so the file reads as a whole, shorter file (a live stream recorded until
+ * stopped). A later downloadFile
  * to the same savePath starts again from byte 0. */
 BRELVOX_API void stopDownload(int callId);
 BRELVOX_API void setHightSpeedDownload(int callId, bool on);

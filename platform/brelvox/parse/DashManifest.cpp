@@ -10,7 +10,9 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace brelvox
@@ -41,6 +43,7 @@ enum class Tag {
     Initialization,
     Other,
 };
+constexpr int kTagCount = int(Tag::Other) + 1;
 
 Tag tagOf(QStringRef name)
 {
@@ -121,6 +124,9 @@ struct Node {
     QVector<QPair<QString, QString>> attributes;
     QString text; // BaseURL, Label
     std::vector<int> children;
+    // The first child of each kind, or -1: an element asked for its first child of a kind once per representation
+    // it holds must answer without reading all its children again.
+    std::array<int, kTagCount> firstChild;
     QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
 
     bool has(const char *name) const
@@ -176,36 +182,90 @@ bool readRange(const QString &text, DashSegment *segment)
         && segment->rangeLast < kMaxByteValue;
 }
 
-// $RepresentationID$, $Number$, $Time$, $Bandwidth$ with an optional printf width ("%05d"), and "$$".
-QString fillTemplate(const QString &pattern, const QString &id, qint64 number, qint64 time, qint64 bandwidth)
+// A media or header pattern with $RepresentationID$, $Number$, $Time$, $Bandwidth$ (with an optional printf width,
+// "%05d") and "$$", cut into its pieces once and filled for every segment.
+class FilledTemplate
 {
-    static const QRegularExpression identifier(
-        QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
-    QString out;
-    int last = 0;
-    auto it = identifier.globalMatch(pattern);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += pattern.midRef(last, match.capturedStart() - last);
-        last = match.capturedEnd();
-        const QString name = match.captured(1);
-        const int width = qMin(match.captured(3).toInt(), 20);
-        QString value;
-        if (name.isEmpty()) {
-            value = QStringLiteral("$");
-        } else if (name == QLatin1String("RepresentationID")) {
-            value = id;
-        } else {
-            const qint64 n = name == QLatin1String("Number") ? number
-                : name == QLatin1String("Time")              ? time
-                                                             : bandwidth;
-            value = QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+public:
+    FilledTemplate() = default;
+    explicit FilledTemplate(const QString &pattern)
+        : m_pattern(pattern)
+    {
+        static const QRegularExpression identifier(
+            QStringLiteral("\\$(RepresentationID|Number|Time|Bandwidth)?(%0(\\d+)d)?\\$"));
+        QString literal;
+        int last = 0;
+        auto it = identifier.globalMatch(pattern);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            literal += pattern.midRef(last, match.capturedStart() - last);
+            last = match.capturedEnd();
+            const QString name = match.captured(1);
+            if (name.isEmpty()) {
+                literal += QLatin1Char('$');
+                continue;
+            }
+            const Value value = name == QLatin1String("RepresentationID") ? Id
+                : name == QLatin1String("Number")                         ? Number
+                : name == QLatin1String("Time")                           ? Time
+                                                                          : Bandwidth;
+            m_pieces.append({literal, value, qMin(match.captured(3).toInt(), 20)});
+            literal.clear();
         }
-        out += value;
+        literal += pattern.midRef(last);
+        m_pieces.append({literal, None, 0});
     }
-    out += pattern.midRef(last);
-    return out;
-}
+
+    const QString &pattern() const { return m_pattern; }
+
+    QString fill(const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
+    {
+        QString out;
+        for (const Piece &piece : m_pieces) {
+            out += piece.text;
+            switch (piece.value) {
+            case None:
+                break;
+            case Id:
+                out += id;
+                break;
+            case Number:
+                out += padded(number, piece.width);
+                break;
+            case Time:
+                out += padded(time, piece.width);
+                break;
+            case Bandwidth:
+                out += padded(bandwidth, piece.width);
+                break;
+            }
+        }
+        return out;
+    }
+
+private:
+    enum Value {
+        None,
+        Id,
+        Number,
+        Time,
+        Bandwidth,
+    };
+    struct Piece {
+        QString text; // literal text, then the value
+        Value value = None;
+        int width = 0;
+    };
+
+    static QString padded(qint64 value, int width)
+    {
+        QString digits = QString::number(value);
+        return digits.size() < width ? QString(width - digits.size(), QLatin1Char('0')) + digits : digits;
+    }
+
+    QString m_pattern;
+    QVector<Piece> m_pieces;
+};
 
 // A SegmentTemplate with what it inherits from the templates above it.
 struct Template {
@@ -344,6 +404,7 @@ private:
                 }
                 Node node;
                 node.tag = tag;
+                node.firstChild.fill(-1);
                 const QXmlStreamAttributes attributes = xml.attributes();
                 node.attributes.reserve(attributes.size());
                 for (const QXmlStreamAttribute &attribute : attributes) {
@@ -351,7 +412,11 @@ private:
                 }
                 const int index = int(m_nodes.size());
                 if (!open.empty()) {
-                    m_nodes[size_t(open.back())].children.push_back(index);
+                    Node &parent = m_nodes[size_t(open.back())];
+                    parent.children.push_back(index);
+                    if (parent.firstChild[size_t(tag)] < 0) {
+                        parent.firstChild[size_t(tag)] = index;
+                    }
                 }
                 m_nodes.push_back(std::move(node));
                 open.push_back(index);
@@ -383,12 +448,8 @@ private:
     // The first child of `node` with `tag` (siblings after it are alternatives we do not need), or null.
     const Node *child(const Node &node, Tag tag) const
     {
-        for (int index : node.children) {
-            if (m_nodes[size_t(index)].tag == tag) {
-                return &m_nodes[size_t(index)];
-            }
-        }
-        return nullptr;
+        const int index = node.firstChild[size_t(tag)];
+        return index < 0 ? nullptr : &m_nodes[size_t(index)];
     }
 
     // The base address of `node`'s children: its first BaseURL against the parent's base.
@@ -516,6 +577,7 @@ private:
         if (!urls) {
             return fail(QStringLiteral("segment list without segments"));
         }
+        const WebAddressResolver &resolver = resolverFor(base);
         for (int index : urls->children) {
             const Node &node = m_nodes[size_t(index)];
             if (node.tag != Tag::SegmentUrl) {
@@ -526,7 +588,7 @@ private:
             }
             DashSegment segment;
             const QString media = node.value("media");
-            segment.url = media.isEmpty() ? base : resolveWebAddress(QUrl(base), media);
+            segment.url = media.isEmpty() ? base : resolver.resolve(media);
             if (segment.url.isEmpty() || !readRange(node.value("mediaRange"), &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
@@ -559,7 +621,9 @@ private:
                 || !readTemplateNumber(*node, "endNumber", 0, &t.endNumber)
                 || !readTemplateNumber(*node, "timescale", 1, &t.timescale)
                 || !readTemplateNumber(*node, "duration", 0, &t.duration)
-                || !readTemplateNumber(*node, "presentationTimeOffset", 0, &t.presentationTimeOffset)) {
+                // Players take a negative offset (the media starts after the period does) as written.
+                || !readTemplateNumber(
+                    *node, "presentationTimeOffset", -kMaxTemplateValue, &t.presentationTimeOffset)) {
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
@@ -570,16 +634,19 @@ private:
         if (t.media.isEmpty()) {
             return fail(QStringLiteral("template without media"));
         }
+        const WebAddressResolver &resolver = resolverFor(base);
+        const QString &id = representation->id;
+        const qint64 bandwidth = representation->bandwidth;
         if (!t.initialization.isEmpty()) {
-            representation->init.url = resolveWebAddress(
-                QUrl(base), fillTemplate(t.initialization, representation->id, 0, 0, representation->bandwidth));
+            representation->init.url =
+                resolver.resolve(templateFor(t.initialization, &m_initTemplate).fill(id, bandwidth, 0, 0));
         }
+        const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            segment.url = resolveWebAddress(
-                QUrl(base), fillTemplate(t.media, representation->id, number, time, representation->bandwidth));
+            segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
             representation->segments.append(segment);
         };
         if (hasTimeline) {
@@ -689,8 +756,31 @@ private:
         }
     }
 
+    // The representations of a set mostly share their base address and templates: each is prepared once for a run
+    // of them.
+    const WebAddressResolver &resolverFor(const QString &base)
+    {
+        if (!m_resolver || m_resolverBase != base) {
+            m_resolver.reset(new WebAddressResolver{QUrl(base)});
+            m_resolverBase = base;
+        }
+        return *m_resolver;
+    }
+
+    static const FilledTemplate &templateFor(const QString &pattern, FilledTemplate *cached)
+    {
+        if (cached->pattern() != pattern || pattern.isEmpty()) {
+            *cached = FilledTemplate(pattern);
+        }
+        return *cached;
+    }
+
     QString m_url;
     int m_maxSegments;
+    QString m_resolverBase;
+    std::unique_ptr<WebAddressResolver> m_resolver;
+    FilledTemplate m_mediaTemplate;
+    FilledTemplate m_initTemplate;
     int m_maxNodes;
     qint64 m_totalSegments = 0;
     std::vector<Node> m_nodes;

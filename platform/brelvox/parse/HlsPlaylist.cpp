@@ -180,10 +180,20 @@ bool HlsPlaylist::looksLikePlaylist(const QByteArray &text)
 {
     int i = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const int size = text.size();
-    while (i < size && std::isspace(static_cast<unsigned char>(text.at(i)))) {
-        ++i;
+    // (The text may be a raw view without a closing NUL: lengths are checked first.)
+    for (;;) {
+        while (i < size && std::isspace(static_cast<unsigned char>(text.at(i)))) {
+            ++i;
+        }
+        // Players take comment lines before the header; a tag before it is not a playlist.
+        const bool comment =
+            i < size && text.at(i) == '#' && !(size - i >= 4 && qstrncmp(text.constData() + i, "#EXT", 4) == 0);
+        if (!comment) {
+            break;
+        }
+        const int end = text.indexOf('\n', i);
+        i = end < 0 ? size : end + 1;
     }
-    // (The text may be a raw view without a closing NUL: the length is checked first.)
     return size - i >= 7 && qstrncmp(text.constData() + i, "#EXTM3U", 7) == 0;
 }
 
@@ -196,6 +206,7 @@ HlsPlaylist HlsPlaylist::parse(
         return playlist;
     }
     const QUrl base(url);
+    const WebAddressResolver resolver(base);
 
     bool expectVariantUri = false;
     HlsVariant pendingVariant;
@@ -333,10 +344,10 @@ HlsPlaylist HlsPlaylist::parse(
             } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
                 bool ok = false;
                 playlist.mediaSequence = value.trimmed().toLongLong(&ok);
-                // Segment numbers count on from it.
+                // Segment numbers count on from it. Players read one that is empty, no number or out of range as
+                // 0, and so do we.
                 if (!ok || playlist.mediaSequence < 0 || playlist.mediaSequence > kMaxByteValue) {
-                    playlist.error = QStringLiteral("bad media sequence");
-                    return playlist;
+                    playlist.mediaSequence = 0;
                 }
             } else if (tag == QLatin1String("#EXT-X-ENDLIST")) {
                 playlist.ended = true;
@@ -383,7 +394,10 @@ HlsPlaylist HlsPlaylist::parse(
                 const QHash<QString, QString> attributes = readAttributes(value);
                 HlsMap map;
                 const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
-                map.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
+                if (uri.isEmpty()) {
+                    continue; // a header without an address says nothing: players ignore it
+                }
+                map.url = resolveWebAddress(base, uri);
                 const QString range = attributes.value(QStringLiteral("BYTERANGE"));
                 if (map.url.isEmpty()
                     || (!range.isEmpty() && !readByteRange(range, 0, &map.byteOffset, &map.byteLength))) {
@@ -417,7 +431,7 @@ HlsPlaylist HlsPlaylist::parse(
             playlist.error = QStringLiteral("undefined variable");
             return playlist;
         }
-        const QString resolved = resolveWebAddress(base, line);
+        const QString resolved = resolver.resolve(line);
         if (expectVariantUri) {
             expectVariantUri = false;
             if (resolved.isEmpty()) {

@@ -83,7 +83,7 @@ struct HlsPlaylist {
         const QString &url,
         int maxSegments = 100000,
         const QHash<QString, QString> &imported = QHash<QString, QString>());
-    // True when the text starts with "#EXTM3U" (after a byte-order mark and blank lines).
+    // True when the text starts with "#EXTM3U" (after a byte-order mark, blank lines and comment lines).
     static bool looksLikePlaylist(const QByteArray &text);
 };
 

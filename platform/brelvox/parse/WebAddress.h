@@ -20,4 +20,65 @@ inline QString resolveWebAddress(const QUrl &base, const QString &reference)
     return resolved.toString(QUrl::FullyEncoded);
 }
 
+// Resolves many references against one base, as playlists and manifests need for every segment. A plain relative
+// path (letters, digits, "-._~" and "/", no dot segments) resolves to the base's folder followed by the path itself,
+// which is what QUrl gives for it; that needs no parsing, and it is most of what playlists hold. Anything else goes
+// through resolveWebAddress().
+class WebAddressResolver
+{
+public:
+    explicit WebAddressResolver(const QUrl &base)
+        : m_base(base)
+    {
+        // The base's folder as QUrl writes it, dot segments removed and query dropped: what "x" resolves to,
+        // without the "x".
+        const QString probe = resolveWebAddress(base, QStringLiteral("x"));
+        if (probe.endsWith(QLatin1Char('x'))) {
+            m_folder = probe.left(probe.size() - 1);
+        }
+    }
+
+    QString resolve(const QString &reference) const
+    {
+        if (!m_folder.isEmpty() && isPlainPath(reference)) {
+            return m_folder + reference;
+        }
+        return resolveWebAddress(m_base, reference);
+    }
+
+    const QUrl &base() const { return m_base; }
+
+private:
+    static bool isPlainPath(const QString &reference)
+    {
+        const int size = reference.size();
+        if (size == 0 || reference.at(0) == QLatin1Char('/')) {
+            return false;
+        }
+        int segmentStart = 0;
+        bool onlyDots = true;
+        for (int i = 0; i <= size; ++i) {
+            const ushort c = i < size ? reference.at(i).unicode() : ushort('/');
+            if (c == '/') {
+                if (onlyDots && i > segmentStart) {
+                    return false; // "." or ".." (or more dots): QUrl would fold it away
+                }
+                segmentStart = i + 1;
+                onlyDots = true;
+                continue;
+            }
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+                || c == '.' || c == '_' || c == '~';
+            if (!plain) {
+                return false;
+            }
+            onlyDots = onlyDots && c == '.';
+        }
+        return true;
+    }
+
+    QUrl m_base;
+    QString m_folder;
+};
+
 } // namespace brelvox

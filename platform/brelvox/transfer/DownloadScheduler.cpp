@@ -198,6 +198,7 @@ void DownloadScheduler::stop(int callId)
 void DownloadScheduler::cancel(int callId)
 {
     std::unique_ptr<DownloadJob> idleJob;
+    bool reportEnd = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_tasks.find(callId);
@@ -211,14 +212,20 @@ void DownloadScheduler::cancel(int callId)
         Engine::instance().gate().cancel(callId);
         task.cancelled = true;
         if (task.state == Task::Running) {
+            // The task's thread discards the files and reports the end once the job has returned.
             interruptLocked(task, Interrupt::Cancel);
         } else {
+            // A failed task has had its final report; a queued or paused one gets it now.
+            reportEnd = task.state != Task::Failed;
             task.state = Task::Ended;
             idleJob = std::move(task.job);
         }
     }
     if (idleJob) {
         idleJob->discard();
+    }
+    if (reportEnd) {
+        notify::downloadCancelled(callId);
     }
 }
 
@@ -353,14 +360,16 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             task->state = Task::Ended;
             discardJob = std::move(task->job);
             break;
-        case JobResult::Failed:
+        case JobResult::Failed: {
             task->state = Task::Failed;
-            if (context.hasBegun()) {
-                notify::downloadOperateState(callId, BRELVOX_STATE_FAILED);
-            } else {
-                notify::downloadBegin(callId, result.code, 0);
+            const int code = result.code ? result.code : BRELVOX_ERROR_DOWNLOAD;
+            if (!context.hasBegun()) {
+                notify::downloadBegin(callId, code, 0);
             }
+            // The final report: without it an application waits for ever on a download that never began.
+            notify::downloadOperateState(callId, BRELVOX_STATE_FAILED, static_cast<unsigned long>(code));
             break;
+        }
         case JobResult::Terminated:
             task->state = Task::Paused;
             break;
@@ -369,6 +378,7 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
     }
     if (discardJob) {
         discardJob->discard();
+        notify::downloadCancelled(callId);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     --m_runningThreads;

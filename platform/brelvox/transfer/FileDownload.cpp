@@ -1,10 +1,11 @@
 // The plain-file transfer: one file over HTTP(S) into the save path, with one connection or, when the speed-up
 // switch is on and the server takes byte ranges, several connections that share the file's missing ranges.
 //
-// Data goes straight from libcurl's buffer to its place in the file (pwrite), so memory stays flat whatever the
-// file size. The ranges on disk are kept in a small map file beside the data ("<save path>.bxmap"), written now and
-// then and on pause, so that a paused download (also one paused by the application's exit) resumes with Range
-// requests. A finished, stopped or cancelled download leaves no map file.
+// Data goes straight from libcurl's buffer to its place in a part file beside the target ("<save path>.part",
+// pwrite), so memory stays flat whatever the file size. The ranges on disk are kept in a small map file beside it
+// ("<save path>.bxmap"), written now and then, on pause and on failure, so that a paused or failed download (also
+// one paused by the application's exit) resumes with Range requests. Only a finished or stopped download takes the
+// save path itself, by renaming the part file; it leaves no map. A cancel removes both.
 
 #include "core/Engine.h"
 #include "core/EngineLog.h"
@@ -51,6 +52,9 @@ constexpr size_t kMaxHeaderBytes = 128 * 1024;
 // The most one connection asks for at a time when several share a file.
 constexpr std::int64_t kLargestPiece = 16 * 1024 * 1024;
 const char kMapSuffix[] = ".bxmap";
+const char kPartSuffix[] = ".part";
+// What a download on a full disk gives back of its latest data, so that its map can still be written.
+constexpr std::int64_t kRoomForMap = 256 * 1024;
 constexpr size_t kMaxMapBytes = 4 * 1024 * 1024;
 
 std::string lower(std::string text)
@@ -137,9 +141,18 @@ struct Connection {
     unsigned int speed = 0;
 };
 
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 // Why one attempt of a connection ended, for the log.
 QString describeFailure(const Connection &connection, CURLcode result)
 {
+    if (isDiskFull(connection.writeError)) {
+        return QStringLiteral("the disk is full - cannot write the file (")
+            + QString::fromLocal8Bit(std::strerror(connection.writeError)) + QLatin1Char(')');
+    }
     if (connection.writeError) {
         return QStringLiteral("cannot write the file - ")
             + QString::fromLocal8Bit(std::strerror(connection.writeError));
@@ -168,6 +181,7 @@ class FileDownload : public DownloadJob
 public:
     explicit FileDownload(const DownloadRequest &request)
         : m_request(request)
+        , m_partPath(request.savePath + kPartSuffix)
         , m_mapPath(request.savePath + kMapSuffix)
         , m_mapWriter(m_mapPath)
     {
@@ -191,9 +205,16 @@ private:
 
     bool openFile(JobResult *failure);
     void closeFile();
+    void adoptDataAtSavePath();
     bool loadMap();
+    bool checkPartFile();
+    void forgetProgress();
     void saveMap();
     void removeMap();
+    // Keeps what a failed run fetched where a resume finds it, or removes it when nothing could resume from it.
+    void keepAfterFailure();
+    // Gives the part file its final name; false (logged) when it cannot.
+    bool moveToSavePath();
 
     bool startConnection(std::int64_t start, std::int64_t end, int index);
     void startAttempt(Connection &connection);
@@ -215,6 +236,7 @@ private:
     Step fail(int code, const QString &reason);
 
     DownloadRequest m_request;
+    const std::string m_partPath;
     const std::string m_mapPath;
     RangeMapWriter m_mapWriter; // the map is written off the transfer thread
     int m_fd = -1;
@@ -235,6 +257,7 @@ private:
     CURLM *m_multi = nullptr;
     std::vector<std::unique_ptr<Connection>> m_connections;
     int m_failureCode = 0;
+    bool m_diskFull = false; // this run failed on a full disk
     Connection *m_restartOwner = nullptr;
     int m_startOvers = 0;
     bool m_mapDirty = false;
@@ -264,17 +287,20 @@ bool FileDownload::openFile(JobResult *failure)
     if (m_fd >= 0) {
         return true;
     }
-    const bool resuming = m_prepared ? true : loadMap();
+    if (!m_prepared) {
+        adoptDataAtSavePath();
+    }
+    // A resume after a pause or failure checks the part file as a new call does: it may have changed meanwhile.
+    const bool resuming = m_prepared ? checkPartFile() : loadMap();
     int flags = O_RDWR | O_CREAT | O_CLOEXEC;
     if (!resuming) {
         flags |= O_TRUNC;
-        m_done.clear();
-        m_total = -1;
+        forgetProgress();
     }
-    m_fd = ::open(m_request.savePath.c_str(), flags, 0644);
+    m_fd = ::open(m_partPath.c_str(), flags, 0644);
     if (m_fd < 0) {
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
-                                      << QString::fromStdString(m_request.savePath) << "-" << std::strerror(errno);
+                                      << QString::fromStdString(m_partPath) << "-" << std::strerror(errno);
         failure->outcome = JobResult::Failed;
         failure->code = BRELVOX_ERROR_OPEN_FILE;
         return false;
@@ -291,10 +317,47 @@ void FileDownload::closeFile()
     }
 }
 
+void FileDownload::adoptDataAtSavePath()
+{
+    // Earlier versions kept a paused download's data under the save path itself, beside its map: that data
+    // becomes the part file, so the download resumes as before.
+    struct stat info;
+    if (::stat(m_partPath.c_str(), &info) != 0 && errno == ENOENT && ::stat(m_mapPath.c_str(), &info) == 0
+        && ::stat(m_request.savePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        std::rename(m_request.savePath.c_str(), m_partPath.c_str());
+    }
+}
+
+bool FileDownload::checkPartFile()
+{
+    struct stat info;
+    if (::stat(m_partPath.c_str(), &info) != 0) {
+        return false;
+    }
+    // Bytes the map holds past the file's end are gone: they are fetched again.
+    m_done.cutAt(std::int64_t(info.st_size));
+    if (m_done.empty() && m_total > 0 && m_rangesAccepted) {
+        return false;
+    }
+    return true;
+}
+
+void FileDownload::forgetProgress()
+{
+    m_done.clear();
+    m_total = -1;
+    m_begun = false;
+    m_bodyEnded = false;
+    m_rangesAccepted = false;
+    m_etag.clear();
+    m_lastModified.clear();
+    m_effectiveUrl.clear();
+}
+
 bool FileDownload::loadMap()
 {
     struct stat info;
-    if (::stat(m_request.savePath.c_str(), &info) != 0) {
+    if (::stat(m_partPath.c_str(), &info) != 0) {
         return false;
     }
     std::ifstream input(m_mapPath, std::ios::binary);
@@ -343,11 +406,44 @@ void FileDownload::removeMap()
     std::remove(m_mapPath.c_str());
 }
 
+void FileDownload::keepAfterFailure()
+{
+    if (m_diskFull && m_total > 0 && m_rangesAccepted && !m_done.empty() && m_fd >= 0) {
+        // The map needs a little room on the full disk: the latest bytes give it back and are fetched again on
+        // resume.
+        const std::int64_t end = std::max<std::int64_t>(0, m_done.ranges().back().second - kRoomForMap);
+        m_done.cutAt(end);
+        if (::ftruncate(m_fd, end) != 0) {
+            qCWarning(lcEngine).noquote()
+                << "download" << m_request.callId << "cannot cut the part file -" << std::strerror(errno);
+        }
+    }
+    saveMap();
+    m_mapWriter.flush();
+    closeFile();
+    struct stat info;
+    if (::stat(m_mapPath.c_str(), &info) != 0) {
+        // Nothing can resume from data without a map: it goes, and with it the space it takes.
+        std::remove(m_partPath.c_str());
+        m_prepared = false;
+    }
+}
+
+bool FileDownload::moveToSavePath()
+{
+    if (std::rename(m_partPath.c_str(), m_request.savePath.c_str()) == 0) {
+        return true;
+    }
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot move"
+                                  << QString::fromStdString(m_partPath) << "to its name -" << std::strerror(errno);
+    return false;
+}
+
 void FileDownload::discard()
 {
     closeFile();
     removeMap();
-    std::remove(m_request.savePath.c_str());
+    std::remove(m_partPath.c_str());
     m_done.clear();
     m_prepared = false;
 }
@@ -667,6 +763,7 @@ bool FileDownload::isComplete() const
 FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLcode result)
 {
     if (connection.writeError) {
+        m_diskFull = isDiskFull(connection.writeError);
         return fail(CURLE_WRITE_ERROR, describeFailure(connection, result));
     }
     if (connection.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !connection.headersDone)) {
@@ -975,9 +1072,13 @@ JobResult FileDownload::finish(JobContext &context)
             QStringLiteral("cannot set the file's size - ") + QString::fromLocal8Bit(std::strerror(errno)));
         return endWith(JobResult::Failed, CURLE_WRITE_ERROR);
     }
-    reportProgress(context, true);
     closeFile();
+    if (!moveToSavePath()) {
+        // The part file stays whole: a resume finds it complete and tries the name again.
+        return endWith(JobResult::Failed, BRELVOX_ERROR_OPEN_FILE);
+    }
     removeMap();
+    reportProgress(context, true);
     JobResult result = endWith(JobResult::Finished);
     if (m_request.quality == -1 && endsWith(m_request.savePath, ".lrc")) {
         convertSubtitleFileToLyrics(m_request.savePath);
@@ -998,6 +1099,7 @@ JobResult FileDownload::run(JobContext &context)
     m_context = &context;
     m_multi = curl_multi_init();
     m_failureCode = 0;
+    m_diskFull = false;
     CURLM *multi = m_multi;
     context.setWaker([multi] { curl_multi_wakeup(multi); });
 
@@ -1031,6 +1133,10 @@ JobResult FileDownload::run(JobContext &context)
                     break;
                 }
                 closeFile();
+                if (!moveToSavePath()) {
+                    result = endWith(JobResult::Failed, BRELVOX_ERROR_OPEN_FILE);
+                    break;
+                }
                 removeMap();
                 result = endWith(JobResult::Stopped);
                 break;
@@ -1095,13 +1201,7 @@ JobResult FileDownload::run(JobContext &context)
         }
         if (!running) {
             dropAllConnections();
-            saveMap();
-            closeFile();
-            if (!m_begun && m_done.empty()) {
-                // Nothing came: leave no empty file behind.
-                std::remove(m_request.savePath.c_str());
-                m_prepared = false;
-            }
+            keepAfterFailure();
             result = endWith(JobResult::Failed, m_failureCode ? m_failureCode : BRELVOX_ERROR_DOWNLOAD);
             break;
         }
@@ -1109,7 +1209,7 @@ JobResult FileDownload::run(JobContext &context)
             // Nothing left to fetch but the file is short: the server's length was wrong.
             fail(CURLE_PARTIAL_FILE, QStringLiteral("the body is shorter than the server announced"));
             dropAllConnections();
-            closeFile();
+            keepAfterFailure();
             result = endWith(JobResult::Failed, CURLE_PARTIAL_FILE);
             break;
         }
@@ -1133,8 +1233,7 @@ JobResult FileDownload::run(JobContext &context)
         }
         if (!running) {
             dropAllConnections();
-            saveMap();
-            closeFile();
+            keepAfterFailure();
             result = endWith(JobResult::Failed, m_failureCode ? m_failureCode : BRELVOX_ERROR_DOWNLOAD);
             break;
         }

@@ -61,15 +61,9 @@ bool RangeMap::fromText(const std::string &text, std::int64_t fileSize, RangeMap
     if (read.total <= 0 || read.done.empty() || read.done.ranges().back().second > read.total) {
         return false;
     }
-    if (read.done.ranges().back().second > fileSize) {
-        RangeSet kept;
-        for (const RangeSet::Range &range : read.done.ranges()) {
-            kept.add(range.first, std::min(range.second, fileSize));
-        }
-        read.done = kept;
-        if (read.done.empty()) {
-            return false;
-        }
+    read.done.cutAt(fileSize);
+    if (read.done.empty()) {
+        return false;
     }
     *map = read;
     return true;

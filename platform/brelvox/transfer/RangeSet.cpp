@@ -108,4 +108,14 @@ bool RangeSet::fromText(const std::string &text, RangeSet *set)
     return true;
 }
 
+void RangeSet::cutAt(std::int64_t end)
+{
+    while (!m_ranges.empty() && m_ranges.back().first >= end) {
+        m_ranges.pop_back();
+    }
+    if (!m_ranges.empty() && m_ranges.back().second > end) {
+        m_ranges.back().second = end;
+    }
+}
+
 } // namespace brelvox

@@ -22,6 +22,8 @@ public:
     // Length of the run that starts at byte 0.
     std::int64_t prefixLength() const;
     bool covers(std::int64_t begin, std::int64_t end) const;
+    // Drops every byte from `end` on (a data file cut short at `end`).
+    void cutAt(std::int64_t end);
     // The ranges of [0, size) not in the set.
     std::vector<Range> missing(std::int64_t size) const;
     const std::vector<Range> &ranges() const { return m_ranges; }
