@@ -881,7 +881,10 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
 {
     for (int i = 0; i < items.size(); ++i) {
         const LibraryItemPtr &item = items.at(i);
-        item->progressState = PROGRESS_STOPPED;
+        // A download that ended in failure keeps showing why; every other one is shown stopped.
+        if (!(item->progressState & PROGRESS_FAILED) || item->isOk()) {
+            item->progressState = PROGRESS_STOPPED;
+        }
         auto entry = QSharedPointer<DownloadingWdItemsInfo>::create();
         entry->item = item;
         {

@@ -457,7 +457,12 @@ void TestDownloadingWd::storedDownloadsListedAfterRestart()
 {
     const LibraryItemPtr first = idleRecord(QStringLiteral("Left at exit"));
     const LibraryItemPtr second = idleRecord(QStringLiteral("Also left"));
+    const LibraryItemPtr failed =
+        download(QStringLiteral("Failed before exit"), m_server.url(QStringLiteral("/missing.mp4")).toString());
+    QVERIFY(failed);
+    QTRY_VERIFY_WITH_TIMEOUT(failed->getProgressState() & PROGRESS_FAILED, kTransferTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(Database::Instance()->libraryQueueSize(), 0, 30000);
+    QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
     m_items.clear();
     m_page.reset();
     DataManage::DeleteInstance();
@@ -478,8 +483,13 @@ void TestDownloadingWd::storedDownloadsListedAfterRestart()
         }
     }
     m_page->loadAllDbLibraryItemVec(unfinished);
-    QCOMPARE(m_page->entryCount(), 2);
-    QCOMPARE(m_page->downloadingCount(), 2);
+    QCOMPARE(m_page->entryCount(), 3);
+    QCOMPARE(m_page->downloadingCount(), 3);
+    // The failed one still says why.
+    DownloadingOperateWd *failedRow = m_page->rowOf(failed->fileId);
+    QVERIFY(failedRow);
+    QVERIFY2(plainText(statusOf(failedRow)).startsWith(QStringLiteral("Error Code(404)")),
+        qPrintable(plainText(statusOf(failedRow))));
     for (const LibraryItemPtr &stored : {first, second}) {
         DownloadingOperateWd *row = m_page->rowOf(stored->fileId);
         QVERIFY2(row, qPrintable(stored->title));
