@@ -2,7 +2,8 @@
 // the reports posted from a worker thread as the engine's callbacks are and handled by the real download hub,
 // once with the page following the hub (A) and once with the hub alone (B, the same work without the page),
 // rounds alternating. Measured on the GUI thread: the longest gap between ticks of a 10 ms timer (target: under
-// 50 ms) and the GUI thread's CPU time over wall time. Then the windowed list scrolled from its first entry to its
+// 50 ms) and the GUI thread's CPU time over wall time; the same timer with no reports gives the machine's noise
+// floor of the moment. Then the windowed list scrolled from its first entry to its
 // last with the wheel, one entry per wheel event, against a plain list holding all 1,000 row widgets scrolled the
 // same distance by the same wheel events.
 // Usage: bench_downloading_page [rounds, default 3] [items, default 1000] [seconds, default 10]
@@ -159,7 +160,7 @@ int main(int argc, char **argv)
         callIds << callId;
     }
 
-    QVector<double> gapWith, gapWithout, cpuWith, cpuWithout;
+    QVector<double> gapWith, gapWithout, cpuWith, cpuWithout, gapIdle;
     for (int round = 0; round < rounds; ++round) {
         {
             DownloadingWd page;
@@ -185,11 +186,17 @@ int main(int argc, char **argv)
             without.longestGapMs,
             without.cpuShare * 100,
             without.reports);
+        // The machine's own noise at the moment: the same timer with no reports at all.
+        const LoadRun idle = runLoad({}, seconds);
+        gapIdle << idle.longestGapMs;
+        std::printf("round %d no reports: longest gap %.1f ms\n", round + 1, idle.longestGapMs);
         std::fflush(stdout);
     }
     std::printf("progress of %d items, 5 reports/s each, median of %d rounds:\n", count, rounds);
-    std::printf(
-        "  longest GUI gap: page %.1f ms, hub only %.1f ms (target < 50 ms)\n", median(gapWith), median(gapWithout));
+    std::printf("  longest GUI gap: page %.1f ms, hub only %.1f ms, no reports %.1f ms (target < 50 ms)\n",
+        median(gapWith),
+        median(gapWithout),
+        median(gapIdle));
     std::printf("  GUI thread CPU: page %.1f %%, hub only %.1f %%\n", median(cpuWith) * 100, median(cpuWithout) * 100);
 
     // Scrolling end to end: the windowed page adds one row per wheel event at the end; the plain list holds every
