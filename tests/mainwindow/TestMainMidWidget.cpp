@@ -528,11 +528,12 @@ void TestMainMidWidget::handOver()
     QSignalSpy count(downloading, &DownloadingWd::sDownloadingCountChanged);
     m_mid->onAllLibraryData(items);
 
-    // The unfinished downloads, last first; each stopped.
-    QCOMPARE(downloading->items().size(), 2);
-    QCOMPARE(downloading->items().at(0)->fileId, 4);
-    QCOMPARE(downloading->items().at(1)->fileId, 3);
-    QCOMPARE(downloading->items().at(0)->progressState, int(PROGRESS_STOPPED));
+    // The unfinished downloads, each listed and stopped.
+    QCOMPARE(downloading->entryCount(), 2);
+    QVERIFY(downloading->rowOf(3));
+    QVERIFY(downloading->rowOf(4));
+    QCOMPARE(items.at(2)->progressState, int(PROGRESS_STOPPED));
+    QCOMPARE(items.at(3)->progressState, int(PROGRESS_STOPPED));
     QCOMPARE(count.count(), 1);
     QCOMPARE(m_mid->downloadingCount(), 2);
     // The downloaded page takes the existing finished files.

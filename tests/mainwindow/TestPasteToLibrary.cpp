@@ -151,6 +151,8 @@ void TestPasteToLibrary::initTestCase()
     Config::Instance()->setPasteUrlNoAutoClipboard(true);
     Config::Instance()->setPasteUrlLang(QStringLiteral("none"));
     Config::Instance()->setSettingHideCloseTipDialog(true);
+    // The save-folder tip that follows the first download of an installation would ask in the middle of the road.
+    Config::Instance()->setTipChangeSavePath(true);
     Config::Instance()->setSettingUseSystemTrayWhenClose(false);
 
     m_window = std::make_unique<MainWindow>();

@@ -1,0 +1,169 @@
+#pragma once
+
+// The row of one unfinished download in the active-downloads page: index, thumbnail with duration, site icon,
+// title with LIVE, quality and subtitle badges, a status line (a status or error text, or speed, size and format),
+// a progress bar, and the End Download (live streams), state and delete buttons. The page feeds it from the
+// record on every change and carries out its two requests; the row itself ends live downloads, opens the site
+// login, the issue report and its context menu, and loads its two pictures through the media engine.
+//
+// Threads: GUI thread only. The engine's picture notices reach every row queued; each row keeps only those of
+// its own two picture downloads.
+
+#include "config/LanguageNotify.h"
+#include "data/LibraryItem.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class StdLabel;
+
+class DownloadingOperateWd final : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DownloadingOperateWd)
+
+public:
+    // How often one picture download is started again after the engine refused or failed it.
+    static constexpr int kPictureRetries = 3;
+
+    DownloadingOperateWd(
+        int fileId, int state, QListWidgetItem *item, QSharedPointer<LibraryItem> record, QWidget *owner);
+    ~DownloadingOperateWd() override;
+
+    void setIndex(int index);
+    void setTitle(const QString &title);
+    void setDuration(const QString &duration);
+    void setQuality(const QString &quality);
+    void showQuality(bool show);
+    void showCC(bool show);
+    void setCCShowLrc();
+    void setFormat(const QString &format);
+    void setSpeed(const QString &speed);
+    void setFileSize(const QString &size);
+    void setProgress(int percent);
+    void setState(int state);
+    void setSourceUrl(QString url);
+    void setRedirectUrl(const QString &url);
+    void setErrorCode(int code);
+    void setFileType(int type);
+    void setSnapshot(const QString &url);
+    void setFavicon(const QString &url);
+    void setHttpLive(bool live);
+    void setStatusText(const QString &text, bool error);
+    void showStatusText(bool show);
+    // Draws a thumbnail file letterboxed on the thumbnail's canvas.
+    void setPixmap(const QString &path);
+
+    // The untranslated source of the status text, translated again on a language change.
+    void setStatusKey(const QString &key) { m_statusKey = key; }
+    QString statusKey() const { return m_statusKey; }
+
+    int fileId() const { return m_fileId; }
+    int state() const { return m_state; }
+    int errorCode() const { return m_errorCode; }
+    QString sourceUrl() const { return m_sourceUrl; }
+    QListWidgetItem *listItem() const { return m_listItem; }
+    bool isLiveShown() const;
+    int thumbnailCallId() const { return m_snapshotCallId; }
+    int faviconCallId() const { return m_faviconCallId; }
+
+    // The thumbnail canvas: width × 70 drawn at (124 - width) / 2 on 124 × 70.
+    static QImage letterbox(const QImage &image);
+    // Whether the source URL names one of the live-stream sites.
+    static bool isLiveSiteUrl(const QString &url);
+
+    void onLanguageChangedNotify() override;
+
+signals:
+    void oprateBtnClicked(int fileId, PROGRESS_STATE type);
+    void sRemoveItem(int fileId);
+
+public slots:
+    void onOperateBtnClicked();
+    void onEraseBtnClicked();
+    void onDownloadingStatusClicked();
+    void onPrivateVideoLoginClicked();
+    void onEndDownloadClicked();
+    void onCopyLink();
+    void onOpenLinkInBrowser();
+    void onMenuClose();
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onTimerShowTimeout();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buildForm();
+    void refreshOperateBtnStyleSheet();
+    void refreshOperateBtn(const QString &normal, const QString &hover);
+    void refreshTooltips();
+    void setPlainStatus(const QString &key);
+    void layoutTitle(int freeWidth, bool tooltip);
+    void retryPicture(bool thumbnail);
+    void startSnapshotDownload();
+    void startFaviconDownload();
+
+    QString m_statusKey;
+    QSharedPointer<LibraryItem> m_record;
+    QWidget *m_owner;
+    QListWidgetItem *m_listItem;
+
+    QLabel *m_index = nullptr;
+    QLabel *m_snapshot = nullptr;
+    QLabel *m_duration = nullptr;
+    QLabel *m_favicon = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_live = nullptr;
+    QLabel *m_quality = nullptr;
+    QLabel *m_subtitle = nullptr;
+    StdLabel *m_status = nullptr;
+    QPushButton *m_loginBtn = nullptr;
+    QWidget *m_data = nullptr;
+    QLabel *m_speed = nullptr;
+    QLabel *m_size = nullptr;
+    QLabel *m_formatIcon = nullptr;
+    QLabel *m_format = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_percent = nullptr;
+    QLabel *m_percentBlank = nullptr;
+    QPushButton *m_endBtn = nullptr;
+    QPushButton *m_opBtn = nullptr;
+    QPushButton *m_eraseBtn = nullptr;
+
+    int m_state;
+    int m_fileId;
+    int m_fileType = 0;
+    QString m_titleText;
+    int m_fullTitleWidth = 0;
+    int m_titleWidth = 0;
+    int m_titleFreeWidth = -1;
+    QString m_sourceUrl;
+    QString m_redirectUrl;
+    int m_errorCode = 0;
+    int m_snapshotCallId = -1;
+    int m_faviconCallId = -1;
+    QString m_snapshotUrl;
+    QString m_snapshotPending;
+    QString m_faviconUrl;
+    QString m_faviconPending;
+    QString m_snapshotShown;
+    QString m_faviconShown;
+    // The site icon URL whose cached file the label shows; the page hands it on every update.
+    QString m_faviconDrawnUrl;
+    int m_snapshotRetries = 0;
+    int m_faviconRetries = 0;
+    QTimer *m_pictureTimer = nullptr;
+    bool m_snapshotFixed = false;
+    QString m_durationText;
+};

@@ -1,0 +1,736 @@
+// The active-downloads page over the real download hub and media engine, with media served on loopback: a
+// download appears as a row at once, shows its progress and speed while a throttled server sends it, pauses,
+// resumes and is removed with its files; a refused or missing file fails visibly; a finished one leaves the page.
+// Also the window of 20 rows sliding over more entries, the downloads stored at the last exit, the page-wide
+// operations, the parallel-task choice and the speed-up switch reaching the engine, the 403 replacement, and the
+// downloading folder's clean-up.
+
+#include "config/EditionSettings.h"
+#include "config/InitSkin.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "data/Database.h"
+#include "dialogs/DeleteMessageBox.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/MessageDialog.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "engine/HightSpeedManage.h"
+#include "library/DownloadBaseListWidget.h"
+#include "library/DownloadingOperateWd.h"
+#include "library/DownloadingWd.h"
+#include "library/NoFilesYet.h"
+#include "support/BrelvoxCallLog.h"
+#include "support/HttpTestServer.h"
+#include "support/MediaFixtureSite.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "widgets/Pages.h"
+#include "widgets/StdIconDropdownGray.h"
+#include "widgets/StdLabel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QWheelEvent>
+
+#include <memory>
+
+using TestSupport::BrelvoxCallLog;
+using TestSupport::HttpResponse;
+using TestSupport::MediaFixtureSite;
+
+namespace
+{
+// Transfers on a loaded machine take their time; nothing waits longer than it must.
+constexpr int kTransferTimeoutMs = 60000;
+
+QString plainText(QLabel *label)
+{
+    if (label->textFormat() != Qt::RichText) {
+        return label->text();
+    }
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+} // namespace
+
+class TestDownloadingWd : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void emptyPage();
+    void downloadShowsProgressPausesResumesAndIsRemoved();
+    void finishedDownloadLeavesThePage();
+    void failureIsShown_data();
+    void failureIsShown();
+    void rowsFollowTheirRecords();
+    void windowOfRowsSlides();
+    void storedDownloadsListedAfterRestart();
+    void startAllPauseAllDeleteAll();
+    void maxTasksAndSpeedUpReachTheEngine();
+    void refusedWith403IsReplacedFourTimes();
+    void liveRecordingEndsAndKeepsWhatWasRecorded();
+    void downloadingFolderCleanup();
+    void firstDownloadTipChangesTheFolder();
+
+private:
+    // A download handed to the hub as a pasted link's parse answer is.
+    LibraryItemPtr download(const QString &title, const QString &link, const QString &ext = QStringLiteral("mp4"));
+    // A record the hub keeps but never starts.
+    LibraryItemPtr idleRecord(const QString &title);
+    QLabel *statusOf(DownloadingOperateWd *row) const
+    {
+        return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    }
+
+    MediaFixtureSite m_site;
+    TestSupport::HttpTestServer m_server;
+    QByteArray m_clip;
+    std::unique_ptr<AppObjects> m_objects;
+    std::unique_ptr<DownloadingWd> m_page;
+    QList<LibraryItemPtr> m_items;
+};
+
+void TestDownloadingWd::initTestCase()
+{
+    QString error;
+    if (!m_site.start(&error)) {
+        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
+    }
+    QFile clip(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    QVERIFY(clip.open(QIODevice::ReadOnly));
+    m_clip = clip.readAll();
+    QVERIFY(m_clip.size() > 10000);
+
+    // The whole clip over about six seconds, resumable.
+    HttpResponse slow;
+    slow.body = m_clip;
+    slow.headers << qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4"));
+    slow.acceptRanges = true;
+    slow.bytesPerSecond = m_clip.size() / 6;
+    m_server.route(QStringLiteral("/slow.mp4"), slow);
+    HttpResponse fast = slow;
+    fast.bytesPerSecond = 0;
+    m_server.route(QStringLiteral("/clip.mp4"), fast);
+    HttpResponse stall;
+    stall.neverReply = true;
+    m_server.route(QStringLiteral("/stall.mp4"), stall);
+    m_server.route(QStringLiteral("/missing.mp4"), HttpResponse::notFound());
+    QVERIFY(m_server.start());
+
+    m_objects = TestSupport::makeAppObjects();
+    // The edition's style sheet, as the application applies it, so the screenshots show what a user sees.
+    QVERIFY(InitSkin());
+    QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    qputenv("BRELVOX_EXTRACTOR", "");
+    BrelvoxCallLog::instance().install();
+    DataManage::Instance();
+}
+
+void TestDownloadingWd::cleanupTestCase()
+{
+    m_page.reset();
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
+}
+
+void TestDownloadingWd::init()
+{
+    BrelvoxCallLog::instance().clear();
+    Config::Instance()->setTipChangeSavePath(true);
+    m_page = std::make_unique<DownloadingWd>();
+    m_page->resize(1000, 700);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+}
+
+void TestDownloadingWd::cleanup()
+{
+    // Each test's records go, so the next one starts from an empty library.
+    for (const LibraryItemPtr &item : qAsConst(m_items)) {
+        DataManage::Instance()->removeLibrary(item);
+    }
+    m_items.clear();
+    m_page.reset();
+    BrelvoxCallLog::instance().setParseFake(nullptr);
+}
+
+LibraryItemPtr TestDownloadingWd::download(const QString &title, const QString &link, const QString &ext)
+{
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    const QJsonObject request{{QStringLiteral("name"), title},
+        {QStringLiteral("ext"), ext},
+        {QStringLiteral("duration"), QStringLiteral("00:03")},
+        {QStringLiteral("downloadUrl"), m_site.url(QStringLiteral("/watch/") + title)},
+        {QStringLiteral("downloadInfo"),
+            QJsonObject{{QStringLiteral("bit"), 2},
+                {QStringLiteral("video"),
+                    QJsonObject{{QStringLiteral("link"), link}, {QStringLiteral("quality"), 720}}}}}};
+    DataManage::Instance()->download(request, false);
+    if (inserted.isEmpty()) {
+        return {};
+    }
+    const LibraryItemPtr item = inserted.first().at(0).value<LibraryItemPtr>();
+    m_items << item;
+    return item;
+}
+
+LibraryItemPtr TestDownloadingWd::idleRecord(const QString &title)
+{
+    const LibraryItemPtr item = DataManage::Instance()->insertLibraryWithSnapshot(QString(),
+        QString(),
+        720,
+        0,
+        0,
+        title,
+        0,
+        QString(),
+        m_server.url(QStringLiteral("/stall.mp4")).toString(),
+        QStringLiteral("http://127.0.0.1:1/watch/") + title,
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    m_items << item;
+    return item;
+}
+
+void TestDownloadingWd::emptyPage()
+{
+    QVERIFY(m_page->isEmptyPageShown());
+    QCOMPARE(m_page->downloadingCount(), 0);
+    QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+    auto *panel = m_page->findChild<NoFilesYet *>();
+    QVERIFY(panel->isDownloadedLink());
+    // One click asks for the finished-downloads page once, however often the language was applied.
+    panel->onLanguageChangedNotify();
+    panel->onLanguageChangedNotify();
+    QSignalSpy downloaded(Pages::Instance(), &Pages::sGotoDownloaded);
+    QSignalSpy home(Pages::Instance(), &Pages::sGotoHome);
+    emit panel->linkLabel()->sClicked();
+    QCOMPARE(downloaded.count(), 1);
+    QCOMPARE(home.count(), 0);
+    QVERIFY(panel->linkLabel()->text().contains(QLatin1String("rgba(28, 141, 252, 1)")));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-empty"));
+}
+
+void TestDownloadingWd::downloadShowsProgressPausesResumesAndIsRemoved()
+{
+    QSignalSpy counts(m_page.get(), &DownloadingWd::sDownloadingCountChanged);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Slow clip"), m_server.url(QStringLiteral("/slow.mp4")).toString());
+    QVERIFY(item);
+    // At once: the hub's own signal made the row, without a turn of the event loop.
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QVERIFY(!m_page->isEmptyPageShown());
+    QCOMPARE(m_page->downloadingCount(), 1);
+    QCOMPARE(counts.last().at(0).toInt(), 1);
+    QVERIFY(m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+
+    auto *speed = row->findChild<QLabel *>(QStringLiteral("downloadingSpeedLabel"));
+    auto *data = row->findChild<QWidget *>(QStringLiteral("downloadingData"));
+    auto *progress = row->findChild<QProgressBar *>();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0 && item->getDownloadSpeed() > 0, kTransferTimeoutMs);
+    QVERIFY(!data->isHidden());
+    QVERIFY(speed->text().endsWith(QLatin1String("/s")));
+    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("downloadingFormatLabel"))->text(), QStringLiteral("MP4"));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-running"));
+
+    // Pause from the row's button; the row says so.
+    auto *state = row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"));
+    state->click();
+    QTRY_VERIFY(item->getProgressState() & PROGRESS_PAUSED);
+    QTRY_COMPARE(plainText(statusOf(row)), QStringLiteral("Paused"));
+    QVERIFY(!statusOf(row)->isHidden());
+    const int pausedAt = progress->value();
+    QVERIFY(pausedAt < 100);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("pauseDownload")), 1);
+
+    // Resume, and it goes on from where it was.
+    state->click();
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("goonDownload")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_DOWNLOADING, kTransferTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > pausedAt, kTransferTimeoutMs);
+
+    // Delete: the row, the entry, the record and its part file go.
+    const QString partFile = item->path;
+    row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    QCOMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->rowCount(), 0);
+    QCOMPARE(m_page->downloadingCount(), 0);
+    QVERIFY(m_page->isEmptyPageShown());
+    QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+    QTRY_VERIFY(!QFile::exists(partFile));
+    QVERIFY(!DataManage::Instance()->getLibraryItemPtr(item->fileId, false));
+}
+
+void TestDownloadingWd::finishedDownloadLeavesThePage()
+{
+    QSignalSpy complete(DataManage::Instance(), &DataManage::sAllTaskComplete);
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Quick clip"), m_server.url(QStringLiteral("/clip.mp4")).toString());
+    QVERIFY(item);
+    QVERIFY(m_page->rowOf(item->fileId));
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QCOMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->rowCount(), 0);
+    QCOMPARE(m_page->downloadingCount(), 0);
+    QVERIFY(m_page->isEmptyPageShown());
+    QCOMPARE(complete.count(), 1);
+    QVERIFY(QFileInfo::exists(item->path));
+    // Finishing the last item leaves the toolbar as it was.
+    QVERIFY(m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+}
+
+void TestDownloadingWd::failureIsShown_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("404") << QStringLiteral("/missing.mp4") << 404;
+    QTest::newRow("refused connection") << QStringLiteral("refused") << 7;
+}
+
+void TestDownloadingWd::failureIsShown()
+{
+    QFETCH(QString, link);
+    QFETCH(int, code);
+    // A loopback port nobody listens on refuses the connection.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const QString url = link == QLatin1String("refused") ? QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(port)
+                                                         : m_server.url(link).toString();
+    const LibraryItemPtr item = download(QStringLiteral("Broken clip"), url);
+    QVERIFY(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_FAILED, kTransferTimeoutMs);
+    QCOMPARE(item->getHttpCode(), code);
+    QTRY_VERIFY(plainText(statusOf(row)).startsWith(QStringLiteral("Error Code(%1)").arg(code)));
+    QVERIFY(plainText(statusOf(row)).endsWith(QStringLiteral("Report >")));
+    QVERIFY(!statusOf(row)->isHidden());
+    // A failed item can be started again from its button.
+    QVERIFY(row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->isEnabled());
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-failed-%1").arg(code));
+}
+
+void TestDownloadingWd::rowsFollowTheirRecords()
+{
+    const LibraryItemPtr running = idleRecord(QStringLiteral("Running along"));
+    const LibraryItemPtr paused = idleRecord(QStringLiteral("Paused by the user"));
+    const LibraryItemPtr failed = idleRecord(QStringLiteral("Missing on the server"));
+    const LibraryItemPtr parsing = idleRecord(QStringLiteral("Being parsed first"));
+    const LibraryItemPtr converting = idleRecord(QStringLiteral("Converting to MP3"));
+    m_page->loadAllDbLibraryItemVec({running, paused, failed, parsing, converting});
+    DataManage *hub = DataManage::Instance();
+
+    running->progressState = PROGRESS_DOWNLOADING;
+    running->filesize = 1000 * 1024;
+    running->downloadedTotalSize = running->filesize;
+    running->setDownloadedSize(running->filesize * 2 / 5);
+    running->setDownloadSpeed(700 * 1024);
+    paused->progressState = PROGRESS_PAUSED;
+    failed->progressState = PROGRESS_FAILED;
+    failed->setHttpCode(404);
+    parsing->progressState = PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING;
+    converting->progressState = PROGRESS_CONVERTING_MUSIC;
+    converting->medialocation = FILE_DOWNLOADING_MUSIC;
+    converting->format = QStringLiteral("mp3");
+    converting->setConvertProgress(30);
+    for (const LibraryItemPtr &item : {running, paused, failed, parsing, converting}) {
+        emit hub->sUpdateLibraryItem(item);
+    }
+
+    const auto row = [this](const LibraryItemPtr &item) { return m_page->rowOf(item->fileId); };
+    QVERIFY(statusOf(row(running))->isHidden());
+    QCOMPARE(row(running)->findChild<QProgressBar *>()->value(), 40);
+    QCOMPARE(row(running)->findChild<QLabel *>(QStringLiteral("downloadingSpeedLabel"))->text(),
+        running->getDownloadSpeedString());
+    QCOMPARE(plainText(statusOf(row(paused))), QStringLiteral("Paused"));
+    QCOMPARE(plainText(statusOf(row(failed))), failed->getDownloadErrorString() + QStringLiteral(" Report >"));
+    QCOMPARE(plainText(statusOf(row(parsing))), QStringLiteral("Waiting in queue"));
+    QVERIFY(!row(parsing)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->isEnabled());
+    QCOMPARE(plainText(statusOf(row(converting))), QStringLiteral("Converting music ..."));
+    QCOMPARE(row(converting)->statusKey(), QStringLiteral("Converting music ..."));
+    // Entering the conversion starts its bar at 0; the next report shows how far it is.
+    QCOMPARE(row(converting)->findChild<QProgressBar *>()->value(), 0);
+    emit hub->sUpdateLibraryItem(converting);
+    QCOMPARE(row(converting)->findChild<QProgressBar *>()->value(), 30);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-states"));
+
+    // A failure whose code counts as success shows the transfer's figures, not an error.
+    failed->setHttpCode(206);
+    emit hub->sUpdateLibraryItem(failed);
+    QVERIFY(statusOf(row(failed))->isHidden());
+}
+
+void TestDownloadingWd::windowOfRowsSlides()
+{
+    QVector<LibraryItemPtr> records;
+    for (int i = 0; i < 25; ++i) {
+        records << idleRecord(QStringLiteral("Stored %1").arg(i));
+    }
+    m_page->loadAllDbLibraryItemVec(records);
+    QCOMPARE(m_page->entryCount(), 25);
+    QCOMPARE(m_page->rowCount(), 20);
+    QCOMPARE(m_page->downloadingCount(), 25);
+    QVERIFY(m_page->rowOf(records.at(19)->fileId));
+    QVERIFY(!m_page->rowOf(records.at(20)->fileId));
+
+    // A new item while 20 rows show: counted, no row.
+    const LibraryItemPtr extra = idleRecord(QStringLiteral("Extra"));
+    emit DataManage::Instance()->sInsertLibraryItem(extra);
+    QCOMPARE(m_page->entryCount(), 26);
+    QCOMPARE(m_page->downloadingCount(), 26);
+    QVERIFY(!m_page->rowOf(extra->fileId));
+
+    // The end of the list: the top row goes, the next entry comes.
+    emit m_page->list()->sScrollBarMax();
+    QCOMPARE(m_page->rowCount(), 20);
+    QVERIFY(!m_page->rowOf(records.at(0)->fileId));
+    QVERIFY(m_page->rowOf(records.at(20)->fileId));
+    auto *index = m_page->rowOf(records.at(20)->fileId)->findChild<QLabel *>(QStringLiteral("downloadingIndex"));
+    QCOMPARE(index->text(), QStringLiteral("21"));
+    // The start: back again.
+    emit m_page->list()->sScrollBarMin();
+    QVERIFY(m_page->rowOf(records.at(0)->fileId));
+    QVERIFY(!m_page->rowOf(records.at(20)->fileId));
+    QCOMPARE(m_page->rowCount(), 20);
+
+    // The wheel at the end of a real list asks for the next row.
+    QScrollBar *bar = m_page->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QWheelEvent wheel(QPointF(50, 50),
+        m_page->list()->viewport()->mapToGlobal(QPoint(50, 50)),
+        QPoint(),
+        QPoint(0, -120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
+    QApplication::sendEvent(m_page->list()->viewport(), &wheel);
+    QVERIFY(m_page->rowOf(records.at(20)->fileId));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-stopped-rows"));
+}
+
+void TestDownloadingWd::storedDownloadsListedAfterRestart()
+{
+    const LibraryItemPtr first = idleRecord(QStringLiteral("Left at exit"));
+    const LibraryItemPtr second = idleRecord(QStringLiteral("Also left"));
+    const LibraryItemPtr failed =
+        download(QStringLiteral("Failed before exit"), m_server.url(QStringLiteral("/missing.mp4")).toString());
+    QVERIFY(failed);
+    QTRY_VERIFY_WITH_TIMEOUT(failed->getProgressState() & PROGRESS_FAILED, kTransferTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Database::Instance()->libraryQueueSize(), 0, 30000);
+    QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
+    m_items.clear();
+    m_page.reset();
+    DataManage::DeleteInstance();
+
+    // A new start: the hub reads the library; the middle area hands the unfinished records to the page.
+    DataManage *hub = DataManage::Instance();
+    m_page = std::make_unique<DownloadingWd>();
+    m_page->resize(1000, 700);
+    m_page->show();
+    QSignalSpy library(hub, &DataManage::sAllLibraryData);
+    hub->allLibrarys();
+    QVERIFY(library.count() == 1 || library.wait(30000));
+    QVector<LibraryItemPtr> unfinished;
+    const QVector<LibraryItemPtr> records = library.first().at(0).value<QVector<LibraryItemPtr>>();
+    for (int i = records.size() - 1; i >= 0; --i) {
+        if (records.at(i)->isDownloading()) {
+            unfinished << records.at(i);
+        }
+    }
+    m_page->loadAllDbLibraryItemVec(unfinished);
+    QCOMPARE(m_page->entryCount(), 3);
+    QCOMPARE(m_page->downloadingCount(), 3);
+    // The failed one still says why.
+    DownloadingOperateWd *failedRow = m_page->rowOf(failed->fileId);
+    QVERIFY(failedRow);
+    QVERIFY2(plainText(statusOf(failedRow)).startsWith(QStringLiteral("Error Code(404)")),
+        qPrintable(plainText(statusOf(failedRow))));
+    for (const LibraryItemPtr &stored : {first, second}) {
+        DownloadingOperateWd *row = m_page->rowOf(stored->fileId);
+        QVERIFY2(row, qPrintable(stored->title));
+        QCOMPARE(plainText(statusOf(row)), QStringLiteral("Stop"));
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(), stored->title);
+        QVERIFY(row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->isEnabled());
+    }
+    for (const LibraryItemPtr &record : qAsConst(unfinished)) {
+        m_items << record;
+    }
+}
+
+void TestDownloadingWd::startAllPauseAllDeleteAll()
+{
+    const LibraryItemPtr a = idleRecord(QStringLiteral("First"));
+    const LibraryItemPtr b = idleRecord(QStringLiteral("Second"));
+    const LibraryItemPtr c = idleRecord(QStringLiteral("Third"));
+    m_page->loadAllDbLibraryItemVec({a, b, c});
+    // A merge under way is left alone while the others start.
+    b->progressState = PROGRESS_MERGING_VIDEO;
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_startallBtn"))->click();
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 2);
+    QVERIFY(a->getCallbackId() > 0);
+    QCOMPARE(b->getCallbackId(), -1);
+    QVERIFY(c->getCallbackId() > 0);
+    b->progressState = PROGRESS_STOPPED;
+    QTRY_COMPARE(plainText(statusOf(m_page->rowOf(a->fileId))), QStringLiteral("Waiting in queue"));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-waiting"));
+
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_pausedAllBtn"))->click();
+    for (const LibraryItemPtr &item : {a, b, c}) {
+        QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+        QCOMPARE(plainText(statusOf(m_page->rowOf(item->fileId))), QStringLiteral("Paused"));
+    }
+    QVERIFY(BrelvoxCallLog::instance().count(QStringLiteral("clearBatchParse")) >= 1);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-paused"));
+
+    // Delete All asks first; Delete then empties the page and removes every part file.
+    const QStringList partFiles{a->path, b->path, c->path};
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"))->click();
+    QPointer<DeleteMessageBox> box = m_page->findChild<DeleteMessageBox *>();
+    QVERIFY(box);
+    QVERIFY(DataManage::Instance()->m_batchPause);
+    TestSupport::saveScreenshot(box, QStringLiteral("downloading-delete-all"));
+    box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+    QVERIFY(!DataManage::Instance()->m_batchPause);
+    QTRY_COMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->rowCount(), 0);
+    QCOMPARE(m_page->downloadingCount(), 0);
+    QVERIFY(m_page->isEmptyPageShown());
+    QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+    for (const QString &path : partFiles) {
+        QVERIFY(!QFile::exists(path));
+    }
+    for (const LibraryItemPtr &item : {a, b, c}) {
+        QVERIFY(!DataManage::Instance()->getLibraryItemPtr(item->fileId, true));
+    }
+    QTRY_VERIFY(!box);
+}
+
+void TestDownloadingWd::maxTasksAndSpeedUpReachTheEngine()
+{
+    StdIconDropdownGray *combo = m_page->maxTasksCombo();
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(0), QStringLiteral("1 Task"));
+    QCOMPARE(combo->itemText(5), QStringLiteral("6 Tasks"));
+    combo->setCurrentIndex(2);
+    QCOMPARE(Config::Instance()->getSettingMaxDownloadTasks(), 3);
+    QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("setDownloadTask")).args.value(0), QStringLiteral("3"));
+    // The same count again stores and sends nothing.
+    BrelvoxCallLog::instance().clear();
+    m_page->onMaxDownloadTasksIndexChange(2);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("setDownloadTask")), 0);
+    // A change made elsewhere (the settings) shows here and reaches the engine.
+    Config::Instance()->setSettingMaxDownloadTasks(5);
+    QCOMPARE(combo->currentIndex(), 4);
+    QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("setDownloadTask")).args.value(0), QStringLiteral("5"));
+    Config::Instance()->setSettingMaxDownloadTasks(1);
+
+    // The speed-up switch puts a running download into high-speed mode.
+    const LibraryItemPtr item =
+        download(QStringLiteral("Boosted"), m_server.url(QStringLiteral("/slow.mp4")).toString());
+    QVERIFY(item);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_DOWNLOADING, kTransferTimeoutMs);
+    auto *speedUp = m_page->findChild<QPushButton *>(QStringLiteral("downloading_speedBtn"));
+    QVERIFY(!speedUp->isChecked());
+    speedUp->click();
+    QVERIFY(HightSpeedManage::Instance()->isHighSpeed());
+    QVERIFY(speedUp->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        BrelvoxCallLog::instance().count(QStringLiteral("setHightSpeedDownload")) >= 1, kTransferTimeoutMs);
+    const TestSupport::EngineCall boost = BrelvoxCallLog::instance().last(QStringLiteral("setHightSpeedDownload"));
+    QCOMPARE(boost.args.value(0), QString::number(item->getCallbackId()));
+    speedUp->click();
+    QVERIFY(!HightSpeedManage::Instance()->isHighSpeed());
+    QVERIFY(!speedUp->isChecked());
+}
+
+void TestDownloadingWd::refusedWith403IsReplacedFourTimes()
+{
+    BrelvoxCallLog::instance().setParseFake(
+        [](const QString &, const QString &) { return BrelvoxCallLog::unusedCallId(); });
+    LibraryItemPtr item = idleRecord(QStringLiteral("Refused"));
+    // The replacements ask for no particular quality; neither does this record, so all five share one counter.
+    item->spec_quality = 0;
+    m_page->loadAllDbLibraryItemVec({item});
+    const QString source = item->sourceUrl;
+    for (int round = 1; round <= 4; ++round) {
+        item->setHttpCode(403);
+        QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+        m_page->onOprateBtnClicked(item->fileId, PROGRESS_DOWNLOADING);
+        QCOMPARE(inserted.count(), 1);
+        const LibraryItemPtr replacement = inserted.first().at(0).value<LibraryItemPtr>();
+        m_items << replacement;
+        QVERIFY(replacement->fileId != item->fileId);
+        QCOMPARE(replacement->sourceUrl, source);
+        QCOMPARE(replacement->title, item->title);
+        QVERIFY(!m_page->rowOf(item->fileId));
+        QVERIFY(m_page->rowOf(replacement->fileId));
+        QCOMPARE(m_page->entryCount(), 1);
+        QCOMPARE(m_page->downloadingCount(), 1);
+        const TestSupport::EngineCall parse = BrelvoxCallLog::instance().last(QStringLiteral("parseUrl"));
+        QCOMPARE(parse.args.value(1), source);
+        QCOMPARE(parse.args.value(8), QString::number(replacement->fileId));
+        item = replacement;
+    }
+    // The fifth refusal in a row starts the item as it is; the hub then parses it again itself.
+    item->setHttpCode(403);
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    m_page->onOprateBtnClicked(item->fileId, PROGRESS_DOWNLOADING);
+    QCOMPARE(inserted.count(), 0);
+    QVERIFY(m_page->rowOf(item->fileId));
+}
+
+void TestDownloadingWd::liveRecordingEndsAndKeepsWhatWasRecorded()
+{
+    // A live playlist: no end mark, so the engine records until it is told to stop.
+    m_site.put(QStringLiteral("/live/index.m3u8"),
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1,\n../hls/v0/seg000.ts\n"
+        "#EXTINF:1,\n../hls/v0/seg001.ts\n",
+        {});
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Live show"), m_site.url(QStringLiteral("/live/index.m3u8")), QStringLiteral("m3u8"));
+    QVERIFY(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QTRY_VERIFY_WITH_TIMEOUT(row->isLiveShown() && item->getDownloadedSize() > 0, kTransferTimeoutMs);
+    auto *end = row->findChild<QPushButton *>(QStringLiteral("download_end_btn"));
+    QVERIFY(end->isVisible());
+    QVERIFY(!row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->isVisible());
+    QCOMPARE(archived.count(), 0);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-live"));
+
+    bool asked = false;
+    DialogRunner::setNextAnswer([&asked](QDialog *dialog) {
+        asked = true;
+        dialog->findChild<QPushButton *>(QStringLiteral("stopDlMsgBox_confirmBtn"))->click();
+    });
+    end->click();
+    QVERIFY(asked);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QVERIFY(!m_page->rowOf(item->fileId));
+    QCOMPARE(m_page->entryCount(), 0);
+    const double seconds = MediaFixtureSite::probeDuration(item->path);
+    QVERIFY2(seconds > 0.5, qPrintable(item->path + QStringLiteral(": ") + QString::number(seconds)));
+}
+
+void TestDownloadingWd::downloadingFolderCleanup()
+{
+    const QString folder = StoragePath::defaultDownloadingPath();
+    QDir dir(folder);
+    QVERIFY(dir.mkpath(QStringLiteral("sub")));
+    const auto write = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    QVERIFY(write(dir.filePath(QStringLiteral("leftover.mp4"))));
+    QVERIFY(write(dir.filePath(QStringLiteral(".hidden.part"))));
+    QVERIFY(write(dir.filePath(QStringLiteral("sub/piece.ts"))));
+    QVERIFY(write(dir.filePath(QStringLiteral("keep.png"))));
+    QVERIFY(write(dir.filePath(QStringLiteral("keep.zip"))));
+    // A link out of the folder: the link goes, never what it points at.
+    QTemporaryDir outside;
+    QVERIFY(write(outside.filePath(QStringLiteral("precious.mp4"))));
+    QVERIFY(QFile::link(outside.path(), dir.filePath(QStringLiteral("elsewhere"))));
+
+    // Delete All on an empty list asks nothing and only cleans the folder.
+    m_page->findChild<QWidget *>(QStringLiteral("widget"))->setEnabled(true);
+    m_page->onEmptyall();
+    QVERIFY(!m_page->findChild<DeleteMessageBox *>());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("leftover.mp4"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral(".hidden.part"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sub/piece.ts"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("keep.png"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("keep.zip"))));
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("elsewhere"))).isSymLink());
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.mp4"))));
+
+    // The folder stays for the next download's part file.
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestDownloadingWd::firstDownloadTipChangesTheFolder()
+{
+    // A save folder whose name reads like markup: the tip shows it as text.
+    QTemporaryDir base;
+    const QString current = base.filePath(QStringLiteral("<b>x</b> & co"));
+    QVERIFY(QDir().mkpath(current));
+    QVERIFY(StoragePath::Instance()->useLocationAndGetId(current) > 0);
+    QTemporaryDir target;
+    QString chosen = target.path();
+    DownloadingWd::setFolderChooser([&chosen](QWidget *, const QString &, const QString &) { return chosen; });
+    QString tip;
+    const auto answerChange = [&tip](QDialog *dialog) {
+        auto *message = qobject_cast<MessageDialog *>(dialog);
+        QVERIFY(message);
+        tip = message->messageLabel()->text();
+        TestSupport::saveScreenshot(dialog, QStringLiteral("downloading-first-download-tip"));
+        message->getTryBtn()->click();
+    };
+    DialogRunner::setNextAnswer(answerChange);
+    m_page->onChangeSavePath();
+    // The path is elided in its middle; its end is there, escaped.
+    QVERIFY2(tip.contains(QStringLiteral("x&lt;/b&gt; &amp; co</span>")), qPrintable(tip));
+    QVERIFY(!tip.contains(QStringLiteral("</b> &")));
+    QCOMPARE(StoragePath::Instance()->path(false), target.path() + QLatin1Char('/'));
+
+    // A choice that is no folder changes nothing.
+    QFile file(target.filePath(QStringLiteral("a-file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    chosen = file.fileName();
+    DialogRunner::setNextAnswer(answerChange);
+    m_page->onChangeSavePath();
+    QCOMPARE(StoragePath::Instance()->path(false), target.path() + QLatin1Char('/'));
+    DownloadingWd::setFolderChooser([](QWidget *, const QString &, const QString &) { return QString(); });
+}
+
+QTEST_MAIN(TestDownloadingWd)
+#include "TestDownloadingWd.moc"
