@@ -648,23 +648,32 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     row->showStatusText(false);
 }
 
+QSharedPointer<DownloadingWdItemsInfo> DownloadingWd::takeEntry(int fileId)
+{
+    QSharedPointer<DownloadingWdItemsInfo> entry;
+    {
+        QMutexLocker locker(&m_mapLock);
+        entry = m_entries.value(fileId);
+    }
+    if (!entry) {
+        return entry;
+    }
+    dropRow(entry->listItem);
+    {
+        QMutexLocker locker(&m_mapLock);
+        m_entries.remove(fileId);
+    }
+    return entry;
+}
+
 void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
 {
     if (!item) {
         return;
     }
-    QSharedPointer<DownloadingWdItemsInfo> entry;
-    {
-        QMutexLocker locker(&m_mapLock);
-        entry = m_entries.value(item->fileId);
-    }
+    const QSharedPointer<DownloadingWdItemsInfo> entry = takeEntry(item->fileId);
     if (!entry) {
         return;
-    }
-    dropRow(entry->listItem);
-    {
-        QMutexLocker locker(&m_mapLock);
-        m_entries.remove(item->fileId);
     }
     const LibraryItemPtr next = getFreeLibraryItem(true);
     if (next) {
@@ -683,18 +692,9 @@ void DownloadingWd::onRemoveVirtualLibraryItem(LibraryItemPtr item)
     if (!item) {
         return;
     }
-    QSharedPointer<DownloadingWdItemsInfo> entry;
-    {
-        QMutexLocker locker(&m_mapLock);
-        entry = m_entries.value(item->fileId);
-    }
+    const QSharedPointer<DownloadingWdItemsInfo> entry = takeEntry(item->fileId);
     if (!entry) {
         return;
-    }
-    dropRow(entry->listItem);
-    {
-        QMutexLocker locker(&m_mapLock);
-        m_entries.remove(item->fileId);
     }
     DataManage::Instance()->removeLibrary(entry->item);
     updateIndexes();

@@ -122,6 +122,8 @@ private:
     void adjustButtonWidth(QPushButton *button);
     // Takes a row out of the list; the entry keeps its record.
     void dropRow(QListWidgetItem *listItem);
+    // Takes the entry of a file out of the page with its row; null when the page does not hold the file.
+    QSharedPointer<DownloadingWdItemsInfo> takeEntry(int fileId);
     void selectPage();
     void clearAll();
     void setToolbarEnabled(bool enabled);

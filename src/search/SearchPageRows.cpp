@@ -46,16 +46,31 @@ SearchResultRow *SearchPage::makeRow(QListWidgetItem *item, ListItemPrivateData 
     return row;
 }
 
-QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
+QListWidgetItem *SearchPage::addListItem(int height, bool atEnd)
 {
-    const int uuid = result.value(QLatin1String("uuid")).toInt();
     auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 117));
+    item->setSizeHint(QSize(0, height));
     if (atEnd) {
         m_currListWidget->addItem(item);
     } else {
         m_currListWidget->insertItem(0, item);
     }
+    return item;
+}
+
+void SearchPage::showBatchTick(SearchResultRow *row, const ListItemPrivateData *record)
+{
+    row->setBatchState(!m_batchTitleWd->isHidden());
+    // The row shows what the batch download will take: the record's own tick once the user touched it.
+    if (record) {
+        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
+    }
+}
+
+QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
+{
+    const int uuid = result.value(QLatin1String("uuid")).toInt();
+    QListWidgetItem *item = addListItem(117, atEnd);
     ListItemPrivateData *record = m_currSearchCache->getItemData(uuid);
     SearchResultRow *row = makeRow(item, record, m_siteType);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -80,10 +95,7 @@ QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
     row->setPlayer(result.value(QLatin1String("player")).toString());
     row->setFormat(result.value(QLatin1String("format")).toString());
     row->setBit(result.value(QLatin1String("bit")).toInt());
-    row->setBatchState(!m_batchTitleWd->isHidden());
-    if (record) {
-        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
-    }
+    showBatchTick(row, record);
     row->setWebview(m_itemParam);
     m_currListWidget->setItemWidget(item, row);
     return item;
@@ -92,13 +104,7 @@ QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
 QListWidgetItem *SearchPage::createInstagramItem(QJsonObject result, bool atEnd)
 {
     const int uuid = result.value(QLatin1String("uuid")).toInt();
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 114));
-    if (atEnd) {
-        m_currListWidget->addItem(item);
-    } else {
-        m_currListWidget->insertItem(0, item);
-    }
+    QListWidgetItem *item = addListItem(114, atEnd);
     ListItemPrivateData *record = m_currSearchCache->getItemData(uuid);
     SearchResultRow *row = makeRow(item, record, Search::SiteInstagram);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -111,11 +117,7 @@ QListWidgetItem *SearchPage::createInstagramItem(QJsonObject result, bool atEnd)
     row->setPlayer(result.value(QLatin1String("player")).toString());
     row->setFormat(result.value(QLatin1String("format")).toString());
     row->setBit(result.value(QLatin1String("bit")).toInt());
-    row->setBatchState(!m_batchTitleWd->isHidden());
-    // The row shows what the batch download will take: the record's own tick once the user touched it.
-    if (record) {
-        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
-    }
+    showBatchTick(row, record);
     row->setWebview(m_itemParam);
     row->setRow(result.value(QLatin1String("row")).toInt());
     m_currListWidget->setItemWidget(item, row);
@@ -136,9 +138,7 @@ void SearchPage::parseOnlyOneItem(const QString &response)
     record->parseResponse = response;
     m_currSearchCache->keepRecord(record);
 
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 117));
-    m_currListWidget->addItem(item);
+    QListWidgetItem *item = addListItem(117, true);
     SearchResultRow *row = makeRow(item, record, m_siteType);
     m_currListWidget->setItemWidget(item, row);
     m_currListWidget->show();
