@@ -8,15 +8,14 @@
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "data/Database.h"
-#include "data/SecretStore.h"
 #include "dialogs/DialogRunner.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/MediaFixtureSite.h"
-#include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -128,16 +127,10 @@ void TestPasteFailures::initTestCase()
         m_refusedLink = QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
     }
 
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
-    Config::Instance()->setPasteUrlNoAutoClipboard(true);
-    Config::Instance()->setPasteUrlLang(QStringLiteral("none"));
-    Config::Instance()->setSettingHideCloseTipDialog(true);
-    // The save-folder tip that follows the first download of an installation would ask in the middle of the road.
-    Config::Instance()->setTipChangeSavePath(true);
-    Config::Instance()->setSettingUseSystemTrayWhenClose(false);
+    TestSupport::quietRoadSettings();
 
     m_window = std::make_unique<MainWindow>();
     QCoreApplication::instance()->installEventFilter(m_window.get());

@@ -9,7 +9,6 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/Database.h"
-#include "data/SecretStore.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
@@ -20,8 +19,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/MediaFixtureSite.h"
-#include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/BallWd.h"
 
@@ -46,12 +45,6 @@ namespace
 {
 // Generous: under a loaded machine ffmpeg and the transfers take their time; nothing here waits longer than needed.
 constexpr int kArchiveTimeoutMs = 180000;
-
-std::unique_ptr<AppObjects> makeObjects()
-{
-    return std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
-}
 
 // ffprobe's view of a file: its format tags and the kinds of its streams, attached pictures marked as "cover".
 struct Probe {
@@ -144,16 +137,10 @@ void TestPasteToLibrary::initTestCase()
         "<body><audio controls src=\"/media/song.m4a\"></audio></body></html>",
         "text/html");
 
-    m_objects = makeObjects();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
-    // The clipboard watcher leaves the pasting to the paste button; the close asks nothing and quits.
-    Config::Instance()->setPasteUrlNoAutoClipboard(true);
-    Config::Instance()->setPasteUrlLang(QStringLiteral("none"));
-    Config::Instance()->setSettingHideCloseTipDialog(true);
-    // The save-folder tip that follows the first download of an installation would ask in the middle of the road.
-    Config::Instance()->setTipChangeSavePath(true);
-    Config::Instance()->setSettingUseSystemTrayWhenClose(false);
+    TestSupport::quietRoadSettings();
 
     m_window = std::make_unique<MainWindow>();
     QCoreApplication::instance()->installEventFilter(m_window.get());
@@ -280,7 +267,7 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     m_objects.reset();
 
     // A second start over the same files: the middle area loads the records shortly after it is made.
-    m_objects = makeObjects();
+    m_objects = TestSupport::makeAppObjects();
     m_window = std::make_unique<MainWindow>();
     m_window->setGeometry(40, 40, 1100, 700);
     m_window->show();

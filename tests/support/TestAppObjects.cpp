@@ -1,6 +1,7 @@
 #include "TestAppObjects.h"
 
 #include "MemorySecretBackend.h"
+#include "data/Config.h"
 #include "data/SecretStore.h"
 
 namespace TestSupport
@@ -10,6 +11,15 @@ std::unique_ptr<AppObjects> makeAppObjects()
 {
     return std::make_unique<AppObjects>(
         std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+}
+
+void quietRoadSettings()
+{
+    Config::Instance()->setPasteUrlNoAutoClipboard(true);
+    Config::Instance()->setPasteUrlLang(QStringLiteral("none"));
+    Config::Instance()->setSettingHideCloseTipDialog(true);
+    Config::Instance()->setTipChangeSavePath(true);
+    Config::Instance()->setSettingUseSystemTrayWhenClose(false);
 }
 
 } // namespace TestSupport

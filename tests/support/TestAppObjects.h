@@ -14,4 +14,9 @@ namespace TestSupport
 // run; only one may exist at a time.
 std::unique_ptr<AppObjects> makeAppObjects();
 
+// Settings for a road through the main window that must ask the user nothing: the clipboard watcher leaves the
+// pasting to the paste button, the paste dialog offers no subtitles, the save-folder tip after the first download
+// stays away, and a close quits without a question.
+void quietRoadSettings();
+
 } // namespace TestSupport
