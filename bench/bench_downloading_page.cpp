@@ -11,7 +11,7 @@
 #include "app/AppObjects.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "support/TestAppObjects.h"

@@ -15,7 +15,7 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/PlaylistLoadMananger.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "services/GAnalytics.h"

@@ -1,6 +1,6 @@
 #include "search/SearchCache.h"
 
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
 

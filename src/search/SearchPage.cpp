@@ -4,7 +4,7 @@
 #include "common/SystemHelpers.h"
 #include "config/EditionSettings.h"
 #include "config/SouceInfo.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "search/ListItemPrivateData.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"

@@ -16,7 +16,7 @@
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "library/NoFilesYet.h"

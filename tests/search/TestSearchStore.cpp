@@ -3,7 +3,7 @@
 // queries and release of its records and rows.
 
 #include "engine/Brelvox.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"

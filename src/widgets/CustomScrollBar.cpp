@@ -1,4 +1,4 @@
-#include "library/CustomScrollBar.h"
+#include "widgets/CustomScrollBar.h"
 
 #include <QMouseEvent>
 #include <QTimer>

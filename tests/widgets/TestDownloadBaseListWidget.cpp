@@ -1,7 +1,7 @@
 // The windowed list's reports: the wheel's end test before it scrolls, and the dragged slider held at an end.
 
-#include "library/CustomScrollBar.h"
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/CustomScrollBar.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

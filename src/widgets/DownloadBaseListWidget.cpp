@@ -1,6 +1,6 @@
-#include "library/DownloadBaseListWidget.h"
+#include "widgets/DownloadBaseListWidget.h"
 
-#include "library/CustomScrollBar.h"
+#include "widgets/CustomScrollBar.h"
 
 #include <QWheelEvent>
 
