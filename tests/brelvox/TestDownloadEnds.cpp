@@ -3,7 +3,7 @@
 // report, done or failed with its code.
 //
 // A full disk leaves no partial file under the final name: what was fetched stays in the part file with its
-// range map, and a resume carries on from there.
+// range map, and a resume carries on from there. A stream keeps only whole pieces, and nothing half joined.
 //
 // The full disk is a real one: a small tmpfs mounted in a mount namespace of the test process's own (made before
 // any thread starts). Where the system allows no such namespace, the cases that need it are skipped.
@@ -134,6 +134,8 @@ private slots:
     void oneFinalReport_data();
     void oneFinalReport();
     void diskFullKeepsDataForResume();
+    void streamDiskFull_data();
+    void streamDiskFull();
 
     void cleanupTestCase();
 
@@ -330,6 +332,72 @@ void TestDownloadEnds::diskFullKeepsDataForResume()
     // Not fetched again from the start.
     QVERIFY2(m_server->bodyBytesSent() - sentBefore < size,
         qPrintable(QStringLiteral("%1 bytes sent again").arg(m_server->bodyBytesSent() - sentBefore)));
+    // The small disk is needed again.
+    QVERIFY(QFile::remove(path));
+}
+
+void TestDownloadEnds::streamDiskFull_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("pieceBytes");
+
+    // The pieces themselves do not fit.
+    QTest::newRow("fetching pieces") << 3 << 400 * 1024;
+    // The pieces fit, but joining them needs as much again.
+    QTest::newRow("joining pieces") << 2 << 350 * 1024;
+}
+
+void TestDownloadEnds::streamDiskFull()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, pieceBytes);
+    if (g_smallDisk.isEmpty()) {
+        QSKIP("no mount namespace for a small disk here");
+    }
+    // An earlier case may have made the disk larger.
+    const QByteArray small = "size=" + QByteArray::number(kSmallDiskBytes);
+    QCOMPARE(::mount(nullptr, QFile::encodeName(g_smallDisk).constData(), nullptr, MS_REMOUNT, small.constData()), 0);
+    QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MEDIA-SEQUENCE:0\n";
+    for (int i = 0; i < pieces; ++i) {
+        playlist += "#EXTINF:4.0,\np" + QByteArray::number(i) + ".ts\n";
+        m_server->route(QStringLiteral("/s/p%1.ts").arg(i), HttpResponse::pattern(pieceBytes));
+    }
+    playlist += "#EXT-X-ENDLIST\n";
+    m_server->route(QStringLiteral("/s/index.m3u8"), HttpResponse::text(playlist, "application/vnd.apple.mpegurl"));
+    const QString path = QDir(g_smallDisk).filePath(QStringLiteral("stream.mp4"));
+    const QString work = QDir(g_smallDisk).filePath(QStringLiteral(".stream.mp4.parts"));
+    TestSupport::LogCapture log;
+
+    QByteArray pathBytes = QFile::encodeName(path);
+    const int id = downloadFile(m_server->url(QStringLiteral("/s/index.m3u8")).toString().toUtf8().constData(),
+        pathBytes.data(),
+        false,
+        BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS,
+        0,
+        "");
+    QVERIFY(id > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(finalReports(id) > 0, kTimeout);
+    QVERIFY(drainCallbacks());
+    QCOMPARE(finalReports(id), 1);
+    QCOMPARE(failedStates(id).size(), 1);
+    QCOMPARE(int(failedStates(id).last().total), 23); // a write error, as for a plain file
+    const QString failure = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(failure.contains(QLatin1String("disk is full")), qPrintable(failure));
+
+    // Nothing under the final name, nothing half written in the work folder: only whole pieces, kept for a resume.
+    QVERIFY(!QFile::exists(path));
+    const QString pieceFolder = work + QStringLiteral("/s0");
+    const QStringList left = QDir(pieceFolder).entryList(QDir::Files);
+    for (const QString &name : left) {
+        QVERIFY2(name.endsWith(QLatin1String(".piece")), qPrintable(name));
+        QFile piece(pieceFolder + QLatin1Char('/') + name);
+        QVERIFY(piece.open(QIODevice::ReadOnly));
+        QVERIFY2(piece.readAll() == HttpTestServer::patternBytes(0, pieceBytes), qPrintable(name));
+    }
+    QCOMPARE(QDir(work).entryList(QDir::Files), QStringList());
+
+    cancelDownoad(id);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(work), kTimeout);
 }
 
 void TestDownloadEnds::cleanupTestCase()

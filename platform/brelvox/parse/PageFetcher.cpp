@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <mutex>
 
 namespace brelvox
@@ -21,6 +22,7 @@ struct Sink {
     qint64 written = 0;
     qint64 maxBytes = 0;
     bool tooLarge = false;
+    int writeError = 0;
     const std::atomic<bool> *abort = nullptr;
     CURL *curl = nullptr;
     bool stopAtMedia = false;
@@ -61,7 +63,9 @@ size_t writeBody(char *data, size_t size, size_t count, void *userData)
             sink->tooLarge = true;
             return 0;
         }
+        errno = 0;
         if (sink->output->write(data, bytes) != bytes) {
+            sink->writeError = errno ? errno : EIO;
             return 0;
         }
         sink->written += bytes;
@@ -192,6 +196,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             type ? QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower() : QString();
         result.effectiveUrl = current;
         result.tooLarge = sink.tooLarge;
+        result.writeError = sink.writeError;
         result.aborted = code == CURLE_ABORTED_BY_CALLBACK;
         result.isMedia = sink.isMedia;
         curl_off_t length = -1;

@@ -36,6 +36,8 @@ struct FetchResult {
     QString error; // short reason when not ok
     bool tooLarge = false;
     bool aborted = false;
+    // The system's error number when writing to FetchOptions::output failed (ENOSPC on a full disk), else 0.
+    int writeError = 0;
     bool isMedia = false;
     qint64 contentLength = -1;
     QString contentType; // lower case, without parameters

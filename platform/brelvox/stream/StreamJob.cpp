@@ -24,7 +24,9 @@
 #include <brelvox.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,6 +41,19 @@ constexpr int kPieceTries = 3;
 constexpr int kPieceTimeoutMs = 120000;
 constexpr qint64 kMaxPieceBytes = qint64(4) * 1024 * 1024 * 1024;
 constexpr int kLiveMaxIdleRefreshes = 30;
+// What a download that cannot write its data reports, as a plain file download does (libcurl's write error).
+constexpr int kWriteFailed = 23;
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+QString writeFailure(int error)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    return isDiskFull(error) ? QStringLiteral("the disk is full (") + reason + QLatin1Char(')') : reason;
+}
 
 const QStringList &audioSuffixes()
 {
@@ -100,7 +115,11 @@ private:
     PieceOutcome fetchPieces(JobContext &context, int streamIndex, const StreamSource &source, int *code);
     PieceOutcome recordLive(JobContext &context, StreamSource &source, int *code);
     // Joins the pieces fetched so far, in order, up to the first missing one.
-    bool joinPieces(int streamIndex, const StreamSource &source, const QString &target) const;
+    // Joins the pieces of one stream into `target`; false with `writeError` set (the system's error number) when it
+    // cannot be written, and then nothing of `target` is left.
+    bool joinPieces(int streamIndex, const StreamSource &source, const QString &target, int *writeError) const;
+    // A piece that could not be written: the job fails at once, as trying again cannot help.
+    void logWriteFailure(const char *what, int error) const;
     QString pieceDir(int streamIndex) const { return m_workDir + QStringLiteral("/s%1").arg(streamIndex); }
     static QString pieceName(int index) { return QStringLiteral("%1.piece").arg(index, 6, 10, QLatin1Char('0')); }
     JobResult finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped);
@@ -248,8 +267,9 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
             const StreamPiece &piece = source.pieces.at(index);
             bool done = false;
             for (int attempt = 0; attempt < kPieceTries && !done && !m_abort.load(); ++attempt) {
+                // Unbuffered: a write that fails fails at once, not later when a buffer is flushed.
                 QFile part(target + QLatin1String(".tmp"));
-                if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                     failure = BRELVOX_ERROR_OPEN_FILE;
                     failed = true;
                     return;
@@ -261,6 +281,12 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 options.rangeLast = piece.rangeLast;
                 const FetchResult result = PageFetcher::fetch(piece.url, options);
                 part.close();
+                if (result.writeError) {
+                    QFile::remove(part.fileName());
+                    logWriteFailure("a piece", result.writeError);
+                    failure = kWriteFailed;
+                    break;
+                }
                 if (result.ok) {
                     int pieceCode = 0;
                     done = keepPiece(piece, part.fileName(), target, &pieceCode);
@@ -328,7 +354,7 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
                 return PieceOutcome::Interrupted;
             }
             QFile part(dir + QLatin1Char('/') + pieceName(index) + QLatin1String(".tmp"));
-            if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 *code = BRELVOX_ERROR_OPEN_FILE;
                 return PieceOutcome::Failed;
             }
@@ -339,6 +365,12 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
             options.rangeLast = piece.rangeLast;
             const FetchResult result = PageFetcher::fetch(piece.url, options);
             part.close();
+            if (result.writeError) {
+                QFile::remove(part.fileName());
+                logWriteFailure("a piece", result.writeError);
+                *code = kWriteFailed;
+                return PieceOutcome::Failed;
+            }
             if (!result.ok) {
                 // A live segment that is gone is skipped; the recording goes on.
                 QFile::remove(part.fileName());
@@ -390,12 +422,24 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
     }
 }
 
-bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target) const
+void StreamJob::logWriteFailure(const char *what, int error) const
+{
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot write" << what << "-"
+                                  << writeFailure(error);
+}
+
+bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target, int *writeError) const
 {
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        *writeError = errno ? errno : EIO;
         return false;
     }
+    auto failed = [&out, writeError] {
+        *writeError = errno ? errno : EIO;
+        out.remove();
+        return false;
+    };
     const QString dir = pieceDir(streamIndex);
     const int count =
         source.live ? int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size()) : source.pieces.size();
@@ -416,19 +460,21 @@ bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QS
                 }
                 text = "\n" + lines.join('\n');
             }
+            errno = 0;
             if (out.write(text) != text.size()) {
-                return false;
+                return failed();
             }
             continue;
         }
         while (!piece.atEnd()) {
             buffer = piece.read(1024 * 1024);
+            errno = 0;
             if (out.write(buffer) != buffer.size()) {
-                return false;
+                return failed();
             }
         }
     }
-    return out.flush();
+    return true;
 }
 
 JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped)
@@ -441,9 +487,15 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
             + QStringLiteral("/joined%1.%2")
                   .arg(i)
                   .arg(sources[i].kind == StreamSource::Hls ? QStringLiteral("ts") : QStringLiteral("mp4"));
-        if (!joinPieces(int(i), sources[i], raw)) {
+        int writeError = 0;
+        if (!joinPieces(int(i), sources[i], raw, &writeError)) {
+            // What was joined so far goes too: the pieces are what a resume needs.
+            for (const QString &done : joined) {
+                QFile::remove(done);
+            }
+            logWriteFailure("the joined stream", writeError);
             result.outcome = JobResult::Failed;
-            result.code = BRELVOX_ERROR_OPEN_FILE;
+            result.code = isDiskFull(writeError) ? kWriteFailed : BRELVOX_ERROR_OPEN_FILE;
             return result;
         }
         joined.push_back(raw);
@@ -505,12 +557,18 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
             result.outcome = interruptedOutcome(context);
             return result;
         }
+        // The joined streams are made again from the pieces on a resume; they take as much room as the pieces.
+        for (const QString &done : joined) {
+            QFile::remove(done);
+        }
+        const bool diskFull = error.contains(QLatin1String("No space left on device"));
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot make"
                                       << QFileInfo(m_output).fileName() << "-"
-                                      << (error.isEmpty() ? QStringLiteral("cannot move the file")
-                                                          : loggableText(error));
+                                      << (diskFull                 ? writeFailure(ENOSPC)
+                                                 : error.isEmpty() ? QStringLiteral("cannot move the file")
+                                                                   : loggableText(error));
         result.outcome = JobResult::Failed;
-        result.code = BRELVOX_ERROR_INTERNAL;
+        result.code = diskFull ? kWriteFailed : BRELVOX_ERROR_INTERNAL;
         return result;
     }
     if (m_mode == Merge || m_mode == Music) {
