@@ -1,20 +1,21 @@
 // Time per MiB of the media engine's readers on large inputs, each against a reference measured in the same run:
 // one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
 // Sizes 1, 4 and 8 MiB: a reader that reads in linear time keeps its time per MiB as the input grows. Rounds
-// alternate reader and reference; the figures are medians of 5 rounds. The DASH cases include one adaptation set of
+// alternate reader and reference, each timed by the processor time of the thread; the figures are medians of 5
+// rounds. The DASH cases include one adaptation set of
 // many representations (about 25,000 per MiB). Also the peak memory of an HLS text of 16 MiB of comment lines.
-// Usage: bench_parse [rounds, default 5]
+// Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash) or one input ("segment timeline"); default all]
 
 #include "parse/DashManifest.h"
 #include "parse/HlsPlaylist.h"
 #include "parse/HtmlMediaExtractor.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -57,12 +58,20 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The processor time of this thread: the readers are single-threaded work, and on a busy machine the wall clock
+// mostly measures the other processes.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double milliseconds(const std::function<void()> &work)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const double start = threadMilliseconds();
     work();
-    return double(clock.nsecsElapsed()) / 1e6;
+    return threadMilliseconds() - start;
 }
 
 void reference(const QByteArray &bytes)
@@ -101,6 +110,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     const QString page = QStringLiteral("https://site.example/a/page.html");
 
     const std::vector<Input> inputs{
@@ -180,6 +190,9 @@ int main(int argc, char **argv)
 
     std::printf("%-5s %-17s %5s %12s %12s %8s\n", "", "input", "MiB", "ms per MiB", "reference", "ratio");
     for (const Input &input : inputs) {
+        if (!only.isEmpty() && only != input.reader && only != input.kind) {
+            continue;
+        }
         std::vector<double> perMiB;
         for (int size : sizes) {
             const QByteArray bytes = input.make(size);

@@ -224,26 +224,32 @@ public:
     QString fill(const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
     {
         QString out;
+        fillInto(&out, id, bandwidth, number, time);
+        return out;
+    }
+
+    // Appends the filled pattern to `out`; with room reserved in `out`, nothing is allocated.
+    void fillInto(QString *out, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
+    {
         for (const Piece &piece : m_pieces) {
-            out += piece.text;
+            out->append(piece.text);
             switch (piece.value) {
             case None:
                 break;
             case Id:
-                out += id;
+                out->append(id);
                 break;
             case Number:
-                out += padded(number, piece.width);
+                appendPadded(out, number, piece.width);
                 break;
             case Time:
-                out += padded(time, piece.width);
+                appendPadded(out, time, piece.width);
                 break;
             case Bandwidth:
-                out += padded(bandwidth, piece.width);
+                appendPadded(out, bandwidth, piece.width);
                 break;
             }
         }
-        return out;
     }
 
 private:
@@ -260,10 +266,26 @@ private:
         int width = 0;
     };
 
-    static QString padded(qint64 value, int width)
+    static void appendPadded(QString *out, qint64 value, int width)
     {
-        QString digits = QString::number(value);
-        return digits.size() < width ? QString(width - digits.size(), QLatin1Char('0')) + digits : digits;
+        // Values are never negative here (see readTemplateNumber); the sign is kept all the same.
+        char digits[24];
+        int size = 0;
+        const bool negative = value < 0;
+        quint64 left = negative ? quint64(0) - quint64(value) : quint64(value);
+        do {
+            digits[size++] = char('0' + left % 10);
+            left /= 10;
+        } while (left > 0);
+        if (negative) {
+            out->append(QLatin1Char('-'));
+        }
+        for (int pad = size; pad < width; ++pad) {
+            out->append(QLatin1Char('0'));
+        }
+        while (size > 0) {
+            out->append(QLatin1Char(digits[--size]));
+        }
     }
 
     QString m_pattern;
@@ -342,7 +364,7 @@ public:
         m_manifest.durationSeconds = declared > 0 ? declared : total;
 
         for (size_t i = 0; i < periods.size(); ++i) {
-            QList<DashRepresentation> found;
+            QVector<DashRepresentation> found;
             if (!readPeriod(periods[i], base, durations[i], &found)) {
                 m_manifest.representations.clear();
                 return m_manifest;
@@ -475,7 +497,7 @@ private:
         return base ? resolveWebAddress(QUrl(parentBase), base->text) : parentBase;
     }
 
-    bool readPeriod(int periodIndex, const QString &mpdBase, double seconds, QList<DashRepresentation> *found)
+    bool readPeriod(int periodIndex, const QString &mpdBase, double seconds, QVector<DashRepresentation> *found)
     {
         const Node &period = m_nodes[size_t(periodIndex)];
         const QString periodBase = baseOf(period, mpdBase);
@@ -656,9 +678,19 @@ private:
         const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
+        // Numbers are digits only, so when the pattern filled with any of them is a plain path, it is with all:
+        // the address is then the base's folder and the filled pattern, written straight into one string.
+        const bool plain = resolver.joinsPlainly(media.fill(id, bandwidth, 0, 0));
+        const int sizeHint = resolver.folder().size() + media.pattern().size() + id.size() + 40;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
+            if (plain) {
+                segment.url.reserve(sizeHint);
+                segment.url.append(resolver.folder());
+                media.fillInto(&segment.url, id, bandwidth, number, time);
+            } else {
+                segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
+            }
             representation->segments.append(segment);
         };
         if (hasTimeline) {
@@ -724,7 +756,7 @@ private:
     // Adds a period's representations to those of the periods before: each continues with its match in the new
     // period (the same id, else the same kind and height or language at the nearest bandwidth), its header in front
     // when it differs. The first period with representations sets which there are.
-    void join(const QList<DashRepresentation> &found)
+    void join(const QVector<DashRepresentation> &found)
     {
         if (m_manifest.representations.isEmpty()) {
             m_manifest.representations = found;
@@ -797,7 +829,7 @@ private:
     int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;
     std::vector<Node> m_nodes;
-    QList<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
+    QVector<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
     DashManifest m_manifest;
 };
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 namespace brelvox
 {
@@ -35,14 +36,14 @@ struct DashRepresentation {
     QString language;
     QString label;
     DashSegment init; // empty url when there is no header segment
-    QList<DashSegment> segments;
+    QVector<DashSegment> segments;
 };
 
 struct DashManifest {
     bool valid = false;
     QString error;
     double durationSeconds = 0;
-    QList<DashRepresentation> representations;
+    QVector<DashRepresentation> representations;
 
     const DashRepresentation *find(const QString &id) const;
 

@@ -48,6 +48,12 @@ public:
 
     const QUrl &base() const { return m_base; }
 
+    // What a plain relative path is put after; empty when the base has no folder of its own (then every reference
+    // goes through resolve()).
+    const QString &folder() const { return m_folder; }
+    // True when resolve(reference) is folder() followed by the reference.
+    bool joinsPlainly(const QString &reference) const { return !m_folder.isEmpty() && isPlainPath(reference); }
+
 private:
     static bool isPlainPath(const QString &reference)
     {
