@@ -152,6 +152,29 @@ struct Node {
     }
 };
 
+// A whole number as QString::toLongLong reads it; plain digits (a timeline holds hundreds of thousands) are read
+// here without its general path.
+template <typename Text>
+qint64 wholeNumber(const Text &text, bool *ok)
+{
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    const int first = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
+    if (size - first < 1 || size - first > 15) {
+        return text.toLongLong(ok);
+    }
+    qint64 number = 0;
+    for (int i = first; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c < '0' || c > '9') {
+            return text.toLongLong(ok);
+        }
+        number = number * 10 + (c - '0');
+    }
+    *ok = true;
+    return first ? -number : number;
+}
+
 // Attribute `name` read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when absent.
 template <typename Attributes>
 bool readTemplateNumber(const Attributes &attributes, const char *name, qint64 minimum, qint64 *value)
@@ -160,7 +183,7 @@ bool readTemplateNumber(const Attributes &attributes, const char *name, qint64 m
         return true;
     }
     bool ok = false;
-    *value = attributes.value(name).toLongLong(&ok);
+    *value = wholeNumber(attributes.value(name), &ok);
     return ok && *value >= minimum && *value <= kMaxTemplateValue;
 }
 
