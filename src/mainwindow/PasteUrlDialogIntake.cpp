@@ -24,6 +24,8 @@ namespace
 {
 // Asks for the whole playlist of a link to a video inside one.
 constexpr const char *kPlaylistMarker = "&VellumcrestList=1";
+// The code of a parse that failed as a whole ("PARSE URL ERROR").
+constexpr int kEngineRefusedParse = 3008;
 } // namespace
 
 QString PasteUrlDialog::pasteParseParam(int fileId, const QString &audioTrack)
@@ -174,6 +176,9 @@ void PasteUrlDialog::onDownloadClicked()
             // reaches this item, and so that nothing parses it a second time while the answer is on its way.
             item->resetParseCallbackId(callId);
             hub->saveParseItemInfo(callId, item);
+        } else {
+            // The engine takes no call (it has stopped, or could not be loaded): no answer will come for it.
+            hub->batchParseErrorByFileId(item->fileId, kEngineRefusedParse);
         }
     }
 

@@ -1,7 +1,8 @@
 // Links that cannot be downloaded, pasted as a user would: through the title bar's paste dialog of the main window,
 // parsed and fetched by the real engine from a loopback site, recorded in the real database. Each ends in exactly
 // one final state within a bounded time: the item is failed with its code, that failure is announced once, and the
-// library row carries it, so the item reads back failed on the next start instead of "downloading" for ever.
+// library row carries it, so the item reads back failed on the next start instead of "downloading" for ever. That
+// holds too when the engine takes no call at all.
 
 #include "app/AppObjects.h"
 #include "common/SystemHelpers.h"
@@ -176,18 +177,22 @@ void TestPasteFailures::failedLinkEndsFailedOnce_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("engineStopped");
 
-    QTest::newRow("refused connection") << QString() << false;
-    QTest::newRow("HTTP 404 link") << QStringLiteral("/media/gone.mp4") << false;
-    QTest::newRow("page whose media answers 404") << QStringLiteral("/watch/gone.html") << false;
-    QTest::newRow("page without media") << QStringLiteral("/watch/nothing.html") << false;
-    QTest::newRow("full disk") << QStringLiteral("/watch/large.html") << true;
+    QTest::newRow("refused connection") << QString() << false << false;
+    QTest::newRow("HTTP 404 link") << QStringLiteral("/media/gone.mp4") << false << false;
+    QTest::newRow("page whose media answers 404") << QStringLiteral("/watch/gone.html") << false << false;
+    QTest::newRow("page without media") << QStringLiteral("/watch/nothing.html") << false << false;
+    QTest::newRow("full disk") << QStringLiteral("/watch/large.html") << true << false;
+    // The engine takes no more calls (it has stopped, as at quit, or could not be loaded): last, it stays so.
+    QTest::newRow("engine refuses the call") << QStringLiteral("/watch/large.html") << false << true;
 }
 
 void TestPasteFailures::failedLinkEndsFailedOnce()
 {
     QFETCH(QString, link);
     QFETCH(bool, fullDisk);
+    QFETCH(bool, engineStopped);
     const QString url = link.isEmpty() ? m_refusedLink : m_site.url(link);
     DataManage *hub = DataManage::Instance();
 
@@ -205,6 +210,9 @@ void TestPasteFailures::failedLinkEndsFailedOnce()
     if (fullDisk) {
         limit = std::make_unique<FileSizeLimit>(kRoomBytes);
         QVERIFY(limit->active());
+    }
+    if (engineStopped) {
+        Brelvox::Instance()->TerminationAll();
     }
     const LibraryItemPtr item = paste(url, QStringLiteral("paste-failure-") + QTest::currentDataTag());
     QVERIFY(item);
