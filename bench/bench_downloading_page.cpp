@@ -11,11 +11,11 @@
 #include "app/AppObjects.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
-#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "widgets/DownloadBaseListWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

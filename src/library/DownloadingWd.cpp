@@ -10,12 +10,12 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/PlaylistLoadMananger.h"
-#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/NoFilesYet.h"
 #include "services/GAnalytics.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/Button.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QDir>

@@ -15,10 +15,10 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/PlaylistLoadMananger.h"
-#include "widgets/DownloadBaseListWidget.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "services/GAnalytics.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "search/SearchCache.h"
 
-#include "widgets/DownloadBaseListWidget.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
+#include "widgets/DownloadBaseListWidget.h"
 
 #include <QListWidgetItem>
 #include <QScrollBar>

@@ -4,7 +4,6 @@
 #include "common/SystemHelpers.h"
 #include "config/EditionSettings.h"
 #include "config/SouceInfo.h"
-#include "widgets/DownloadBaseListWidget.h"
 #include "search/ListItemPrivateData.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"
@@ -16,6 +15,7 @@
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "web/CefBridge.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdLoading.h"
 

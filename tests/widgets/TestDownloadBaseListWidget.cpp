@@ -1,8 +1,8 @@
 // The windowed list's reports: the wheel's end test before it scrolls, and the dragged slider held at an end.
 
+#include "support/TestEnvironment.h"
 #include "widgets/CustomScrollBar.h"
 #include "widgets/DownloadBaseListWidget.h"
-#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMouseEvent>
