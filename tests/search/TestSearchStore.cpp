@@ -3,11 +3,11 @@
 // queries and release of its records and rows.
 
 #include "engine/Brelvox.h"
-#include "widgets/DownloadBaseListWidget.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
 #include "support/TestEnvironment.h"
+#include "widgets/DownloadBaseListWidget.h"
 
 #include <QJsonDocument>
 #include <QListWidgetItem>
