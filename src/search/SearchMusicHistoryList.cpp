@@ -36,18 +36,18 @@ SearchMusicHistoryListItem::SearchMusicHistoryListItem(QWidget *parent)
     m_itemBtn->setFocusPolicy(Qt::NoFocus);
     m_itemBtn->setCursor(Qt::PointingHandCursor);
     m_itemBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{text-align:left;font-size:14px;font-family:\"Poppins\",\"Microsoft YaHei\";color:#9C9C9C;"
-        "border:0;padding-left:16px;background:#fff;}QPushButton:hover{background:#F5F5F7;}"));
+        "QPushButton#itemBtn{text-align:left;font-size:14px;font-family:\"Poppins\",\"Microsoft YaHei\";color:#9C9C9C;"
+        "border:0;padding-left:16px;background:#fff;}QPushButton#itemBtn:hover{background:#F5F5F7;}"));
     layout->addWidget(m_itemBtn);
     auto *inner = new QHBoxLayout(m_itemBtn);
-    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setContentsMargins(0, 0, 10, 0);
     inner->addStretch(1);
     m_closeBtn = new QPushButton(m_itemBtn);
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
     m_closeBtn->setFixedSize(20, 20);
     m_closeBtn->setFocusPolicy(Qt::NoFocus);
     m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("QPushButton{border:0;background:none;margin-right:10px;}"));
+    m_closeBtn->setStyleSheet(QStringLiteral("QPushButton#closeBtn{border:0;background:none;padding:0;}"));
     m_closeBtn->setIcon(QIcon(QStringLiteral(":/image/download_tips_close.png")));
     m_closeBtn->setIconSize(QSize(10, 10));
     inner->addWidget(m_closeBtn);
