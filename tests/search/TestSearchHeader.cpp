@@ -12,6 +12,7 @@
 #include "search/SearchCache.h"
 #include "search/SearchPage.h"
 #include "search/SearchTitlesWd.h"
+#include "search/filterWd.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -312,6 +313,18 @@ void TestSearchHeader::keywordTabsAndFilterRow()
     QCOMPARE(changed.first().at(1).toString(), QStringLiteral("Videos"));
     header->show();
     TestSupport::saveScreenshot(header, QStringLiteral("search_header_keyword_videos"));
+
+    // The pointer on the Filters button asks for the filter panel; leaving it lets the page close the panel.
+    auto *filterButton = header->findChild<QWidget *>(QStringLiteral("filter_btn"));
+    QSignalSpy showFilters(header, &SearchTitlesWd::sShowFilterWd);
+    QSignalSpy leaveFilters(header, &SearchTitlesWd::sFilterLeave);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(filterButton, &enter);
+    QCOMPARE(showFilters.count(), 1);
+    QVERIFY(m_page->filterPanel() && m_page->filterPanel()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(filterButton, &leave);
+    QCOMPARE(leaveFilters.count(), 1);
 
     QTest::mousePress(tabs.at(2), Qt::LeftButton);
     QTest::mouseRelease(tabs.at(2), Qt::LeftButton);
