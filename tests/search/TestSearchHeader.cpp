@@ -417,6 +417,17 @@ void TestSearchHeader::headerFollowsListAnswers()
         QStringLiteral("search_header_%1")
             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
 
+    // An account tab searches its own list of the account; the pressed tab is checked again shortly after.
+    if (page == 3) {
+        QSignalSpy tab(header, &SearchTitlesWd::sChannelSearchTypeChange);
+        QPushButton *favorites = button(header, "account_favorites_btn");
+        QTest::mousePress(favorites, Qt::LeftButton);
+        QCOMPARE(tab.count(), 1);
+        QCOMPARE(tab.first().at(0).toString(), QStringLiteral("tiktok_account_favorites"));
+        QCOMPARE(tab.first().at(1).toString(), QStringLiteral("https://www.tiktok.com/@someone/favorites"));
+        QCOMPARE(Search::Instance()->getSearchRecord(Search::SiteTikTok)->url, tab.first().at(1).toString());
+        QTRY_VERIFY(favorites->isChecked());
+    }
     // The batch button follows the tab's store: an empty tab cannot start a batch download.
     if (page == 2) {
         m_page->onChannelSearchTypeChange(
