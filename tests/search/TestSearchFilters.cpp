@@ -6,6 +6,7 @@
 #include "config/AppInfo.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/SouceInfo.h"
 #include "engine/Brelvox.h"
 #include "qcef/QCefConfig.h"
@@ -117,6 +118,8 @@ void TestSearchFilters::initTestCase()
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
+    // As at start-up, a translation is installed before any switch; a switch then tells every widget.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
     // The edition's style sheet gives the tabs their looks, as the program applies it at start.
     QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -289,6 +292,14 @@ void TestSearchFilters::durationAndDateList()
     page->onShowFilterList(true);
     TestSupport::saveScreenshot(page.get(), QStringLiteral("search_duration_date_list"));
 
+    // Dutch widens the list, and nothing narrows it again.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("nl"));
+    QTRY_COMPARE(list->width(), 230);
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(LinkTranslatorManage::Instance()->currentLanguage(), QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(list->width(), 230);
+
     // A new search resets both groups without searching.
     emit Search::Instance()->sClearFilter();
     QCOMPARE(list->durationIndex(), 0);
@@ -407,6 +418,14 @@ void TestSearchFilters::siteAndFilterBar()
     QCOMPARE(batch.count(), 1);
     bar.showFilterList(true);
     TestSupport::saveScreenshot(&bar, QStringLiteral("search_site_filter_bar"));
+
+    // The Batch Download button widens for the languages with longer texts.
+    auto *batchButton = bar.findChild<QPushButton *>(QStringLiteral("search_title_batch_btn"));
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("ja"));
+    QTRY_COMPARE(batchButton->width(), 190);
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    QTRY_COMPARE(batchButton->width(), 159);
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestSearchFilters)

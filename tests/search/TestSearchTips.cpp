@@ -4,6 +4,7 @@
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/SouceInfo.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -91,6 +92,8 @@ void TestSearchTips::initTestCase()
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
+    // As at start-up, a translation is installed before any switch; a switch then tells every widget.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"'));
 }
 
@@ -133,6 +136,13 @@ void TestSearchTips::startView()
     QVERIFY(!home.findChild<QLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(home.size(), QSize(939, 593));
     TestSupport::saveScreenshot(&home, QStringLiteral("search_start_view"));
+
+    // Tip 2 moves down for the Chinese interface languages and back for the others.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("zh-tw"));
+    QCOMPARE(LinkTranslatorManage::Instance()->currentLanguage(), QStringLiteral("zh-tw"));
+    QTRY_COMPARE(tip2->pos(), QPoint(450, 215));
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(tip2->pos(), QPoint(450, 210));
 }
 
 void TestSearchTips::tipText_data()
