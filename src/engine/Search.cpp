@@ -140,7 +140,10 @@ QString Search::searchUrl(const QString &text, Search::SiteType site, QString fi
                 + QStringLiteral("&type=Shorts");
         }
         if (!filter.isEmpty()) {
-            return QStringLiteral("https://www.youtube.com") + filter + QStringLiteral("&type=All");
+            const QString filtered = filterSearchUrl(QStringLiteral("https://www.youtube.com/"), filter);
+            if (!filtered.isEmpty()) {
+                return filtered + QStringLiteral("&type=All");
+            }
         }
         return QStringLiteral("https://www.youtube.com/results?search_query=") + encoded(text.simplified())
             + QStringLiteral("&type=All");
@@ -186,6 +189,26 @@ QString Search::searchUrl(const QString &text, Search::SiteType site, QString fi
     default:
         return QString();
     }
+}
+
+QString Search::filterSearchUrl(const QString &siteUrl, const QString &filter)
+{
+    // The filter address comes from the site's answer: only a path on the site itself is taken, so that an
+    // address such as "//other.host/" or "@other.host/" cannot move the next request to another host.
+    if (!filter.startsWith(QLatin1Char('/')) || filter.startsWith(QLatin1String("//"))
+        || filter.contains(QLatin1Char('@')) || filter.contains(QLatin1Char('\\'))) {
+        return QString();
+    }
+    const QUrl site(siteUrl);
+    const QUrl relative(filter, QUrl::StrictMode);
+    if (!relative.isValid() || !relative.scheme().isEmpty() || !relative.host().isEmpty()) {
+        return QString();
+    }
+    const QUrl built = site.resolved(relative);
+    if (built.scheme() != site.scheme() || built.host() != site.host()) {
+        return QString();
+    }
+    return built.toString(QUrl::FullyEncoded);
 }
 
 void Search::searchBySource(Search::SiteType site)

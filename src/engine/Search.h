@@ -83,6 +83,8 @@ public:
     void searchBySource(Search::SiteType site);
     void searchByFilterDurationAndDate(Search::SiteType site, int duration, int date);
     void searchByFilter(Search::SiteType site, QString filterUrl);
+    // The site address of a filter path the site gave, on the site itself; empty for anything but a path there.
+    static QString filterSearchUrl(const QString &siteUrl, const QString &filter);
     // Reports a searched link to the maker's online-search endpoint; nothing reads the reply.
     void getHttpSearchData(QString url);
     // Sends one address; returns its request id, or kRefused when the same address is still open on its site

@@ -2,8 +2,11 @@
 
 #include "common/JsonHelpers.h"
 #include "common/SystemHelpers.h"
+#include "config/AppInfo.h"
 #include "config/EditionSettings.h"
 #include "config/SouceInfo.h"
+#include "search/FilterList.h"
+#include "search/HowToDownloadForSearch.h"
 #include "search/ListItemPrivateData.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"
@@ -12,6 +15,10 @@
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
 #include "search/SearchResultRow.h"
+#include "search/SearchTitleWd.h"
+#include "search/SearchTitlesWd.h"
+#include "search/SourceList.h"
+#include "search/filterWd.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "web/CefBridge.h"
@@ -55,6 +62,14 @@ SearchPage::SearchPage(QWidget *parent)
     buildForm();
     m_loadingWd = new SearchLoadingWd(this);
     m_loadingWd->hide();
+    m_sourceList = new SourceList(this);
+    m_sourceList->setMinimumWidth(160);
+    m_sourceList->move(24, 44);
+    m_sourceList->hide();
+    connect(m_sourceList, &SourceList::sUseSource, this, &SearchPage::sUseSource);
+    m_filterList = new FilterList(this);
+    m_filterList->setGeometry(AppInfo::Instance()->hideUser() ? 32 : 132, 44, 215, 349);
+    m_filterList->hide();
 
     m_listWidgetContainer->installEventFilter(this);
     m_searchTitleWd->hide();
@@ -89,6 +104,16 @@ SearchPage::SearchPage(QWidget *parent)
         [this](int searchSiteType, QString searchType) { changeSearchType(searchSiteType, searchType); },
         Qt::DirectConnection);
     connect(m_nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
+    connect(m_filterList, &FilterList::sUseDurationAndDate, this, &SearchPage::onUseDurationAndDate);
+    connect(m_searchTitleWd, &SearchTitleWd::sShowSourceList, this, &SearchPage::onShowSourceList);
+    connect(m_searchTitleWd, &SearchTitleWd::sShowFilterList, this, &SearchPage::onShowFilterList);
+    connect(m_searchTitleWd2, &SearchTitlesWd::sShowFilterWd, this, &SearchPage::onShowFilterWd);
+    connect(m_searchTitleWd2, &SearchTitlesWd::sFilterLeave, this, &SearchPage::onFilterLeave);
+    connect(m_searchTitleWd2, &SearchTitlesWd::sChannelSearchTypeChange, this, &SearchPage::onChannelSearchTypeChange);
+    connect(m_showAll, &StdLabel::sClicked, this, &SearchPage::onShowAllPage);
+    m_howToDownload = new HowToDownloadForSearch(this);
+    m_howToDownload->hide();
+    connect(m_howToDownload, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
 
     const QString key = EditionSettings::productKey();
     m_allCheckedIcon.addFile(
@@ -112,11 +137,13 @@ void SearchPage::buildForm()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // The batch bar, the result header and the site bar are placeholders of their final widgets' size.
+    // The batch bar is a placeholder of its final widget's size.
     m_batchTitleWd = fixedHeightBar(this, "batchTitleWd", 56);
-    m_searchTitleWd2 = fixedHeightBar(this, "searchTitleWd2", 56);
-    m_searchTitleWd = fixedHeightBar(this, "searchTitleWd", 56);
-    m_searchTitleWd->setStyleSheet(QStringLiteral("background: #F5F5F5;;"));
+    m_searchTitleWd2 = new SearchTitlesWd(this);
+    m_searchTitleWd2->setObjectName(QStringLiteral("searchTitleWd2"));
+    m_searchTitleWd = new SearchTitleWd(this);
+    m_searchTitleWd->setObjectName(QStringLiteral("searchTitleWd"));
+    m_searchTitleWd->setFixedHeight(56);
     layout->addWidget(m_batchTitleWd);
     layout->addWidget(m_searchTitleWd2);
     layout->addWidget(m_searchTitleWd);
@@ -244,8 +271,7 @@ void SearchPage::setSearchPageInfo(Search::SiteType siteType, QSharedPointer<Bas
 
 void SearchPage::createKeywordSearchTabs(int siteType)
 {
-    // The result header with its keyword tabs is not part of this page yet; its placeholder stays hidden.
-    Q_UNUSED(siteType)
+    m_searchTitleWd2->createKeywordSearchTabs(siteType);
 }
 
 // ---- Requests --------------------------------------------------------------------------------------------------
@@ -281,6 +307,8 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
     if (isClear) {
         CefBridge::playOnline(QString());
     }
+    m_searchTitleWd->showFilterList(m_siteType == Search::SiteYouTube && isSearchKeyword);
+    m_searchTitleWd->showSourceList(m_siteType != Search::SiteInstagram && !m_isImageResult && isSearchKeyword);
     m_searchNoFound->hide();
     m_searchNoFoundUrl->hide();
     if (m_currListWidget && m_currListWidget->count() == 0) {
@@ -288,6 +316,8 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
         m_loadingWd->show();
         m_loadingWd->raise();
         m_searchTitleWd2->setEnabled(false);
+        m_howToDownload->setGeometry(rect());
+        m_howToDownload->hide();
         m_allSelectWd->hide();
         m_nextSearchWd->hide();
         m_batchTitleWd->hide();
@@ -323,12 +353,16 @@ void SearchPage::onBeginSearch()
     m_loadingWd->show();
     m_loadingWd->raise();
     m_searchTitleWd2->setEnabled(false);
+    m_howToDownload->setGeometry(rect());
+    m_howToDownload->hide();
 }
 
 void SearchPage::resetFilter()
 {
     m_durationIndex = 0;
     m_dateIndex = 0;
+    m_filterList->setDurationIndex(0);
+    m_filterList->setDateIndex(0);
 }
 
 void SearchPage::onClearAllList(int searchSiteType)
@@ -336,6 +370,7 @@ void SearchPage::onClearAllList(int searchSiteType)
     if (searchSiteType != m_siteType) {
         return;
     }
+    m_searchTitleWd2->setDefaultPixmap();
     for (SearchCache *cache : qAsConst(m_searchCacheList)) {
         cache->clear();
     }
@@ -372,6 +407,9 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
     m_nextPageLoading = false;
     m_loadingWd->hide();
     m_searchTitleWd2->setEnabled(true);
+    m_searchTitleWd2->setBatchDownBtnEnable(SearchTitlesWd::ACCOUNT_SEACH_PAGE, true);
+    m_searchTitleWd2->showVideoFilter(
+        searchSiteType == Search::SiteYouTube && searchType == QLatin1String("Videos") && isSearchKeyword);
 
     const QString errorCode = errorOf(answer);
     const bool success = httpcode == 200 && parsed && errorCode == kSuccess;
@@ -401,16 +439,24 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
         if (m_batchTitleAllBtn->isVisible()) {
             refreshChecktxt();
         }
+        showFirstSearchGuid(searchSiteType);
+        setBatchDownBtnEnable(searchType);
+        switchTitleWdState(isSearchKeyword, 0, searchType, searchUrl, errorCode, items.size());
         return;
     }
     if (success && m_currSearchCache) {
         m_currSearchCache->m_nextPage.clear();
         if (body.contains(QLatin1String("info"))) {
             parseOnlyOneItem(response);
+            showFirstSearchGuid(searchSiteType);
             return;
         }
     }
     showNoResult(datetime, searchSiteType, httpcode, success, errorCode, searchType, isSearchKeyword);
+    if (datetime <= 0) {
+        switchTitleWdState(isSearchKeyword, 0, searchType, searchUrl, errorCode, 0);
+    }
+    setBatchDownBtnEnable(searchType);
 }
 
 void SearchPage::showNoResult(int datetime,
@@ -449,10 +495,14 @@ void SearchPage::showNoResult(int datetime,
         m_searchNoFoundUrl->show();
         m_searchNoFound->hide();
         if (searchType == QLatin1String("yt_channel_videos") || searchType == QLatin1String("yt_channel_shorts")
-            || searchType == QLatin1String("yt_channel_streams") || searchType == QLatin1String("tiktok_account_videos")
+            || searchType == QLatin1String("yt_channel_streams")) {
+            m_searchNoFoundUrl->showLabelContact(false);
+        } else if (searchType == QLatin1String("tiktok_account_videos")
             || searchType == QLatin1String("tiktok_account_liked")) {
+            m_searchTitleWd2->setBatchDownBtnEnable(SearchTitlesWd::ACCOUNT_SEACH_PAGE, false);
             m_searchNoFoundUrl->showLabelContact(false);
         } else if (searchType == QLatin1String("tiktok_account_favorites")) {
+            m_searchTitleWd2->setBatchDownBtnEnable(SearchTitlesWd::ACCOUNT_SEACH_PAGE, false);
             m_searchNoFoundUrl->showLabelContact(false);
             if (errorCode == QLatin1String("30005")) {
                 m_searchNoFoundUrl->hide();
@@ -600,159 +650,6 @@ void SearchPage::onItemCheckStateChanged(bool ischeck)
     refreshChecktxt();
 }
 
-// ---- Tabs ------------------------------------------------------------------------------------------------------
-
-bool SearchPage::isPlaylistOrChannel(const QString &searchType)
-{
-    return searchType == QLatin1String("playlist") || searchType == QLatin1String("yt_channel_videos")
-        || searchType == QLatin1String("yt_channel_shorts") || searchType == QLatin1String("yt_channel_streams");
-}
-
-bool SearchPage::isAccount(const QString &searchType)
-{
-    return searchType == QLatin1String("tiktok_account") || searchType == QLatin1String("tiktok_account_videos")
-        || searchType == QLatin1String("tiktok_account_liked")
-        || searchType == QLatin1String("tiktok_account_favorites");
-}
-
-QString SearchPage::getChannelSearchType(QString url)
-{
-    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString last = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-    if (last.contains(QLatin1String("shorts"))) {
-        return QStringLiteral("yt_channel_shorts");
-    }
-    if (last.contains(QLatin1String("stream"))) {
-        return QStringLiteral("yt_channel_streams");
-    }
-    return QStringLiteral("yt_channel_videos");
-}
-
-QString SearchPage::getAccountSearchType(QString url)
-{
-    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString last = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-    if (last.contains(QLatin1String("favorites"))) {
-        return QStringLiteral("tiktok_account_favorites");
-    }
-    if (last.contains(QLatin1String("like"))) {
-        return QStringLiteral("tiktok_account_liked");
-    }
-    return QStringLiteral("tiktok_account_videos");
-}
-
-QString SearchPage::updatePlaylistWd(
-    const QJsonObject &answer, int searchSiteType, QString searchType, const QString &searchUrl)
-{
-    const QString type = answer.value(QLatin1String("data")).toObject().value(QLatin1String("type")).toString();
-    if (type == QLatin1String("playlist") || type == QLatin1String("tiktok_tag")) {
-        searchType = type;
-    } else if (type == QLatin1String("channel")) {
-        searchType = getChannelSearchType(searchUrl);
-    } else if (type == QLatin1String("tiktok_account")) {
-        searchType = getAccountSearchType(searchUrl);
-    } else {
-        return searchType;
-    }
-    changeSearchType(searchSiteType, searchType);
-    return searchType;
-}
-
-void SearchPage::createSearchCacheList(int siteType)
-{
-    QString preselected;
-    SouceInfo::TabList tabs = SouceInfo::instance()->getKeywordSearchMap(siteType, preselected);
-    tabs += SouceInfo::instance()->getUrlSearchMap(siteType);
-    for (const auto &tab : qAsConst(tabs)) {
-        auto *cache = new SearchCache(tab.first, siteType);
-        cache->m_listWidget->setParent(m_listWidgetContainer);
-        cache->m_listWidget->hide();
-        connect(
-            cache->m_listWidget, &DownloadBaseListWidget::sScrollBarMax, this, &SearchPage::onListWidgetScrollBarMax);
-        connect(
-            cache->m_listWidget, &DownloadBaseListWidget::sScrollBarMin, this, &SearchPage::onListWidgetScrollBarMin);
-        connect(
-            cache->m_listWidget, &DownloadBaseListWidget::sValueChanged, this, &SearchPage::onListWidgetValueChange);
-        m_searchCacheList.append(cache);
-    }
-    if (!tabs.isEmpty()) {
-        changeSearchType(siteType, tabs.first().first);
-    }
-}
-
-SearchCache *SearchPage::getCurrSearchCache(int siteType, const QString &searchType) const
-{
-    for (SearchCache *cache : m_searchCacheList) {
-        if (cache->m_searchType == searchType && cache->m_siteType == siteType) {
-            return cache;
-        }
-    }
-    return nullptr;
-}
-
-void SearchPage::changeSearchType(int searchSiteType, QString searchType)
-{
-    if (searchSiteType != m_siteType) {
-        return;
-    }
-    m_nomoreLabel->hide();
-    m_nextPageLoading = false;
-    m_loadingWd->hide();
-    SearchCache *cache = getCurrSearchCache(searchSiteType, searchType);
-    if (!cache) {
-        return;
-    }
-    if (m_currListWidget) {
-        for (int i = 0; i < m_currListWidget->count(); ++i) {
-            auto *row = qobject_cast<BaseSearchItemObject *>(m_currListWidget->itemWidget(m_currListWidget->item(i)));
-            if (!row) {
-                continue;
-            }
-            if (row->isDetailShowPlayer()) {
-                row->stopPlaying();
-            }
-            if (row->isDetailShowParsing()) {
-                row->stopParse();
-            }
-        }
-    }
-    m_currSearchCache = cache;
-    m_currListWidget = cache->m_listWidget;
-    m_listWidgetContainer->show();
-    QTimer::singleShot(50, this, &SearchPage::placeList);
-    for (SearchCache *other : qAsConst(m_searchCacheList)) {
-        other->m_listWidget->setVisible(other == cache);
-    }
-    Search *search = Search::Instance();
-    const QString keyword = search->getKeyword();
-    if (keyword.isEmpty()) {
-        return;
-    }
-    search->setCurrentSearchType(searchType);
-    m_nextSearchWd->stopLoading();
-    m_nextSearchWd->hide();
-    m_searchNoFound->hide();
-    m_searchNoFoundUrl->hide();
-    if (m_currListWidget->count() == 0 && !isPlaylistOrChannel(searchType) && !isAccount(searchType)
-        && searchType != QLatin1String("tiktok_tag")) {
-        m_allSelectWd->hide();
-        m_nextSearchWd->hide();
-        m_batchTitleWd->hide();
-        m_searchTitleWd2->hide();
-        m_batchState = StateHidden;
-        // The main window switches the tab just before it sends a new search of its own; the tab's search of the
-        // current keyword goes out only when no other search was announced meanwhile.
-        const int announced = m_announced;
-        QTimer::singleShot(0, this, [this, announced, keyword, searchSiteType, searchType] {
-            if (announced == m_announced) {
-                Search::Instance()->beginSearch(keyword, Search::SiteType(searchSiteType), searchType);
-            }
-        });
-    } else {
-        m_requestId = -1;
-    }
-}
-
 // ---- Geometry and events ---------------------------------------------------------------------------------------
 
 void SearchPage::placeList()
@@ -760,7 +657,8 @@ void SearchPage::placeList()
     if (!m_currListWidget) {
         return;
     }
-    const int top = 10;
+    // The header's filter row already leaves room above the list.
+    const int top = m_searchTitleWd2->isShowVideoFilter() ? 0 : 10;
     m_currListWidget->setGeometry(18, top, m_listWidgetContainer->width() - 23, m_listWidgetContainer->height() - top);
 }
 
@@ -776,6 +674,7 @@ void SearchPage::resizeEvent(QResizeEvent *event)
 {
     m_loadingWd->setGeometry(0, 0, width(), height());
     placeList();
+    m_howToDownload->setGeometry(0, 0, width(), height());
     QFrame::resizeEvent(event);
 }
 

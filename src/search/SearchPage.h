@@ -21,8 +21,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 
+class FilterList;
+class HowToDownloadForSearch;
 class ListItemPrivateData;
 class QLabel;
 class QListWidget;
@@ -35,7 +38,11 @@ class SearchLoadingWd;
 class SearchNoFound;
 class SearchNoFoundUrl;
 class SearchResultRow;
+class SearchTitleWd;
+class SearchTitlesWd;
+class SourceList;
 class StdLabel;
+class filterWd;
 class StdLoading;
 
 class SearchPage final : public QFrame
@@ -68,6 +75,7 @@ public:
     static bool isAccount(const QString &searchType);
     static QString getChannelSearchType(QString url);
     static QString getAccountSearchType(QString url);
+    static bool isHashTag(const QString &searchType);
     bool isFitBySearchResult(const QString &response) const;
     static bool hasFit(const QJsonObject &answer);
     // Whether a login page named by an answer may be opened for a search of `searchUrl`: http(s), and on the
@@ -82,6 +90,8 @@ public:
     SearchCache *currentCache() const { return m_currSearchCache; }
     QListWidget *currentList() const { return m_currListWidget; }
     const QList<SearchCache *> &caches() const { return m_searchCacheList; }
+    SearchTitlesWd *header() const { return m_searchTitleWd2; }
+    filterWd *filterPanel() const;
     static int nextItemUuid() { return s_searchItemUuid; }
     static int nextSingleItemUuid() { return s_singleItemUuid; }
 
@@ -110,11 +120,20 @@ public slots:
     void onListWidgetScrollBarMax();
     void onListWidgetScrollBarMin();
     void onListWidgetValueChange(int value);
+    void onChannelSearchTypeChange(QString searchType, QString url);
+    void onShowFilterWd();
+    void onFilterLeave();
+    void onShowFilterList(bool bShow);
+    void onUseDurationAndDate(int durIndex, int dateIndex);
+    void onShowAllPage();
+    void onShowSourceList(bool bShow);
+    void onUseSource(Search::SiteType sourceSite, int filterIndex);
 
 private slots:
     void onItemCheckStateChanged(bool ischeck);
     void resetFilter();
     void onClearAllList(int searchSiteType);
+    void onShowSettings();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,6 +155,19 @@ private:
     // A list kind in the answer switches the page to the store of that kind; returns the (possibly new) type.
     QString updatePlaylistWd(
         const QJsonObject &answer, int searchSiteType, QString searchType, const QString &searchUrl);
+    void updatePlaylistInfo(const QJsonObject &answer, bool isPlaylist, const QString &searchType);
+    void updateAccountInfo(const QJsonObject &answer, const QString &searchType);
+    // After every accepted answer: which header page shows and whether the header is visible.
+    void switchTitleWdState(bool isSearchKeyword,
+        int unused,
+        QString searchType,
+        const QString &searchUrl,
+        const QString &errorCode,
+        int itemCount);
+    // The batch button of the header page of a search type is enabled while the tab holds results.
+    void setBatchDownBtnEnable(const QString &searchType);
+    // The one-click download tip over the first row, while the user has not dismissed it.
+    void showFirstSearchGuid(int siteType);
     void parseResponseItems(bool asPhotoRows, QJsonArray &items, const QJsonObject &answer, const QString &searchType);
     void addItemToCache(const QJsonArray &items, bool applyLimit, const QJsonObject &extra);
     void sendGaByYoutubeError(int siteType, const QString &searchType, bool isSearchKeyword);
@@ -155,12 +187,14 @@ private:
     // The batch state and the tick of a row, as the batch download will see them.
     void showBatchTick(SearchResultRow *row, const ListItemPrivateData *record);
     void placeList();
+    // Stops the preview and the parse of the current list's rows before the page shows another list.
+    void stopRows();
     void addRowAtEnd(const QJsonObject &result, bool asPhotoRows);
 
     // The form.
     QWidget *m_batchTitleWd = nullptr;
-    QWidget *m_searchTitleWd2 = nullptr;
-    QWidget *m_searchTitleWd = nullptr;
+    SearchTitlesWd *m_searchTitleWd2 = nullptr;
+    SearchTitleWd *m_searchTitleWd = nullptr;
     QWidget *m_allSelectWd = nullptr;
     QPushButton *m_batchTitleAllBtn = nullptr;
     QLabel *m_selectedLabel = nullptr;
@@ -178,6 +212,10 @@ private:
     SearchNoFoundUrl *m_searchNoFoundUrl = nullptr;
 
     SearchLoadingWd *m_loadingWd = nullptr;
+    FilterList *m_filterList = nullptr;
+    SourceList *m_sourceList = nullptr;
+    QPointer<filterWd> m_filterWd;
+    HowToDownloadForSearch *m_howToDownload = nullptr;
     QSharedPointer<BaseSearchItemObject::BaseItemParam> m_itemParam;
     bool m_isSearchKeyword = true;
     BatchState m_batchState = StateHidden;

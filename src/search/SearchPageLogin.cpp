@@ -8,6 +8,7 @@
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
 #include "search/SearchPage.h"
+#include "search/SearchTitleWd.h"
 #include "web/CefCookiesManage.h"
 
 #include <QUrl>

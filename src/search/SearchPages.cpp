@@ -117,8 +117,12 @@ void SearchPages::onUseSource(const QString &source)
     if (m_itemParam && m_itemParam->playingItem) {
         m_itemParam->playingItem->stopPlaying();
     }
-    // What each page does with the choice (which page shows, whether it searches) is the site list's.
-    Q_UNUSED(chosen)
+    for (SearchPage *target : qAsConst(m_pages)) {
+        // The short-video and adult-site pages have no site list of their own and keep what they show.
+        if (target->siteType() != Search::SiteTikTok && target->siteType() != Search::SiteAdult) {
+            target->onUseSource(chosen.first, chosen.second);
+        }
+    }
 }
 
 void SearchPages::changeEvent(QEvent *event)

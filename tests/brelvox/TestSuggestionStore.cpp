@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ void TestSuggestionStore::damagedFileStartsEmpty()
 {
     QTemporaryDir dir;
     QFile file(QDir(dir.path()).filePath(SuggestionStore::fileName()));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[\"ok\", 12, {\"x\":1}, \"trunc");
     file.close();

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,7 @@ private slots:
     void trustedLoginPages_data();
     void trustedLoginPages();
     void loginAnswerShowsPanelAndHandsLoginOver();
+    void loginParameterAndAccessCodes();
     void hostileTitlesStayText();
     void tabSwitchSearchesOnlyWhenNoSearchFollows();
 
@@ -460,6 +462,60 @@ void TestSearchPage::loginAnswerShowsPanelAndHandsLoginOver()
     QCOMPARE(m_page->requestId(), second);
     answer(second, listAnswer(3));
     QCOMPARE(rows().size(), 3);
+}
+
+void TestSearchPage::loginParameterAndAccessCodes()
+{
+    // The login hands the engine what it needs to repeat the same request: request id, datetime and site.
+    const QString loginPage = QStringLiteral("https://www.youtube.com/signin");
+    emit Search::Instance()->sToSource(Search::SiteYouTube, true, true, false, QStringLiteral("Videos"), 7);
+    answer(7, codeAnswer(QStringLiteral("10003"), loginPage));
+    auto *login = m_page->findChild<RequestLoginWd *>(QStringLiteral("requestLoginWd"));
+    QVERIFY(login->isLoginPage());
+    login->findChild<QPushButton *>(QStringLiteral("loginBtn"))->click();
+    QCOMPARE(CefCookiesManage::Instance()->getCookieInfo(loginPage)->param, QStringLiteral("7;0;1"));
+    QCOMPARE(CefCookiesManage::Instance()->getCookieInfo(loginPage)->operate, CefCookiesManage::OperateSearch);
+    // A second click after the login started opens nothing more: the panel is gone until the next login answer.
+    QVERIFY(login->isHidden());
+
+    auto *noAccessFirst = login->findChild<QLabel *>(QStringLiteral("label_5"));
+    auto *container = m_page->findChild<QWidget *>(QStringLiteral("listWidgetContainer"));
+    auto *noFoundUrl = m_page->findChild<SearchNoFoundUrl *>(QStringLiteral("searchNoFoundUrl"));
+    // "10005": the no-access page, the list area as it was.
+    answer(announce(), listAnswer(2));
+    const int noAccess = announce(Search::SiteYouTube, false);
+    answer(noAccess, codeAnswer(QStringLiteral("10005")));
+    QVERIFY(!login->isHidden());
+    QVERIFY(!login->isLoginPage());
+    QVERIFY(!container->isHidden());
+
+    // "30005" on another list: the account texts, and the answer goes no further.
+    const int account = announce(Search::SiteYouTube, false);
+    emit Search::Instance()->sSearchResult(false,
+        0,
+        Search::SiteYouTube,
+        200,
+        codeAnswer(QStringLiteral("30005")),
+        QStringLiteral("tiktok_account_videos"),
+        kKeywordUrl,
+        account);
+    QVERIFY(!login->isLoginPage());
+    QCOMPARE(noAccessFirst->text(), QStringLiteral("Authorize TikTok to enable in-app search and unlock"));
+    QVERIFY(noFoundUrl->isHidden());
+
+    // "30005" on the favourites list: the no-access page stays and the no-result panel of the link does not show.
+    const int favourites = announce(Search::SiteYouTube, false);
+    emit Search::Instance()->sSearchResult(false,
+        0,
+        Search::SiteYouTube,
+        200,
+        codeAnswer(QStringLiteral("30005")),
+        QStringLiteral("tiktok_account_favorites"),
+        kKeywordUrl,
+        favourites);
+    QVERIFY(!login->isHidden());
+    QVERIFY(!login->isLoginPage());
+    QVERIFY(noFoundUrl->isHidden());
 }
 
 void TestSearchPage::hostileTitlesStayText()

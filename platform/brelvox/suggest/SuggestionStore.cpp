@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -19,7 +20,8 @@ constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 QString SuggestionStore::fileName()
 {
-    return QStringLiteral("search_history.json");
+    // Where the program's history drop-down reads it when the user clears the whole history.
+    return QStringLiteral(".link/results/history.txt");
 }
 
 QByteArray SuggestionStore::toJson(const QStringList &list)
@@ -68,8 +70,9 @@ void SuggestionStore::writeLocked() const
     if (m_folder.isEmpty()) {
         return;
     }
-    QDir().mkpath(m_folder);
-    QSaveFile file(QDir(m_folder).filePath(fileName()));
+    const QString path = QDir(m_folder).filePath(fileName());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(toJson(m_entries));
         file.commit();

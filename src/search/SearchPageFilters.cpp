@@ -1,0 +1,136 @@
+// The search page's filters, site list and one-click tip: the filter panel under the header's Filters button, the
+// duration and upload-date list and the site list of the site bar, "Show all >", and the first-search tip over the
+// first row.
+
+#include "data/Config.h"
+#include "search/FilterList.h"
+#include "search/HowToDownloadForSearch.h"
+#include "search/SearchCache.h"
+#include "search/SearchPage.h"
+#include "search/SourceList.h"
+#include "search/filterWd.h"
+#include "widgets/Pages.h"
+#include "widgets/StdLabel.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+
+filterWd *SearchPage::filterPanel() const
+{
+    return m_filterWd.data();
+}
+
+void SearchPage::onShowFilterWd()
+{
+    if (m_filterWd && !m_filterWd->isHidden()) {
+        return;
+    }
+    if (m_filterWd) {
+        // A hidden panel is replaced, so a reopened panel always shows the latest answer's filters.
+        m_filterWd->deleteLater();
+    }
+    m_filterWd = new filterWd(this);
+    m_filterWd->move(10, 100);
+    m_filterWd->updateConfig(m_fitResponse);
+    m_filterWd->show();
+    m_filterWd->raise();
+    m_filterWd->setFocus();
+}
+
+void SearchPage::onFilterLeave()
+{
+    if (m_filterWd && m_filterWd->hasFocus()) {
+        m_filterWd->hide();
+    }
+}
+
+void SearchPage::onShowFilterList(bool bShow)
+{
+    m_filterList->setVisible(bShow);
+    m_filterList->raise();
+    m_filterList->setFocus();
+}
+
+void SearchPage::onUseDurationAndDate(int durIndex, int dateIndex)
+{
+    m_durationIndex = durIndex;
+    m_dateIndex = dateIndex;
+    Search::Instance()->searchByFilterDurationAndDate(m_siteType, durIndex, dateIndex);
+}
+
+void SearchPage::onShowAllPage()
+{
+    if (!m_currSearchCache) {
+        return;
+    }
+    m_showAll->hide();
+    m_currSearchCache->m_showAll = true;
+    m_currSearchCache->addLimitItemsToMap(s_searchItemUuid);
+    refreshChecktxt();
+}
+
+void SearchPage::onShowSourceList(bool bShow)
+{
+    m_sourceList->adjustSize();
+    m_sourceList->setVisible(bShow);
+    m_sourceList->raise();
+    m_sourceList->setFocus();
+}
+
+void SearchPage::onUseSource(Search::SiteType sourceSite, int filterIndex)
+{
+    m_sourceList->hide();
+    m_sourceList->setIndex(filterIndex);
+    if (sourceSite != m_siteType) {
+        hide();
+        return;
+    }
+    show();
+    if (m_currListWidget && m_currListWidget->count() > 0) {
+        return;
+    }
+    if (m_siteType == Search::SiteYouTube && (m_durationIndex > 0 || m_dateIndex > 0)) {
+        Search::Instance()->searchByFilterDurationAndDate(sourceSite, m_durationIndex, m_dateIndex);
+    } else {
+        Search::Instance()->searchBySource(sourceSite);
+    }
+}
+
+void SearchPage::onShowSettings()
+{
+    // The main window owns the settings dialog; it opens it on its download page.
+    Pages::Instance()->openSettingDialog();
+}
+
+void SearchPage::showFirstSearchGuid(int siteType)
+{
+    if (siteType == Search::SiteInstagram || m_isImageResult
+        || !Config::Instance()->isFirstShowSearchHowtoDownloadTooltip()) {
+        return;
+    }
+    if (!m_currListWidget || m_currListWidget->count() == 0) {
+        return;
+    }
+    QPointer<QListWidget> list = m_currListWidget;
+    QTimer::singleShot(2000, Qt::CoarseTimer, this, [this, list] {
+        // The list may have been cleared, switched or filled with photo rows meanwhile.
+        if (!list || list != m_currListWidget || list->count() == 0 || m_isImageResult
+            || !Config::Instance()->isFirstShowSearchHowtoDownloadTooltip()) {
+            return;
+        }
+        QWidget *row = list->itemWidget(list->item(0));
+        if (!row || !row->isVisible()) {
+            return;
+        }
+        // The bubble's arrow points at the first row's quick-download button; a row without one gets it at its
+        // own top-left corner.
+        auto *quick = row->findChild<QWidget *>(QStringLiteral("searchItemQuickDownloadBtn"));
+        const QPoint global = quick ? quick->mapToGlobal(QPoint(0, 0)) : row->mapToGlobal(QPoint(0, 0));
+        const QPoint p = mapFromGlobal(global);
+        m_howToDownload->setGeometry(rect());
+        m_howToDownload->moved(QPoint(p.x() + 68, p.y() - 73));
+        m_howToDownload->show();
+        m_howToDownload->raise();
+    });
+}
