@@ -34,7 +34,7 @@ class SearchListNextWd;
 class SearchLoadingWd;
 class SearchNoFound;
 class SearchNoFoundUrl;
-class SearchResultRow;
+class SearchListItemWd;
 class StdLabel;
 class StdLoading;
 
@@ -149,11 +149,11 @@ private:
         const QString &searchType,
         bool isSearchKeyword);
     // Fills the row's common main line from a stored result.
-    SearchResultRow *makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type);
+    SearchListItemWd *makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type);
     // A list entry of the given height, at the end of the current list or at its top.
     QListWidgetItem *addListItem(int height, bool atEnd);
     // The batch state and the tick of a row, as the batch download will see them.
-    void showBatchTick(SearchResultRow *row, const ListItemPrivateData *record);
+    void showBatchTick(SearchListItemWd *row, const ListItemPrivateData *record);
     void placeList();
     void addRowAtEnd(const QJsonObject &result, bool asPhotoRows);
 
