@@ -175,7 +175,9 @@ void SearchListItemWd::quickDownload(int type, int quality)
         return;
     }
     const QJsonObject request{{QStringLiteral("url"), QJsonArray{entry}}};
-    if (m_bit != 1 && m_bit != 2 && m_bit != 3) {
+    // Only a result known to be something else (a picture) is refused: search answers often name no kind, and
+    // the batch download finds it out by parsing.
+    if (m_bit > 3) {
         QWidget *parent = parentWidget() ? parentWidget() : this;
         const QPoint top = parent->mapToGlobal(parent->geometry().topLeft());
         AutoCloseFailedBox::show(tr("Failed to add."), QRect(top.x(), top.y() - 51, parent->width(), 50), this, true);
