@@ -4,7 +4,9 @@
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
+#include "config/StoragePath.h"
 #include "data/Config.h"
+#include "dialogs/DialogRunner.h"
 #include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/Search.h"
@@ -12,10 +14,12 @@
 #include "search/ListItemPrivateData.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
+#include "services/Ad.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
+#include "widgets/Pages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -25,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -132,6 +137,9 @@ private slots:
     void loginOpensOnlyTheResultsSite();
     void previewMovesBetweenRows();
     void batchModeLayoutAndClicks();
+    void quickDownloadRefusalsAndDiskFull();
+    void changeFolderBecomesTheSaveLocation();
+    void bannerOnlyOnTheFirstRow();
 
 private:
     SearchListItemWd *addRow(int type = Search::SiteYouTube, const QString &url = kPage);
@@ -860,6 +868,94 @@ void TestSearchListItemWd::batchModeLayoutAndClicks()
     QVERIFY(check->isHidden());
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestSearchListItemWd::quickDownloadRefusalsAndDiskFull()
+{
+    SearchListItemWd *row = addRow();
+    row->setBit(4);
+    QSignalSpy settings(Pages::Instance(), &Pages::sShowSettingPage);
+
+    // A picture result cannot go the quick way.
+    QString notice;
+    DialogRunner::setNextAnswer([&notice](QDialog *shown) {
+        for (const QLabel *label : shown->findChildren<QLabel *>()) {
+            notice += label->text();
+        }
+    });
+    row->quickDownload(2, 720);
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QVERIFY2(notice.contains(QStringLiteral("Failed to add.")), qPrintable(notice));
+    QCOMPARE(settings.count(), 0);
+
+    // A nearly full disk, and the user chooses to change the folder: the settings open, nothing else happens.
+    DiskFullDialog::setFreeSpaceTest([](const QString &) { return false; });
+    DialogRunner::setNextAnswer([](QDialog *shown) {
+        QVERIFY(qobject_cast<DiskFullDialog *>(shown));
+        shown->accept();
+    });
+    row->quickDownload(2, 720);
+    DiskFullDialog::setFreeSpaceTest([](const QString &) { return true; });
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QCOMPARE(settings.count(), 1);
+}
+
+void TestSearchListItemWd::changeFolderBecomesTheSaveLocation()
+{
+    SearchListItemWd *row = addRow();
+    row->initUiDetail();
+    QTemporaryDir folder;
+    QString offered;
+    SearchListItemWd::setFolderChooser([&](QWidget *, const QString &caption, const QString &start) {
+        offered = caption + QLatin1Char('|') + start;
+        return QString();
+    });
+    auto *change = row->findChild<QPushButton *>(QStringLiteral("searchItemChangeBtn"));
+    const QString before = StoragePath::Instance()->path(false);
+    change->click();
+    QCOMPARE(offered, QStringLiteral("Change saved Folder|") + before);
+    QCOMPARE(StoragePath::Instance()->path(false), before);
+
+    SearchListItemWd::setFolderChooser([&](QWidget *, const QString &, const QString &) { return folder.path(); });
+    change->click();
+    SearchListItemWd::setFolderChooser({});
+    // The row's choice is the save location of every download from now on, so the row keeps no folder of its own.
+    QCOMPARE(StoragePath::Instance()->path(false), folder.path() + QLatin1Char('/'));
+    QCOMPARE(row->saveLocation(), folder.path() + QLatin1Char('/'));
+    QVERIFY(!row->customLocationChosen());
+    QVERIFY(row->customLocation().isEmpty());
+    StoragePath::Instance()->useLocationAndGetId(before);
+}
+
+void TestSearchListItemWd::bannerOnlyOnTheFirstRow()
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("banner.png"));
+    QImage image(600, 60, QImage::Format_RGB32);
+    image.fill(QColor(0x1C, 0x8D, 0xFC));
+    QVERIFY(image.save(picture));
+    auto slot = QSharedPointer<AdItem>::create();
+    slot->bar = QStringLiteral("SearchResultList");
+    slot->x = 48;
+    slot->y = 6;
+    slot->height = 60;
+    slot->newProductBannerUrl = picture;
+    Ad::Instance()->setReadyItem(slot);
+
+    SearchListItemWd *first = addRow();
+    SearchListItemWd *second = addRow();
+    QVERIFY(first->isDetailShowAd());
+    QCOMPARE(first->height(), 114 + 60 + 6);
+    QVERIFY(!second->isDetailShowAd());
+    QCOMPARE(second->height(), 114);
+    TestSupport::saveScreenshot(m_list, QStringLiteral("search_row_banner"));
+
+    // A slot without a new-product banner shows none.
+    auto plain = QSharedPointer<AdItem>::create();
+    plain->bar = QStringLiteral("SearchResultList");
+    Ad::Instance()->setReadyItem(plain);
+    QVERIFY(!first->isDetailShowAd());
+    QCOMPARE(first->height(), 114);
 }
 
 QTEST_MAIN(TestSearchListItemWd)
