@@ -15,6 +15,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchLog.h"
+#include "search/SearchPage.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "web/CefCookiesManage.h"
@@ -103,23 +104,8 @@ int SearchListItemWd::qualityNumber(const QString &quality, int optionType)
 
 bool SearchListItemWd::isTrustedLoginUrl(const QString &loginUrl, const QString &pageUrl)
 {
-    const QUrl login(loginUrl, QUrl::StrictMode);
-    const QString scheme = login.scheme().toLower();
-    if (!login.isValid() || login.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        return false;
-    }
-    const QString loginSite = CefCookiesManage::siteKey(login.host());
-    const QString pageSite = CefCookiesManage::siteKey(QUrl(pageUrl).host());
-    if (loginSite.isEmpty() || pageSite.isEmpty()) {
-        return false;
-    }
-    if (loginSite == pageSite) {
-        return true;
-    }
-    // Some sites log in on another domain of theirs; the engine's own table names it.
-    const QString knownLogin = CefCookiesManage::Instance()->siteLoginUrl(pageSite);
-    return !knownLogin.isEmpty() && CefCookiesManage::siteKey(QUrl(knownLogin).host()) == loginSite;
+    // The same rule as for a search that asks for a login.
+    return SearchPage::isTrustedLoginUrl(loginUrl, pageUrl);
 }
 
 bool SearchListItemWd::diskAllows(const QString &folder)
