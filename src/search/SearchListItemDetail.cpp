@@ -726,22 +726,27 @@ void SearchListItemWd::onAdInfoUpdate()
         return;
     }
     initUiDetail();
-    const int width = slot->width == 0 ? this->width() - slot->x : slot->width;
-    const int height = slot->height;
-    if (QFile::exists(slot->newProductBannerUrl)) {
-        m_detailUi->adPic->setGeometry(slot->x, slot->y, width, height);
-        m_detailUi->adPic->setFixedSize(width, height);
-        m_detailUi->adPic->setScaledContents(true);
-        m_detailUi->adPic->setPixmap(QPixmap(slot->newProductBannerUrl));
-    }
-    m_detailUi->adBlock->setMinimumHeight(height + slot->y);
-    m_detailUi->adBlock->setMaximumHeight(height + slot->y);
+    placeBanner();
     showAd(true);
     if (firstView) {
         GAnalytics::instance()->sendEvent(ad->m_isSearchKeyword
                 ? QStringLiteral("ad_view_search_keywords_result_banner")
                 : QStringLiteral("ad_view_search_url_result_banner"));
     }
+}
+
+void SearchListItemWd::placeBanner()
+{
+    const int width = m_adItem->width == 0 ? this->width() - m_adItem->x : m_adItem->width;
+    const int height = m_adItem->height;
+    if (QFile::exists(m_adItem->newProductBannerUrl)) {
+        m_detailUi->adPic->setGeometry(m_adItem->x, m_adItem->y, width, height);
+        m_detailUi->adPic->setFixedSize(width, height);
+        m_detailUi->adPic->setScaledContents(true);
+        m_detailUi->adPic->setPixmap(QPixmap(m_adItem->newProductBannerUrl));
+    }
+    m_detailUi->adBlock->setMinimumHeight(height + m_adItem->y);
+    m_detailUi->adBlock->setMaximumHeight(height + m_adItem->y);
 }
 
 void SearchListItemWd::onUserInfoUpdate(int)

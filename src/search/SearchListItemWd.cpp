@@ -790,6 +790,9 @@ void SearchListItemWd::resizeEvent(QResizeEvent *event)
     if (m_downloadedMark) {
         m_downloadedMark->move(m_searchItemSnapshot->width() - 20, 0);
     }
+    if (isDetailShowAd() && m_adItem && m_detailUi) {
+        placeBanner();
+    }
     BaseSearchItemObject::resizeEvent(event);
 }
 

@@ -208,6 +208,8 @@ private:
     void elideTitle();
     void showPicture(const QPixmap &picture);
     void setRetryState(bool login);
+    // Places the banner picture; a banner as wide as the row follows the row's width.
+    void placeBanner();
     void showPathLabel(const QString &folder, int width);
     void buildVideoOptions(const QJsonArray &videos, BuildState &state);
     void buildAudioOptions(const QJsonArray &audios, BuildState &state);

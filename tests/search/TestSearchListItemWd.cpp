@@ -948,6 +948,9 @@ void TestSearchListItemWd::bannerOnlyOnTheFirstRow()
     QCOMPARE(first->height(), 114 + 60 + 6);
     QVERIFY(!second->isDetailShowAd());
     QCOMPARE(second->height(), 114);
+    // A banner without a width of its own spans the row from its x.
+    auto *banner = first->findChild<QLabel *>(QStringLiteral("adPic"));
+    QTRY_COMPARE(banner->width(), first->width() - 48);
     TestSupport::saveScreenshot(m_list, QStringLiteral("search_row_banner"));
 
     // A slot without a new-product banner shows none.
