@@ -10,11 +10,11 @@
 #include "search/ListItemPrivateData.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "search/SearchLoadingWd.h"
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
-#include "search/SearchResultRow.h"
 #include "search/SearchTitleWd.h"
 #include "search/SearchTitlesWd.h"
 #include "search/SourceList.h"
@@ -229,7 +229,7 @@ void SearchPage::buildForm()
     m_listWidgetContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listWidgetContainer->setAttribute(Qt::WA_StyledBackground, true);
     m_listWidgetContainer->setStyleSheet(
-        QStringLiteral("QWidget#listWidgetContainer{\nbackground:#fff;\n}") + SearchResultRow::styleSheetText());
+        QStringLiteral("QWidget#listWidgetContainer{\nbackground:#fff;\n}") + SearchListItemWd::styleSheetText());
     layout->addWidget(m_listWidgetContainer, 1);
 
     m_nomoreLabel = new QLabel(this);

@@ -37,10 +37,10 @@ class SearchListNextWd;
 class SearchLoadingWd;
 class SearchNoFound;
 class SearchNoFoundUrl;
-class SearchResultRow;
 class SearchTitleWd;
 class SearchTitlesWd;
 class SourceList;
+class SearchListItemWd;
 class StdLabel;
 class filterWd;
 class StdLoading;
@@ -181,11 +181,11 @@ private:
         const QString &searchType,
         bool isSearchKeyword);
     // Fills the row's common main line from a stored result.
-    SearchResultRow *makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type);
+    SearchListItemWd *makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type);
     // A list entry of the given height, at the end of the current list or at its top.
     QListWidgetItem *addListItem(int height, bool atEnd);
     // The batch state and the tick of a row, as the batch download will see them.
-    void showBatchTick(SearchResultRow *row, const ListItemPrivateData *record);
+    void showBatchTick(SearchListItemWd *row, const ListItemPrivateData *record);
     void placeList();
     // Stops the preview and the parse of the current list's rows before the page shows another list.
     void stopRows();

@@ -6,9 +6,9 @@
 #include "engine/DataManage.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "search/SearchPage.h"
-#include "search/SearchResultRow.h"
 #include "widgets/StdLabel.h"
 
 #include <QLabel>
@@ -39,9 +39,9 @@ QString viewLine(const QJsonObject &result)
 }
 } // namespace
 
-SearchResultRow *SearchPage::makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type)
+SearchListItemWd *SearchPage::makeRow(QListWidgetItem *item, ListItemPrivateData *record, int type)
 {
-    auto *row = new SearchResultRow(type, item, record, this);
+    auto *row = new SearchListItemWd(type, item, record, this);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
     return row;
 }
@@ -58,7 +58,7 @@ QListWidgetItem *SearchPage::addListItem(int height, bool atEnd)
     return item;
 }
 
-void SearchPage::showBatchTick(SearchResultRow *row, const ListItemPrivateData *record)
+void SearchPage::showBatchTick(SearchListItemWd *row, const ListItemPrivateData *record)
 {
     row->setBatchState(!m_batchTitleWd->isHidden());
     // The row shows what the batch download will take: the record's own tick once the user touched it.
@@ -72,13 +72,23 @@ QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
     const int uuid = result.value(QLatin1String("uuid")).toInt();
     QListWidgetItem *item = addListItem(117, atEnd);
     ListItemPrivateData *record = m_currSearchCache->getItemData(uuid);
-    SearchResultRow *row = makeRow(item, record, m_siteType);
+    SearchListItemWd *row = makeRow(item, record, m_siteType);
+    connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
 
     const QString title = result.value(QLatin1String("title")).toString().simplified();
     bool isShort = result.value(QLatin1String("isShort")).toBool();
     if (result.contains(QLatin1String("is_short"))) {
         isShort = result.value(QLatin1String("is_short")).toBool();
+    }
+    if (result.value(QLatin1String("isParsed")).toBool()) {
+        row->setIsParsed(true);
+        row->setFormatNote(result.value(QLatin1String("formatNote")).toString());
+        row->setFileSize(result.value(QLatin1String("fileSize")).toString());
+        row->setExt(result.value(QLatin1String("ext")).toString());
+        if (record) {
+            row->setDownloadInfo(record->downloadInfo);
+        }
     }
     const QString url = result.value(QLatin1String("url")).toString();
     const QString format = Config::Instance() ? Config::Instance()->getSettingDownloadFormat() : QString();
@@ -106,7 +116,7 @@ QListWidgetItem *SearchPage::createInstagramItem(QJsonObject result, bool atEnd)
     const int uuid = result.value(QLatin1String("uuid")).toInt();
     QListWidgetItem *item = addListItem(114, atEnd);
     ListItemPrivateData *record = m_currSearchCache->getItemData(uuid);
-    SearchResultRow *row = makeRow(item, record, Search::SiteInstagram);
+    SearchListItemWd *row = makeRow(item, record, Search::SiteInstagram);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
     row->setUuid(uuid);
     row->setTitle(result.value(QLatin1String("title")).toString().remove(QLatin1Char('\n')));
@@ -139,16 +149,19 @@ void SearchPage::parseOnlyOneItem(const QString &response)
     m_currSearchCache->keepRecord(record);
 
     QListWidgetItem *item = addListItem(117, true);
-    SearchResultRow *row = makeRow(item, record, m_siteType);
+    SearchListItemWd *row = makeRow(item, record, m_siteType);
     m_currListWidget->setItemWidget(item, row);
     m_currListWidget->show();
     m_listWidgetContainer->show();
 
+    connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
     row->setUuid(s_singleItemUuid);
     --s_singleItemUuid;
     row->setBatchState(false);
     row->setWebview(m_itemParam);
     row->setPlayer(info.value(QLatin1String("player")).toString());
+    // The answer of a single page already carries its download options.
+    row->setParseResult(response);
     row->setRow(1);
     row->setTitle(title);
     row->setUrl(url);

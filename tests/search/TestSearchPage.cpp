@@ -9,11 +9,11 @@
 #include "search/ListItemPrivateData.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
 #include "search/SearchPage.h"
-#include "search/SearchResultRow.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -139,7 +139,7 @@ private:
         int datetime = 0,
         const QString &searchType = QStringLiteral("Videos"),
         int site = Search::SiteYouTube);
-    QList<SearchResultRow *> rows() const;
+    QList<SearchListItemWd *> rows() const;
 
     std::unique_ptr<AppObjects> m_objects;
     SearchPage *m_page = nullptr;
@@ -193,12 +193,12 @@ void TestSearchPage::answer(
         true, datetime, site, httpcode, response, searchType, kKeywordUrl, requestId);
 }
 
-QList<SearchResultRow *> TestSearchPage::rows() const
+QList<SearchListItemWd *> TestSearchPage::rows() const
 {
-    QList<SearchResultRow *> result;
+    QList<SearchListItemWd *> result;
     QListWidget *list = m_page->currentList();
     for (int i = 0; list && i < list->count(); ++i) {
-        result << qobject_cast<SearchResultRow *>(list->itemWidget(list->item(i)));
+        result << qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(i)));
     }
     return result;
 }
@@ -266,7 +266,7 @@ void TestSearchPage::intake()
     }
     if (panel == QLatin1String("list")) {
         QVERIFY(!container->isHidden());
-        const QList<SearchResultRow *> shown = rows();
+        const QList<SearchListItemWd *> shown = rows();
         QCOMPARE(shown.first()->rowText(), QStringLiteral("01"));
         QCOMPARE(shown.first()->titleText(), QStringLiteral("r result 1"));
         QCOMPARE(shown.first()->viewText(), QStringLiteral("Someone - 1001 views - 2024-01-02"));
@@ -307,7 +307,7 @@ void TestSearchPage::singleResultsCountDown()
     QVERIFY(first <= -2);
     answer(announce(), singleAnswer(QStringLiteral("  One   video ")));
     QCOMPARE(rows().size(), 1);
-    SearchResultRow *row = rows().first();
+    SearchListItemWd *row = rows().first();
     QCOMPARE(row->uuid(), first);
     QCOMPARE(row->rowText(), QStringLiteral("01"));
     QCOMPARE(row->titleText(), QStringLiteral("One video"));
@@ -366,7 +366,7 @@ void TestSearchPage::liveRowWindowBothWays()
     QCOMPARE(rows().size(), 20);
     QCOMPARE(rows().first()->row(), 981);
     QCOMPARE(rows().last()->row(), 1000);
-    QCOMPARE(m_page->findChildren<SearchResultRow *>().size(), 20);
+    QCOMPARE(m_page->findChildren<SearchListItemWd *>().size(), 20);
 
     // At the end the next page is asked for once; further ends ask nothing until it answers.
     QSignalSpy requests(Search::Instance(), &Search::sToSource);
@@ -385,7 +385,7 @@ void TestSearchPage::liveRowWindowBothWays()
     QCOMPARE(rows().size(), 20);
     QCOMPARE(rows().first()->row(), 1);
     QCOMPARE(rows().last()->row(), 20);
-    QCOMPARE(m_page->findChildren<SearchResultRow *>().size(), 20);
+    QCOMPARE(m_page->findChildren<SearchListItemWd *>().size(), 20);
     // Rows built again find their records.
     QCOMPARE(rows().first()->itemData(), m_page->currentCache()->getItemData(rows().first()->uuid()));
 }
@@ -397,7 +397,7 @@ void TestSearchPage::storeReleasesRecordsOverFiftySearches()
     for (int search = 1; search <= 50; ++search) {
         answer(announce(), listAnswer(1000, QString(), QStringLiteral("s%1_").arg(search)));
         QCOMPARE(m_page->currentCache()->getItemCnt(), 1000);
-        for (const SearchResultRow *row : rows()) {
+        for (const SearchListItemWd *row : rows()) {
             earlier << row->itemData();
         }
         flushDeletes();
@@ -408,7 +408,7 @@ void TestSearchPage::storeReleasesRecordsOverFiftySearches()
     flushDeletes();
     // Only the last search's records and rows remain.
     QCOMPARE(m_page->currentCache()->recordCount(), 1000);
-    QCOMPARE(m_page->findChildren<SearchResultRow *>().size(), 20);
+    QCOMPARE(m_page->findChildren<SearchListItemWd *>().size(), 20);
     int alive = 0;
     for (const auto &record : qAsConst(earlier)) {
         alive += record.isNull() ? 0 : 1;
@@ -544,7 +544,7 @@ void TestSearchPage::hostileTitlesStayText()
         {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), items}}}};
     answer(announce(), QString::fromUtf8(QJsonDocument(response).toJson(QJsonDocument::Compact)));
 
-    const QList<SearchResultRow *> shown = rows();
+    const QList<SearchListItemWd *> shown = rows();
     QCOMPARE(shown.size(), 5);
     auto *title = shown.at(0)->findChild<QLabel *>(QStringLiteral("searchItemTitle"));
     QCOMPARE(title->textFormat(), Qt::PlainText);

@@ -14,10 +14,10 @@
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "search/SearchCache.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchNoFound.h"
 #include "search/SearchPage.h"
 #include "search/SearchPages.h"
-#include "search/SearchResultRow.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/HttpTestServer.h"
 #include "support/Screenshots.h"
@@ -124,7 +124,7 @@ void TestSearchRoad::keywordToRowsToNextPageToNoResult()
     QTRY_COMPARE_WITH_TIMEOUT(youtube->currentCache() ? youtube->currentCache()->getItemCnt() : 0, 20, 60000);
     QListWidget *list = youtube->currentList();
     QCOMPARE(list->count(), 20);
-    auto *first = qobject_cast<SearchResultRow *>(list->itemWidget(list->item(0)));
+    auto *first = qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(0)));
     QVERIFY(first);
     QCOMPARE(first->rowText(), QStringLiteral("01"));
     QCOMPARE(first->titleText(), QStringLiteral("found entry 1"));
@@ -149,7 +149,7 @@ void TestSearchRoad::keywordToRowsToNextPageToNoResult()
     QApplication::sendEvent(list->viewport(), &wheel);
     QTRY_COMPARE_WITH_TIMEOUT(youtube->currentCache()->getItemCnt(), 40, 60000);
     QCOMPARE(list->count(), 21);
-    auto *last = qobject_cast<SearchResultRow *>(list->itemWidget(list->item(list->count() - 1)));
+    auto *last = qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(list->count() - 1)));
     QCOMPARE(last->titleText(), QStringLiteral("found entry 21"));
     QCOMPARE(last->row(), 21);
 
