@@ -90,17 +90,17 @@ QString AppUrl::oemApiServer() const
 
 QString AppUrl::downloadPage() const
 {
-    return text_of("downloadPageMac");
+    return text_of("downloadPageLinux");
 }
 
 QString AppUrl::downloadFileUrl() const
 {
-    return text_of("downloadFileUrlMac");
+    return text_of("downloadFileUrlLinux");
 }
 
 QString AppUrl::upgradeJson() const
 {
-    return text_of("upgradeJsonMac");
+    return text_of("upgradeJsonLinux");
 }
 
 QString AppUrl::productPageUrl() const

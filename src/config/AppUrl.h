@@ -22,6 +22,8 @@ public:
     QString pageServer() const;
     QString oemJsServer() const;
     QString oemApiServer() const;
+    // The Linux entries of the table: the manual download page, the package path and the update manifest path
+    // ("downloadPageLinux", "downloadFileUrlLinux", "upgradeJsonLinux").
     QString downloadPage() const;
     QString downloadFileUrl() const;
     QString upgradeJson() const;

@@ -60,6 +60,11 @@ QString EditionSettings::geolocationOrigin()
     return originFromEnvironment("KORVANE_GEOLOCATION_ORIGIN", KORVANE_GEOLOCATION_ORIGIN);
 }
 
+QString EditionSettings::packageOrigin()
+{
+    return originFromEnvironment("KORVANE_PACKAGE_ORIGIN", KORVANE_PACKAGE_ORIGIN);
+}
+
 QByteArray EditionSettings::clientConfigKey()
 {
     return QByteArrayLiteral(KORVANE_CLIENT_CONFIG_KEY);

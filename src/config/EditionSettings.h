@@ -12,6 +12,7 @@
 //   KORVANE_WEBAPP_ORIGIN          web application that serves the in-app pages and the update manifest
 //   KORVANE_CONFIG_SERVICE_ORIGIN  remote client configuration service
 //   KORVANE_GEOLOCATION_ORIGIN     IP-geolocation service
+//   KORVANE_PACKAGE_ORIGIN         download host of the update package
 // An origin is a scheme and host (and a port where needed) without a trailing "/". The keys cannot be replaced
 // at run time.
 
@@ -34,6 +35,8 @@ public:
     static bool isRealServiceOrigin(const QString &origin);
     static QString configServiceOrigin();
     static QString geolocationOrigin();
+    // The fixed download host of the update package, to which the URL table's package path is appended.
+    static QString packageOrigin();
 
     // AES-256-CBC key text (64 characters, used as bytes; the cipher takes the first 32) and the 16-byte
     // initialisation vector with which the configuration service enciphers its replies.

@@ -696,7 +696,7 @@ QString CefBridge::getUrl(int code)
     case PAGE_HELP:
         return userBase + QStringLiteral("/#/help-exe") + query;
     case PAGE_UPDATE_MANIFEST:
-        return QStringLiteral("%1/download-software/updates/%2-mac.json")
+        return QStringLiteral("%1/download-software/updates/%2-linux.json")
             .arg(AppUrl::Instance()->jsServer(), AppInfo::Instance()->appFileName());
     case PAGE_PRODUCTS:
         return AppUrl::Instance()->useOemSitePage() ? QString() : AppUrl::Instance()->productPageUrl() + query;

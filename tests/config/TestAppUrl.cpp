@@ -168,9 +168,9 @@ void TestAppUrl::editionValues()
     const AppUrl *urls = AppUrl::Instance();
     QCOMPARE(urls->about(), QStringLiteral("/"));
     QCOMPARE(urls->productPage(), QStringLiteral("/youtube-downloader/"));
-    QCOMPARE(urls->downloadPage(), QStringLiteral("/download/youtube-downloader-for-mac"));
-    QCOMPARE(urls->downloadFileUrl(), QStringLiteral("/download-software/korvane-mac.dmg"));
-    QCOMPARE(urls->upgradeJson(), QStringLiteral("/download-software/updates/korvane-mac.json"));
+    QCOMPARE(urls->downloadPage(), QStringLiteral("/download/youtube-downloader-for-linux"));
+    QCOMPARE(urls->downloadFileUrl(), QStringLiteral("/download-software/korvane_amd64.deb"));
+    QCOMPARE(urls->upgradeJson(), QStringLiteral("/download-software/updates/korvane-linux.json"));
     QCOMPARE(urls->jsServerDirectory(), QStringLiteral("/client-korvane/11.0.0"));
     // The site browser's default page and the products page are pages the program ships.
     QCOMPARE(urls->sitesDefaultUrl(), QStringLiteral("korvane://app/client-korvane/11.0.0/download2/#/index"));

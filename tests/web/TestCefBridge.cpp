@@ -553,7 +553,7 @@ void TestCefBridge::getUrl_data()
     QTest::newRow("help") << 19 << client + QStringLiteral("/user2/#/help-exe") << true;
     QTest::newRow("update manifest") << 512
                                      << QStringLiteral("https://app.example.test/download-software/updates/"
-                                                       "KorvaneSetup-mac.json")
+                                                       "KorvaneSetup-linux.json")
                                      << false;
     QTest::newRow("products") << 0x2000 << QStringLiteral("https://app.example.test/products") << true;
     QTest::newRow("all playlists") << 0x4000 << client + QStringLiteral("/download2/#/playlist-all?type=all") << false;
