@@ -289,7 +289,7 @@ void MainWindow::connectSignals()
     initSysMenu();
     connect(Upgrade::Instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
 
-    Upgrade::Instance()->m_pMainWindow = this;
+    Upgrade::Instance()->m_pParentWidget = this;
     QTimer::singleShot(kUpdateCheckDelayMs, this, [this] {
         if (m_bCheckUpdated) {
             return;

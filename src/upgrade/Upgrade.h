@@ -1,10 +1,22 @@
 #pragma once
 
-// The update checker: one process-wide object. This version knows the running version and whether update
-// evaluation is suspended; fetching and evaluating the manifest replaces it.
+// The update checker, one process-wide object: downloads this edition's update manifest through the media engine,
+// decides whether a newer version exists for this system and announces the outcome; it also drives the small check
+// dialog of checks started from the application's pages, and keeps the busy flag of the update windows.
+//
+// Where the manifest may come from: the web application's origin and the URL table's manifest path, refused unless
+// it is https (plain http only to a loopback host), so a default build, whose pages ship with the program, asks no
+// one and a manual check answers "Update check failed". Every check ends in exactly one outcome signal.
+//
+// GUI thread only; the engine's download signals reach the slots queued.
+
+#include "upgrade/CheckUpdateDlg.h"
+#include "upgrade/UpgradeManifestJson.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QWidget;
 
@@ -16,31 +28,84 @@ class Upgrade final : public QObject
 public:
     static Upgrade *Instance();
 
-    QString getVersion() const;
-    // No update manifest address is configured in this build: nothing is fetched and no update is announced.
-    void checkUpdate(bool showDialog);
-    QString getUpdateVersion() const { return m_updateVersion; }
-    QString getUpdateRemark() const { return m_updateRemark; }
+    // Starts a check; `manual` shows its progress and answer in the check dialog.
+    void checkUpdate(bool manual);
+    // Reads and evaluates the downloaded manifest.
+    void fetchUpgradeFile();
+    // True when the last manifest's version is later than `version`.
+    bool isNeedUpdate(const QString &version) const;
+    // True when this system satisfies the last manifest's lowest system version (always on Linux, whose system
+    // version is empty).
     bool isNeedUpdateByOs() const;
-    // True while the package download window exists (this build has no update-failure dialog).
-    static bool isUpgrading();
+
+    QString getVersion() const;
+    QString getUpdateDatetime() const;
+    QString getUpdateVersion() const { return m_manifest.version; }
+    QString getUpdateRemark() const { return m_manifest.remark; }
+    QString getUpdatetime() const { return m_manifest.date; }
+    // The last manifest read, with its package digest and size.
+    const UpgradeManifestJson &manifest() const { return m_manifest; }
+
+    // The manifest's address, and the local copy.
+    static QString manifestUrl();
+    static QString manifestPath();
 
     // Suspends (true) or resumes (false) the evaluation of a downloaded manifest. Each true is matched by one
     // false, so a second guide closing after the first does not resume it early.
     void setIsDisableUpdate(bool disable);
     bool isDisableUpdate() const { return m_disableCount > 0; }
 
+    // The busy flag of the update windows: true while a package download window or an update-failure dialog
+    // exists. Each window sets it when made and clears it when gone.
+    static void setIsUpgrading(bool upgrading);
+    static bool isUpgrading();
+
+    // The manifest download's time limit (10000 ms) and the pause before the evaluation (1000 ms); tests shorten
+    // them.
+    void setTimings(int timeoutMs, int evaluateDelayMs);
+    CheckUpdateDlg *checkUpdateDlg() const { return m_pCheckUpdateDlg; }
+    // True while a check waits for its manifest.
+    bool isChecking() const { return m_timer.isActive(); }
+
     bool m_bForceUpdate = false;
-    QWidget *m_pMainWindow = nullptr;
+    // Parent of the check dialog; the main window stores itself here.
+    QWidget *m_pParentWidget = nullptr;
 
 signals:
+    void sCloseUpgradeCheck();
     void sNeedUpgrade();
+    void sNotNeedUpgrade(bool unsupportOs, QString onlineVersion);
+    void sUpgrade404(int retCode);
+
+public slots:
+    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
+    void onDownloadOperateState(int callbackId, int operatecode);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onCancelChekcUpdate();
+    void onDownloading(int callbackId,
+        int threadbits,
+        int threadIdx,
+        qint64 totoalSize,
+        qint64 threadBlocksize,
+        qint64 downloadedSize,
+        int downloadSpeed);
+    void onNetworkTimerout();
 
 private:
     Upgrade();
 
-    QString m_updateVersion;
-    QString m_updateRemark;
-    QString m_osVersion;
+    // Ends the running check as failed: one sUpgrade404, the time-out stopped, the download cancelled and the
+    // check dialog closed.
+    void failCheck();
+    void closeCheckDialog();
+
+    QPointer<CheckUpdateDlg> m_pCheckUpdateDlg;
+    bool m_bManualCheck = false;
+    int m_callbackId = -1;
+    UpgradeManifestJson m_manifest;
     int m_disableCount = 0;
+    int m_timeoutMs = 10000;
+    int m_evaluateDelayMs = 1000;
+    int m_checkGeneration = 0; // tells a delayed evaluation or refusal whether its check is still the current one
+    QTimer m_timer;
 };

@@ -1,34 +1,97 @@
 #include "upgrade/Upgrade10Dlg.h"
 
-#include <QDialogButtonBox>
+#include "upgrade/UpgradeDialogParts.h"
+#include "upgrade/UpgradeProgress10Dlg.h"
+#include "widgets/StdLabel.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
 
 Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     : QDialog(parent)
-    , m_version(new QLabel(this))
-    , m_remark(new QLabel(this))
 {
     setObjectName(QStringLiteral("Upgrade10Dlg"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("New version available"), this));
-    m_version->setTextFormat(Qt::PlainText);
-    m_remark->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_version);
-    layout->addWidget(m_remark);
-    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("closeButtons"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    setWindowTitle(tr("Update"));
+    setFixedSize(459, 506);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_dialog_bg.png"));
+    layout->addWidget(widget);
+
+    auto *label = new QLabel(tr("Update Available"), widget);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(32, 169, 390, 25);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("\nfont-size: 24px;\nfont-family: \"Open Sans Semibold\";\nfont-weight: 600;\ncolor: #000000;"));
+    m_versionText = UpgradeDialogParts::makeTextView(widget,
+        QStringLiteral("versionText"),
+        QRect(32, 213, 390, 50),
+        QStringLiteral("font-size: 14px; font-family: \"Open Sans Semibold\"; font-weight: 600; color: black;"));
+    m_releaseNotesText = UpgradeDialogParts::makeTextView(widget,
+        QStringLiteral("releaseNotesText"),
+        QRect(32, 265, 390, 112),
+        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; font-weight: 400; color: #585858;"));
+    StdLabel *cancel = UpgradeDialogParts::makeLabelButton(
+        widget, QStringLiteral("cancelBtnLabel"), QRect(46, 400, 170, 48), UpgradeDialogParts::greyButtonStyle());
+    cancel->setText(tr("Not Now"));
+    StdLabel *update = UpgradeDialogParts::makeLabelButton(
+        widget, QStringLiteral("updateBtnLabel"), QRect(247, 400, 170, 48), UpgradeDialogParts::blueButtonStyle());
+    update->setText(tr("Update"));
+    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("white_x.png"), 39, 52);
+
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(update, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);
 }
 
 void Upgrade10Dlg::setVersion(const QString &version)
 {
-    m_version->setText(version);
+    m_versionText->setPlainText(tr("A new version %1 is available. Would you like to update now?").arg(version));
+    m_versionText->setAlignment(Qt::AlignCenter);
 }
 
 void Upgrade10Dlg::setRemark(const QString &remark)
 {
-    m_remark->setText(remark);
+    UpgradeDialogParts::setReleaseNotes(m_releaseNotesText, remark);
+}
+
+void Upgrade10Dlg::onCloseClicked()
+{
+    close();
+}
+
+void Upgrade10Dlg::onUpdateClicked()
+{
+    hide();
+    // The download window lives on by itself (it deletes itself when closed) after this notice is gone.
+    auto *progress = new UpgradeProgress10Dlg(nullptr);
+    progress->showMinimized();
+    progress->showNormal();
+    progress->raise();
+    progress->show();
+    close();
+}
+
+void Upgrade10Dlg::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.press(this, event);
+    QDialog::mousePressEvent(event);
+}
+
+void Upgrade10Dlg::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_drag.release();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void Upgrade10Dlg::mouseMoveEvent(QMouseEvent *event)
+{
+    m_drag.move(this, event);
+    QDialog::mouseMoveEvent(event);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-// The optional-update dialog: the new version and its notes. This version only holds and shows the texts; the update
-// dialogs replace it.
+// The notices of an available update that the main window shows: the optional one (version, release notes, "Not
+// Now" and "Update", which opens the package download window) and the forced one (release notes and "Update",
+// which runs the forced package download; it cannot be closed or escaped, and its cross asks whether to quit).
+
+#include "upgrade/UpgradeWindowDrag.h"
 
 #include <QDialog>
-#include <QString>
 
-class QLabel;
+class QPushButton;
+class QTextBrowser;
+class StdLabel;
 
 class Upgrade10Dlg final : public QDialog
 {
@@ -19,7 +23,17 @@ public:
     void setVersion(const QString &version);
     void setRemark(const QString &remark);
 
+public slots:
+    void onUpdateClicked();
+    void onCloseClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
-    QLabel *m_version;
-    QLabel *m_remark;
+    QTextBrowser *m_versionText;
+    QTextBrowser *m_releaseNotesText;
+    UpgradeWindowDrag m_drag;
 };

@@ -1,23 +1,55 @@
 #include "upgrade/UpgradeForce10Dlg.h"
 
-#include <QDialogButtonBox>
+#include "config/AppInfo.h"
+#include "data/Config.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/StdMessageBox.h"
+#include "upgrade/UpgradeDialogParts.h"
+#include "upgrade/UpgradeProgressForce10Dlg.h"
+#include "widgets/StdLabel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
 
 UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     : QDialog(parent)
-    , m_remark(new QLabel(this))
 {
     setObjectName(QStringLiteral("UpgradeForce10Dlg"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("An update must be installed"), this));
-    m_remark->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_remark);
-    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("closeButtons"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    setWindowTitle(tr("Upgrade Dialog"));
+    setFixedSize(459, 506);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_dialog_bg.png"));
+    layout->addWidget(widget);
+
+    auto *label = new QLabel(tr("Update Required"), widget);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(32, 169, 390, 30);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("\nfont-size: 24px;\nfont-family: \"Open Sans Semibold\";\nfont-weight: 600;\ncolor: #000000;"));
+    QTextBrowser *text = UpgradeDialogParts::makeTextView(
+        widget, QStringLiteral("textBrowser"), QRect(38, 213, 380, 51), QStringLiteral("font-size: 14px;"));
+    text->setHtml(tr("<p align=\"center\">You are using an outdated version. Please update now to continue. It only "
+                     "takes a few moments.</p>"));
+    m_releaseNotesText = UpgradeDialogParts::makeTextView(widget,
+        QStringLiteral("releaseNotesText"),
+        QRect(38, 265, 380, 112),
+        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; font-weight: 400; color: #585858;"));
+    StdLabel *update = UpgradeDialogParts::makeLabelButton(
+        widget, QStringLiteral("updateBtnLabel"), QRect(100, 400, 260, 48), UpgradeDialogParts::blueButtonStyle());
+    update->setText(tr("Update"));
+    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("white_x.png"), 39, 52);
+
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(update, &StdLabel::sClicked, this, &UpgradeForce10Dlg::onUpdateClicked);
+    connect(closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
 }
 
 void UpgradeForce10Dlg::setVersion(const QString &version)
@@ -27,5 +59,68 @@ void UpgradeForce10Dlg::setVersion(const QString &version)
 
 void UpgradeForce10Dlg::setRemark(const QString &remark)
 {
-    m_remark->setText(remark);
+    UpgradeDialogParts::setReleaseNotes(m_releaseNotesText, remark);
+}
+
+bool UpgradeForce10Dlg::askExit(QWidget *parent)
+{
+    StdMessageBox box(parent);
+    box.setMsgText(
+        tr("Exit will close %1 and stop update. \nAre you sure you want to exit?").arg(AppInfo::Instance()->appName()));
+    box.setDeleteBtnText(tr("NO"));
+    box.setCancelBtnText(tr("YES"));
+    if (DialogRunner::exec(&box) == QDialog::Accepted) {
+        return false;
+    }
+    Config::Instance()->killApp();
+    return true;
+}
+
+void UpgradeForce10Dlg::onUpdateClicked()
+{
+    hide();
+    UpgradeProgressForce10Dlg progress(this);
+    DialogRunner::exec(&progress);
+    close();
+}
+
+void UpgradeForce10Dlg::onCloseClicked()
+{
+    if (askExit(this)) {
+        // The application is quitting: this notice may go now.
+        m_bExiting = true;
+        close();
+    }
+}
+
+void UpgradeForce10Dlg::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void UpgradeForce10Dlg::closeEvent(QCloseEvent *event)
+{
+    if (m_bExiting) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void UpgradeForce10Dlg::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.press(this, event);
+    QDialog::mousePressEvent(event);
+}
+
+void UpgradeForce10Dlg::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_drag.release();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void UpgradeForce10Dlg::mouseMoveEvent(QMouseEvent *event)
+{
+    m_drag.move(this, event);
+    QDialog::mouseMoveEvent(event);
 }

@@ -21,12 +21,12 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "mainwindow/PlaylistBox.h"
 #include "setting/SettingDialog.h"
+#include "support/HttpTestServer.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/Upgrade10Dlg.h"
 #include "upgrade/UpgradeChecking.h"
-#include "upgrade/UpgradeForce10Dlg.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
 
 #include <QAbstractButton>
@@ -58,10 +58,17 @@ private slots:
 private:
     std::unique_ptr<AppObjects> m_objects;
     std::unique_ptr<QWidget> m_mainWindow;
+    // An update service that never answers, so the update check window stays open while it is closed by hand.
+    TestSupport::HttpTestServer m_silentUpdates;
 };
 
 void TestClosableWindows::initTestCase()
 {
+    TestSupport::HttpResponse silent;
+    silent.neverReply = true;
+    m_silentUpdates.setFallback([silent](const TestSupport::HttpRequest &) { return silent; });
+    QVERIFY(m_silentUpdates.start());
+    qputenv("KORVANE_WEBAPP_ORIGIN", m_silentUpdates.url().toString(QUrl::StripTrailingSlash).toUtf8());
     m_objects = std::make_unique<AppObjects>(
         std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
     QVERIFY(InitSkin());
@@ -99,14 +106,14 @@ void TestClosableWindows::closedByItsOwnButton_data()
         "set password", [](QWidget *w) { return new ActivateAccountWindow(w); }, QString());
     row(
         "change default password", [](QWidget *w) { return new ChangeDefaultPasswordWindow(w); }, QString());
+    // The forced update notice is left out on purpose: it closes only by quitting the application
+    // (tests/upgrade/TestUpgradeDialogs.cpp).
     row(
-        "update available", [](QWidget *w) { return new Upgrade10Dlg(w); }, QString());
+        "update available", [](QWidget *w) { return new Upgrade10Dlg(w); }, QStringLiteral("closeBtn"));
     row(
-        "forced update", [](QWidget *) { return new UpgradeForce10Dlg(nullptr); }, QString());
+        "update download", [](QWidget *w) { return new UpgradeProgress10Dlg(w); }, QStringLiteral("closeBtn"));
     row(
-        "update download", [](QWidget *w) { return new UpgradeProgress10Dlg(w); }, QString());
-    row(
-        "update check", [](QWidget *w) { return new UpgradeChecking(0, w); }, QStringLiteral("upgrade_checking_close"));
+        "update check", [](QWidget *w) { return new UpgradeChecking(0, w); }, QStringLiteral("closeBtn"));
     row(
         "settings", [](QWidget *w) { return new SettingDialog(w); }, QStringLiteral("setting_close"));
     row(

@@ -1,0 +1,51 @@
+#pragma once
+
+// The pieces the update windows share: the picture panel they are drawn on, the close cross, the round label
+// buttons, the release-notes view, and the "Click here to download >" link to the manual download page.
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextBrowser;
+class QWidget;
+class StdLabel;
+
+namespace UpgradeDialogParts
+{
+
+// The blue and the grey round label buttons (the grey one with text of `fontPx` pixels).
+QString blueButtonStyle();
+QString greyButtonStyle(int fontPx = 20);
+
+// A widget named "widget" that fills `host` and carries the picture ":/image/<image>".
+QWidget *makeBackground(QWidget *host, const QString &image);
+// An 18 x 18 cross button named "closeBtn" at `x`, `y` with the picture ":/image/<image>".
+QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y);
+// A label button with the pointing hand, centred text that wraps, at the given place.
+StdLabel *makeLabelButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &style);
+// A borderless text view; network text in it never navigates (links are not followed).
+QTextBrowser *makeTextView(QWidget *parent, const QString &name, const QRect &geometry, const QString &style);
+// Release notes: formatted when they look like HTML, else shown as they are.
+void setReleaseNotes(QTextBrowser *view, const QString &remark);
+
+// The form the two package download windows share, drawn on `host`: title, text, the manual download link, the
+// bar with its percentage and "Failed", and the cross.
+struct DownloadForm {
+    QWidget *widget = nullptr;
+    QPushButton *clickHereDownloadBtn = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *progressLabel = nullptr;
+    QLabel *failedLabel = nullptr;
+    QPushButton *closeBtn = nullptr;
+};
+DownloadForm makeDownloadForm(QWidget *host);
+void showProgress(const DownloadForm &form, int percent);
+
+// The manual download page: the partner's product page in partner mode (system browser or built-in site browser,
+// as the URL table says), else the product website's download page in the system browser.
+void openManualDownloadPage();
+
+} // namespace UpgradeDialogParts
