@@ -17,7 +17,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     setFixedSize(459, 506);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_dialog_bg.png"));
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     layout->addWidget(widget);
 
     auto *label = new QLabel(tr("Update Available"), widget);
@@ -40,7 +40,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     StdLabel *update = UpgradeDialogParts::makeLabelButton(
         widget, QStringLiteral("updateBtnLabel"), QRect(247, 400, 170, 48), UpgradeDialogParts::blueButtonStyle());
     update->setText(tr("Update"));
-    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("white_x.png"), 39, 52);
+    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral(":/image/white_x.png"), 39, 52);
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
@@ -69,6 +69,12 @@ void Upgrade10Dlg::onCloseClicked()
 void Upgrade10Dlg::onUpdateClicked()
 {
     hide();
+    // One package download at a time: a notice from a later check brings the running one forward.
+    if (UpgradeProgress10Dlg *running = UpgradeProgress10Dlg::Instance()) {
+        running->goToFront();
+        close();
+        return;
+    }
     // The download window lives on by itself (it deletes itself when closed) after this notice is gone.
     auto *progress = new UpgradeProgress10Dlg(nullptr);
     progress->showMinimized();

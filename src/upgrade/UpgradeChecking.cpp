@@ -21,7 +21,7 @@ UpgradeChecking::UpgradeChecking(int closeOnly, QWidget *parent)
     setFixedSize(449, 264);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_bg.png"));
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_bg.png"));
     layout->addWidget(widget);
 
     auto *label = new QLabel(tr("Checking for updates..."), widget);
@@ -40,7 +40,7 @@ UpgradeChecking::UpgradeChecking(int closeOnly, QWidget *parent)
     m_cancelBtn->setCursor(Qt::PointingHandCursor);
     m_cancelBtn->setStyleSheet(QStringLiteral("QPushButton{background:#C6C6C6;border:0px;border-radius:24px;font-size: "
                                               "18px;color: #FFFFFF;font-weight: 600;}"));
-    m_closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("upgrade_black_x.png"), 37, 30);
+    m_closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral(":/image/upgrade_black_x.png"), 37, 30);
 
     setWindowTitle(tr("Check for Updates"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

@@ -38,7 +38,7 @@ QWidget *makeBackground(QWidget *host, const QString &image)
     auto *widget = new QWidget(host);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("QWidget#widget\n{\n\tbackground-image: url(:/image/%1);\n}").arg(image));
+    widget->setStyleSheet(QStringLiteral("QWidget#widget\n{\n\tbackground-image: url(%1);\n}").arg(image));
     return widget;
 }
 
@@ -48,7 +48,7 @@ QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y
     button->setObjectName(QStringLiteral("closeBtn"));
     button->setFixedSize(18, 18);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/%1);").arg(image));
+    button->setStyleSheet(QStringLiteral("border: 0;\nimage: url(%1);").arg(image));
     button->move(x, y);
     button->raise();
     return button;
@@ -91,7 +91,7 @@ void setReleaseNotes(QTextBrowser *view, const QString &remark)
 DownloadForm makeDownloadForm(QWidget *host)
 {
     DownloadForm form;
-    form.widget = makeBackground(host, QStringLiteral("upgrade_dialog_bg.png"));
+    form.widget = makeBackground(host, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     auto *label = new QLabel(QCoreApplication::translate("UpgradeProgress10Dlg", "Downloading Updates"), form.widget);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(32, 173, 390, 34);
@@ -145,7 +145,7 @@ DownloadForm makeDownloadForm(QWidget *host)
             "#EBEBEB; text-align: center; }QProgressBar#progressBar::chunk{ background-color: %1; "
             "border-radius: 3px; border: none;}")
               .arg(accent));
-    form.closeBtn = makeCloseButton(form.widget, QStringLiteral("white_x.png"), 39, 52);
+    form.closeBtn = makeCloseButton(form.widget, QStringLiteral(":/image/white_x.png"), 39, 52);
     return form;
 }
 

@@ -20,9 +20,9 @@ namespace UpgradeDialogParts
 QString blueButtonStyle();
 QString greyButtonStyle(int fontPx = 20);
 
-// A widget named "widget" that fills `host` and carries the picture ":/image/<image>".
+// A widget named "widget" that fills `host` and carries the picture `image` (a resource name).
 QWidget *makeBackground(QWidget *host, const QString &image);
-// An 18 x 18 cross button named "closeBtn" at `x`, `y` with the picture ":/image/<image>".
+// An 18 x 18 cross button named "closeBtn" at `x`, `y` with the picture `image` (a resource name).
 QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y);
 // A label button with the pointing hand, centred text that wraps, at the given place.
 StdLabel *makeLabelButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &style);

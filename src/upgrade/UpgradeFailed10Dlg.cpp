@@ -15,7 +15,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     setObjectName(QStringLiteral("UpgradeFailed10Dlg"));
     setWindowTitle(tr("Update"));
     setFixedSize(459, 510);
-    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_dialog_bg.png"));
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     widget->setGeometry(0, 0, 454, 500);
 
     auto *label = new QLabel(tr("Update check failed"), widget);
@@ -42,7 +42,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
                 QStringLiteral("white"),
                 QStringLiteral("rgba(28, 141, 252, 0.7)")));
     m_okBtnLabel->setText(tr("OK"));
-    m_closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("white_x.png"), 39, 52);
+    m_closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral(":/image/white_x.png"), 39, 52);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -23,7 +23,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     setFixedSize(459, 506);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral("upgrade_dialog_bg.png"));
+    QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     layout->addWidget(widget);
 
     auto *label = new QLabel(tr("Update Required"), widget);
@@ -43,7 +43,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     StdLabel *update = UpgradeDialogParts::makeLabelButton(
         widget, QStringLiteral("updateBtnLabel"), QRect(100, 400, 260, 48), UpgradeDialogParts::blueButtonStyle());
     update->setText(tr("Update"));
-    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral("white_x.png"), 39, 52);
+    QPushButton *closeBtn = UpgradeDialogParts::makeCloseButton(widget, QStringLiteral(":/image/white_x.png"), 39, 52);
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

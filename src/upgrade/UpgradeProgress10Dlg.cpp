@@ -195,11 +195,13 @@ void UpgradeProgress10Dlg::onTimerTopMostTimeOut()
         return;
     }
     // Changing the flags hides the window; it comes back unless the user sent it to the background, so that it
-    // does not vanish when another window takes the focus.
+    // does not vanish when another window takes the focus, and without taking the focus back from that window.
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if ((wasVisible || onTop) && !m_bInBackground) {
+        setAttribute(Qt::WA_ShowWithoutActivating, !onTop);
         showNormal();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
 }
 

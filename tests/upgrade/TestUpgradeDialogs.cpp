@@ -214,6 +214,14 @@ void TestUpgradeDialogs::optionalNotice()
     QPointer<UpgradeProgress10Dlg> progress = UpgradeProgress10Dlg::Instance();
     QVERIFY(progress);
     QVERIFY(Upgrade::isUpgrading());
+    const int downloads = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
+
+    // A notice from a later check (a page's check still runs) brings that window forward instead of a second one.
+    Upgrade10Dlg later(nullptr);
+    later.show();
+    click(later.findChild<StdLabel *>(QStringLiteral("updateBtnLabel")));
+    QCOMPARE(UpgradeProgress10Dlg::Instance(), progress.data());
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads);
     progress->onCloseClicked();
     QTRY_VERIFY(!progress);
     QVERIFY(!Upgrade::isUpgrading());
