@@ -152,17 +152,17 @@ bool startsApp(const QString &file, const QString &path)
 
 } // namespace
 
-extern "C" void addToLoginItems(const char *path)
+extern "C" int addToLoginItems(const char *path)
 {
     const QString appPath = path ? QString::fromUtf8(path) : QString();
     if (!isUsablePath(appPath)) {
         qCWarning(lcLoginItems) << "[login items] unusable application path";
-        return;
+        return -1;
     }
     const QString folder = autostartFolder();
     if (!QDir().mkpath(folder)) {
         qCWarning(lcLoginItems) << "[login items] cannot create" << folder;
-        return;
+        return -1;
     }
     QString base = QFileInfo(appPath).completeBaseName();
     if (base.isEmpty()) {
@@ -177,7 +177,7 @@ extern "C" void addToLoginItems(const char *path)
     QSaveFile entry(file);
     if (!entry.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCWarning(lcLoginItems) << "[login items] cannot write" << file;
-        return;
+        return -1;
     }
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
@@ -185,23 +185,28 @@ extern "C" void addToLoginItems(const char *path)
     entry.write(text.toUtf8());
     if (!entry.commit()) {
         qCWarning(lcLoginItems) << "[login items] cannot write" << file;
+        return -1;
     }
+    return 0;
 }
 
-extern "C" void deleteAppFromLoginItem(const char *path)
+extern "C" int deleteAppFromLoginItem(const char *path)
 {
     const QString appPath = path ? QString::fromUtf8(path) : QString();
     if (!isUsablePath(appPath)) {
-        return;
+        return -1;
     }
     QDir folder(autostartFolder());
     const QStringList entries = folder.entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden);
+    int result = 0;
     for (const QString &name : entries) {
         const QString file = folder.filePath(name);
         if (startsApp(file, appPath) && !QFile::remove(file)) {
             qCWarning(lcLoginItems) << "[login items] cannot remove" << file;
+            result = -1;
         }
     }
+    return result;
 }
 
 QString loginItemAppPath()

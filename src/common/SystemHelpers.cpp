@@ -314,12 +314,7 @@ QString loadFontFamilyFromFiles(const QString &path)
 int auto_os_start_up(bool enable)
 {
     const QByteArray path = loginItemAppPath().toUtf8();
-    if (enable) {
-        addToLoginItems(path.constData());
-    } else {
-        deleteAppFromLoginItem(path.constData());
-    }
-    return 0;
+    return enable ? addToLoginItems(path.constData()) : deleteAppFromLoginItem(path.constData());
 }
 
 bool is_account(const QString &kind)

@@ -51,7 +51,8 @@ bool disk_has_free_space(qint64 available, qint64 total);
 // Registers a font file with the application and returns its first family name; empty on failure.
 QString loadFontFamilyFromFiles(const QString &path);
 
-// Adds this application to (enable) or removes it from the user's login items. Always returns 0.
+// Adds this application to (enable) or removes it from the user's login items. 0 when done, -1 when the login items
+// could not be changed.
 int auto_os_start_up(bool enable);
 
 // Predicates and text.

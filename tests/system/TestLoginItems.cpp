@@ -61,6 +61,7 @@ private slots:
     void removeTakesEveryEntryOfTheAppOnly();
     void unusablePathWritesNothing();
     void autoStartUpUsesThisExecutable();
+    void failureIsReported();
 };
 
 void TestLoginItems::init()
@@ -139,12 +140,12 @@ void TestLoginItems::removeTakesEveryEntryOfTheAppOnly()
 
 void TestLoginItems::unusablePathWritesNothing()
 {
-    addToLoginItems(nullptr);
-    addToLoginItems("");
-    addToLoginItems("relative/korvane");
-    addToLoginItems("/opt/korvane\n/evil");
+    QCOMPARE(addToLoginItems(nullptr), -1);
+    QCOMPARE(addToLoginItems(""), -1);
+    QCOMPARE(addToLoginItems("relative/korvane"), -1);
+    QCOMPARE(addToLoginItems("/opt/korvane\n/evil"), -1);
     QCOMPARE(entries(), QStringList());
-    deleteAppFromLoginItem(nullptr);
+    QCOMPARE(deleteAppFromLoginItem(nullptr), -1);
 }
 
 void TestLoginItems::autoStartUpUsesThisExecutable()
@@ -155,6 +156,19 @@ void TestLoginItems::autoStartUpUsesThisExecutable()
     QCOMPARE(execLine(readEntry(entries().first())), QCoreApplication::applicationFilePath().toUtf8() + " -m");
     QCOMPARE(auto_os_start_up(false), 0);
     QCOMPARE(entries(), QStringList());
+}
+
+// A login-items folder that cannot be made (a file stands in its place) is reported, not taken for success.
+void TestLoginItems::failureIsReported()
+{
+    QFile blocker(autostartFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(addToLoginItems("/opt/korvane/bin/korvane"), -1);
+    QCOMPARE(auto_os_start_up(true), -1);
+    // Nothing to remove is no failure.
+    QCOMPARE(auto_os_start_up(false), 0);
+    QVERIFY(QFile::remove(autostartFolder()));
 }
 
 QTEST_GUILESS_MAIN(TestLoginItems)
