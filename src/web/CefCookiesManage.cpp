@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 
 #include <mutex>
 
@@ -169,6 +171,19 @@ QSharedPointer<CefCookiesManage::DomaionInfo> CefCookiesManage::getCookieInfo(co
         entry->siteKey = key;
     }
     return entry;
+}
+
+void CefCookiesManage::clearAllCookies()
+{
+    QCefContext *context = QCefContext::instance();
+    if (!context) {
+        return;
+    }
+    if (context->hasProfile()) {
+        context->profile()->cookieStore()->deleteAllCookies();
+    }
+    context->cookieCache()->clear();
+    qCInfo(lcWeb) << "[cookies] all browser cookies cleared";
 }
 
 QString CefCookiesManage::siteLoginUrl(const QString &siteKey) const

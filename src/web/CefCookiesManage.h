@@ -76,6 +76,10 @@ public:
     static QString serail(int value, QString &param);
     static QString serialStr(const QString &text, QString &param);
 
+    // Deletes every cookie the browser holds, so that no site stays logged in; the cookie texts handed out from
+    // now on are empty until sites set new ones.
+    void clearAllCookies();
+
     // The site-login page the engine named for a site key; empty when it named none.
     QString siteLoginUrl(const QString &siteKey) const;
 

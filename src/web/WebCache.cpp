@@ -1,5 +1,6 @@
 #include "web/WebCache.h"
 
+#include "qcef/QCefContext.h"
 #include "web/WebLog.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QWebEngineProfile>
 
 namespace
 {
@@ -61,6 +63,16 @@ void WebCache::clearWebCache(bool clear)
         qCDebug(lcWeb) << "del" << file.absoluteFilePath();
         QFile::remove(file.absoluteFilePath());
     }
+}
+
+void WebCache::clearBrowserCache()
+{
+    QCefContext *context = QCefContext::instance();
+    if (context && context->hasProfile()) {
+        context->profile()->clearHttpCache();
+        return;
+    }
+    clearWebCache(true);
 }
 
 void WebCache::removeFilesInDirectory(const QString &path)

@@ -20,6 +20,10 @@ public:
     static bool needToClearWebCache();
     // With `clear`, deletes the files directly in the cache folder except the cookie database "Cookies".
     static void clearWebCache(bool clear);
+    // The user's clearing of the browser cache: while the browser runs, its profile drops its HTTP cache (in the
+    // background); otherwise the files of the cache folder go as with clearWebCache. Cookies stay: the site-login
+    // registry clears those.
+    static void clearBrowserCache();
     // Deletes the files directly in `path`; sub-folders stay.
     static void removeFilesInDirectory(const QString &path);
 

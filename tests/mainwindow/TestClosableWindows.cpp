@@ -115,7 +115,7 @@ void TestClosableWindows::closedByItsOwnButton_data()
     row(
         "update check", [](QWidget *w) { return new UpgradeChecking(0, w); }, QStringLiteral("closeBtn"));
     row(
-        "settings", [](QWidget *w) { return new SettingDialog(w); }, QStringLiteral("setting_close"));
+        "settings", [](QWidget *w) { return new SettingDialog(w); }, QStringLiteral("closeBtn"));
     row(
         "about", [](QWidget *w) { return new AboutDialog(w); }, QStringLiteral("closeBtn"));
     row(

@@ -1,0 +1,269 @@
+// The general page: the save location, starting at login, the browser cache line and its clearing, and the
+// adult-site switch.
+
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "dialogs/AutoCloseMessageBox.h"
+#include "dialogs/DialogRunner.h"
+#include "setting/GeneralSetting.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "web/WebCache.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+void writeFile(const QString &path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(QByteArray(int(size), 'x')) == size);
+}
+} // namespace
+
+class TestGeneralSetting : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void readShowsTheStoreAndRecordsTheAdultDefault();
+    void pickingAFolderMakesItTheSaveLocation();
+    void aFolderThatCannotBeWrittenIsRefused();
+    void startAtLoginAddsAndRemovesTheLoginItem();
+    void startAtLoginFailureRevertsTheBox();
+    void cacheLineShowsTheSizeAndFollowsTheMouse();
+    void clearingTheCacheKeepsCookiesFileAndTellsWhatWent();
+    void keepingTheCacheClearsNothing();
+    void adultBoxHidesAdultSites();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
+    QTemporaryDir m_folders;
+    QString m_nextFolder;
+};
+
+void TestGeneralSetting::initTestCase()
+{
+    m_objects = TestSupport::makeAppObjects();
+    QVERIFY(m_folders.isValid());
+    GeneralSetting::setFolderChooser([this](QWidget *, const QString &, const QString &) { return m_nextFolder; });
+}
+
+void TestGeneralSetting::init()
+{
+    m_nextFolder.clear();
+    QDir(autostartFolder()).removeRecursively();
+    QFile::remove(autostartFolder());
+}
+
+void TestGeneralSetting::cleanup()
+{
+    DialogRunner::clearAnswers();
+}
+
+void TestGeneralSetting::cleanupTestCase()
+{
+    m_objects.reset();
+}
+
+void TestGeneralSetting::readShowsTheStoreAndRecordsTheAdultDefault()
+{
+    QVERIFY(!Config::Instance()->hasAdultConfig());
+    GeneralSetting page;
+    page.show();
+    QVERIFY(Config::Instance()->hasAdultConfig());
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("show_adult")), QStringLiteral("1"));
+    auto *adult = page.findChild<QCheckBox *>(QStringLiteral("sdult_box"));
+    QVERIFY(!adult->isChecked());
+    QVERIFY(!adult->isVisible());
+    auto *location = page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"));
+    QCOMPARE(location->toolTip(), StoragePath::Instance()->locationDirV2());
+    QVERIFY(!page.findChild<QCheckBox *>(QStringLiteral("autoStartup"))->isChecked());
+    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-page"));
+    QVERIFY(!page.isNeedSave());
+}
+
+void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
+{
+    GeneralSetting page;
+    page.show();
+    QSignalSpy changed(StoragePath::Instance(), &StoragePath::sGlobalLocationChange);
+    m_nextFolder = m_folders.path() + QStringLiteral("/Media");
+    QVERIFY(QDir().mkpath(m_nextFolder));
+    auto *change = page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"));
+    change->click();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().value(0).toString(), m_nextFolder + QLatin1Char('/'));
+    QCOMPARE(StoragePath::Instance()->locationDirV2(), m_nextFolder);
+    auto *label = page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"));
+    QCOMPARE(label->toolTip(), m_nextFolder);
+    // The notice says what happens to the files already downloaded.
+    auto *notice = page.findChild<AutoCloseMessageBox *>();
+    QVERIFY(notice);
+    QVERIFY(notice->textLabel()->text().contains(QStringLiteral("already downloaded")));
+    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-location-changed"));
+
+    change->click();
+    QCOMPARE(changed.count(), 1);
+    // Cancelling the folder dialog changes nothing.
+    m_nextFolder.clear();
+    change->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!page.isNeedSave());
+}
+
+void TestGeneralSetting::aFolderThatCannotBeWrittenIsRefused()
+{
+    GeneralSetting page;
+    page.show();
+    const QString before = StoragePath::Instance()->locationDirV2();
+    QSignalSpy changed(StoragePath::Instance(), &StoragePath::sGlobalLocationChange);
+    m_nextFolder = m_folders.path() + QStringLiteral("/missing/folder");
+    page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"))->click();
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(StoragePath::Instance()->locationDirV2(), before);
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"))->toolTip(), before);
+}
+
+void TestGeneralSetting::startAtLoginAddsAndRemovesTheLoginItem()
+{
+    GeneralSetting page;
+    page.show();
+    auto *box = page.findChild<QCheckBox *>(QStringLiteral("autoStartup"));
+    box->click();
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("auto_sys_startup")), QStringLiteral("yes"));
+    const QStringList entries = QDir(autostartFolder()).entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    QCOMPARE(entries.size(), 1);
+    QFile entry(autostartFolder() + QLatin1Char('/') + entries.first());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(entry.readAll().contains(QCoreApplication::applicationFilePath().toUtf8() + " -m"));
+
+    // A new page shows the stored value.
+    GeneralSetting again;
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("autoStartup"))->isChecked());
+
+    box->click();
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("auto_sys_startup")), QString());
+    QCOMPARE(QDir(autostartFolder()).entryList({QStringLiteral("*.desktop")}, QDir::Files), QStringList());
+}
+
+void TestGeneralSetting::startAtLoginFailureRevertsTheBox()
+{
+    // A file where the login-items folder belongs: the item cannot be written.
+    writeFile(autostartFolder(), 1);
+    GeneralSetting page;
+    page.show();
+    auto *box = page.findChild<QCheckBox *>(QStringLiteral("autoStartup"));
+    box->click();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("auto_sys_startup")), QString());
+    QVERIFY(!page.isNeedSave());
+    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-startup-failed"));
+    QVERIFY(QFile::remove(autostartFolder()));
+}
+
+void TestGeneralSetting::cacheLineShowsTheSizeAndFollowsTheMouse()
+{
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/data_1"), 1048576 * 3 / 2);
+    GeneralSetting page;
+    page.show();
+    auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
+    QVERIFY(line->text().contains(QStringLiteral("1.50 MB of cache")));
+    QVERIFY(line->text().contains(QStringLiteral("<u>")));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(line, &enter);
+    QVERIFY(!line->text().contains(QStringLiteral("<u>")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(line, &leave);
+    QVERIFY(line->text().contains(QStringLiteral("<u>")));
+    QDir(WebCache::cacheFolder()).removeRecursively();
+}
+
+void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent()
+{
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/data_1"), 1048576);
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/Cookies"), 1024);
+    GeneralSetting page;
+    page.show();
+    QString question;
+    QString notice;
+    DialogRunner::setNextAnswer([&](QDialog *dialog) {
+        question = dialog->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+        TestSupport::saveScreenshot(dialog, QStringLiteral("settings-general-clear-cache-question"));
+        dialog->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+    });
+    DialogRunner::setNextAnswer([&](QDialog *dialog) {
+        auto *box = qobject_cast<AutoCloseMessageBox *>(dialog);
+        QVERIFY(box);
+        notice = box->textLabel()->text();
+    });
+    auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QVERIFY(question.contains(QStringLiteral("cookies")));
+    QCOMPARE(notice, QStringLiteral("1.00 MB of cache cleaned."));
+    QVERIFY(!QFile::exists(WebCache::cacheFolder() + QStringLiteral("/data_1")));
+    QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));
+    QDir(WebCache::cacheFolder()).removeRecursively();
+}
+
+void TestGeneralSetting::keepingTheCacheClearsNothing()
+{
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/data_1"), 1024);
+    GeneralSetting page;
+    page.show();
+    DialogRunner::setNextAnswer(
+        [](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click(); });
+    bool noticeShown = false;
+    DialogRunner::setNextAnswer([&](QDialog *) { noticeShown = true; });
+    QTest::mouseClick(page.findChild<QLabel *>(QStringLiteral("claear_label")), Qt::LeftButton);
+    QCOMPARE(DialogRunner::pendingAnswers(), 1);
+    QVERIFY(!noticeShown);
+    QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/data_1")));
+    QDir(WebCache::cacheFolder()).removeRecursively();
+}
+
+void TestGeneralSetting::adultBoxHidesAdultSites()
+{
+    GeneralSetting page;
+    QSignalSpy changed(Config::Instance(), &Config::sHideHomeAdultChange);
+    auto *adult = page.findChild<QCheckBox *>(QStringLiteral("sdult_box"));
+    adult->setChecked(true);
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("show_adult")), QStringLiteral("0"));
+    QVERIFY(!Config::Instance()->getSettingAdult());
+    QCOMPARE(changed.count(), 1);
+    GeneralSetting again;
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("sdult_box"))->isChecked());
+    adult->setChecked(false);
+    QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("show_adult")), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestGeneralSetting)
+#include "TestGeneralSetting.moc"
