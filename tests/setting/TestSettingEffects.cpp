@@ -1,0 +1,175 @@
+// What the settings pages change where other parts read them: the tray switch in the main window's close sequence,
+// the download-complete notice, the parallel-task count in the engine and the adult filter on the site pages.
+
+#include "config/EditionSettings.h"
+#include "config/InitSkin.h"
+#include "data/Config.h"
+#include "dialogs/DownloadCompleteTips.h"
+#include "dialogs/OpenFrameWebview.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "mainwindow/MainMidWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "qcef/QCefSetting.h"
+#include "setting/DownloadSetting.h"
+#include "setting/GeneralSetting.h"
+#include "setting/NotificationSttting.h"
+#include "support/BrelvoxCallLog.h"
+#include "support/FakeCefViewBackend.h"
+#include "support/FakeWebBridge.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/WebFunctions.h"
+#include "widgets/StdIconDropdown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using TestSupport::BrelvoxCallLog;
+using TestSupport::FakeCefViewBackend;
+
+class TestSettingEffects : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void trayBoxDecidesWhatClosingDoes_data();
+    void trayBoxDecidesWhatClosingDoes();
+    void notificationBoxDecidesTheDownloadCompleteNotice();
+    void taskCountReachesTheEngine();
+    void adultBoxReachesTheSitePages();
+
+private:
+    static void setBox(QWidget *page, const char *name, bool checked);
+
+    std::unique_ptr<AppObjects> m_objects;
+    std::unique_ptr<TestSupport::FakeWebBridge> m_web;
+};
+
+void TestSettingEffects::initTestCase()
+{
+    m_objects = TestSupport::makeAppObjects();
+    QVERIFY(InitSkin());
+    m_web = std::make_unique<TestSupport::FakeWebBridge>();
+    BrelvoxCallLog::instance().install();
+}
+
+void TestSettingEffects::cleanupTestCase()
+{
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_web.reset();
+    m_objects.reset();
+}
+
+void TestSettingEffects::setBox(QWidget *page, const char *name, bool checked)
+{
+    auto *box = page->findChild<QCheckBox *>(QLatin1String(name));
+    QVERIFY(box);
+    if (box->isChecked() != checked) {
+        box->click();
+    }
+    QCOMPARE(box->isChecked(), checked);
+}
+
+void TestSettingEffects::trayBoxDecidesWhatClosingDoes_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("tray on: the window goes to the tray") << true;
+    QTest::newRow("tray off: the program quits") << false;
+}
+
+void TestSettingEffects::trayBoxDecidesWhatClosingDoes()
+{
+    QFETCH(bool, tray);
+    Config::Instance()->setSettingHideCloseTipDialog(true);
+    {
+        NotificationSttting page;
+        setBox(&page, "systemTrayWhenCloseBtn", tray);
+    }
+    auto window = std::make_unique<MainWindow>();
+    int ended = 0;
+    window->setEndProgram([&ended] { ++ended; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy quit(window.get(), &MainWindow::sQuitStarted);
+    window->close();
+    if (tray) {
+        QVERIFY(!window->isQuitting());
+        QVERIFY(window->isMinimized());
+        QCOMPARE(ended, 0);
+    } else {
+        QVERIFY(window->isQuitting());
+        QVERIFY(quit.wait(5000));
+        QCOMPARE(ended, 1);
+    }
+}
+
+void TestSettingEffects::notificationBoxDecidesTheDownloadCompleteNotice()
+{
+    MainMidWidget mid(nullptr);
+    for (const bool notify : {false, true}) {
+        {
+            NotificationSttting page;
+            setBox(&page, "showNotificationWhenDownloadedBtn", notify);
+        }
+        const auto before = QApplication::topLevelWidgets();
+        mid.onAllTaskFinished();
+        DownloadCompleteTips *tips = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!before.contains(widget) && qobject_cast<DownloadCompleteTips *>(widget)) {
+                tips = qobject_cast<DownloadCompleteTips *>(widget);
+            }
+        }
+        QCOMPARE(tips != nullptr, notify);
+        delete tips;
+    }
+}
+
+void TestSettingEffects::taskCountReachesTheEngine()
+{
+    BrelvoxCallLog::instance().clear();
+    DownloadSetting page;
+    auto *tasks = page.findChild<StdIconDropdown *>(QStringLiteral("settingMaxDownloadTasks"));
+    QTRY_VERIFY(page.findChild<StdIconDropdown *>(QStringLiteral("settingQuality"))->count() > 0);
+    tasks->setCurrentIndex(3);
+    QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("setDownloadTask")).args.value(0), QStringLiteral("4"));
+    QCOMPARE(Config::Instance()->getSettingMaxDownloadTasks(), 4);
+}
+
+void TestSettingEffects::adultBoxReachesTheSitePages()
+{
+    QCefSetting setting;
+    // The home page's site list, showing one of the application's own pages.
+    auto view = std::make_unique<CefViewWidget>(QString(), &setting, 0x8001);
+    view->setPageId(CefBridge::Instance()->newWebSiteViewPage(false));
+    FakeCefViewBackend::of(view.get())
+        ->setCurrentUrl(QUrl(EditionSettings::bundledPagesOrigin() + QStringLiteral("/")));
+    CefBridge::Instance()->addAppPage(view.get());
+    WebFunctions::setSitesPageReady(true);
+
+    GeneralSetting page;
+    auto *adult = page.findChild<QCheckBox *>(QStringLiteral("sdult_box"));
+    adult->setChecked(true);
+    QVERIFY(!Config::Instance()->getSettingAdult());
+    adult->setChecked(false);
+    QVERIFY(Config::Instance()->getSettingAdult());
+    QCOMPARE(FakeCefViewBackend::of(view.get())->scripts(),
+        QStringList({QStringLiteral("window.hideAdult(\"true\");"), QStringLiteral("window.hideAdult(\"false\");")}));
+    WebFunctions::setSitesPageReady(false);
+}
+
+QTEST_MAIN(TestSettingEffects)
+#include "TestSettingEffects.moc"
