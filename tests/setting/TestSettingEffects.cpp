@@ -8,6 +8,7 @@
 #include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "engine/PlaylistLoadMananger.h"
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefSetting.h"
@@ -26,9 +27,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 using TestSupport::BrelvoxCallLog;
@@ -50,6 +54,7 @@ private slots:
     void notificationBoxDecidesTheDownloadCompleteNotice();
     void taskCountReachesTheEngine();
     void adultBoxReachesTheSitePages();
+    void skipBoxDecidesWhatABulkDownloadTakes();
 
 private:
     static void setBox(QWidget *page, const char *name, bool checked);
@@ -64,6 +69,9 @@ void TestSettingEffects::initTestCase()
     QVERIFY(InitSkin());
     m_web = std::make_unique<TestSupport::FakeWebBridge>();
     BrelvoxCallLog::instance().install();
+    static std::atomic<int> nextParseId{2100000000};
+    BrelvoxCallLog::instance().setRemoteParseFake([](const QString &, const QString &) { return ++nextParseId; });
+    DataManage::Instance()->setBatchInterval(1);
 }
 
 void TestSettingEffects::cleanupTestCase()
@@ -169,6 +177,42 @@ void TestSettingEffects::adultBoxReachesTheSitePages()
     QCOMPARE(FakeCefViewBackend::of(view.get())->scripts(),
         QStringList({QStringLiteral("window.hideAdult(\"true\");"), QStringLiteral("window.hideAdult(\"false\");")}));
     WebFunctions::setSitesPageReady(false);
+}
+
+void TestSettingEffects::skipBoxDecidesWhatABulkDownloadTakes()
+{
+    // A hub of its own: the quit road above stopped the one before.
+    DataManage::DeleteInstance();
+    DataManage *hub = DataManage::Instance();
+    hub->setBatchInterval(1);
+    // One entry of the list is in the library already.
+    LibraryItemPtr record(new LibraryItem);
+    record->fileId = 1900000001;
+    record->format = QStringLiteral("mp3");
+    record->sourceUrl = QStringLiteral("https://v.example/watch?v=had");
+    record->medialocation = FILE_MUSIC;
+    hub->insertDownloadedItem(record);
+    const QJsonArray list = {
+        QJsonObject{{QStringLiteral("url"), QStringLiteral("https://v.example/watch?v=had")},
+            {QStringLiteral("title"), QStringLiteral("had")}},
+        QJsonObject{{QStringLiteral("url"), QStringLiteral("https://v.example/watch?v=new")},
+            {QStringLiteral("title"), QStringLiteral("new")}},
+    };
+    for (const bool skip : {true, false}) {
+        {
+            DownloadSetting page;
+            setBox(&page, "skip_box", skip);
+        }
+        QSignalSpy counts(hub, &DataManage::sBatchNewItemCount);
+        PlaylistAutoLoad loader(QStringLiteral("https://v.example/list"), false, QPoint(), LibraryItemPtr(), nullptr);
+        loader.m_format = QStringLiteral("mp3");
+        loader.m_loading = true;
+        loader.parseItems(list, QStringLiteral("List"), QStringLiteral("playlist"));
+        QTRY_COMPARE(counts.size(), 1);
+        QCOMPARE(counts.first().value(0).toInt(), skip ? 1 : 2);
+        QTRY_VERIFY_WITH_TIMEOUT(hub->isBatchIdle(), 30000);
+    }
+    hub->removeDownloadedItem(record->fileId);
 }
 
 QTEST_MAIN(TestSettingEffects)
