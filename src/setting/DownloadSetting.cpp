@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -24,6 +25,15 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace
+{
+// The translation context of this window's texts.
+class downloadSettingFrame
+{
+    Q_DECLARE_TR_FUNCTIONS(downloadSettingFrame)
+};
+} // namespace
 
 Q_LOGGING_CATEGORY(lcSetting, "app.setting")
 
@@ -249,17 +259,23 @@ void DownloadSetting::buildForm()
 
 void DownloadSetting::retranslate()
 {
-    m_title->setText(tr("One-Click Download"));
-    m_formatLabel->setText(tr("Format"));
-    m_qualityLabel->setText(tr("Quality"));
-    m_qualityHint->setText(tr("Some videos might not have the quality you choose. In this case, the videos will be "
-                              "downloaded in the closest quality to your set."));
-    m_subtitleLabel->setText(tr("Subtitles/Lyrics"));
-    m_subtitleHint->setText(tr("Choose a subtitle language to download (if available)."));
-    m_audioTrackLabel->setText(tr("Audio Track"));
-    m_audioTrackHint->setText(tr("Choose an audio language to download (if available)."));
-    m_taskLabel->setText(tr("Max download tasks"));
-    const QStringList tasks = {tr("1 Task"), tr("2 Tasks"), tr("3 Tasks"), tr("4 Tasks"), tr("5 Tasks"), tr("6 Tasks")};
+    m_title->setText(downloadSettingFrame::tr("One-Click Download"));
+    m_formatLabel->setText(downloadSettingFrame::tr("Format"));
+    m_qualityLabel->setText(downloadSettingFrame::tr("Quality"));
+    m_qualityHint->setText(
+        downloadSettingFrame::tr("Some videos might not have the quality you choose. In this case, the videos will be "
+                                 "downloaded in the closest quality to your set."));
+    m_subtitleLabel->setText(downloadSettingFrame::tr("Subtitles/Lyrics"));
+    m_subtitleHint->setText(downloadSettingFrame::tr("Choose a subtitle language to download (if available)."));
+    m_audioTrackLabel->setText(downloadSettingFrame::tr("Audio Track"));
+    m_audioTrackHint->setText(downloadSettingFrame::tr("Choose an audio language to download (if available)."));
+    m_taskLabel->setText(downloadSettingFrame::tr("Max download tasks"));
+    const QStringList tasks = {downloadSettingFrame::tr("1 Task"),
+        downloadSettingFrame::tr("2 Tasks"),
+        downloadSettingFrame::tr("3 Tasks"),
+        downloadSettingFrame::tr("4 Tasks"),
+        downloadSettingFrame::tr("5 Tasks"),
+        downloadSettingFrame::tr("6 Tasks")};
     if (m_taskCombo->count() == 0) {
         m_taskCombo->addItems(tasks);
     } else {
@@ -268,20 +284,21 @@ void DownloadSetting::retranslate()
         }
     }
     if (isCompactEdition()) {
-        m_taskTip->setText(tr("High intensity might increase overall download performance but it may also lead to "
-                              "temporary IP address ban by YouTube."));
+        m_taskTip->setText(downloadSettingFrame::tr(
+            "High intensity might increase overall download performance but it may also lead to "
+            "temporary IP address ban by YouTube."));
     } else {
-        m_taskTip->setText(
-            tr("For YouTube download: High intensity can improve speed but may lead to a temporary IP block."));
+        m_taskTip->setText(downloadSettingFrame::tr(
+            "For YouTube download: High intensity can improve speed but may lead to a temporary IP block."));
     }
-    m_repeatBox->setText(tr("Skip duplicates in playlists and search results"));
-    m_skipBox->setText(tr("Skip downloaded files during bulk download"));
-    m_resumeBox->setText(tr("Resume interrupted downloads when the app starts"));
-    m_outputLabel->setText(tr("Output Folder"));
-    m_changeBtn->setText(tr("Change"));
-    m_lyricLabel->setText(tr("Download Lyric"));
-    m_saveLrcLocalBox->setText(tr("Save lyrics as local files"));
-    m_saveLrcTagBox->setText(tr("Save Lyrics to ID3 Tags (USLT formats)"));
+    m_repeatBox->setText(downloadSettingFrame::tr("Skip duplicates in playlists and search results"));
+    m_skipBox->setText(downloadSettingFrame::tr("Skip downloaded files during bulk download"));
+    m_resumeBox->setText(downloadSettingFrame::tr("Resume interrupted downloads when the app starts"));
+    m_outputLabel->setText(downloadSettingFrame::tr("Output Folder"));
+    m_changeBtn->setText(downloadSettingFrame::tr("Change"));
+    m_lyricLabel->setText(downloadSettingFrame::tr("Download Lyric"));
+    m_saveLrcLocalBox->setText(downloadSettingFrame::tr("Save lyrics as local files"));
+    m_saveLrcTagBox->setText(downloadSettingFrame::tr("Save Lyrics to ID3 Tags (USLT formats)"));
 }
 
 void DownloadSetting::applyStyles()
@@ -324,7 +341,7 @@ void DownloadSetting::connectControls()
 QJsonArray DownloadSetting::formatTable()
 {
     QJsonArray video;
-    video.append(quality(tr("Best Quality"), 8640));
+    video.append(quality(downloadSettingFrame::tr("Best Quality"), 8640));
     const QList<QPair<const char *, int>> videoRows = {{"8K", 4320},
         {"4K", 2160},
         {"2K", 1440},
@@ -638,7 +655,8 @@ void DownloadSetting::onResumeDownload(bool bFlag)
 
 void DownloadSetting::onChangeLocationBtnClicked()
 {
-    const QString folder = GeneralSetting::chooseFolder(this, tr("Select Save Location"), m_lyricsFolder);
+    const QString folder =
+        GeneralSetting::chooseFolder(this, downloadSettingFrame::tr("Select Save Location"), m_lyricsFolder);
     if (folder.isEmpty()) {
         return;
     }

@@ -16,6 +16,7 @@
 #include "web/WebFunctions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -29,6 +30,15 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace
+{
+// The translation context of this window's texts.
+class generalSettingFrame
+{
+    Q_DECLARE_TR_FUNCTIONS(generalSettingFrame)
+};
+} // namespace
 
 Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
@@ -150,16 +160,16 @@ void GeneralSetting::buildForm()
 
 void GeneralSetting::retranslate()
 {
-    m_locationTitle->setText(tr("Download Location"));
-    m_changeLocation->setText(tr("Change"));
-    m_clearTitle->setText(tr("Clear Cache"));
-    m_cacheTip->setText(tr("Save disk space without deleting the downloaded files."));
-    m_autoStartup->setText(tr("Program runs on startup"));
-    m_adultBox->setText(tr("Hide adult websites within the program"));
+    m_locationTitle->setText(generalSettingFrame::tr("Download Location"));
+    m_changeLocation->setText(generalSettingFrame::tr("Change"));
+    m_clearTitle->setText(generalSettingFrame::tr("Clear Cache"));
+    m_cacheTip->setText(generalSettingFrame::tr("Save disk space without deleting the downloaded files."));
+    m_autoStartup->setText(generalSettingFrame::tr("Program runs on startup"));
+    m_adultBox->setText(generalSettingFrame::tr("Hide adult websites within the program"));
     if (!m_cacheLineTemplate.isEmpty()) {
         set_underlineState(m_cacheUnderlined);
     } else {
-        m_cacheLine->setText(tr("94.00 MB of cache, clear now>"));
+        m_cacheLine->setText(generalSettingFrame::tr("94.00 MB of cache, clear now>"));
     }
 }
 
@@ -196,8 +206,8 @@ void GeneralSetting::set_underlineState(bool underline)
     const QString link = underline ? QStringLiteral("<u><span style = \"color: %1;font-size:14px;\"> %2</span></u>")
                                    : QStringLiteral("<span style=\"color: %1; font-size:14px;\">%2</span>");
     m_cacheLine->setText(m_cacheLineTemplate.arg(cacheSizeText(WebCache::getCacheSize()),
-        tr("of cache"),
-        link.arg(QLatin1String(kLinkColor), tr("clear now>").toHtmlEscaped())));
+        generalSettingFrame::tr("of cache"),
+        link.arg(QLatin1String(kLinkColor), generalSettingFrame::tr("clear now>").toHtmlEscaped())));
 }
 
 void GeneralSetting::readDefaultSettings()
@@ -259,7 +269,7 @@ QRect GeneralSetting::tipArea() const
 
 void GeneralSetting::onChangeLocationBtnClicked()
 {
-    QString folder = chooseFolder(this, tr("Select Save Location"), m_currentLocation);
+    QString folder = chooseFolder(this, generalSettingFrame::tr("Select Save Location"), m_currentLocation);
     if (folder.isEmpty()) {
         return;
     }
@@ -268,7 +278,10 @@ void GeneralSetting::onChangeLocationBtnClicked()
     if (!QFileInfo(folder).isDir() || !canReadAndWrite(folder)) {
         qCWarning(lcSetting) << "[settings] save location not writable";
         AutoCloseFailedBox::show(
-            tr("Files can't be saved in this folder. Please choose another one."), tipArea(), m_tipWd, false);
+            generalSettingFrame::tr("Files can't be saved in this folder. Please choose another one."),
+            tipArea(),
+            m_tipWd,
+            false);
         return;
     }
     m_currentLocation = folder;
@@ -278,7 +291,8 @@ void GeneralSetting::onChangeLocationBtnClicked()
     save();
     if (changed) {
         // Nothing is moved: say so, so that nobody looks for the older files in the new folder.
-        AutoCloseMessageBox::show(tr("New downloads will be saved here. Files already downloaded stay where they are."),
+        AutoCloseMessageBox::show(
+            generalSettingFrame::tr("New downloads will be saved here. Files already downloaded stay where they are."),
             tipArea(),
             m_tipWd,
             0,
@@ -298,8 +312,9 @@ void GeneralSetting::onAutoSystemStartup(bool bFlag)
         const bool blocked = m_autoStartup->blockSignals(true);
         m_autoStartup->setChecked(m_savedStartup);
         m_autoStartup->blockSignals(blocked);
-        AutoCloseFailedBox::show(m_savedStartup ? tr("Couldn't stop the program from running on startup.")
-                                                : tr("Couldn't make the program run on startup."),
+        AutoCloseFailedBox::show(m_savedStartup
+                ? generalSettingFrame::tr("Couldn't stop the program from running on startup.")
+                : generalSettingFrame::tr("Couldn't make the program run on startup."),
             tipArea(),
             m_tipWd,
             false);
@@ -321,10 +336,11 @@ void GeneralSetting::onClearWebCache()
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
     m_clearedBytes = -1;
     // The browser's data-clearing page: what goes, and what it costs the user.
-    if (!StdMessageBox::show(tr("Clear the browser's cached files and cookies? Sites you signed in to within the "
-                                "program will ask you to sign in again."),
-            tr("Clear"),
-            tr("Cancel"),
+    if (!StdMessageBox::show(
+            generalSettingFrame::tr("Clear the browser's cached files and cookies? Sites you signed in to within the "
+                                    "program will ask you to sign in again."),
+            generalSettingFrame::tr("Clear"),
+            generalSettingFrame::tr("Cancel"),
             this)) {
         return;
     }
@@ -355,7 +371,8 @@ bool GeneralSetting::eventFilter(QObject *watched, QEvent *event)
                 set_underlineState(false);
                 onClearWebCache();
                 if (m_clearedBytes >= 0) {
-                    AutoCloseMessageBox::show(tr("%1 MB of cache cleaned.").arg(cacheSizeText(m_clearedBytes)),
+                    AutoCloseMessageBox::show(
+                        generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(m_clearedBytes)),
                         tipArea(),
                         m_tipWd,
                         0,

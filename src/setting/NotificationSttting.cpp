@@ -5,8 +5,18 @@
 #include "setting/SettingStyles.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace
+{
+// The translation context of this window's texts.
+class notification_stttingClass
+{
+    Q_DECLARE_TR_FUNCTIONS(notification_stttingClass)
+};
+} // namespace
 
 NotificationSttting::NotificationSttting(QWidget *parent)
     : QWidget(parent)
@@ -19,15 +29,16 @@ NotificationSttting::NotificationSttting(QWidget *parent)
     layout->setSpacing(24);
     layout->setContentsMargins(24, 24, 0, 0);
 
-    m_titleLab = new QLabel(tr("When close the panel"), this);
+    m_titleLab = new QLabel(notification_stttingClass::tr("When close the panel"), this);
     m_titleLab->setObjectName(QStringLiteral("titleLab"));
-    m_title = new QLabel(tr("Notification"), this);
+    m_title = new QLabel(notification_stttingClass::tr("Notification"), this);
     m_title->setObjectName(QStringLiteral("notification_label"));
-    m_notifyBox = new QCheckBox(tr("Show notification when download is finished"), this);
+    m_notifyBox = new QCheckBox(notification_stttingClass::tr("Show notification when download is finished"), this);
     m_notifyBox->setObjectName(QStringLiteral("showNotificationWhenDownloadedBtn"));
-    m_trayBox = new QCheckBox(tr("Minimize to system tray when application is closed"), this);
+    m_trayBox =
+        new QCheckBox(notification_stttingClass::tr("Minimize to system tray when application is closed"), this);
     m_trayBox->setObjectName(QStringLiteral("systemTrayWhenCloseBtn"));
-    m_adultBox = new QCheckBox(tr("Display all adult content"), this);
+    m_adultBox = new QCheckBox(notification_stttingClass::tr("Display all adult content"), this);
     m_adultBox->setObjectName(QStringLiteral("showHomeAdultBtn"));
     layout->addWidget(m_titleLab);
     layout->addWidget(m_title);

@@ -6,6 +6,7 @@
 #include "setting/NotificationSttting.h"
 #include "setting/SettingAccountPage.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,15 @@
 
 namespace
 {
+// The translation context of this window's texts.
+class settingFrame
+{
+    Q_DECLARE_TR_FUNCTIONS(settingFrame)
+};
+} // namespace
+
+namespace
+{
 const int kFrameWidth = 660;
 const int kFrameHeight = 490;
 const int kNavWidth = 172;
@@ -30,7 +40,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     : BaseDialog(parent, true)
 {
     setObjectName(QStringLiteral("SettingDialog"));
-    setWindowTitle(tr("Settings"));
+    setWindowTitle(settingFrame::tr("Settings"));
     showCaption(false);
     enableCaptionCanMove(true);
     setCaptionHeight(kFrameHeight);
@@ -83,7 +93,7 @@ void SettingDialog::buildForm()
     icon->setScaledContents(true);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QPixmap(QStringLiteral(":/image/setting/setting.png")));
-    auto *titleLabel = new QLabel(tr("Settings"), title);
+    auto *titleLabel = new QLabel(settingFrame::tr("Settings"), title);
     titleLabel->setObjectName(QStringLiteral("title_label"));
     titleLabel->setStyleSheet(QStringLiteral(
         "QLabel#title_label{font-size: 16px; font-weight:460; color: #101417; background: transparent; }"));
@@ -114,11 +124,11 @@ void SettingDialog::buildForm()
     m_menu->setStyleSheet(
         QStringLiteral("QWidget#menuWd {\n    background-color: #F1F4F8;\nborder-bottom-left-radius: 8px;\n}\n\n"));
     auto *menuLayout = new QVBoxLayout(m_menu);
-    m_navGeneral = navButton("settingsNavGeneralBtn", tr("General"));
-    m_navDownload = navButton("settingsNavDownloadBtn", tr("Download"));
+    m_navGeneral = navButton("settingsNavGeneralBtn", settingFrame::tr("General"));
+    m_navDownload = navButton("settingsNavDownloadBtn", settingFrame::tr("Download"));
     m_navDownload->setChecked(true);
-    m_navAccount = navButton("settingsNavAccountBtn", tr("Account"));
-    m_navNotification = navButton("settingsNotificationBtn", tr("Notification"));
+    m_navAccount = navButton("settingsNavAccountBtn", settingFrame::tr("Account"));
+    m_navNotification = navButton("settingsNotificationBtn", settingFrame::tr("Notification"));
     for (QPushButton *button : {m_navGeneral, m_navDownload, m_navAccount, m_navNotification}) {
         menuLayout->addWidget(button);
     }
