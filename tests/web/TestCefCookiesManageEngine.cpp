@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 
 #include <memory>
 
@@ -114,6 +116,20 @@ void TestCefCookiesManageEngine::loginCookieReachesTheSitesParses()
     QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("parseUtubedlUrl")).args.at(1), QString());
     Brelvox::Instance()->ParseUtubedlUrl(QStringLiteral("https://www.youtube.com/watch?v=x"), 0, 0, false);
     QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("parseUtubedlUrl")).args.at(1), QString());
+
+    // Clearing the browser data (the settings' cache clearing) ends the login: the registry hands out no cookie,
+    // and the browser itself no longer sends one.
+    QSignalSpy removed(m_context->profile()->cookieStore(), &QWebEngineCookieStore::cookieRemoved);
+    registry->clearAllCookies();
+    QVERIFY(removed.wait(10000));
+    QString cookies;
+    QVERIFY(!registry->checkCookies(source, cookies));
+    Brelvox::Instance()->ParseUtubedlUrl(m_site.url(QStringLiteral("/other")).toString(), 0, 0, false);
+    QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("parseUtubedlUrl")).args.at(1), QString());
+    const int before = m_site.requests().size();
+    QVERIFY(tab->navigateToUrl(m_site.url(QStringLiteral("/after-clear")).toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.requests().size() > before, 30000);
+    QCOMPARE(m_site.requests().last().headers.value("cookie"), QByteArray());
 
     disconnect(registry, nullptr, this, nullptr);
     tab.reset();
