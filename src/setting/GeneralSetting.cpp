@@ -190,6 +190,7 @@ void GeneralSetting::applyStyles()
     SettingStyles::styleCheckBox(m_adultBox);
 
     m_cacheLine->installEventFilter(this);
+    m_locationLabel->installEventFilter(this);
     m_cacheLine->setTextFormat(Qt::RichText);
     m_cacheLineTemplate = QStringLiteral(
         "\n            <span style=\"font-weight: 400; font-size: 14px; line-height: 18px; color: #797979;\">\n"
@@ -364,6 +365,9 @@ void GeneralSetting::onLockID3Field()
 
 bool GeneralSetting::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_locationLabel && event->type() == QEvent::Resize) {
+        showLocation();
+    }
     if (watched == m_cacheLine) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -400,7 +404,6 @@ void GeneralSetting::resizeEvent(QResizeEvent *event)
     const int textWidth = QFontMetrics(m_changeLocation->font()).horizontalAdvance(m_changeLocation->text());
     m_changeLocation->setFixedWidth(textWidth >= 80 ? textWidth + 30 : 96);
     QFrame::resizeEvent(event);
-    showLocation();
 }
 
 void GeneralSetting::changeEvent(QEvent *event)
