@@ -14,11 +14,27 @@ namespace TestSupport
 namespace
 {
 QTemporaryDir *g_root = nullptr;
+// The root of the folders: this process's own, or those of the test that started it.
+QString g_rootPath;
+constexpr char kRootVariable[] = "KORVANE_TEST_ROOT";
 
 void setFolder(const char *variable, const QString &path)
 {
     QDir().mkpath(path);
     qputenv(variable, QFile::encodeName(path));
+}
+
+// What every process of a test needs besides its folders.
+void prepareProcess()
+{
+    // The engine logs from its own download threads, which can outlive a test function; QtTest's message handler is
+    // not safe against messages from other threads while it moves from one function to the next. Tests that check
+    // the engine's log turn it back on (enableEngineLog()).
+    QLoggingCategory::setFilterRules(QStringLiteral("platform.brelvox.info=false\nplatform.brelvox.warning=false"));
+    // Chromium shares GL contexts between views; the attribute must be set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The program's own pages are served on a scheme that must be known before the application object exists.
+    WebAppScheme::registerBeforeApplication();
 }
 } // namespace
 
@@ -38,14 +54,19 @@ void initTestEnvironment()
     const QString runtime = base + QStringLiteral("/runtime");
     setFolder("XDG_RUNTIME_DIR", runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The engine logs from its own download threads, which can outlive a test function; QtTest's message handler is
-    // not safe against messages from other threads while it moves from one function to the next. Tests that check
-    // the engine's log turn it back on (enableEngineLog()).
-    QLoggingCategory::setFilterRules(QStringLiteral("platform.brelvox.info=false\nplatform.brelvox.warning=false"));
-    // Chromium shares GL contexts between views; the attribute must be set before the application object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The program's own pages are served on a scheme that must be known before the application object exists.
-    WebAppScheme::registerBeforeApplication();
+    g_rootPath = base;
+    qputenv(kRootVariable, QFile::encodeName(base));
+    prepareProcess();
+}
+
+bool joinTestEnvironment()
+{
+    g_rootPath = QFile::decodeName(qgetenv(kRootVariable));
+    if (g_rootPath.isEmpty()) {
+        return false;
+    }
+    prepareProcess();
+    return true;
 }
 
 void enableEngineLog()
@@ -55,7 +76,7 @@ void enableEngineLog()
 
 QString testRoot()
 {
-    return g_root ? g_root->path() : QString();
+    return g_rootPath;
 }
 
 QString fixturePath(const QString &relative)

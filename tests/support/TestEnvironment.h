@@ -10,6 +10,9 @@ namespace TestSupport
 {
 
 void initTestEnvironment();
+// For a process that a test started (its environment inherited): the same set-up over the test's own folders.
+// False when the process was not started by a test that ran initTestEnvironment().
+bool joinTestEnvironment();
 
 // Lets the media engine's warnings through again (initTestEnvironment() keeps them out of the test log).
 void enableEngineLog();

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command on a display of its own: a fresh Xvfb server on the first free display number (Xvfb picks it
+# itself, so roads run in parallel do not race for one), with the xcb platform. The server goes when the command
+# ends. Usage: run-in-xvfb.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display=
+if ! read -r -t 30 display <"$work/display" || [ -z "$display" ]; then
+    echo "run-in-xvfb: Xvfb did not start" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit "$status"
