@@ -1,7 +1,7 @@
 #include "mainwindow/PageMessageDispatcher.h"
 
-#include "account/ForgetpwdWindow.h"
 #include "account/User.h"
+#include "accountui/ForgetpwdWindow.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/LinkTranslatorManage.h"

@@ -3,7 +3,7 @@
 // nothing (refused links and languages, a page on a foreign origin).
 
 #include "../dialogs/DialogTestUtil.h"
-#include "account/ForgetpwdWindow.h"
+#include "accountui/ForgetpwdWindow.h"
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"

@@ -1,21 +1,17 @@
-#include "account/ForgetpwdWindow.h"
+#include "accountui/SignupWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
+SignupWindow::SignupWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ForgetpwdWindow"));
-    setWindowTitle(tr("Forgot password"));
+    setObjectName(QStringLiteral("SignupWindow"));
+    setWindowTitle(tr("Sign up"));
     auto *layout = new QVBoxLayout(this);
-    auto *picture = new QLabel(this);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(QStringLiteral(":/image/back_to@2x.png")));
-    layout->addWidget(picture);
-    auto *label = new QLabel(tr("Forgot password"), this);
+    auto *label = new QLabel(tr("Sign up"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     // A plain button as well as the frame's: without a window manager there is no frame to close it by.

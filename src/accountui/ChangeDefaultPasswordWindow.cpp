@@ -1,17 +1,21 @@
-#include "account/ChangePasswordWindow.h"
+#include "accountui/ChangeDefaultPasswordWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
+ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ChangePasswordWindow"));
-    setWindowTitle(tr("Change password"));
+    setObjectName(QStringLiteral("ChangeDefaultPasswordWindow"));
+    setWindowTitle(tr("Change default password"));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(tr("Change password"), this);
+    auto *picture = new QLabel(this);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/change_default_pwd_img@2x.png")));
+    layout->addWidget(picture);
+    auto *label = new QLabel(tr("Change default password"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     // A plain button as well as the frame's: without a window manager there is no frame to close it by.

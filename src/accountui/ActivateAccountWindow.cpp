@@ -1,17 +1,21 @@
-#include "account/SignupWindow.h"
+#include "accountui/ActivateAccountWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-SignupWindow::SignupWindow(QWidget *parent)
+ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SignupWindow"));
-    setWindowTitle(tr("Sign up"));
+    setObjectName(QStringLiteral("ActivateAccountWindow"));
+    setWindowTitle(tr("Set password"));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(tr("Sign up"), this);
+    auto *picture = new QLabel(this);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/activate_window_img@2x.png")));
+    layout->addWidget(picture);
+    auto *label = new QLabel(tr("Set password"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     // A plain button as well as the frame's: without a window manager there is no frame to close it by.
