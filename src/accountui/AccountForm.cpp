@@ -10,6 +10,7 @@ namespace AccountForm
 {
 
 const char *const kAccent = "rgba(28, 141, 252, 1)";
+const QString kEmailEmpty = QStringLiteral("Please enter your email.");
 const QString kPwdEmpty = QStringLiteral("Please enter your password.");
 const QString kPwdLength = QStringLiteral("Password must be 6-18 characters.");
 const QString kNetworkError = QStringLiteral("Network error. Please try again.");
@@ -17,6 +18,17 @@ const QString kNetworkError = QStringLiteral("Network error. Please try again.")
 namespace
 {
 int s_successToastMs = 2500;
+int s_resendDelayMs = 1000;
+} // namespace
+
+int resendDelayMs()
+{
+    return s_resendDelayMs;
+}
+
+void setResendDelayMs(int ms)
+{
+    s_resendDelayMs = ms;
 }
 
 QString passwordProblem(const QString &typed)
@@ -53,6 +65,19 @@ QLabel *title(QWidget *parent, int minimumHeight)
     label->setMinimumHeight(minimumHeight);
     label->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 460; color: #101417;"));
     return label;
+}
+
+StdLineedit *textField(QWidget *parent, const char *name)
+{
+    auto *field = new StdLineedit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setFixedSize(344, 42);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    field->setTextMargins(15, 0, 15, 0);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E5E3E1; border-radius: 4px; "
+                                        "font-size: 14px; color: #5C5C5C; } QLineEdit:focus { border: 1px solid %1; }")
+                             .arg(QLatin1String(kAccent)));
+    return field;
 }
 
 QLabel *caption(QWidget *parent, const char *name)

@@ -15,6 +15,7 @@ namespace AccountForm
 {
 
 extern const char *const kAccent;
+extern const QString kEmailEmpty;
 extern const QString kPwdEmpty;
 extern const QString kPwdLength;
 extern const QString kNetworkError;
@@ -28,7 +29,12 @@ QLabel *caption(QWidget *parent, const char *name);
 // A red message line under a field, 24 px high.
 QLabel *messageLine(QWidget *parent, const char *name);
 StdLineedit *passwordField(QWidget *parent, const char *name);
+StdLineedit *textField(QWidget *parent, const char *name);
 QPushButton *submitButton(QWidget *parent, const char *name);
+
+// The wait before a direct request is sent again (1000 ms unless a test shortens it).
+int resendDelayMs();
+void setResendDelayMs(int ms);
 
 // How long a success toast stays before its window closes (2500 ms unless a test shortens it).
 int successToastMs();

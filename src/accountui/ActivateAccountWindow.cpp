@@ -1,26 +1,30 @@
 #include "accountui/ActivateAccountWindow.h"
 
-#include <QDialogButtonBox>
+#include "widgets/StdLineedit.h"
+
 #include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
-    : QDialog(parent)
+    : SetPasswordWindow(parent, false, "activate_window_img@2x.png")
 {
     setObjectName(QStringLiteral("ActivateAccountWindow"));
-    setWindowTitle(tr("Set password"));
-    auto *layout = new QVBoxLayout(this);
-    auto *picture = new QLabel(this);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(QStringLiteral(":/image/activate_window_img@2x.png")));
-    layout->addWidget(picture);
-    auto *label = new QLabel(tr("Set password"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("closeButtons"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    retranslate();
+}
+
+void ActivateAccountWindow::retranslate()
+{
+    setWindowTitle(tr("Activate Your Account"));
+    m_title->setText(tr("Activate Your Account"));
+    m_intro->setText(tr("To activate your account, please set a password for your registered email."));
+    m_emailCaption->setText(tr("Email"));
+    m_emailEdit->setPlaceholderText(tr("Email"));
+    m_pwdCaption->setText(tr("Password"));
+    m_pwdEdit->setPlaceholderText(tr("Password must be 6-18 characters"));
+    m_submitBtn->setText(tr("Next"));
+}
+
+QString ActivateAccountWindow::successText() const
+{
+    return tr("Set successfully.");
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-// The set-password window of an account without a password. Run modally with exec(); the caller reads its result fields
-// afterwards. This version only says which window it is; the account windows' own work replaces it.
+// Asks for a first password when the account has none yet: the registered e-mail (shown, not editable) and one
+// password; "Next" sets it and logs in with it.
 
-#include <QDialog>
-#include <QString>
+#include "accountui/SetPasswordWindow.h"
 
-class ActivateAccountWindow final : public QDialog
+class ActivateAccountWindow final : public SetPasswordWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ActivateAccountWindow)
 
 public:
     explicit ActivateAccountWindow(QWidget *parent = nullptr);
+
+protected:
+    void retranslate() override;
+    QString successText() const override;
 };

@@ -1,26 +1,38 @@
 #include "accountui/ChangeDefaultPasswordWindow.h"
 
-#include <QDialogButtonBox>
+#include "data/Config.h"
+#include "widgets/StdLineedit.h"
+
 #include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
-    : QDialog(parent)
+    : SetPasswordWindow(parent, true, "change_default_pwd_img@2x.png")
 {
     setObjectName(QStringLiteral("ChangeDefaultPasswordWindow"));
-    setWindowTitle(tr("Change default password"));
-    auto *layout = new QVBoxLayout(this);
-    auto *picture = new QLabel(this);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(QStringLiteral(":/image/change_default_pwd_img@2x.png")));
-    layout->addWidget(picture);
-    auto *label = new QLabel(tr("Change default password"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    // A plain button as well as the frame's: without a window manager there is no frame to close it by.
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("closeButtons"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    setWindowTitle(QStringLiteral("Change Default Password"));
+    retranslate();
+}
+
+void ChangeDefaultPasswordWindow::reject()
+{
+    // Dismissing the window also dismisses the pending notice (a success has cleared it already).
+    Config::Instance()->setRegisterPwdNotice(QString());
+    SetPasswordWindow::reject();
+}
+
+void ChangeDefaultPasswordWindow::retranslate()
+{
+    m_title->setText(tr("You are currently logged in with the default password."));
+    m_intro->setText(tr("Please change it to keep your account safe."));
+    m_pwdCaption->setText(tr("New Password"));
+    m_pwd2Caption->setText(tr("Confirm New Password"));
+    m_pwdEdit->setPlaceholderText(tr("Password must be 6-18 characters"));
+    m_pwd2Edit->setPlaceholderText(tr("Password must be 6-18 characters"));
+    m_submitBtn->setText(tr("Submit"));
+}
+
+QString ChangeDefaultPasswordWindow::successText() const
+{
+    return tr("Changed successfully.");
 }

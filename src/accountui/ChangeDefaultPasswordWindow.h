@@ -1,16 +1,22 @@
 #pragma once
 
-// The window that asks to replace an account's default password. Run modally with exec(); the caller reads its result
-// fields afterwards. This version only says which window it is; the account windows' own work replaces it.
+// Asks for a password of the user's own while the account still has its default one: the new password twice;
+// "Submit" sets it and logs in with it. Closing the window dismisses the notice.
 
-#include <QDialog>
-#include <QString>
+#include "accountui/SetPasswordWindow.h"
 
-class ChangeDefaultPasswordWindow final : public QDialog
+class ChangeDefaultPasswordWindow final : public SetPasswordWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChangeDefaultPasswordWindow)
 
 public:
     explicit ChangeDefaultPasswordWindow(QWidget *parent = nullptr);
+
+public slots:
+    void reject() override;
+
+protected:
+    void retranslate() override;
+    QString successText() const override;
 };

@@ -120,6 +120,9 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
 
 ChangePasswordWindow::~ChangePasswordWindow()
 {
+    for (StdLineedit *field : {m_pwdEdit, m_newPwdEdit, m_newPwd2Edit}) {
+        field->disconnect(this);
+    }
     delete m_loading;
 }
 

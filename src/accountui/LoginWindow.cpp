@@ -151,6 +151,10 @@ LoginWindow::LoginWindow(QWidget *parent)
 
 LoginWindow::~LoginWindow()
 {
+    // The base class hides the window after this object's own part is gone: no focus event may reach the filter.
+    m_emailBox->removeEventFilter(this);
+    m_emailBox->lineEdit()->removeEventFilter(this);
+    m_pwdEdit->disconnect(this);
     delete m_loading;
 }
 

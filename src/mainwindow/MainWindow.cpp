@@ -772,7 +772,7 @@ void MainWindow::onOpenForgetPwdDialog()
     ForgetpwdWindow dialog(this);
     centreOnWindow(&dialog);
     DialogRunner::exec(&dialog);
-    if (dialog.m_returnToLogin) {
+    if (dialog.m_bToLogin) {
         emit sOpenLoginDialog(QString());
     }
 }

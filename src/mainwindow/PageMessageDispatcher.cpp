@@ -375,7 +375,7 @@ void PageMessageDispatcher::showResetPassword(QWidget *window)
         dialog.move(window->mapToGlobal(centre));
     }
     DialogRunner::exec(&dialog);
-    if (dialog.m_returnToLogin) {
+    if (dialog.m_bToLogin) {
         emit sOpenLoginDialog(QString());
     }
 }

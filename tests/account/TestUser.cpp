@@ -97,6 +97,8 @@ void TestUser::init()
     m_service->addAccount(kEmail, {kPassword, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("none"), 7});
     m_pagePushes.clear();
     m_events.clear();
+    // A new database starts with the remember box on; each test sets it as it needs.
+    Config::Instance()->setRememberUserLogin(false);
 }
 
 void TestUser::cleanup()

@@ -97,15 +97,17 @@ void TestClosableWindows::closedByItsOwnButton_data()
     row(
         "login", [](QWidget *w) { return new LoginWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "sign up", [](QWidget *w) { return new SignupWindow(w); }, QString());
+        "sign up", [](QWidget *w) { return new SignupWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "forgotten password", [](QWidget *w) { return new ForgetpwdWindow(w); }, QString());
+        "forgotten password", [](QWidget *w) { return new ForgetpwdWindow(w); }, QStringLiteral("closeBtn"));
     row(
         "change password", [](QWidget *w) { return new ChangePasswordWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "set password", [](QWidget *w) { return new ActivateAccountWindow(w); }, QString());
+        "set password", [](QWidget *w) { return new ActivateAccountWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "change default password", [](QWidget *w) { return new ChangeDefaultPasswordWindow(w); }, QString());
+        "change default password",
+        [](QWidget *w) { return new ChangeDefaultPasswordWindow(w); },
+        QStringLiteral("closeBtn"));
     // The forced update notice is left out on purpose: it closes only by quitting the application
     // (tests/upgrade/TestUpgradeDialogs.cpp).
     row(

@@ -674,7 +674,7 @@ void TestPageMessageDispatcher::resetPassword()
     QPoint placed;
     DialogRunner::setNextAnswer([&placed](QDialog *dialog) {
         placed = dialog->pos();
-        static_cast<ForgetpwdWindow *>(dialog)->m_returnToLogin = true;
+        static_cast<ForgetpwdWindow *>(dialog)->m_bToLogin = true;
         dialog->reject();
     });
     QVERIFY(m_dispatcher->mainWindowMessage(QStringLiteral("show-reset-password"), QJsonValue(), &window));
