@@ -1,5 +1,6 @@
 #include "app/AppObjects.h"
 
+#include "account/User.h"
 #include "app/AppLog.h"
 #include "app/Startup.h"
 #include "config/StoragePath.h"
@@ -36,6 +37,18 @@ Config::Hooks configHooks()
         WebFunctions::setDownloadSubtitlesLanguage(language);
     };
     return hooks;
+}
+
+void connectUserSession(User *user)
+{
+    User::Hooks hooks;
+    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
+        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
+    };
+    hooks.setPageUserInfo = [](const QString &record) { WebFunctions::sitesPageSetUserInfo(record); };
+    hooks.sendEvent = [](const QString &name) { GAnalytics::instance()->sendEvent(name); };
+    user->setHooks(std::move(hooks));
+    QObject::connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, user, &User::onPerformRemoteUrl);
 }
 
 AppObjects::AppObjects()

@@ -17,11 +17,16 @@
 class Database;
 class SecretStore;
 class StoragePath;
+class User;
 
 // The settings' hooks into the areas above them: the quit sequence (waits briefly for the start-up proxy hand-off,
 // releases the advertisement feed and the site views, ends the event loop, stops the engine), analytics events and
 // the page bridge's download defaults. AppObjects installs them; a test of Config over its own file may too.
 Config::Hooks configHooks();
+
+// Joins an account session to the areas above it: its relayed login goes through the engine wrapper (whose answers
+// reach it), the user record to the in-app pages, its events to analytics. Start-up does it for User::Instance().
+void connectUserSession(User *user);
 
 class AppObjects final
 {

@@ -359,7 +359,7 @@ int korvane_main(int &argc, char **argv)
     LinkTranslatorManage::Instance()->changeLanguage(language);
     CefBridge::Instance()->changeLanguage(language);
 
-    User::Instance();
+    connectUserSession(User::Instance());
     ReportAnIssue::getCityInfos();
     setUpAnalytics();
     StartupProxyHandOff::start();

@@ -679,7 +679,9 @@ void Brelvox::onAssociateHistoryCallback(int callId, const QString &historyArray
 
 void Brelvox::onPerformRemoteUrl(int callId, int httperror, const QString &response)
 {
-    emit sPerformRemoteUrl(callId, httperror, response);
+    // The engine numbers its own calls: on sPerformRemoteUrl its ids could match a request id of PerformRemoteUrl
+    // and hand a waiting sender (a login) an answer that is not its own.
+    emit sEnginePerformRemoteUrl(callId, httperror, response);
 }
 
 void Brelvox::onConvertSubtitleToLyricsCallback(int callId, const QString &resultLyricFile)

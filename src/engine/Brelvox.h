@@ -188,7 +188,10 @@ signals:
     void sAllTaskFinished();
     void sAssociate(int callbackId, QString arrayJson);
     void sAssociateHistory(int callbackId, QString historyArrayJson);
+    // Answers to PerformRemoteUrl only, by its request id.
     void sPerformRemoteUrl(int callbackId, int httperror, QString response);
+    // The engine's own remote-call answers, by the engine's call id (apart from sPerformRemoteUrl's ids).
+    void sEnginePerformRemoteUrl(int callbackId, int httperror, QString response);
     void sConvertSubtitleToLyric(int callbackId, QString resultLyricFile);
     void sConvertVideoToMp3(int callbackId, QString resultMp3File);
     void sSitesLoginUrlInfo(QString json);

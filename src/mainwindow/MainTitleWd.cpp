@@ -1,7 +1,7 @@
 #include "mainwindow/MainTitleWd.h"
 
-#include "account/UcNormal.h"
 #include "account/User.h"
+#include "accountui/UcNormal.h"
 #include "common/TextFormat.h"
 #include "config/AppColor.h"
 #include "config/AppInfo.h"

@@ -1,12 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
-#include "account/ActivateAccountWindow.h"
-#include "account/ChangeDefaultPasswordWindow.h"
-#include "account/ChangePasswordWindow.h"
-#include "account/ForgetpwdWindow.h"
-#include "account/LoginWindow.h"
-#include "account/SignupWindow.h"
 #include "account/User.h"
+#include "accountui/ActivateAccountWindow.h"
+#include "accountui/ChangeDefaultPasswordWindow.h"
+#include "accountui/ChangePasswordWindow.h"
+#include "accountui/ForgetpwdWindow.h"
+#include "accountui/LoginWindow.h"
+#include "accountui/SignupWindow.h"
 #include "common/SystemHelpers.h"
 #include "config/AppColor.h"
 #include "config/AppInfo.h"
@@ -772,7 +772,7 @@ void MainWindow::onOpenForgetPwdDialog()
     ForgetpwdWindow dialog(this);
     centreOnWindow(&dialog);
     DialogRunner::exec(&dialog);
-    if (dialog.m_returnToLogin) {
+    if (dialog.m_bToLogin) {
         emit sOpenLoginDialog(QString());
     }
 }

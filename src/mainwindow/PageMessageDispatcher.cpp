@@ -1,7 +1,7 @@
 #include "mainwindow/PageMessageDispatcher.h"
 
-#include "account/ForgetpwdWindow.h"
 #include "account/User.h"
+#include "accountui/ForgetpwdWindow.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/LinkTranslatorManage.h"
@@ -375,7 +375,7 @@ void PageMessageDispatcher::showResetPassword(QWidget *window)
         dialog.move(window->mapToGlobal(centre));
     }
     DialogRunner::exec(&dialog);
-    if (dialog.m_returnToLogin) {
+    if (dialog.m_bToLogin) {
         emit sOpenLoginDialog(QString());
     }
 }

@@ -206,7 +206,8 @@ void TestBrelvoxCallbacks::plainSignals()
     QSignalSpy states(bridge, &Brelvox::sDownloadOperateState);
     QSignalSpy converts(bridge, &Brelvox::sConvertProgress);
     QSignalSpy remote(bridge, &Brelvox::sRequestFromRemoteWwebServer);
-    QSignalSpy performed(bridge, &Brelvox::sPerformRemoteUrl);
+    QSignalSpy performed(bridge, &Brelvox::sEnginePerformRemoteUrl);
+    QSignalSpy requestAnswers(bridge, &Brelvox::sPerformRemoteUrl);
     QSignalSpy lyrics(bridge, &Brelvox::sConvertSubtitleToLyric);
     QSignalSpy mp3(bridge, &Brelvox::sConvertVideoToMp3);
     QSignalSpy suggestions(bridge, &Brelvox::sAssociate);
@@ -230,6 +231,8 @@ void TestBrelvoxCallbacks::plainSignals()
     QCOMPARE(converts.at(0), (QList<QVariant>{9, 1, 55}));
     QCOMPARE(remote.at(0), (QList<QVariant>{123456, 3008, QStringLiteral("3008")}));
     QCOMPARE(performed.at(0), (QList<QVariant>{8, 500, QStringLiteral("oops")}));
+    // The engine's call ids share no signal with the wrapper's request ids.
+    QCOMPARE(requestAnswers.count(), 0);
     QCOMPARE(lyrics.at(0), (QList<QVariant>{10, QStringLiteral("/tmp/a.lrc")}));
     QCOMPARE(mp3.at(0), (QList<QVariant>{11, QStringLiteral("/tmp/a.mp3")}));
     QCOMPARE(suggestions.at(0), (QList<QVariant>{12, QStringLiteral("[\"caf\u00e9\"]")}));

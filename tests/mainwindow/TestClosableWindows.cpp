@@ -1,12 +1,12 @@
 // Every window the main window opens over itself can be closed with the mouse, by a button of its own: the
 // window is frameless, or the desktop (no window manager) draws no frame around it.
 
-#include "account/ActivateAccountWindow.h"
-#include "account/ChangeDefaultPasswordWindow.h"
-#include "account/ChangePasswordWindow.h"
-#include "account/ForgetpwdWindow.h"
-#include "account/LoginWindow.h"
-#include "account/SignupWindow.h"
+#include "accountui/ActivateAccountWindow.h"
+#include "accountui/ChangeDefaultPasswordWindow.h"
+#include "accountui/ChangePasswordWindow.h"
+#include "accountui/ForgetpwdWindow.h"
+#include "accountui/LoginWindow.h"
+#include "accountui/SignupWindow.h"
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
 #include "data/SecretStore.h"
@@ -95,17 +95,19 @@ void TestClosableWindows::closedByItsOwnButton_data()
         QTest::newRow(name) << make << button;
     };
     row(
-        "login", [](QWidget *w) { return new LoginWindow(w); }, QString());
+        "login", [](QWidget *w) { return new LoginWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "sign up", [](QWidget *w) { return new SignupWindow(w); }, QString());
+        "sign up", [](QWidget *w) { return new SignupWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "forgotten password", [](QWidget *w) { return new ForgetpwdWindow(w); }, QString());
+        "forgotten password", [](QWidget *w) { return new ForgetpwdWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "change password", [](QWidget *w) { return new ChangePasswordWindow(w); }, QString());
+        "change password", [](QWidget *w) { return new ChangePasswordWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "set password", [](QWidget *w) { return new ActivateAccountWindow(w); }, QString());
+        "set password", [](QWidget *w) { return new ActivateAccountWindow(w); }, QStringLiteral("closeBtn"));
     row(
-        "change default password", [](QWidget *w) { return new ChangeDefaultPasswordWindow(w); }, QString());
+        "change default password",
+        [](QWidget *w) { return new ChangeDefaultPasswordWindow(w); },
+        QStringLiteral("closeBtn"));
     // The forced update notice is left out on purpose: it closes only by quitting the application
     // (tests/upgrade/TestUpgradeDialogs.cpp).
     row(

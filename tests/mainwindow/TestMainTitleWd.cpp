@@ -1,8 +1,8 @@
 // The title bar: the account area, the clipboard watcher's states with the paste button, the search box, and the
 // option menu with the interface languages.
 
-#include "account/UcNormal.h"
 #include "account/User.h"
+#include "accountui/UcNormal.h"
 #include "app/AppObjects.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
@@ -336,7 +336,7 @@ void TestMainTitleWd::accountPopupPlacement()
         QCOMPARE(popup->geometry().right(), screenWidth);
     }
     // Change Password is passed on, and the popup goes away.
-    QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("uc_changepwd")), Qt::LeftButton);
+    QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("changePwdBtn")), Qt::LeftButton);
     QCOMPARE(changePwd.count(), 1);
     QTRY_VERIFY(!popup);
     User::Instance()->m_memberType = 0;

@@ -3,7 +3,7 @@
 // nothing (refused links and languages, a page on a foreign origin).
 
 #include "../dialogs/DialogTestUtil.h"
-#include "account/ForgetpwdWindow.h"
+#include "accountui/ForgetpwdWindow.h"
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
@@ -674,7 +674,7 @@ void TestPageMessageDispatcher::resetPassword()
     QPoint placed;
     DialogRunner::setNextAnswer([&placed](QDialog *dialog) {
         placed = dialog->pos();
-        static_cast<ForgetpwdWindow *>(dialog)->m_returnToLogin = true;
+        static_cast<ForgetpwdWindow *>(dialog)->m_bToLogin = true;
         dialog->reject();
     });
     QVERIFY(m_dispatcher->mainWindowMessage(QStringLiteral("show-reset-password"), QJsonValue(), &window));

@@ -320,7 +320,11 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
     outgoing->response = response;
     outgoing->first = first;
     outgoing->length = request.method == "HEAD" ? 0 : length;
-    outgoing->closeAfter = response.declaredLength >= 0;
+    // A response that says "Connection: close" gets it: the connection ends after the body.
+    const bool closeAsked = std::any_of(headers.cbegin(), headers.cend(), [](const QPair<QByteArray, QByteArray> &h) {
+        return h.first.toLower() == "connection" && h.second.toLower() == "close";
+    });
+    outgoing->closeAfter = response.declaredLength >= 0 || closeAsked;
 
     QByteArray reply;
     for (int interim : response.interimStatuses) {
@@ -333,7 +337,7 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
     }
     const qint64 announced = response.declaredLength >= 0 ? response.declaredLength : length;
     reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
-    reply += "Connection: keep-alive\r\n\r\n";
+    reply += closeAsked ? "\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(reply);
     outgoing->clock.start();
     m_outgoing.insert(socket, outgoing);

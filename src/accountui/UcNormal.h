@@ -1,8 +1,8 @@
 #pragma once
 
 // The user-centre popup under the title bar's account button: the user's name and e-mail, Change Password and
-// Log out. It closes itself when the focus leaves it. This version shows the name and e-mail and offers Change
-// Password; the account windows' own work replaces it.
+// Log out. The name and address are copied in when it is built; the title bar builds a new one for every click.
+// It closes itself when the focus leaves it, after either action, and on Escape.
 
 #include <QWidget>
 
@@ -15,7 +15,12 @@ public:
     explicit UcNormal(QWidget *parent = nullptr);
 
 signals:
+    // Emitted once the popup has closed.
     void sChangePwd();
+
+public slots:
+    void onChangePwdClicked();
+    void onLogoutClicked();
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;

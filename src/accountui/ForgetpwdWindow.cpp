@@ -1,0 +1,273 @@
+#include "accountui/ForgetpwdWindow.h"
+
+#include "account/AccountLog.h"
+#include "account/AccountRequest.h"
+#include "account/BackendReplyJson.h"
+#include "account/User.h"
+#include "accountui/AccountForm.h"
+#include "config/AppUrl.h"
+#include "dialogs/AutoCloseMessageBox.h"
+#include "widgets/LoadingWd.h"
+#include "widgets/StdLineedit.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+QByteArray replyBody(QNetworkReply *reply)
+{
+    QByteArray body = reply->readAll();
+    const int nul = body.indexOf('\0');
+    if (nul >= 0) {
+        body.truncate(nul);
+    }
+    return body;
+}
+
+bool answered(QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        qCDebug(lcAccount) << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcAccount) << "QNetworkReply::NetworkError" << reply->error();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
+    : BaseDialog(parent, true)
+{
+    setObjectName(QStringLiteral("ForgetpwdWindow"));
+    // Escape closes the window; Return and Enter reach the field, which sends.
+    m_bEnableDialogKeys = true;
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(70);
+
+    QFrame *frame = m_pMainFrame;
+    frame->setFixedSize(416, 324);
+    frame->setStyleSheet(QStringLiteral("background: #FAFAFA;"));
+    frame->setFocusPolicy(Qt::ClickFocus);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setSpacing(0);
+    layout->setContentsMargins(32, 0, 40, 30);
+    m_title = AccountForm::title(frame, 74);
+    layout->addWidget(m_title);
+    m_intro = AccountForm::caption(frame, "loginEmailLabel_3");
+    m_intro->setFixedWidth(300);
+    m_intro->setMinimumHeight(64);
+    m_intro->setWordWrap(true);
+    m_intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(m_intro, 0, Qt::AlignHCenter);
+    m_emailEdit = AccountForm::textField(frame, "forgetEmailEdit");
+    layout->addWidget(m_emailEdit);
+    m_emailLabel = AccountForm::messageLine(frame, "forgetEmailLabel");
+    layout->addWidget(m_emailLabel);
+    m_sendBtn = AccountForm::submitButton(frame, "sendMailBtn");
+    layout->addWidget(m_sendBtn);
+    layout->addSpacing(16);
+    m_toLoginBtn = new QPushButton(frame);
+    m_toLoginBtn->setObjectName(QStringLiteral("signupToLoginBtn"));
+    m_toLoginBtn->setAutoDefault(false);
+    m_toLoginBtn->setCursor(Qt::PointingHandCursor);
+    m_toLoginBtn->setIcon(QIcon(QStringLiteral(":/image/back_to@2x.png")));
+    m_toLoginBtn->setIconSize(QSize(12, 12));
+    m_toLoginBtn->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; font-size: 14px; color: #5C5C5C; background: transparent; }"));
+    layout->addWidget(m_toLoginBtn, 0, Qt::AlignHCenter);
+    layout->addStretch();
+
+    useFrameSize();
+    setCaptionText(tr("Login"));
+    setBorderRadius(16);
+    auto *closeBtn = AccountForm::closeButton(frame);
+    closeBtn->raise();
+
+    connect(closeBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onClose);
+    connect(m_toLoginBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onToLoginBtn);
+    connect(m_sendBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onSendMailBtnClicked);
+    connect(m_emailEdit, &StdLineedit::sStdLineeditFocusOut, this, &ForgetpwdWindow::onLoginEmailEditFocusOut);
+    connect(m_emailEdit, &StdLineedit::sEnter, this, &ForgetpwdWindow::onSendMailBtnClicked);
+    connect(this, &ForgetpwdWindow::sBeginNetworkLogin, this, &ForgetpwdWindow::onBeginNetworkLogin);
+    connect(&m_checkManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailCheck);
+    connect(&m_resetManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailForget);
+
+    m_loading = new LoadingWd(this);
+    m_loading->hide();
+    retranslate();
+}
+
+ForgetpwdWindow::~ForgetpwdWindow()
+{
+    // The base class hides the window after the members are gone; the focus leaving the field then must not reach
+    // the check, which posts through them.
+    m_emailEdit->disconnect(this);
+    delete m_loading;
+}
+
+void ForgetpwdWindow::retranslate()
+{
+    m_title->setText(tr("Forget Password"));
+    m_intro->setText(tr("Don't worry. We will send an email to help you reset your password."));
+    m_emailEdit->setPlaceholderText(tr(" Please enter your registered Email"));
+    m_sendBtn->setText(tr("Send Email"));
+    m_toLoginBtn->setText(tr(" Return to Login"));
+}
+
+void ForgetpwdWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool ForgetpwdWindow::checkEmail(bool remote)
+{
+    const QString email = m_emailEdit->text().trimmed();
+    if (email.isEmpty()) {
+        m_emailLabel->setText(AccountForm::kEmailEmpty);
+        return false;
+    }
+    const QString url = AppUrl::Instance()->checkEmail();
+    if (remote && AccountRequest::isAllowed(url)) {
+        QNetworkRequest request = AccountRequest::request(url);
+        request.setTransferTimeout(10000);
+        m_checkManager.post(
+            request, AccountRequest::checkEmail(email, QStringLiteral("reset"), AccountRequest::Layout::Writer));
+    }
+    return true;
+}
+
+void ForgetpwdWindow::onLoginEmailEditFocusOut()
+{
+    checkEmail(true);
+}
+
+void ForgetpwdWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (!answered(reply)) {
+        return;
+    }
+    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    if (!answer.parsed || answer.accepted()) {
+        return;
+    }
+    const QString local = User::emailErrorCodeMsg(answer.error);
+    m_emailLabel->setText(local.isEmpty() ? answer.msg : local);
+}
+
+void ForgetpwdWindow::setBusy(bool busy)
+{
+    m_busy = busy;
+    if (busy) {
+        m_loading->setGeometry(m_pMainFrame->geometry());
+        m_loading->show();
+        m_loading->raise();
+    } else {
+        m_loading->hide();
+    }
+}
+
+void ForgetpwdWindow::onSendMailBtnClicked()
+{
+    if (m_busy) {
+        return;
+    }
+    m_emailLabel->clear();
+    if (!checkEmail(false)) {
+        return;
+    }
+    m_resends = 0;
+    setBusy(true);
+    onBeginNetworkLogin(m_emailEdit->text().trimmed());
+}
+
+void ForgetpwdWindow::onBeginNetworkLogin(const QString &email)
+{
+    m_lastEmail = email;
+    const QString url = AppUrl::Instance()->forgetPasswordEmail();
+    if (!AccountRequest::isAllowed(url)) {
+        showFailure(AccountForm::kNetworkError);
+        return;
+    }
+    qCDebug(lcAccount) << "[Forget Password]" << QUrl(url).adjusted(QUrl::RemoveQuery).toString();
+    QNetworkRequest request = AccountRequest::request(url);
+    request.setTransferTimeout(10000);
+    m_resetManager.post(request, AccountRequest::forgetPasswordEmail(email));
+}
+
+void ForgetpwdWindow::showFailure(const QString &text)
+{
+    m_resends = 0;
+    setBusy(false);
+    m_emailLabel->setText(text);
+}
+
+void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (!m_busy) {
+        return;
+    }
+    if (!answered(reply)) {
+        retry();
+        return;
+    }
+    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    if (!answer.parsed) {
+        retry();
+        return;
+    }
+    if (!answer.accepted()) {
+        showFailure(answer.msg);
+        return;
+    }
+    m_resends = 0;
+    setBusy(false);
+    AutoCloseMessageBox::show(tr("Please check your inbox/spam to reset password."),
+        frameGeometry(),
+        this,
+        0,
+        AccountForm::successToastMs(),
+        false,
+        false);
+}
+
+void ForgetpwdWindow::retry()
+{
+    if (m_resends < User::kMaxResends) {
+        ++m_resends;
+        QTimer::singleShot(AccountForm::resendDelayMs(), Qt::PreciseTimer, this, [this] {
+            if (m_busy) {
+                emit sBeginNetworkLogin(m_lastEmail);
+            }
+        });
+        return;
+    }
+    showFailure(AccountForm::kNetworkError);
+}
+
+void ForgetpwdWindow::onClose()
+{
+    reject();
+}
+
+void ForgetpwdWindow::onToLoginBtn()
+{
+    m_bToLogin = true;
+    reject();
+}

@@ -1,0 +1,316 @@
+// The login window against the loopback account service: a login that ends with the user record, the messages of
+// every failure, the remembered e-mails and password, and a submit that waits for the running one.
+
+#include "account/AccountRequest.h"
+#include "account/User.h"
+#include "accountui/LoginWindow.h"
+#include "app/AppObjects.h"
+#include "config/InitSkin.h"
+#include "data/Config.h"
+#include "data/Database.h"
+#include "engine/Brelvox.h"
+#include "support/AccountTestService.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::AccountTestService;
+using Fault = TestSupport::AccountTestService::Fault;
+
+namespace
+{
+const QString kEmail = QStringLiteral("ann@example.com");
+const QString kPassword = QStringLiteral("pa\"ss word");
+} // namespace
+
+class TestLoginWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void loginEndsWithRecord();
+    void rememberBoxHonoured();
+    void failures_data();
+    void failures();
+    void emailCheckShowsServiceMessage();
+    void submitIgnoredWhileBusy();
+    void rememberedEmails();
+    void escapeCloses();
+
+private:
+    void open();
+    QLineEdit *emailEdit() const { return m_window->findChild<QComboBox *>("loginEmailComboBox")->lineEdit(); }
+    QLineEdit *pwdEdit() const { return m_window->findChild<QLineEdit *>("loginPwdEdit"); }
+    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    void clickLogin() { QTest::mouseClick(m_window->findChild<QPushButton *>("loginBtn"), Qt::LeftButton); }
+
+    std::unique_ptr<AppObjects> m_objects;
+    std::unique_ptr<AccountTestService> m_service;
+    std::unique_ptr<QWidget> m_host;
+    QPointer<LoginWindow> m_window;
+};
+
+void TestLoginWindow::initTestCase()
+{
+    QVERIFY(InitSkin());
+    m_objects = TestSupport::makeAppObjects();
+    User *user = User::Instance();
+    User::Hooks hooks;
+    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
+        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
+    };
+    user->setHooks(hooks);
+    User::Timings timings;
+    timings.userInfoResendDelay = 5;
+    timings.reannounceDelay = 10;
+    user->setTimings(timings);
+    LoginWindow::setDelays(5, 50);
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(900, 600);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+}
+
+void TestLoginWindow::cleanupTestCase()
+{
+    m_host.reset();
+    User::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+}
+
+void TestLoginWindow::init()
+{
+    m_service = std::make_unique<AccountTestService>();
+    QVERIFY(m_service->start());
+    m_service->setClientKey(BackendClientKey());
+    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
+    m_service->addAccount(kEmail, {kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7});
+}
+
+void TestLoginWindow::cleanup()
+{
+    delete m_window;
+    if (User::Instance()->m_memberType == 1) {
+        User::Instance()->logout();
+    }
+    Config *config = Config::Instance();
+    config->setRememberUserAccount(QString());
+    config->setRememberUserPwd(QString());
+    config->setRememberUserLogin(false);
+    for (const QString &email : Database::Instance()->allLoginEmailList()) {
+        Database::Instance()->deleteLoginEmail(email);
+    }
+    m_service.reset();
+}
+
+void TestLoginWindow::open()
+{
+    m_window = new LoginWindow(m_host.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+}
+
+void TestLoginWindow::loginEndsWithRecord()
+{
+    open();
+    TestSupport::saveScreenshot(m_window, QStringLiteral("login-window"));
+    emailEdit()->setText(QStringLiteral("  ") + kEmail + QStringLiteral(" "));
+    pwdEdit()->setText(kPassword);
+    QSignalSpy update(User::Instance(), &User::sUserInfoUpdate);
+    clickLogin();
+    QVERIFY(update.wait());
+    QCOMPARE(User::Instance()->m_memberType, 1);
+    QCOMPARE(User::Instance()->m_userName, QStringLiteral("Ann"));
+    // Sent as typed: the password with its quote and blank, the address without the blanks around it.
+    const QJsonObject sent = m_service->bodies(AccountTestService::kLogin).value(0);
+    QCOMPARE(sent.value("password").toString(), kPassword);
+    QCOMPARE(sent.value("email").toString(), kEmail);
+    // The success toast, then the window closes by itself.
+    QTRY_VERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->result(), int(QDialog::Rejected));
+    QCOMPARE(Config::Instance()->getRememberUserAccount(), kEmail);
+}
+
+void TestLoginWindow::rememberBoxHonoured()
+{
+    for (bool remember : {false, true}) {
+        Config::Instance()->setRememberUserLogin(remember);
+        open();
+        QCOMPARE(m_window->findChild<QPushButton *>("rememberCheck")->isChecked(), remember);
+        emailEdit()->setText(kEmail);
+        pwdEdit()->setText(kPassword);
+        QSignalSpy success(User::Instance(), &User::sTokenLoginSuccess);
+        clickLogin();
+        QVERIFY(success.wait());
+        QCOMPARE(Config::Instance()->getRememberUserPwd(), remember ? kPassword : QString());
+        QCOMPARE(Config::Instance()->getRememberUserLogin(), remember);
+        User::Instance()->logout();
+        delete m_window;
+    }
+}
+
+void TestLoginWindow::failures_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("emailMessage");
+    QTest::addColumn<QString>("pwdMessage");
+    QTest::addColumn<int>("posts");
+
+    const QString network = QStringLiteral("Network error. Please try again.");
+    QTest::newRow("wrong password") << kEmail << "wrong-pass" << int(Fault::None) << ""
+                                    << "The email or password is incorrect." << 1;
+    QTest::newRow("unknown e-mail") << "nobody@example.com" << kPassword << int(Fault::None) << ""
+                                    << "This email is not registered." << 1;
+    QTest::newRow("service down") << kEmail << kPassword << int(Fault::ServerError) << "" << network << 7;
+    QTest::newRow("malformed reply") << kEmail << kPassword << int(Fault::Garbage) << "" << network << 7;
+    QTest::newRow("accepted without token") << kEmail << kPassword << int(Fault::EmptyToken) << "" << network << 7;
+    QTest::newRow("no e-mail") << "   " << kPassword << int(Fault::None) << "Please enter your email."
+                               << "" << 0;
+    QTest::newRow("no password") << kEmail << "" << int(Fault::None) << ""
+                                 << "Please enter your password." << 0;
+    QTest::newRow("five characters") << kEmail << "12345" << int(Fault::None) << ""
+                                     << "Password must be 6-18 characters." << 0;
+    QTest::newRow("nineteen characters") << kEmail << QString(19, 'x') << int(Fault::None) << ""
+                                         << "Password must be 6-18 characters." << 0;
+}
+
+void TestLoginWindow::failures()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(int, fault);
+    QFETCH(QString, emailMessage);
+    QFETCH(QString, pwdMessage);
+    QFETCH(int, posts);
+    if (fault != int(Fault::None)) {
+        m_service->setFault(AccountTestService::kLogin, Fault(fault), -1);
+    }
+    open();
+    emailEdit()->setText(email);
+    pwdEdit()->setText(password);
+    clickLogin();
+    QTRY_COMPARE(label("loginPwdLabel")->text(), pwdMessage);
+    QCOMPARE(label("loginEmailLabel")->text(), emailMessage);
+    QCOMPARE(label("loginPwdLabel")->isVisible(), !pwdMessage.isEmpty());
+    QCOMPARE(m_service->requestCount(AccountTestService::kLogin), posts);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(User::Instance()->m_memberType, 0);
+    TestSupport::saveScreenshot(m_window,
+        QStringLiteral("login-window-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+}
+
+void TestLoginWindow::emailCheckShowsServiceMessage()
+{
+    open();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    emailEdit()->setFocus();
+    emailEdit()->setText(QStringLiteral("nobody@example.com"));
+    pwdEdit()->setFocus();
+    QTRY_COMPARE(label("loginEmailLabel")->text(), QStringLiteral("This email is not registered."));
+    const QJsonObject sent = m_service->bodies(AccountTestService::kCheckEmail).value(0);
+    QCOMPARE(sent.value("action").toString(), QStringLiteral("reset"));
+    // A known address clears nothing and shows nothing.
+    emailEdit()->setFocus();
+    QCOMPARE(label("loginEmailLabel")->text(), QString());
+    emailEdit()->setText(kEmail);
+    pwdEdit()->setFocus();
+    QTRY_COMPARE(m_service->requestCount(AccountTestService::kCheckEmail), 2);
+    QCOMPARE(label("loginEmailLabel")->text(), QString());
+}
+
+void TestLoginWindow::submitIgnoredWhileBusy()
+{
+    m_service->setFault(AccountTestService::kLogin, Fault::Stall, 1);
+    open();
+    emailEdit()->setText(kEmail);
+    pwdEdit()->setText(kPassword);
+    QSignalSpy received(m_service.get(), &AccountTestService::requestReceived);
+    clickLogin();
+    QVERIFY(received.wait());
+    clickLogin();
+    pwdEdit()->setFocus();
+    QTest::keyClick(pwdEdit(), Qt::Key_Return);
+    QTest::keyClick(emailEdit(), Qt::Key_Enter);
+    TestSupport::saveScreenshot(m_window, QStringLiteral("login-window-busy"));
+    QCOMPARE(m_service->requestCount(AccountTestService::kLogin), 1);
+}
+
+void TestLoginWindow::rememberedEmails()
+{
+    // An address with a quote reaches the table and leaves it through bound values.
+    const QString quoted = QStringLiteral("o'neil@example.com");
+    Database::Instance()->insertLoginEmail(quoted, QString());
+    Database::Instance()->insertLoginEmail(kEmail, QString());
+    Config::Instance()->setRememberUserAccount(kEmail);
+    Config::Instance()->setRememberUserPwd(kPassword);
+
+    open();
+    auto *box = m_window->findChild<QComboBox *>("loginEmailComboBox");
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(emailEdit()->text(), kEmail);
+    QCOMPARE(pwdEdit()->text(), kPassword);
+    box->setCurrentIndex(box->findText(quoted));
+    QCOMPARE(emailEdit()->text(), quoted);
+    QVERIFY(pwdEdit()->text().isEmpty());
+    m_window->setEmail(kEmail);
+    QCOMPARE(pwdEdit()->text(), kPassword);
+
+    // The cross of the remembered account: the row and the remembered login go, the fields stay.
+    box->showPopup();
+    auto *view = qobject_cast<QListView *>(box->view());
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    TestSupport::saveScreenshot(view->window(), QStringLiteral("login-window-remembered-emails"));
+    const QModelIndex row = box->model()->index(box->findText(kEmail), 0);
+    QTest::mousePress(
+        view->viewport(), Qt::LeftButton, {}, LoginItemDelegate::crossRect(view->visualRect(row)).center());
+    QCOMPARE(Database::Instance()->allLoginEmailList(), QStringList{quoted});
+    QVERIFY(Config::Instance()->getRememberUserAccount().isEmpty());
+    QVERIFY(Config::Instance()->getRememberUserPwd().isEmpty());
+    QCOMPARE(emailEdit()->text(), kEmail);
+    QCOMPARE(pwdEdit()->text(), kPassword);
+
+    const QModelIndex last = box->model()->index(box->findText(quoted), 0);
+    if (!view->isVisible()) {
+        box->showPopup();
+        QTRY_VERIFY(view->isVisible());
+    }
+    QTest::mousePress(
+        view->viewport(), Qt::LeftButton, {}, LoginItemDelegate::crossRect(view->visualRect(last)).center());
+    QVERIFY(Database::Instance()->allLoginEmailList().isEmpty());
+    QCOMPARE(box->count(), 0);
+    QVERIFY(!box->styleSheet().contains(QStringLiteral("std_dropdown.png")));
+}
+
+void TestLoginWindow::escapeCloses()
+{
+    open();
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(!m_window->m_bToForgetPwd && !m_window->m_bToSignup);
+}
+
+QTEST_MAIN(TestLoginWindow)
+#include "TestLoginWindow.moc"
