@@ -220,6 +220,10 @@ void DownloadedListWd::buildForm()
     m_mainView->setStyleSheet(m_mainView->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
     m_searchView = new DownloadBaseListWidget(m_stack);
     m_searchView->setObjectName(name("search_tab"));
+    // A played or chosen row stays selected: it gets the light row background, not the desktop's highlight.
+    for (DownloadBaseListWidget *list : {m_mainView, m_searchView}) {
+        list->setStyleSheet(list->styleSheet() + QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
+    }
     m_stack->addWidget(m_mainView);
     m_stack->addWidget(m_searchView);
     listLayout->addWidget(m_stack);
