@@ -245,6 +245,13 @@ void DownloadedOperateWd::buildForm()
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
+    // The converter hand-off has no companion application to go to here: its button stays hidden.
+    auto *converter = button(QStringLiteral("addBtn"));
+    converter->setStyleSheet(QStringLiteral("QPushButton { border: none; border-image: "
+                                            "url(:/image/download_list_widget/yr_add_n.png); } QPushButton:hover { "
+                                            "border-image: url(:/image/download_list_widget/yr_add_h.png); }"));
+    converter->hide();
+    row->addWidget(converter);
     row->addSpacing(23);
     m_locationBtn = button(QStringLiteral("downloadedLocationBtn"));
     m_locationBtn->setStyleSheet(
