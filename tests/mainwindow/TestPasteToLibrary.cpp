@@ -1,7 +1,8 @@
 // The first road end to end, as a user walks it: links copied from a loopback site of real media are pasted into
 // the paste-links dialog of the main window, parsed and downloaded by the real engine, archived into the save
-// location's video and music folders (the music tagged) and recorded in the real database. The window then closes
-// through its close sequence, and a second start of the window over the same database finds both records.
+// location's video and music folders (the music tagged) and recorded in the real database. Both are listed in the
+// finished-downloads page and the song plays from its row. The window then closes through its close sequence, and a
+// second start of the window over the same database lists both again.
 
 #include "app/AppObjects.h"
 #include "common/SystemHelpers.h"
@@ -14,15 +15,21 @@
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "library/DownloadedMainWd.h"
+#include "library/DownloadedOperateWd.h"
+#include "library/DownloadedWd.h"
+#include "library/MusicWd.h"
+#include "library/VideoWd.h"
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
+#include "player/Playlist.h"
 #include "support/MediaFixtureSite.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/BallWd.h"
+#include "widgets/ImageButton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -240,10 +248,33 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     QVERIFY2(songProbe.streams.contains(QStringLiteral("cover")), qPrintable(songProbe.streams.join(',')));
     QCOMPARE(songProbe.tags.value(QStringLiteral("title")).toString(), QStringLiteral("Road song"));
 
+    // Both are listed in the finished-downloads page: in All, and each in its kind's tab.
+    m_window->midWd()->onSwitchToPage(0x1000, true);
+    auto *page = m_window->findChild<DownloadedMainWd *>();
+    QVERIFY(page->allTab()->rowOf(video->fileId) && page->allTab()->rowOf(song->fileId));
+    QVERIFY(page->videoTab()->rowOf(video->fileId));
+    QVERIFY(page->musicTab()->rowOf(song->fileId));
+    QVERIFY(!page->musicTab()->rowOf(video->fileId));
+    TestSupport::saveScreenshot(m_window.get(), QStringLiteral("e2e-downloaded-first-start"));
+
+    // The song plays from its row in the Music tab, in the player bar.
+    emit page->tabButton(1)->sClicked();
+    QSignalSpy playing(Playlist::Instance(), &Playlist::sMediaStateChanged);
+    page->musicTab()->rowOf(song->fileId)->findChild<QPushButton *>(QStringLiteral("downloadedPlayBtn"))->click();
+    const auto songPlaying = [&playing, &song] {
+        for (const QList<QVariant> &state : qAsConst(playing)) {
+            if (state.at(0).toInt() == song->fileId
+                && state.at(1).value<Playlist::PlaylistState>() == Playlist::Playing) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(songPlaying(), 30000);
+    TestSupport::saveScreenshot(m_window.get(), QStringLiteral("e2e-downloaded-song-playing"));
+
     // Close through the close sequence. The program's end stops the engine as Config::killApp does; the test's
     // event loop goes on.
-    m_window->midWd()->onSwitchToPage(0x1000, true);
-    TestSupport::saveScreenshot(m_window.get(), QStringLiteral("e2e-downloaded-first-start"));
     int ended = 0;
     m_window->setEndProgram([&ended] {
         ++ended;
@@ -287,6 +318,9 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     QCOMPARE(records.value(songId)->medialocation, int(FILE_MUSIC));
     QCOMPARE(records.value(songId)->title, QStringLiteral("Road song"));
     m_window->midWd()->onSwitchToPage(0x1000, true);
+    QVERIFY(downloaded->videoTab()->rowOf(videoId));
+    QVERIFY(downloaded->musicTab()->rowOf(songId));
+    QCOMPARE(downloaded->tabButton(0)->textLabel()->text(), QStringLiteral("All (2)"));
     TestSupport::saveScreenshot(m_window.get(), QStringLiteral("e2e-downloaded-second-start"));
 }
 

@@ -1,0 +1,281 @@
+// The finished-downloads page over a library of 100,000 finished records (files on disk, rows in the database).
+// Start-up: the download manager's reader loads the library (the floor: the reader alone, from the request to the
+// records on the GUI thread), then the middle area keeps the records whose files exist and the page splits them into
+// its four tabs and shows the first rows of All; reader-only and reader-plus-page rounds alternate, medians reported.
+// Memory: the process's resident size before the load and with the loaded page. Scrolling: the All tab is scrolled
+// from its first record to its last with the wheel, one wheel event per turn of the event loop, while a 10 ms timer
+// measures the GUI thread's longest gap (target: under 50 ms); the same timer with nothing to do gives the machine's
+// noise floor of the moment.
+// Usage: bench_downloaded_page [rounds, default 3] [records, default 100000] [wheel steps, default: to the end]
+
+#include "app/AppObjects.h"
+#include "config/StoragePath.h"
+#include "data/Database.h"
+#include "engine/DataManage.h"
+#include "library/DownloadedMainWd.h"
+#include "library/DownloadedOperateWd.h"
+#include "library/DownloadedWd.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "widgets/DownloadBaseListWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// Writes the files and their library rows in one transaction on a connection of its own.
+bool makeLibrary(int count, int locationId, const QString &location)
+{
+    QDir().mkpath(location + QStringLiteral("video"));
+    QDir().mkpath(location + QStringLiteral("music"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fixture"));
+    db.setDatabaseName(StoragePath::defaultDBPathName());
+    if (!db.open() || !db.transaction()) {
+        return false;
+    }
+    {
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO library(insert_time, title, filesize, sourceUrl, format, duration, "
+                                      "medialocation, state, locationId, relativepath, quality, show_snapshot) "
+                                      "VALUES(?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, 0)"));
+        for (int i = 0; i < count; ++i) {
+            const bool music = i % 3 == 0;
+            const QString relative = (music ? QStringLiteral("music/%1.mp3") : QStringLiteral("video/%1.mp4")).arg(i);
+            QFile file(location + relative);
+            if (!file.open(QIODevice::WriteOnly)) {
+                return false;
+            }
+            file.close();
+            insert.addBindValue(1765000000 + i);
+            insert.addBindValue(QStringLiteral("A downloaded title number %1 with a few more words").arg(i));
+            insert.addBindValue(qint64(3000000 + i));
+            insert.addBindValue(QStringLiteral("https://video.example/watch?v=%1").arg(i));
+            insert.addBindValue(music ? QStringLiteral("mp3") : QStringLiteral("mp4"));
+            insert.addBindValue(QStringLiteral("04:%1").arg(i % 60, 2, 10, QLatin1Char('0')));
+            insert.addBindValue(music ? 1 : 2);
+            insert.addBindValue(locationId);
+            insert.addBindValue(relative);
+            insert.addBindValue(music ? 320 : 720);
+            if (!insert.exec()) {
+                std::fprintf(stderr, "fixture: %s\n", qPrintable(insert.lastError().text()));
+                return false;
+            }
+        }
+    }
+    const bool ok = db.commit();
+    db.close();
+    return ok;
+}
+
+// The reader's answer: from the request until the records are on the GUI thread.
+QVector<LibraryItemPtr> readLibrary(double *ms)
+{
+    QVector<LibraryItemPtr> records;
+    QEventLoop loop;
+    const auto connection =
+        QObject::connect(DataManage::Instance(), &DataManage::sAllLibraryData, &loop, [&](QVector<LibraryItemPtr> vec) {
+            records = vec;
+            loop.quit();
+        });
+    QElapsedTimer clock;
+    clock.start();
+    DataManage::Instance()->allLibrarys();
+    loop.exec();
+    *ms = clock.nsecsElapsed() / 1e6;
+    QObject::disconnect(connection);
+    return records;
+}
+
+struct ScrollRun {
+    double longestGapMs = 0;
+    double seconds = 0;
+    int steps = 0;
+};
+
+void wheelDown(QAbstractScrollArea *area)
+{
+    const QPoint at(20, 20);
+    QWheelEvent event(at,
+        area->viewport()->mapToGlobal(at),
+        QPoint(),
+        QPoint(0, -120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
+    QApplication::sendEvent(area->viewport(), &event);
+}
+
+// Drives `step` once per turn of the event loop until it returns false, timing the gaps of a 10 ms timer.
+ScrollRun measure(const std::function<bool()> &step)
+{
+    ScrollRun run;
+    QEventLoop loop;
+    QElapsedTimer tick;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        run.longestGapMs = qMax(run.longestGapMs, tick.nsecsElapsed() / 1e6);
+        tick.restart();
+    });
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, &loop, [&] {
+        if (!step()) {
+            loop.quit();
+            return;
+        }
+        ++run.steps;
+    });
+    QElapsedTimer wall;
+    wall.start();
+    tick.start();
+    ticker.start();
+    driver.start();
+    loop.exec();
+    run.seconds = wall.nsecsElapsed() / 1e9;
+    return run;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TestSupport::initTestEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+    const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
+    const int maxSteps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
+    std::unique_ptr<AppObjects> objects = TestSupport::makeAppObjects();
+    const QString location = StoragePath::Instance()->path(false);
+    int locationId = StoragePath::Instance()->locationId(location);
+    if (locationId <= 0) {
+        locationId = StoragePath::Instance()->saveNewLocationAndGetId(location);
+    }
+    DataManage::Instance();
+    std::printf("making %d finished records with their files ...\n", count);
+    std::fflush(stdout);
+    if (!makeLibrary(count, locationId, location)) {
+        std::fprintf(stderr, "could not make the library\n");
+        return 1;
+    }
+
+    QVector<double> readerOnly, readerAndPage, pageOnly, memoryKb, gaps, idleGaps, scrollSeconds;
+    for (int round = 0; round < rounds; ++round) {
+        double floorMs = 0;
+        readLibrary(&floorMs);
+        readerOnly << floorMs;
+
+        const long before = residentKb();
+        auto page = std::make_unique<DownloadedMainWd>();
+        page->resize(1100, 640);
+        page->show();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        double readMs = 0;
+        const QVector<LibraryItemPtr> records = readLibrary(&readMs);
+        QElapsedTimer pageClock;
+        pageClock.start();
+        // What the middle area does with the answer: the records whose files exist go to the page.
+        QVector<LibraryItemPtr> existing;
+        existing.reserve(records.size());
+        for (const LibraryItemPtr &item : records) {
+            if (item->fileExists()) {
+                existing << item;
+            }
+        }
+        page->onAllLibraryData(existing);
+        page->repaint();
+        const double pageMs = pageClock.nsecsElapsed() / 1e6;
+        readerAndPage << clock.nsecsElapsed() / 1e6;
+        pageOnly << pageMs;
+        QCoreApplication::processEvents();
+        memoryKb << double(residentKb() - before);
+        std::printf("round %d: reader alone %.0f ms; reader + first rows of All %.0f ms (page part %.0f ms), %d "
+                    "rows shown, +%ld kB resident\n",
+            round + 1,
+            floorMs,
+            readerAndPage.last(),
+            pageMs,
+            page->allTab()->rows().size(),
+            residentKb() - before);
+        std::fflush(stdout);
+
+        // Scroll All from its first record to its last.
+        DownloadBaseListWidget *view = page->allTab()->mainView();
+        const int last = page->allTab()->records().last()->fileId;
+        int steps = 0;
+        const ScrollRun scroll = measure([&] {
+            if (page->allTab()->rowOf(last) || (maxSteps >= 0 && steps++ >= maxSteps)) {
+                return false;
+            }
+            wheelDown(view);
+            return true;
+        });
+        gaps << scroll.longestGapMs;
+        scrollSeconds << scroll.seconds;
+        // The same timer for two seconds of an event loop that has nothing else to do.
+        QElapsedTimer idleClock;
+        idleClock.start();
+        const ScrollRun noise = measure([&idleClock] { return idleClock.elapsed() < 2000; });
+        idleGaps << noise.longestGapMs;
+        std::printf("round %d: scrolled %d wheel steps in %.1f s, longest GUI gap %.1f ms (idle %.1f ms), "
+                    "%d rows at the end\n",
+            round + 1,
+            scroll.steps,
+            scroll.seconds,
+            scroll.longestGapMs,
+            noise.longestGapMs,
+            page->allTab()->rows().size());
+        std::fflush(stdout);
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("%d finished records, median of %d rounds:\n", count, rounds);
+    std::printf("  start to first rows of All: %.0f ms; the reader alone (floor): %.0f ms; ratio %.2f\n",
+        median(readerAndPage),
+        median(readerOnly),
+        median(readerOnly) > 0 ? median(readerAndPage) / median(readerOnly) : 0);
+    std::printf("  the page's own part (existence check, split, first rows, paint): %.0f ms\n", median(pageOnly));
+    std::printf("  memory of the loaded page: +%.0f kB resident\n", median(memoryKb));
+    std::printf("  scrolling: longest GUI gap %.1f ms (target < 50 ms; idle %.1f ms), %.1f s in all\n",
+        median(gaps),
+        median(idleGaps),
+        median(scrollSeconds));
+    DataManage::DeleteInstance();
+    return 0;
+}

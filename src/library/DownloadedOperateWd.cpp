@@ -1,0 +1,806 @@
+#include "library/DownloadedOperateWd.h"
+
+#include "common/LinkHelpers.h"
+#include "common/SystemHelpers.h"
+#include "common/TextFormat.h"
+#include "config/AppInfo.h"
+#include "config/AppUrl.h"
+#include "config/EditionSettings.h"
+#include "config/StoragePath.h"
+#include "dialogs/AutoCloseFailedBox.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "library/DownloadedMenu.h"
+#include "library/DownloadingOperateWd.h"
+#include "player/Playlist.h"
+#include "services/GAnalytics.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString kImageDir = QStringLiteral(":/image/download_list_widget/");
+const QString kSelectedRule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
+
+// Process-wide: once both reach 4, every finished row's re-apply timer stops at its next tick. The active rows keep a
+// pair of their own.
+int s_snapshotReapplied = 0;
+int s_faviconReapplied = 0;
+
+QString image(const QString &name)
+{
+    return kImageDir + QString(name).replace(QLatin1String("%1"), EditionSettings::productKey());
+}
+
+QString badgeStyle(const QString &background)
+{
+    return QStringLiteral("color: white; background: %1; border-radius: 4px; font-size: 12px;").arg(background);
+}
+
+QString iconButtonStyle(const QString &normal, const QString &hover)
+{
+    return QStringLiteral("QPushButton { border: none; border-image: url(%1); } QPushButton:hover { border-image: "
+                          "url(%2); }")
+        .arg(image(normal), image(hover));
+}
+
+// The td value of the sibling-product pages by edition.
+struct SiblingEdition {
+    const char *appName;
+    const char *td;
+};
+const SiblingEdition kSiblingEditions[] = {
+    {"Tonvex", "music_more"},
+    {"Jubrel", "jubrel_more"},
+    {"Korvane", "korvane_more"},
+    {"Zorvial", "zorvial_more"},
+    {"Lirasol", "lirasol_more"},
+};
+} // namespace
+
+DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner)
+    : QWidget(owner)
+    , m_owner(owner)
+    , m_listItem(item)
+    , m_fileId(fileId)
+    , m_pictureTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("DownloadedOperateWd"));
+    buildForm();
+    m_subtitle->hide();
+    m_quality->hide();
+    m_status->hide();
+    m_playBtn->hide();
+    m_locationBtn->hide();
+    m_moreBtn->hide();
+    refreshTooltips();
+
+    connect(m_playBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onPlayBtnClicked);
+    connect(m_locationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
+    connect(m_moreBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onMoreBtnClicked);
+    connect(m_pictureTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
+    Brelvox *engine = Brelvox::Instance();
+    connect(engine, &Brelvox::sDownloadDone, this, &DownloadedOperateWd::onDownloadDone);
+    connect(engine, &Brelvox::sDownloadBegin, this, &DownloadedOperateWd::onDownloadBegin);
+    connect(engine, &Brelvox::sDownloadOperateState, this, &DownloadedOperateWd::onSDownloadOperateState);
+}
+
+DownloadedOperateWd::~DownloadedOperateWd()
+{
+    // The menu is a child and goes with the row; its closing must not reach back into a half-destroyed row.
+    if (m_menu) {
+        disconnect(m_menu, nullptr, this, nullptr);
+    }
+}
+
+void DownloadedOperateWd::buildForm()
+{
+    resize(936, 96);
+    setCursor(Qt::ArrowCursor);
+    setStyleSheet(QStringLiteral("QLabel#downloadedIndex { font-size: 14px; font-family: 'Open Sans'; font-weight: "
+                                 "600; color: #9C9C9C; }"));
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(0);
+    row->setContentsMargins(10, 0, 40, 0);
+
+    m_index = new QLabel(QStringLiteral("01"), this);
+    m_index->setObjectName(QStringLiteral("downloadedIndex"));
+    row->addWidget(m_index);
+    row->addSpacing(10);
+
+    m_snapshot = new QLabel(this);
+    m_snapshot->setObjectName(QStringLiteral("downloadedSnapshot"));
+    m_snapshot->setFixedSize(124, 70);
+    m_snapshot->setScaledContents(true);
+    m_snapshot->setStyleSheet(QStringLiteral("border: none;"));
+    m_snapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_duration = new QLabel(QStringLiteral("00:00"), m_snapshot);
+    m_duration->setObjectName(QStringLiteral("downloadedDuration"));
+    m_duration->setMaximumHeight(14);
+    m_duration->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_duration->setStyleSheet(QStringLiteral("font-size: 12px; font-family: 'Open Sans'; color: white; background: "
+                                             "rgba(0,0,0,0.5); border-bottom-right-radius: 4px; padding: 0px 2px;"));
+    m_duration->hide();
+    m_playBtn = new QPushButton(m_snapshot);
+    m_playBtn->setObjectName(QStringLiteral("downloadedPlayBtn"));
+    m_playBtn->setGeometry(43, 15, 40, 40);
+    m_playBtn->setCursor(Qt::PointingHandCursor);
+    m_playBtn->setFocusPolicy(Qt::NoFocus);
+    m_playBtn->setStyleSheet(QStringLiteral("border: none;"));
+    m_playBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play.png")));
+    m_playBtn->setIconSize(QSize(40, 40));
+    row->addWidget(m_snapshot);
+    row->addSpacing(16);
+
+    auto *block = new QVBoxLayout;
+    block->setContentsMargins(0, 10, 0, 10);
+    block->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->setContentsMargins(0, 0, 0, 0);
+    m_favicon = new QLabel(this);
+    m_favicon->setObjectName(QStringLiteral("downloadedFavicon"));
+    m_favicon->setFixedSize(16, 16);
+    m_favicon->setScaledContents(true);
+    m_favicon->setPixmap(QPixmap(QStringLiteral(":/image/downloading_logo.png")));
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("downloadedTitle"));
+    // Titles come from web sites: never read as markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setMargin(0);
+    m_titleLabel->setIndent(5);
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: rgba(16, 20, 23, 1);"));
+    m_quality = new QLabel(QStringLiteral("1080P"), this);
+    m_quality->setObjectName(QStringLiteral("downloadedQuality"));
+    m_quality->setMinimumSize(52, 20);
+    m_quality->setFixedHeight(20);
+    m_quality->setAlignment(Qt::AlignCenter);
+    m_quality->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;"));
+    m_subtitle = new QLabel(QStringLiteral("CC"), this);
+    m_subtitle->setObjectName(QStringLiteral("downloadedSubtitle"));
+    m_subtitle->setFixedSize(30, 20);
+    m_subtitle->setAlignment(Qt::AlignCenter);
+    m_subtitle->setStyleSheet(badgeStyle(QStringLiteral("rgba(51,51,51,1)")));
+    top->addWidget(m_favicon);
+    top->addSpacing(5);
+    top->addWidget(m_titleLabel);
+    top->addSpacing(16);
+    top->addWidget(m_quality);
+    top->addSpacing(8);
+    top->addWidget(m_subtitle);
+    top->addStretch(1);
+    auto *topHolder = new QWidget(this);
+    topHolder->setFixedHeight(20);
+    topHolder->setLayout(top);
+    block->addWidget(topHolder);
+    block->addStretch(1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(26, 0, 0, 0);
+    bottom->setSpacing(0);
+    auto *dataBox = new QWidget(this);
+    dataBox->setObjectName(QStringLiteral("downloadedData"));
+    dataBox->setStyleSheet(QStringLiteral(
+        "QLabel { font-size: 12px; font-family: 'Open Sans'; font-weight: 400; color: rgba(121, 121, 121, 1); }"));
+    auto *dataLayout = new QHBoxLayout(dataBox);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    dataLayout->setSpacing(0);
+    const auto icon = [dataBox](const QString &path) {
+        auto *label = new QLabel(dataBox);
+        label->setFixedSize(16, 16);
+        label->setScaledContents(true);
+        label->setPixmap(QPixmap(path));
+        return label;
+    };
+    dataLayout->addWidget(icon(kImageDir + QStringLiteral("file_size.png")));
+    dataLayout->addSpacing(6);
+    m_size = new QLabel(QStringLiteral("1024.30GB"), dataBox);
+    m_size->setObjectName(QStringLiteral("downloadedSizeLabel"));
+    dataLayout->addWidget(m_size);
+    dataLayout->addSpacing(20);
+    m_formatIcon = new QLabel(dataBox);
+    m_formatIcon->setObjectName(QStringLiteral("downloadedFormatIcon"));
+    m_formatIcon->setFixedSize(16, 16);
+    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/video.png);"));
+    dataLayout->addWidget(m_formatIcon);
+    dataLayout->addSpacing(6);
+    m_format = new QLabel(QStringLiteral("MP4"), dataBox);
+    m_format->setObjectName(QStringLiteral("downloadedFormatLabel"));
+    dataLayout->addWidget(m_format);
+    dataLayout->addSpacing(20);
+    dataLayout->addWidget(icon(kImageDir + QStringLiteral("time.png")));
+    dataLayout->addSpacing(6);
+    m_date = new QLabel(QStringLiteral("2020/04/07"), dataBox);
+    m_date->setObjectName(QStringLiteral("downloadedDateLabel"));
+    dataLayout->addWidget(m_date);
+    dataLayout->addStretch(1);
+    bottom->addWidget(dataBox, 1);
+    m_status = new QLabel(QStringLiteral("status"), this);
+    m_status->setObjectName(QStringLiteral("downloadedStatus"));
+    m_status->setStyleSheet(QStringLiteral("color: red; font-size: 12px;"));
+    bottom->addWidget(m_status);
+    block->addLayout(bottom);
+    row->addLayout(block, 1);
+
+    const auto button = [this](const QString &name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setFixedSize(24, 24);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    // The converter hand-off has no companion application to go to here: its button stays hidden.
+    auto *converter = button(QStringLiteral("addBtn"));
+    converter->setStyleSheet(QStringLiteral("QPushButton { border: none; border-image: "
+                                            "url(:/image/download_list_widget/yr_add_n.png); } QPushButton:hover { "
+                                            "border-image: url(:/image/download_list_widget/yr_add_h.png); }"));
+    converter->hide();
+    row->addWidget(converter);
+    row->addSpacing(23);
+    m_locationBtn = button(QStringLiteral("downloadedLocationBtn"));
+    m_locationBtn->setStyleSheet(
+        iconButtonStyle(QStringLiteral("open_folder_n.png"), QStringLiteral("open_folder_h_%1.png")));
+    row->addWidget(m_locationBtn);
+    row->addSpacing(16);
+    m_moreBtn = button(QStringLiteral("downloadedMoreBtn"));
+    m_moreBtn->setStyleSheet(iconButtonStyle(QStringLiteral("more_n.png"), QStringLiteral("more_h_%1.png")));
+    row->addWidget(m_moreBtn);
+}
+
+void DownloadedOperateWd::refreshTooltips()
+{
+    m_locationBtn->setToolTip(format_tooltip_text(tr("Open File Location")));
+    m_moreBtn->setToolTip(format_tooltip_text(tr("More")));
+}
+
+void DownloadedOperateWd::onLanguageChangedNotify()
+{
+    refreshTooltips();
+}
+
+// ---- Setters -------------------------------------------------------------------------------------------------
+
+void DownloadedOperateWd::setIsNew(bool isNew)
+{
+    m_index->setStyleSheet(
+        isNew ? QStringLiteral("color: %1;").arg(QStringLiteral("rgba(28, 141, 252, 1)")) : QString());
+}
+
+bool DownloadedOperateWd::isNewShown() const
+{
+    return !m_index->styleSheet().isEmpty();
+}
+
+void DownloadedOperateWd::setIndex(int index)
+{
+    const int shown = index + 1;
+    m_index->setText(shown <= 9 ? QStringLiteral("0%1").arg(shown) : QString::number(shown));
+}
+
+void DownloadedOperateWd::setDate(const QString &date)
+{
+    m_date->setText(date);
+}
+
+void DownloadedOperateWd::setSize(const QString &size)
+{
+    m_size->setText(size);
+}
+
+void DownloadedOperateWd::setFormat(const QString &format)
+{
+    const QString upper = format.toUpper();
+    m_format->setText(upper);
+    QString kind = QStringLiteral("video.png");
+    if (upper == QLatin1String("MP3")) {
+        kind = QStringLiteral("audio.png");
+        m_quality->setStyleSheet(
+            m_quality->styleSheet() + QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)")));
+    } else if (upper == QLatin1String("JPG")) {
+        kind = QStringLiteral("image.png");
+        m_playBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+    }
+    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind));
+}
+
+void DownloadedOperateWd::showQuality(bool show)
+{
+    m_quality->setVisible(show);
+    m_qualityShown = show;
+}
+
+void DownloadedOperateWd::setQuality(const QString &quality)
+{
+    m_quality->setText(quality);
+}
+
+void DownloadedOperateWd::showCC(bool show)
+{
+    m_subtitle->setVisible(show);
+    m_ccShown = show;
+}
+
+void DownloadedOperateWd::setCCShowLrc()
+{
+    m_subtitle->setText(QStringLiteral("LRC"));
+}
+
+void DownloadedOperateWd::setDuration(const QString &duration)
+{
+    if (duration.isEmpty() || duration == QLatin1String("00:00")) {
+        m_duration->hide();
+        return;
+    }
+    m_duration->setText(duration);
+    m_duration->adjustSize();
+    m_duration->move(m_snapshot->width() - m_duration->width(), m_snapshot->height() - m_duration->height());
+    m_duration->show();
+    m_duration->stackUnder(m_playBtn);
+}
+
+void DownloadedOperateWd::setTitle(const QString &title)
+{
+    m_title = title;
+    m_titleWidth = format_text_width(title, m_titleLabel->font());
+    fitTitle();
+}
+
+void DownloadedOperateWd::fitTitle()
+{
+    const QWidget *parent = parentWidget();
+    int room = (parent ? parent->width() : width()) - 1 - 364;
+    if (m_qualityShown) {
+        room -= m_quality->width() + 11;
+    }
+    if (m_ccShown) {
+        room -= m_subtitle->width() + 11;
+    }
+    if (room < m_titleWidth) {
+        m_shownTitleWidth = room;
+        m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, qMax(0, room - 20)));
+    } else {
+        m_shownTitleWidth = m_titleWidth;
+        m_titleLabel->setText(m_title);
+    }
+    m_titleLabel->setToolTip(format_tooltip_text(m_title));
+}
+
+void DownloadedOperateWd::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_title.isEmpty()) {
+        fitTitle();
+    }
+}
+
+// ---- Pictures ------------------------------------------------------------------------------------------------
+
+QImage DownloadedOperateWd::imageThumbnail(const QString &path)
+{
+    // A downloaded picture can be very large: decode it straight at the thumbnail's height.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && size.height() > 70) {
+        reader.setScaledSize(QSize(qMax(1, size.width() * 70 / size.height()), 70));
+    }
+    return reader.read();
+}
+
+void DownloadedOperateWd::showPicture(const QImage &picture)
+{
+    if (picture.height() == 0) {
+        return;
+    }
+    m_snapshot->setPixmap(QPixmap::fromImage(DownloadingOperateWd::letterbox(picture)));
+}
+
+void DownloadedOperateWd::setSnapshot(const QString &text)
+{
+    if (!is_url(text)) {
+        // A local file: the image record's own picture.
+        if (QFileInfo(text).isFile()) {
+            showPicture(imageThumbnail(text));
+        }
+        return;
+    }
+    const QString cache = StoragePath::urlSnapshotPath(text);
+    if (QFile::exists(cache)) {
+        const QImage picture(cache);
+        if (!picture.isNull()) {
+            showPicture(picture);
+            return;
+        }
+    }
+    // While a fetch is pending its URL and file stay, and that one is asked for again.
+    if (m_snapshotPending.isEmpty()) {
+        m_snapshotUrl = text;
+        m_snapshotPending = cache;
+    } else if (m_snapshotCallId != -1) {
+        return;
+    }
+    startSnapshotDownload();
+}
+
+void DownloadedOperateWd::startSnapshotDownload()
+{
+    if (!m_pictureTimer->isActive()) {
+        m_pictureTimer->start(2000);
+    }
+    m_snapshotCallId = Brelvox::Instance()->DownloadFile(m_snapshotUrl, m_snapshotPending, QString(), false, 0, 0);
+}
+
+void DownloadedOperateWd::setFavicon(const QString &url)
+{
+    if (!is_url(url)) {
+        return;
+    }
+    const QString cache = StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico");
+    if (QFile::exists(cache)) {
+        const QPixmap icon(cache);
+        if (!icon.isNull()) {
+            m_favicon->setPixmap(icon);
+            return;
+        }
+        QFile::remove(cache);
+    }
+    if (m_faviconPending.isEmpty()) {
+        m_faviconUrl = url;
+        m_faviconPending = cache;
+    } else if (m_faviconCallId != -1) {
+        return;
+    }
+    startFaviconDownload();
+}
+
+void DownloadedOperateWd::startFaviconDownload()
+{
+    if (!m_pictureTimer->isActive()) {
+        m_pictureTimer->start(2000);
+    }
+    m_faviconCallId = Brelvox::Instance()->DownloadFile(m_faviconUrl, m_faviconPending, QString(), false, 0, 0);
+}
+
+bool DownloadedOperateWd::isPictureTimerActive() const
+{
+    return m_pictureTimer->isActive();
+}
+
+void DownloadedOperateWd::retryPicture(bool thumbnail)
+{
+    // A refused or failed picture is asked for again a few times, then the placeholder stays.
+    if (thumbnail) {
+        m_snapshotCallId = -1;
+        if (m_snapshotPending.isEmpty() || m_snapshotRetries >= kPictureRetries) {
+            return;
+        }
+        ++m_snapshotRetries;
+        startSnapshotDownload();
+    } else {
+        m_faviconCallId = -1;
+        if (m_faviconPending.isEmpty() || m_faviconRetries >= kPictureRetries) {
+            return;
+        }
+        ++m_faviconRetries;
+        startFaviconDownload();
+    }
+}
+
+void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1 || callbackId == -1) {
+        return;
+    }
+    if (callbackId == m_snapshotCallId) {
+        showPicture(QImage(m_snapshotPending));
+        m_snapshotShown = m_snapshotPending;
+        m_snapshotPending.clear();
+        m_snapshotCallId = -1;
+    } else if (callbackId == m_faviconCallId) {
+        const QPixmap icon(m_faviconPending);
+        if (!icon.isNull()) {
+            m_favicon->setPixmap(icon);
+        }
+        m_faviconShown = m_faviconPending;
+        m_faviconPending.clear();
+        m_faviconCallId = -1;
+    }
+}
+
+void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive)
+{
+    Q_UNUSED(totoalSize)
+    Q_UNUSED(isHttpLive)
+    // A redirect-like or informational answer is asked again; success and real refusals (400 and above) are not.
+    if (httpCode == 200 || httpCode > 399 || callbackId == -1) {
+        return;
+    }
+    if (callbackId == m_snapshotCallId) {
+        retryPicture(true);
+    } else if (callbackId == m_faviconCallId) {
+        retryPicture(false);
+    }
+}
+
+void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    if (operatecode != PROGRESS_FAILED || callbackId == -1) {
+        return;
+    }
+    if (callbackId == m_snapshotCallId) {
+        retryPicture(true);
+    } else if (callbackId == m_faviconCallId) {
+        retryPicture(false);
+    }
+}
+
+void DownloadedOperateWd::onTimerShowTimeout()
+{
+    if (!m_snapshotShown.isEmpty()) {
+        showPicture(QImage(m_snapshotShown));
+        ++s_snapshotReapplied;
+    }
+    if (!m_faviconShown.isEmpty()) {
+        m_favicon->setPixmap(QPixmap(m_faviconShown));
+        ++s_faviconReapplied;
+    }
+    if (s_snapshotReapplied >= 4 && s_faviconReapplied >= 4) {
+        m_pictureTimer->stop();
+    }
+}
+
+// ---- State from the list ------------------------------------------------------------------------------------
+
+void DownloadedOperateWd::onStateChange(int fileId)
+{
+    if (fileId != m_fileId) {
+        return;
+    }
+    const LibraryItemPtr record = DataManage::Instance()->getLibraryItemPtr(fileId, false);
+    if (record) {
+        setIsNew(record->isNewFile());
+    }
+}
+
+// ---- User actions --------------------------------------------------------------------------------------------
+
+bool DownloadedOperateWd::checkFileExists()
+{
+    if (m_record && m_record->fileExists()) {
+        return true;
+    }
+    QWidget *area = m_owner ? m_owner.data() : this;
+    const QRect rect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    AutoCloseFailedBox::show(tr("File does not exist"), rect, area, true);
+    return false;
+}
+
+void DownloadedOperateWd::select()
+{
+    if (m_listItem && m_listItem->listWidget()) {
+        m_listItem->listWidget()->setCurrentItem(m_listItem);
+    }
+}
+
+void DownloadedOperateWd::clearNewMark()
+{
+    setIsNew(false);
+}
+
+void DownloadedOperateWd::onPlayBtnClicked()
+{
+    if (checkFileExists()) {
+        select();
+        clearNewMark();
+        emit sPlayItem(m_fileId);
+    }
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_play_click"));
+}
+
+void DownloadedOperateWd::onMenuPlay()
+{
+    if (checkFileExists()) {
+        select();
+        clearNewMark();
+        emit sPlayItem(m_fileId);
+    }
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_play_click"));
+}
+
+void DownloadedOperateWd::onFileLocation()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_location_click"));
+    if (checkFileExists()) {
+        clearNewMark();
+        emit sOpenFileLocation(m_fileId);
+    }
+}
+
+void DownloadedOperateWd::onCopyLink()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_copy_click"));
+    clearNewMark();
+    emit sCopyLink(m_fileId);
+}
+
+void DownloadedOperateWd::onOpenLinkInBrowser()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_browse_click"));
+    clearNewMark();
+    emit sOpenLinkInBrowser(m_fileId);
+}
+
+void DownloadedOperateWd::onDelete()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_delete_click"));
+    emit sRemoveItem(m_fileId);
+}
+
+void DownloadedOperateWd::onAddPlaylist()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_playlist_click"));
+    if (!checkFileExists()) {
+        return;
+    }
+    if (Playlist::Instance()->addMusic(m_fileId, 1)) {
+        emit sAddPlaylist(m_fileId);
+    }
+}
+
+QString DownloadedOperateWd::siblingPageUrl(const QString &path, const QString &appName)
+{
+    for (const SiblingEdition &edition : kSiblingEditions) {
+        if (appName == QLatin1String(edition.appName)) {
+            return AppUrl::Instance()->pageServer() + path + QStringLiteral("?td=") + QLatin1String(edition.td);
+        }
+    }
+    return QString();
+}
+
+void DownloadedOperateWd::onOpenLrcLink()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("ad_click_more_Lyric"));
+    const QString url = siblingPageUrl(QStringLiteral("/lyric-finder/"), AppInfo::Instance()->appName());
+    if (!url.isEmpty()) {
+        open_url(url);
+    }
+}
+
+void DownloadedOperateWd::onOpenID3Link()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("ad_click_more_ID3"));
+    const QString url = siblingPageUrl(QStringLiteral("/tagwright/"), AppInfo::Instance()->appName());
+    if (!url.isEmpty()) {
+        open_url(url);
+    }
+}
+
+void DownloadedOperateWd::mousePressEvent(QMouseEvent *event)
+{
+    clearNewMark();
+    emit sClickedItem(m_fileId);
+    QWidget::mousePressEvent(event);
+}
+
+void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (checkFileExists()) {
+        select();
+        clearNewMark();
+        emit sPlayItem(m_fileId);
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void DownloadedOperateWd::enterEvent(QEvent *event)
+{
+    m_playBtn->show();
+    m_locationBtn->show();
+    m_moreBtn->show();
+    QWidget::enterEvent(event);
+}
+
+void DownloadedOperateWd::leaveEvent(QEvent *event)
+{
+    m_playBtn->hide();
+    m_locationBtn->hide();
+    m_moreBtn->hide();
+    QWidget::leaveEvent(event);
+}
+
+// ---- The menu ------------------------------------------------------------------------------------------------
+
+QPoint DownloadedOperateWd::menuPosition(QPoint anchor, int desktopRight, const QRect &available, const QSize &size)
+{
+    if (anchor.x() > desktopRight - kMenuShift) {
+        anchor.setX(anchor.x() - kMenuShift);
+    }
+    QPoint topLeft = anchor - QPoint(9, 9);
+    if (topLeft.x() + size.width() > available.right()) {
+        topLeft.setX(available.right() - size.width());
+    }
+    if (topLeft.y() + size.height() > available.bottom()) {
+        topLeft.setY(available.bottom() - size.height());
+    }
+    return topLeft;
+}
+
+void DownloadedOperateWd::onMoreBtnClicked()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("file_more_click"));
+    onMenu(m_moreBtn->mapToGlobal(QPoint(0, 0)));
+}
+
+void DownloadedOperateWd::contextMenuEvent(QContextMenuEvent *event)
+{
+    clearNewMark();
+    emit sRightClickedItem(m_fileId);
+    onMenu(event->globalPos());
+}
+
+void DownloadedOperateWd::onMenu(QPoint anchor)
+{
+    if (m_menu) {
+        m_menu->close();
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    auto *menu = new DownloadedMenu(this);
+    m_menu = menu;
+    if (m_fileType != FILE_MUSIC) {
+        menu->showAddPlaylistBtn(false);
+    }
+    if (m_fileType == FILE_IMAGE) {
+        menu->showPlayBtn(false);
+    }
+    if (siblingPageUrl(QString(), AppInfo::Instance()->appName()).isEmpty()) {
+        menu->showShareID3AndLrc(false);
+    }
+    connect(menu, &DownloadedMenu::sPlay, this, &DownloadedOperateWd::onMenuPlay);
+    connect(menu, &DownloadedMenu::sFileLocation, this, &DownloadedOperateWd::onFileLocation);
+    connect(menu, &DownloadedMenu::sCopyLink, this, &DownloadedOperateWd::onCopyLink);
+    connect(menu, &DownloadedMenu::sOpenLink, this, &DownloadedOperateWd::onOpenLinkInBrowser);
+    connect(menu, &DownloadedMenu::sDelete, this, &DownloadedOperateWd::onDelete);
+    connect(menu, &DownloadedMenu::sClose, this, &DownloadedOperateWd::onMenuClose);
+    connect(menu, &DownloadedMenu::sAddPlaylist, this, &DownloadedOperateWd::onAddPlaylist);
+    connect(menu, &DownloadedMenu::sOpenLinkID3, this, &DownloadedOperateWd::onOpenID3Link);
+    connect(menu, &DownloadedMenu::sOpenLinkLrc, this, &DownloadedOperateWd::onOpenLrcLink);
+    menu->move(menuPosition(anchor, desktop.right(), available, menu->size()));
+    menu->show();
+    menu->activateWindow();
+    menu->setFocus();
+    // The selected row keeps its light background while its menu is open; the rule is set once and taken back
+    // when the menu closes.
+    QPointer<QWidget> owner(m_owner);
+    QTimer::singleShot(20, menu, [owner] {
+        if (owner && !owner->styleSheet().contains(kSelectedRule)) {
+            owner->setStyleSheet(owner->styleSheet() + kSelectedRule);
+        }
+    });
+}
+
+void DownloadedOperateWd::onMenuClose()
+{
+    if (m_owner) {
+        QString sheet = m_owner->styleSheet();
+        sheet.remove(kSelectedRule);
+        m_owner->setStyleSheet(sheet);
+    }
+}
