@@ -21,7 +21,7 @@
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "services/GAnalytics.h"
-#include "services/ReportAnIssue.h"
+#include "dialogs/ReportAnIssue.h"
 #include "system/PrivateFiles.h"
 #include "system/QuitSignals.h"
 #include "web/CefBridge.h"

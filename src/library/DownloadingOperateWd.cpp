@@ -12,7 +12,7 @@
 #include "engine/HightSpeedManage.h"
 #include "library/DownloadingMenu.h"
 #include "library/StopDownloadMessageBox.h"
-#include "services/ReportAnIssue.h"
+#include "dialogs/ReportAnIssue.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 

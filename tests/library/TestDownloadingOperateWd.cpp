@@ -12,7 +12,7 @@
 #include "library/DownloadingMenu.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/StopDownloadMessageBox.h"
-#include "services/ReportAnIssue.h"
+#include "dialogs/ReportAnIssue.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
