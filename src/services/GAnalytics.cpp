@@ -1,10 +1,12 @@
 #include "services/GAnalytics.h"
 
 #include "services/GAnalyticsWorker.h"
+#include "services/ServicesLog.h"
 
 #include <QDataStream>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QTimer>
 
@@ -136,16 +138,23 @@ int GAnalytics::queuedEvents() const
 
 void GAnalytics::sendEvent(const QString &eventName)
 {
-    sendEvent(QString(), eventName);
+    // The event's name only (the other parts' tests read these lines); never its client id.
+    qCDebug(lcServices) << "event:" << eventName;
+    queueEvent(QString(), eventName);
 }
 
 void GAnalytics::sendEvent(
     const QString &category, const QString &eventName, const QString &eventParamName, const QString &eventParamValue)
 {
-    Q_UNUSED(eventParamName)
+    const QString name = eventParamValue.isEmpty() ? eventName : eventName + QLatin1Char('_') + eventParamValue;
+    qCDebug(lcServices) << "event:" << category << name << eventParamName;
+    queueEvent(category, name);
+}
+
+void GAnalytics::queueEvent(const QString &category, const QString &name)
+{
     // Read on the calling thread; start-up sets the id before any other thread exists.
     const QString clientId = m_worker->m_clientID;
-    const QString name = eventParamValue.isEmpty() ? eventName : eventName + QLatin1Char('_') + eventParamValue;
     const QJsonObject params{
         {QStringLiteral("category"), category},
         {QStringLiteral("engagement_time_msec"), 100},

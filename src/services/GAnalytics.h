@@ -92,5 +92,7 @@ public slots:
         const QString &eventParamValue = QString());
 
 private:
+    void queueEvent(const QString &category, const QString &name);
+
     GAnalyticsWorker *m_worker;
 };
