@@ -176,7 +176,9 @@ Ad::Ad()
 
 Ad::~Ad()
 {
-    // Downloads still running go with the manager; their answers must not reach a half-destroyed object.
+    // Requests still running go with the manager; their answers (abort() answers at once) must not reach a
+    // half-destroyed object.
+    m_network.disconnect(this);
     for (const QPointer<QNetworkReply> &reply : qAsConst(m_pictureDownloads)) {
         if (reply) {
             reply->disconnect(this);
@@ -186,7 +188,6 @@ Ad::~Ad()
     if (m_feedReply) {
         m_feedReply->abort();
     }
-    m_network.disconnect(this);
 }
 
 void Ad::setRetryDelays(int firstFeedMs, int maxFeedMs, int firstPictureMs)
