@@ -1,5 +1,6 @@
 #include "config/AppInfo.h"
 
+#include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 
 #include <QCoreApplication>
@@ -57,22 +58,22 @@ QString AppInfo::appFileName() const
 
 QString AppInfo::gaMeasurementId() const
 {
-    return jsInfo.value(QLatin1String("gaMeasurementId")).toString();
+    return EditionSettings::analyticsMeasurementId();
 }
 
 QString AppInfo::gaApiSecret() const
 {
-    return jsInfo.value(QLatin1String("gaApiSecret")).toString();
+    return EditionSettings::analyticsApiSecret();
 }
 
 QString AppInfo::gaMeasurementIdMac() const
 {
-    return jsInfo.value(QLatin1String("gaMeasurementIdMac")).toString();
+    return EditionSettings::analyticsMeasurementId();
 }
 
 QString AppInfo::gaApiSecretMac() const
 {
-    return jsInfo.value(QLatin1String("gaApiSecretMac")).toString();
+    return EditionSettings::analyticsApiSecret();
 }
 
 bool AppInfo::hideUser() const

@@ -21,6 +21,7 @@ public:
 
     QString appName() const;
     QString appFileName() const;
+    // The analytics ids are build settings (EditionSettings), not part of the information file.
     QString gaMeasurementId() const;
     QString gaApiSecret() const;
     QString gaMeasurementIdMac() const;

@@ -65,6 +65,21 @@ QString EditionSettings::packageOrigin()
     return originFromEnvironment("KORVANE_PACKAGE_ORIGIN", KORVANE_PACKAGE_ORIGIN);
 }
 
+QString EditionSettings::analyticsOrigin()
+{
+    return originFromEnvironment("KORVANE_ANALYTICS_ORIGIN", KORVANE_ANALYTICS_ORIGIN);
+}
+
+QString EditionSettings::analyticsMeasurementId()
+{
+    return QStringLiteral(KORVANE_ANALYTICS_MEASUREMENT_ID);
+}
+
+QString EditionSettings::analyticsApiSecret()
+{
+    return QStringLiteral(KORVANE_ANALYTICS_API_SECRET);
+}
+
 QByteArray EditionSettings::clientConfigKey()
 {
     return QByteArrayLiteral(KORVANE_CLIENT_CONFIG_KEY);

@@ -13,6 +13,7 @@
 //   KORVANE_CONFIG_SERVICE_ORIGIN  remote client configuration service
 //   KORVANE_GEOLOCATION_ORIGIN     IP-geolocation service
 //   KORVANE_PACKAGE_ORIGIN         download host of the update package
+//   KORVANE_ANALYTICS_ORIGIN       usage-analytics collection service
 // An origin is a scheme and host (and a port where needed) without a trailing "/". The keys cannot be replaced
 // at run time.
 
@@ -37,6 +38,13 @@ public:
     static QString geolocationOrigin();
     // The fixed download host of the update package, to which the URL table's package path is appended.
     static QString packageOrigin();
+    // Origin of the usage-analytics collection service; empty unless a build names one.
+    static QString analyticsOrigin();
+    // The measurement id and API secret that identify this edition to the analytics collection service. Empty
+    // unless a build sets them; without them (or without a collection origin) no usage event leaves the program.
+    // They go into a request's query only, URL-encoded, and are never logged.
+    static QString analyticsMeasurementId();
+    static QString analyticsApiSecret();
 
     // AES-256-CBC key text (64 characters, used as bytes; the cipher takes the first 32) and the 16-byte
     // initialisation vector with which the configuration service enciphers its replies.

@@ -7,12 +7,12 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/ReportAnIssue.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "library/DownloadingMenu.h"
 #include "library/StopDownloadMessageBox.h"
-#include "services/ReportAnIssue.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 

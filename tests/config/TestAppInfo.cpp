@@ -1,4 +1,5 @@
 #include "config/AppInfo.h"
+#include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/SouceInfo.h"
 #include "support/TestEnvironment.h"
@@ -146,14 +147,12 @@ void TestAppInfo::editionInformation()
     QCOMPARE(info->appFileName(), QStringLiteral("korvane"));
     QCOMPARE(info->hideUser(), false);
     QCOMPARE(info->useMP4(), false);
-    const QRegularExpression measurementId(QStringLiteral("^G-[A-Z0-9]{10}$"));
-    const QRegularExpression apiSecret(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
-    for (const QString &id : {info->gaMeasurementId(), info->gaMeasurementIdMac()}) {
-        QVERIFY2(measurementId.match(id).hasMatch(), qPrintable(id));
+    // The analytics ids are build settings, never part of the committed edition file.
+    for (const char *key : {"gaMeasurementId", "gaApiSecret", "gaMeasurementIdMac", "gaApiSecretMac"}) {
+        QVERIFY2(!jsInfo.contains(QLatin1String(key)), key);
     }
-    for (const QString &secret : {info->gaApiSecret(), info->gaApiSecretMac()}) {
-        QVERIFY2(apiSecret.match(secret).hasMatch(), qPrintable(secret));
-    }
+    QCOMPARE(info->gaMeasurementIdMac(), EditionSettings::analyticsMeasurementId());
+    QCOMPARE(info->gaApiSecretMac(), EditionSettings::analyticsApiSecret());
 
     // Switches of another type, or missing, read false; reading adds no key to the table.
     jsInfo = QJsonObject{{"hideUser", "true"}};

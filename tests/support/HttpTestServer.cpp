@@ -142,6 +142,15 @@ HttpTestServer::HttpTestServer(QObject *parent)
     connect(m_server, &QTcpServer::newConnection, this, &HttpTestServer::onNewConnection);
 }
 
+HttpTestServer::HttpTestServer(QTcpServer *server, const QString &scheme, QObject *parent)
+    : QObject(parent)
+    , m_server(server)
+    , m_scheme(scheme)
+{
+    m_server->setParent(this);
+    connect(m_server, &QTcpServer::newConnection, this, &HttpTestServer::onNewConnection);
+}
+
 HttpTestServer::~HttpTestServer()
 {
     m_server->close();
@@ -159,7 +168,7 @@ quint16 HttpTestServer::port() const
 
 QUrl HttpTestServer::url(const QString &pathAndQuery) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(pathAndQuery));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(port()).arg(pathAndQuery));
 }
 
 void HttpTestServer::route(const QString &path, const HttpResponse &response)
@@ -238,7 +247,7 @@ void HttpTestServer::onReadyRead(QTcpSocket *socket)
             request.viaProxy = true;
             request.url = QUrl(QString::fromLatin1(request.target));
         } else {
-            request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()) + QString::fromLatin1(request.target));
+            request.url = url(QString::fromLatin1(request.target));
         }
         request.path = request.url.path();
         m_requests.append(request);

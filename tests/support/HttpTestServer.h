@@ -103,6 +103,11 @@ public:
 signals:
     void requestReceived(const QString &path);
 
+protected:
+    // For a server of another transport (HttpsTestServer): `server` hands out its connections as QTcpSockets
+    // (QSslSocket is one) and the server's URLs start with `scheme`.
+    HttpTestServer(QTcpServer *server, const QString &scheme, QObject *parent);
+
 private:
     struct Outgoing;
 
@@ -112,6 +117,7 @@ private:
     void pump(QTcpSocket *socket);
 
     QTcpServer *m_server;
+    QString m_scheme = QStringLiteral("http");
     QHash<QString, Handler> m_routes;
     Handler m_fallback;
     QHash<QTcpSocket *, QByteArray> m_buffers;

@@ -1,0 +1,88 @@
+#pragma once
+
+// The inside of the analytics client (GAnalytics.h): the queue of events with the time each was queued, the send
+// timer, the request and the settings. Only GAnalytics uses it.
+//
+// The queue is shared: enqueQueryWithCurrentTime runs on the calling thread, everything else on the GUI thread,
+// where the worker lives; m_lock guards the queue and the clock. One post at most is in flight.
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class GAnalytics;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+class GAnalyticsWorker final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GAnalyticsWorker)
+
+public:
+    // An event that has waited longer than this (ms) is dropped unsent.
+    static constexpr qint64 kMaxEventAgeMs = 14400000;
+    // At most this many events wait; the oldest goes when a new one would pass it (they would expire first).
+    static constexpr int kMaxQueuedEvents = 1000;
+    // Time limit of one post.
+    static constexpr int kPostTimeoutMs = 30000;
+    static const char *const dateTimeFormat;
+
+    explicit GAnalyticsWorker(GAnalytics *parent);
+
+    void enable(bool enabled);
+    void enqueQueryWithCurrentTime(const QJsonObject &event);
+    QStringList persistMessageQueue() const;
+    void readMessagesFromFile(const QStringList &list);
+    int queueSize() const;
+    void setClock(std::function<QDateTime()> clock);
+
+    GAnalytics *m_owner;
+    QNetworkAccessManager *m_networkManager = nullptr;
+    QTimer *m_timer;
+    QNetworkRequest m_request;
+    int m_logLevel = 2;
+    QString m_measurementId;
+    QString m_apiSecret;
+    QString m_clientID;
+    QString m_appName;
+    QString m_appVersion;
+    QString m_language;
+    QString m_screenResolution;
+    QString m_viewportSize;
+    bool m_anonymizeIp = false;
+    bool m_isEnabled = false;
+    int m_timerInterval = 30000;
+    int m_version = 0;
+
+public slots:
+    void postMessage();
+    void postMessageFinished();
+
+private:
+    struct QueryBuffer {
+        QJsonObject postQuery;
+        QDateTime time;
+    };
+
+    QString getUserAgent() const;
+    QString getScreenResolution() const;
+    void logMessage(int level, const QString &message) const;
+    QDateTime now() const;
+    // The collection address, or an empty URL when no service, id or secret is configured or the address is not
+    // one a service request may go to.
+    QUrl collectUrl() const;
+
+    mutable QMutex m_lock;
+    QList<QueryBuffer> m_messageQueue;
+    std::function<QDateTime()> m_clock;
+    QNetworkReply *m_reply = nullptr;
+    bool m_toldNotConfigured = false;
+};
