@@ -1,7 +1,8 @@
 #include "setting/SettingAccountPage.h"
 
-#include "account/ChangePasswordWindow.h"
 #include "account/User.h"
+#include "accountui/ChangeEmailWindow.h"
+#include "accountui/ChangePasswordWindow.h"
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "dialogs/DialogRunner.h"
@@ -63,8 +64,6 @@ SettingAccountPage::SettingAccountPage(QWidget *parent)
     for (QLineEdit *edit : {m_emailEdit, m_pwdEdit}) {
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     }
-    // The change-e-mail window is not part of this build yet; the mark shows once it is.
-    m_changeEmailBtn->hide();
     connect(m_changeEmailBtn, &QPushButton::clicked, this, &SettingAccountPage::onChangeEmailBtnClicked);
     connect(m_changePwdBtn, &QPushButton::clicked, this, &SettingAccountPage::onChangePwdBtnClicked);
     connect(User::Instance(), &User::sUserInfoUpdate, this, &SettingAccountPage::onUserLogin);
@@ -131,7 +130,9 @@ void SettingAccountPage::onUserLogin(int memberType)
 
 void SettingAccountPage::onChangeEmailBtnClicked()
 {
-    // Opens the change-e-mail window once the account area has one.
+    ChangeEmailWindow window(this);
+    window.move(mapToGlobal(QPoint((width() - window.width()) / 2, (height() - window.height()) / 2)));
+    DialogRunner::exec(&window);
 }
 
 void SettingAccountPage::onChangePwdBtnClicked()
