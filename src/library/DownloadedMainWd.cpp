@@ -133,14 +133,14 @@ void DownloadedMainWd::initTabbarUi()
 {
     const QString key = EditionSettings::productKey();
     QList<ImageButton *> buttons;
-    for (const TabSpec &spec : kTabs) {
+    for (const TabSpec &tab : kTabs) {
         auto *button = new ImageButton(m_topBar);
         button->setMinimumWidth(30);
-        button->setMinimumHeight(spec.fileType == 2 ? 16 : 18);
+        button->setMinimumHeight(tab.fileType == 2 ? 16 : 18);
         button->setMaximumHeight(18);
         button->setCursor(Qt::PointingHandCursor);
-        const QString active = QString::fromLatin1(spec.active).arg(key);
-        button->setIcon(QLatin1String(spec.normal), active, active);
+        const QString active = QString::fromLatin1(tab.active).arg(key);
+        button->setIcon(QLatin1String(tab.normal), active, active);
         button->setTextColor(QStringLiteral("#797979"),
             QStringLiteral("rgba(28, 141, 252, 1)"),
             QStringLiteral("rgba(28, 141, 252, 1)"));
@@ -201,10 +201,10 @@ void DownloadedMainWd::onUpdateTableWidgetCount(int fileType, int cnt)
 void DownloadedMainWd::retranslate()
 {
     setWindowTitle(tr("downloaded_widget"));
-    for (const TabSpec &spec : kTabs) {
-        const int count = m_counts[slotOf(spec.fileType)];
-        const QString name = tr(spec.text);
-        tabButton(spec.fileType)->setText(count < 0 ? name : QStringLiteral("%1 (%2)").arg(name).arg(count));
+    for (const TabSpec &tab : kTabs) {
+        const int count = m_counts[slotOf(tab.fileType)];
+        const QString name = tr(tab.text);
+        tabButton(tab.fileType)->setText(count < 0 ? name : QStringLiteral("%1 (%2)").arg(name).arg(count));
     }
 }
 
