@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -1084,6 +1085,9 @@ void TestConfig::setConfigKeyValueLogsOneLine()
 
 void TestConfig::killAppRunsItsStepsInOrder()
 {
+    // The advertisement feed reads its stored copy from the process-wide settings: this test's own, meanwhile.
+    Config::setInstance(m_config.get());
+    const auto unset = qScopeGuard([] { Config::setInstance(nullptr); });
     CefBridge::initCefBridge(nullptr);
     Ad *feed = Ad::Instance();
     QSignalSpy feedGone(feed, &QObject::destroyed);
