@@ -188,7 +188,8 @@ void TestGAnalytics::postsOneAtATimeInQueueOrder()
         // While more than one event waits the connection is kept for the next one.
         QCOMPARE(request.headers.value("connection"), QByteArray(i < 9 ? "keep-alive" : "close"));
     }
-    QCOMPARE(client->queuedEvents(), 0);
+    // The last event leaves the queue when its answer has come, a moment after the service saw the request.
+    QTRY_COMPARE(client->queuedEvents(), 0);
 }
 
 void TestGAnalytics::idAndSecretAreEncodedAndNeverLogged()
