@@ -1,9 +1,11 @@
 #include "accountui/AccountForm.h"
 
+#include "account/AccountLog.h"
 #include "widgets/StdLineedit.h"
 
 #include <QIcon>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPushButton>
 
 namespace AccountForm
@@ -135,6 +137,30 @@ int successToastMs()
 void setSuccessToastMs(int ms)
 {
     s_successToastMs = ms;
+}
+
+bool answered(QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        qCDebug(lcAccount) << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcAccount) << "QNetworkReply::NetworkError" << reply->error();
+        return false;
+    }
+    return true;
+}
+
+QByteArray replyBody(QNetworkReply *reply)
+{
+    QByteArray body = reply->readAll();
+    const int nul = body.indexOf('\0');
+    if (nul >= 0) {
+        body.truncate(nul);
+    }
+    return body;
 }
 
 } // namespace AccountForm

@@ -3,9 +3,11 @@
 // The pieces the account windows share: their controls' looks, the password rule and the messages shown under
 // the fields (as written, not translated), and the wait before a window closes after its success toast.
 
+#include <QByteArray>
 #include <QString>
 
 class QFrame;
+class QNetworkReply;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -35,6 +37,11 @@ QPushButton *submitButton(QWidget *parent, const char *name);
 // The wait before a direct request is sent again (1000 ms unless a test shortens it).
 int resendDelayMs();
 void setResendDelayMs(int ms);
+
+// True when a direct request's reply came back with a status and no error; logs why not.
+bool answered(QNetworkReply *reply);
+// The reply's body, cut at a NUL byte.
+QByteArray replyBody(QNetworkReply *reply);
 
 // How long a success toast stays before its window closes (2500 ms unless a test shortens it).
 int successToastMs();

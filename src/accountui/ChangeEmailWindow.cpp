@@ -19,34 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace
-{
-QByteArray replyBody(QNetworkReply *reply)
-{
-    QByteArray body = reply->readAll();
-    const int nul = body.indexOf('\0');
-    if (nul >= 0) {
-        body.truncate(nul);
-    }
-    return body;
-}
-
-// True when the reply came back with a status and no error; logs why not.
-bool answered(QNetworkReply *reply)
-{
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qCDebug(lcAccount) << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
-        return false;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcAccount) << "QNetworkReply::NetworkError" << reply->error();
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     : BaseDialog(parent, true)
 {
@@ -211,10 +183,10 @@ void ChangeEmailWindow::onClose()
 void ChangeEmailWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!answered(reply)) {
+    if (!AccountForm::answered(reply)) {
         return;
     }
-    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
     qCDebug(lcAccount) << "processResponseEmailCheck" << (answer.parsed ? answer.error : QStringLiteral("unreadable"));
     if (!answer.parsed || answer.accepted()) {
         return;
@@ -281,11 +253,11 @@ void ChangeEmailWindow::onNetworkFinishedEmailChange(QNetworkReply *reply)
     if (!m_busy) {
         return;
     }
-    if (!answered(reply)) {
+    if (!AccountForm::answered(reply)) {
         retry();
         return;
     }
-    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
     qCDebug(lcAccount) << "processResponseEmailChange" << (answer.parsed ? answer.error : QStringLiteral("unreadable"));
     if (!answer.parsed) {
         retry();

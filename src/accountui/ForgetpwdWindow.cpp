@@ -18,33 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace
-{
-QByteArray replyBody(QNetworkReply *reply)
-{
-    QByteArray body = reply->readAll();
-    const int nul = body.indexOf('\0');
-    if (nul >= 0) {
-        body.truncate(nul);
-    }
-    return body;
-}
-
-bool answered(QNetworkReply *reply)
-{
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qCDebug(lcAccount) << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
-        return false;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcAccount) << "QNetworkReply::NetworkError" << reply->error();
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     : BaseDialog(parent, true)
 {
@@ -159,10 +132,10 @@ void ForgetpwdWindow::onLoginEmailEditFocusOut()
 void ForgetpwdWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!answered(reply)) {
+    if (!AccountForm::answered(reply)) {
         return;
     }
-    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
     if (!answer.parsed || answer.accepted()) {
         return;
     }
@@ -223,11 +196,11 @@ void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
     if (!m_busy) {
         return;
     }
-    if (!answered(reply)) {
+    if (!AccountForm::answered(reply)) {
         retry();
         return;
     }
-    const BackendReplyJson answer = BackendReplyJson::parse(replyBody(reply));
+    const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
     if (!answer.parsed) {
         retry();
         return;
