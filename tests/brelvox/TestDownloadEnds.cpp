@@ -11,6 +11,7 @@
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -195,13 +196,13 @@ void TestDownloadEnds::oneFinalReport()
     file.acceptRanges = true;
     QUrl url = m_server->url(QStringLiteral("/file.bin"));
     QTcpServer plainServer;
+    TestSupport::RefusingPort refusing;
     if (how == QLatin1String("404") || how == QLatin1String("503")) {
         file = HttpResponse::text("no");
         file.status = how.toInt();
     } else if (how == QLatin1String("refused")) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        url.setPort(closed.serverPort());
+        QVERIFY(refusing.isValid());
+        url = refusing.url(url.path());
     } else if (how == QLatin1String("tls")) {
         // A server that answers the TLS greeting in plain text.
         QVERIFY(plainServer.listen(QHostAddress::LocalHost));

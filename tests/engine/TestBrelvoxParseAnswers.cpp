@@ -8,12 +8,12 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/QueuedSpy.h"
+#include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
 #include <QNetworkCookie>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -298,11 +298,9 @@ void TestBrelvoxParseAnswers::remoteRequestTimesOut()
     QCOMPARE(emissionFor(answers, stalled).mid(1), (QList<QVariant>{0, QString()}));
 
     // Nothing listening: no HTTP status either.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    const int refused = bridge->PerformRemoteUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port), "{}", true);
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    const int refused = bridge->PerformRemoteUrl(refusing.url(QStringLiteral("/x")).toString(), "{}", true);
     QCOMPARE(emissionFor(answers, refused).value(1).toInt(), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
+#include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -42,7 +43,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -329,12 +329,9 @@ void TestDownloadingWd::failureIsShown()
 {
     QFETCH(QString, link);
     QFETCH(int, code);
-    // A loopback port nobody listens on refuses the connection.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    const QString url = link == QLatin1String("refused") ? QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(port)
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    const QString url = link == QLatin1String("refused") ? refusing.url(QStringLiteral("/clip.mp4")).toString()
                                                          : m_server.url(link).toString();
     const LibraryItemPtr item = download(QStringLiteral("Broken clip"), url);
     QVERIFY(item);
