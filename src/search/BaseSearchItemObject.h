@@ -81,6 +81,10 @@ public:
     virtual void stopOtherParsing();
     virtual void stopAllDoing();
     virtual void refreshBatchState() = 0;
+    // Shows the batch tick of the row's record without changing the record. Every row kind with a check box
+    // shows the record's tick this way, follows the record's sChecked, and on a click in batch mode sets the
+    // record and emits checkStateChanged, so what is ticked on screen is what a batch download takes.
+    virtual void showChecked(bool checked) { Q_UNUSED(checked) }
 
     // Result uuid -> local thumbnail file, kept for the whole run (uuids are never reused).
     static QMap<int, QString> m_thumbnailMap;

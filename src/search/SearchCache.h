@@ -31,6 +31,8 @@ public:
     ListItemPrivateData *getItemData(int uuid) const;
     int getItemCnt() const { return m_itemMap.size(); }
     void saveExceedLimitItems(QJsonArray results) { m_exceedLimitItems = results; }
+    // Whether results beyond the cap wait for "Show all >".
+    bool hasExceedLimitItems() const { return !m_exceedLimitItems.isEmpty(); }
     void addLimitItemsToMap(int &uuidCounter);
     QJsonObject getFreeItemByMap(bool after) const;
     int getFreeItemCnt() const;
@@ -40,6 +42,8 @@ public:
     void getCheckedCount(int &checkedCount, int &uncheckedCount) const;
     bool isExistCheckedItem() const;
     QString getPlaylistTitle() const;
+    // The records of the stored results in ascending uuid order (the order they were added in).
+    QList<ListItemPrivateData *> records() const { return m_itemDataMap.values(); }
     // A record that belongs to a row but to no stored result (a single-result answer): released with the rest
     // of the tab by clear().
     void keepRecord(ListItemPrivateData *record);

@@ -100,6 +100,7 @@ public:
     void resizeItem() override;
     void itemClicked() override;
     void refreshBatchState() override;
+    void showChecked(bool checked) override { onCheckedChange(checked); }
     void onLanguageChangedNotify() override;
 
     // ---- Read by the search page and by tests.

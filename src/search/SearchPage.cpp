@@ -5,6 +5,8 @@
 #include "config/AppInfo.h"
 #include "config/EditionSettings.h"
 #include "config/SouceInfo.h"
+#include "engine/DataManage.h"
+#include "search/BatchTitleWd.h"
 #include "search/FilterList.h"
 #include "search/HowToDownloadForSearch.h"
 #include "search/ListItemPrivateData.h"
@@ -111,6 +113,13 @@ SearchPage::SearchPage(QWidget *parent)
     connect(m_searchTitleWd2, &SearchTitlesWd::sFilterLeave, this, &SearchPage::onFilterLeave);
     connect(m_searchTitleWd2, &SearchTitlesWd::sChannelSearchTypeChange, this, &SearchPage::onChannelSearchTypeChange);
     connect(m_showAll, &StdLabel::sClicked, this, &SearchPage::onShowAllPage);
+    connect(m_trayAgain, &StdLabel::sClicked, this, &SearchPage::onTryAgainAutoLoading);
+    connect(m_searchTitleWd2, &SearchTitlesWd::sShowBatchList, this, &SearchPage::onShowBatchList);
+    connect(m_batchTitleWd, &BatchTitleWd::sClose, this, &SearchPage::onBatchClose);
+    connect(m_batchTitleWd, &BatchTitleWd::sDownload, this, &SearchPage::onBatchDownload);
+    connect(m_batchTitleWd, &BatchTitleWd::sUpdateRepeatDownState, this, &SearchPage::sUpdateRepeatDownState);
+    connect(m_batchTitleAllBtn, &QPushButton::clicked, this, &SearchPage::onBatchAllBtnClicked);
+    connect(DataManage::Instance(), &DataManage::sUpdateRepeatDownState, this, &SearchPage::onUpdateRepeatDownState);
     m_howToDownload = new HowToDownloadForSearch(this);
     m_howToDownload->hide();
     connect(m_howToDownload, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
@@ -137,8 +146,8 @@ void SearchPage::buildForm()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // The batch bar is a placeholder of its final widget's size.
-    m_batchTitleWd = fixedHeightBar(this, "batchTitleWd", 56);
+    m_batchTitleWd = new BatchTitleWd(this);
+    m_batchTitleWd->setObjectName(QStringLiteral("batchTitleWd"));
     m_searchTitleWd2 = new SearchTitlesWd(this);
     m_searchTitleWd2->setObjectName(QStringLiteral("searchTitleWd2"));
     m_searchTitleWd = new SearchTitleWd(this);
@@ -293,6 +302,14 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
     if (Search::Instance()->m_bLoopLoading) {
         return;
     }
+    // A request that is no page of the loop (the main window cleared the flag for a new search) ends what is left
+    // of this page's loop; the new request stays the one the page waits for.
+    if (m_isLoopLoading || m_loopInterrupted) {
+        const int kept = m_requestId;
+        m_loopInterrupted = false;
+        showLoopLoadingGif(false);
+        m_requestId = kept;
+    }
     m_requestLoginWd->hide();
     m_listWidgetContainer->show();
     m_isSearchKeyword = isSearchKeyword;
@@ -395,6 +412,11 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
     QJsonObject answer;
     const bool parsed = parse_json(response, &answer) == 0;
     if (isPrivateUrl(datetime, searchSiteType, requestId, answer, parsed, searchUrl, searchType)) {
+        return;
+    }
+    // A page of a full load goes to the loop and nowhere else.
+    if (Search::Instance()->m_bLoopLoading) {
+        parseLoopLoadData(answer, parsed, searchType);
         return;
     }
     Ad::Instance()->m_isSearchKeyword = isSearchKeyword;
@@ -576,6 +598,11 @@ void SearchPage::addItemToCache(const QJsonArray &items, bool applyLimit, const 
             m_currSearchCache->addItemToMap(uuid, result);
             auto *record = new ListItemPrivateData(result, nullptr);
             connect(this, &SearchPage::sUpdateRepeatDownState, record, &ListItemPrivateData::onUpdateRepeatDownState);
+            if (m_batchState > StateNormal) {
+                // Entering batch mode checked the results stored until then; a result stored in batch mode (a
+                // page of a full load) is checked as it comes, so "Skip downloaded" sees it too.
+                record->onUpdateRepeatDownState(m_batchTitleWd->getCheckedFormat());
+            }
             m_currSearchCache->addItemDataToMap(uuid, record);
             ++s_searchItemUuid;
         } else {
@@ -614,40 +641,6 @@ void SearchPage::sendGaByYoutubeError(int siteType, const QString &searchType, b
         || searchType == QLatin1String("Shorts")) {
         analytics->sendEvent(QStringLiteral("search_keywords_YT_%1_failed").arg(searchType));
     }
-}
-
-void SearchPage::switchToBatchState(BatchState state)
-{
-    m_batchState = state;
-    if (state == StateNormal || state == StateHidden) {
-        m_batchTitleWd->hide();
-        m_allSelectWd->hide();
-        emit changeBatchState(false);
-    }
-}
-
-void SearchPage::refreshChecktxt()
-{
-    if (!m_currSearchCache) {
-        return;
-    }
-    int checked = 0;
-    int unchecked = 0;
-    m_currSearchCache->getCheckedCount(checked, unchecked);
-    m_batchTitleNumberLabel->setText(QStringLiteral("(%1/%2)").arg(checked).arg(checked + unchecked));
-    if (checked == 0) {
-        m_batchTitleAllBtn->setIcon(m_noneCheckedIcon);
-    } else if (unchecked == 0) {
-        m_batchTitleAllBtn->setIcon(m_allCheckedIcon);
-    } else {
-        m_batchTitleAllBtn->setIcon(m_someCheckedIcon);
-    }
-}
-
-void SearchPage::onItemCheckStateChanged(bool ischeck)
-{
-    Q_UNUSED(ischeck)
-    refreshChecktxt();
 }
 
 // ---- Geometry and events ---------------------------------------------------------------------------------------

@@ -24,6 +24,9 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <functional>
+
+class BatchTitleWd;
 class FilterList;
 class HowToDownloadForSearch;
 class ListItemPrivateData;
@@ -92,8 +95,27 @@ public:
     const QList<SearchCache *> &caches() const { return m_searchCacheList; }
     SearchTitlesWd *header() const { return m_searchTitleWd2; }
     filterWd *filterPanel() const;
+    BatchTitleWd *batchBar() const { return m_batchTitleWd; }
+    BatchState batchState() const { return m_batchState; }
+    // True while this page loads the remaining pages of its tab.
+    bool isLoopLoading() const { return m_isLoopLoading; }
     static int nextItemUuid() { return s_searchItemUuid; }
     static int nextSingleItemUuid() { return s_singleItemUuid; }
+
+    // Loads the remaining pages of the current tab into its store, one request after the other, after a wait of
+    // delayMs (GUI thread; the window keeps answering); ends at once when the tab has no next page.
+    void startLoopLoading(int delayMs);
+    // One answer of the loop; called by the result intake.
+    void parseLoopLoadData(const QString &response, QString searchType);
+    // The spinner, the bar's Download, the loop flag and the request id as one switch.
+    void showLoopLoadingGif(bool on);
+
+    // Where a batch request goes (tests); an empty function restores DataManage::batchDownload.
+    using BatchDownloadHook = std::function<void(const QJsonObject &request)>;
+    static void setBatchDownloadHook(const BatchDownloadHook &hook);
+    // The "checkedFavicon" of a result page: its address up to the first "/" from index 9 on, then
+    // "/favicon.ico"; empty when there is no such "/".
+    static QString faviconOf(const QString &url);
 
 signals:
     void changeBatchState(bool isBatchState);
@@ -128,6 +150,12 @@ public slots:
     void onShowAllPage();
     void onShowSourceList(bool bShow);
     void onUseSource(Search::SiteType sourceSite, int filterIndex);
+    void onShowBatchList(bool bAutoLoad);
+    void onBatchClose();
+    void onBatchDownload(int type, const QString &quality, const QString &path);
+    void onBatchAllBtnClicked(bool isChecked);
+    void onUpdateRepeatDownState();
+    void onTryAgainAutoLoading();
 
 private slots:
     void onItemCheckStateChanged(bool ischeck);
@@ -139,6 +167,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildForm();
@@ -185,14 +215,22 @@ private:
     // A list entry of the given height, at the end of the current list or at its top.
     QListWidgetItem *addListItem(int height, bool atEnd);
     // The batch state and the tick of a row, as the batch download will see them.
-    void showBatchTick(SearchListItemWd *row, const ListItemPrivateData *record);
+    void showBatchTick(BaseSearchItemObject *row, const ListItemPrivateData *record);
+    bool isPhotoPage() const { return m_siteType == Search::SiteInstagram || m_isImageResult; }
+    // Asks for one page of the loop.
+    void requestLoopPage(const QString &url, const QString &searchType);
+    void parseLoopLoadData(const QJsonObject &answer, bool parsed, const QString &searchType);
+    // Tops the window of live rows up to 20 after results were stored without rows.
+    void fillRowWindow();
+    // Records stored from uuid `from` on follow the page's already-downloaded checks.
+    void followRepeatDownState(int from);
     void placeList();
     // Stops the preview and the parse of the current list's rows before the page shows another list.
     void stopRows();
     void addRowAtEnd(const QJsonObject &result, bool asPhotoRows);
 
     // The form.
-    QWidget *m_batchTitleWd = nullptr;
+    BatchTitleWd *m_batchTitleWd = nullptr;
     SearchTitlesWd *m_searchTitleWd2 = nullptr;
     SearchTitleWd *m_searchTitleWd = nullptr;
     QWidget *m_allSelectWd = nullptr;
@@ -234,6 +272,12 @@ private:
     int m_requestId = -1;
     // Counts the requests announced for this page's site.
     int m_announced = 0;
+    // This page runs the loop (Search::m_bLoopLoading is the flag all pages read); a delayed start belongs to the
+    // loop of the same generation only.
+    bool m_isLoopLoading = false;
+    int m_loopGeneration = 0;
+    // The loop stopped because the page was left; it goes on when the page shows again in batch mode.
+    bool m_loopInterrupted = false;
 
     static int s_searchItemUuid;
     static int s_singleItemUuid;

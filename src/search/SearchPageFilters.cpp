@@ -66,8 +66,11 @@ void SearchPage::onShowAllPage()
     }
     m_showAll->hide();
     m_currSearchCache->m_showAll = true;
+    const int from = s_searchItemUuid;
     m_currSearchCache->addLimitItemsToMap(s_searchItemUuid);
+    followRepeatDownState(from);
     refreshChecktxt();
+    startLoopLoading(0);
 }
 
 void SearchPage::onShowSourceList(bool bShow)
@@ -115,7 +118,8 @@ void SearchPage::showFirstSearchGuid(int siteType)
     QPointer<QListWidget> list = m_currListWidget;
     QTimer::singleShot(2000, Qt::CoarseTimer, this, [this, list] {
         // The list may have been cleared, switched or filled with photo rows meanwhile.
-        if (!list || list != m_currListWidget || list->count() == 0 || m_isImageResult
+        // Nor is it shown in batch mode, where rows have no download buttons to point at.
+        if (!list || list != m_currListWidget || list->count() == 0 || m_isImageResult || m_batchState > StateNormal
             || !Config::Instance()->isFirstShowSearchHowtoDownloadTooltip()) {
             return;
         }

@@ -5,6 +5,7 @@
 #include "common/LinkHelpers.h"
 #include "common/SystemHelpers.h"
 #include "config/SouceInfo.h"
+#include "search/BatchTitleWd.h"
 #include "search/RequestLoginWd.h"
 #include "search/SearchCache.h"
 #include "search/SearchListNextWd.h"

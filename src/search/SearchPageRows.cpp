@@ -4,6 +4,7 @@
 #include "common/JsonHelpers.h"
 #include "data/Config.h"
 #include "engine/DataManage.h"
+#include "search/BatchTitleWd.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
 #include "search/SearchListItemWd.h"
@@ -58,12 +59,12 @@ QListWidgetItem *SearchPage::addListItem(int height, bool atEnd)
     return item;
 }
 
-void SearchPage::showBatchTick(SearchListItemWd *row, const ListItemPrivateData *record)
+void SearchPage::showBatchTick(BaseSearchItemObject *row, const ListItemPrivateData *record)
 {
     row->setBatchState(!m_batchTitleWd->isHidden());
-    // The row shows what the batch download will take: the record's own tick once the user touched it.
+    // The row shows what the batch download will take: its record's tick, in every row kind.
     if (record) {
-        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
+        row->showChecked(record->checked);
     }
 }
 
