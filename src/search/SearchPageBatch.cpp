@@ -120,13 +120,15 @@ void SearchPage::switchToBatchState(BatchState state)
 
 void SearchPage::onBatchClose()
 {
+    // A page of the full load still under way is dropped; an ordinary next page asked for in batch mode (bulk
+    // download of a keyword search) is still wanted: its answer is taken in as usual, since the site search would
+    // refuse to ask for the same page again.
+    const int pageRequest = m_requestId;
+    const bool ordinaryPageOut = m_nextPageLoading && !m_isLoopLoading;
     m_loopInterrupted = false;
     showLoopLoadingGif(false);
-    // Whatever request was out is dropped, also an ordinary next page asked for in batch mode: the next scroll to
-    // the list's end asks for it again.
     Search::Instance()->m_bLoopLoading = false;
-    m_requestId = -1;
-    m_nextPageLoading = false;
+    m_requestId = ordinaryPageOut ? pageRequest : -1;
     switchToBatchState(StateNormal);
     emit changeBatchState(false);
 }

@@ -13,6 +13,7 @@
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
+#include "engine/DataManage.h"
 #include "search/BatchTitleWd.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
@@ -143,6 +144,9 @@ private slots:
     void batchRequest();
     void nothingToSend_data();
     void nothingToSend();
+    void favicon_data();
+    void favicon();
+    void closingKeepsOrdinaryPaging();
 
     // Loading every page.
     void loopLoadsEveryPage();
@@ -151,6 +155,7 @@ private slots:
     void loopEnds_data();
     void loopEnds();
     void loopStopsWhenPageIsLeft();
+    void downloadedResultsOfLaterPagesAreSkipped();
     void playlistOverLoopbackIntoOneRequest();
 
 private:
@@ -165,6 +170,8 @@ private:
     QList<SearchListItemWd *> rows() const;
     QPushButton *selectAll() const;
     QString countText() const;
+    // Files the library holds for a result page, in a format family.
+    void markDownloaded(int fileId, int result, const QString &format);
     QWidget *form(const char *name) const { return m_page->findChild<QWidget *>(QLatin1String(name)); }
 
     std::unique_ptr<AppObjects> m_objects;
@@ -276,6 +283,16 @@ QPushButton *TestSearchBatch::selectAll() const
 QString TestSearchBatch::countText() const
 {
     return m_page->findChild<QLabel *>(QStringLiteral("batch_title_number_label"))->text();
+}
+
+void TestSearchBatch::markDownloaded(int fileId, int result, const QString &format)
+{
+    LibraryItemPtr record(new LibraryItem);
+    record->fileId = fileId;
+    record->format = format;
+    record->sourceUrl = QStringLiteral("https://www.youtube.com/watch?v=r%1").arg(result);
+    record->medialocation = format == QLatin1String("mp3") ? FILE_MUSIC : FILE_VIDEO;
+    DataManage::Instance()->insertDownloadedItem(record);
 }
 
 // ---- The bar ---------------------------------------------------------------------------------------------------
@@ -758,6 +775,55 @@ void TestSearchBatch::nothingToSend()
     QVERIFY(m_requests.isEmpty());
 }
 
+void TestSearchBatch::favicon_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("favicon");
+
+    QTest::newRow("page") << "https://www.youtube.com/watch?v=r1"
+                          << "https://www.youtube.com/favicon.ico";
+    QTest::newRow("host only, slash") << "https://a.example/"
+                                      << "https://a.example/favicon.ico";
+    QTest::newRow("host only") << "https://a.example"
+                               << "";
+    QTest::newRow("short") << "http://a/b"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSearchBatch::favicon()
+{
+    QFETCH(QString, url);
+    QTEST(SearchPage::faviconOf(url), "favicon");
+}
+
+void TestSearchBatch::closingKeepsOrdinaryPaging()
+{
+    // Bulk download of a keyword search: no full load, the list pages as usual.
+    answer(announce(), answerText(1, 20, pageUrl(2), false));
+    m_page->onShowBatchList(false);
+    QSignalSpy requests(Search::Instance(), &Search::sToSource);
+    m_page->onListWidgetScrollBarMax();
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(m_page->isNextPageLoading());
+    const int pageRequest = m_page->requestId();
+
+    // Closing batch mode keeps waiting for that page (the site search would not ask for it twice).
+    m_page->onBatchClose();
+    QCOMPARE(m_page->requestId(), pageRequest);
+    emit Search::Instance()->sSearchResult(true,
+        1,
+        Search::SiteYouTube,
+        200,
+        answerText(21, 40, pageUrl(3), false),
+        QStringLiteral("Videos"),
+        pageUrl(2),
+        pageRequest);
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 40);
+    QVERIFY(!m_page->isNextPageLoading());
+}
+
 // ---- Loading every page ----------------------------------------------------------------------------------------
 
 void TestSearchBatch::loopLoadsEveryPage()
@@ -820,6 +886,8 @@ void TestSearchBatch::loopLoadsEveryPage()
 
 void TestSearchBatch::loopCapAndShowAll()
 {
+    // One of the results held back at the cap is downloaded already.
+    markDownloaded(1900000102, 1020, QStringLiteral("mp3"));
     showPlaylist(950, pageUrl(2));
     QSignalSpy requests(Search::Instance(), &Search::sToSource);
     m_page->onShowBatchList(true);
@@ -857,12 +925,16 @@ void TestSearchBatch::loopCapAndShowAll()
     QCOMPARE(countText(), QStringLiteral("(1160/1160)"));
     QVERIFY(!m_page->isLoopLoading());
     QVERIFY(form("showAll")->isHidden());
-    // Results that joined through "Show all >" are in the request like the others, in order.
+    // Results that joined through "Show all >" are in the request like the others, in order, and the downloaded
+    // one among them is skipped.
     m_page->onBatchDownload(3, QStringLiteral("720p"), QString());
+    DataManage::Instance()->removeDownloadedItem(1900000102);
     const QJsonArray entries = m_requests.last().value(QLatin1String("url")).toArray();
-    QCOMPARE(entries.size(), 1160);
+    QCOMPARE(entries.size(), 1159);
     QCOMPARE(entries.at(1000).toObject().value(QLatin1String("checkedUrl")).toString(),
         QStringLiteral("https://www.youtube.com/watch?v=r1001"));
+    QCOMPARE(entries.at(1019).toObject().value(QLatin1String("checkedUrl")).toString(),
+        QStringLiteral("https://www.youtube.com/watch?v=r1021"));
 }
 
 void TestSearchBatch::loopRetry()
@@ -976,6 +1048,26 @@ void TestSearchBatch::loopStopsWhenPageIsLeft()
     answer(m_page->requestId(), answerText(21, 25, QString(), false), QStringLiteral("playlist"));
     QCOMPARE(m_page->currentCache()->getItemCnt(), 25);
     QVERIFY(!m_page->isLoopLoading());
+}
+
+void TestSearchBatch::downloadedResultsOfLaterPagesAreSkipped()
+{
+    markDownloaded(1900000101, 25, QStringLiteral("mp3"));
+    showPlaylist(20, pageUrl(2));
+    m_page->onShowBatchList(true);
+    answer(m_page->requestId(), answerText(21, 30, QString(), false), QStringLiteral("playlist"));
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 30);
+
+    // The result stored by the full load is known as downloaded like those stored before batch mode.
+    m_page->onBatchDownload(1, QStringLiteral("320k"), QString());
+    DataManage::Instance()->removeDownloadedItem(1900000101);
+    QCOMPARE(m_requests.size(), 1);
+    const QJsonArray entries = m_requests.first().value(QLatin1String("url")).toArray();
+    QCOMPARE(entries.size(), 29);
+    for (const QJsonValue &entry : entries) {
+        QVERIFY(entry.toObject().value(QLatin1String("checkedUrl")).toString()
+            != QLatin1String("https://www.youtube.com/watch?v=r25"));
+    }
 }
 
 void TestSearchBatch::playlistOverLoopbackIntoOneRequest()
