@@ -134,6 +134,11 @@ SearchPage::SearchPage(QWidget *parent)
 
 SearchPage::~SearchPage()
 {
+    // A page that goes while its loop runs (the window closes) leaves no flag behind that would steer the other
+    // pages' intake.
+    if (m_isLoopLoading) {
+        Search::Instance()->m_bLoopLoading = false;
+    }
     // The lists are children of the list area and go with the page; the stores release their records.
     qDeleteAll(m_searchCacheList);
 }

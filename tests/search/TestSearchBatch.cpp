@@ -211,7 +211,7 @@ void TestSearchBatch::cleanup()
 {
     delete m_page;
     m_page = nullptr;
-    Search::Instance()->m_bLoopLoading = false;
+    QVERIFY(!Search::Instance()->m_bLoopLoading);
     DialogRunner::clearAnswers();
     DiskFullDialog::setFreeSpaceTest([](const QString &) { return true; });
     BatchTitleWd::setFolderChooser({});
@@ -1048,6 +1048,14 @@ void TestSearchBatch::loopStopsWhenPageIsLeft()
     answer(m_page->requestId(), answerText(21, 25, QString(), false), QStringLiteral("playlist"));
     QCOMPARE(m_page->currentCache()->getItemCnt(), 25);
     QVERIFY(!m_page->isLoopLoading());
+
+    // A page that goes while it loads (the window closes) takes its flag with it.
+    m_page->currentCache()->m_nextPage = pageUrl(3);
+    m_page->startLoopLoading(0);
+    QVERIFY(Search::Instance()->m_bLoopLoading);
+    delete m_page;
+    m_page = nullptr;
+    QVERIFY(!Search::Instance()->m_bLoopLoading);
 }
 
 void TestSearchBatch::downloadedResultsOfLaterPagesAreSkipped()
