@@ -3,15 +3,16 @@
 #include "parse/HtmlMediaExtractor.h"
 #include "parse/Numbers.h"
 #include "parse/WebAddress.h"
+#include "parse/XmlTokenizer.h"
 
 #include <QPair>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVector>
-#include <QXmlStreamReader>
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,35 +46,104 @@ enum class Tag {
 };
 constexpr int kTagCount = int(Tag::Other) + 1;
 
-Tag tagOf(QStringRef name)
+Tag tagOf(XmlView name)
 {
     // Prefixes are dropped: a manifest may write its own elements with one, and prefixes it forgot to declare
     // (those of DRM elements, mostly) do not make it unreadable.
-    const int colon = name.lastIndexOf(QLatin1Char(':'));
-    if (colon >= 0) {
-        name = name.mid(colon + 1);
+    for (int i = name.size - 1; i >= 0; --i) {
+        if (name.data[i] == ':') {
+            name = {name.data + i + 1, name.size - i - 1};
+            break;
+        }
     }
-    static const QList<QPair<QLatin1String, Tag>> tags{
-        {QLatin1String("MPD"), Tag::Mpd},
-        {QLatin1String("Period"), Tag::Period},
-        {QLatin1String("AdaptationSet"), Tag::AdaptationSet},
-        {QLatin1String("Representation"), Tag::Representation},
-        {QLatin1String("BaseURL"), Tag::BaseUrl},
-        {QLatin1String("Label"), Tag::Label},
-        {QLatin1String("SegmentTemplate"), Tag::SegmentTemplate},
-        {QLatin1String("SegmentTimeline"), Tag::SegmentTimeline},
-        {QLatin1String("S"), Tag::S},
-        {QLatin1String("SegmentList"), Tag::SegmentList},
-        {QLatin1String("SegmentURL"), Tag::SegmentUrl},
-        {QLatin1String("SegmentBase"), Tag::SegmentBase},
-        {QLatin1String("Initialization"), Tag::Initialization},
+    struct Name {
+        const char *text;
+        int size;
+        Tag tag;
     };
-    for (const auto &tag : tags) {
-        if (name == tag.first) {
-            return tag.second;
+    static const Name tags[]{
+        {"MPD", 3, Tag::Mpd},
+        {"Period", 6, Tag::Period},
+        {"AdaptationSet", 13, Tag::AdaptationSet},
+        {"Representation", 14, Tag::Representation},
+        {"BaseURL", 7, Tag::BaseUrl},
+        {"Label", 5, Tag::Label},
+        {"SegmentTemplate", 15, Tag::SegmentTemplate},
+        {"SegmentTimeline", 15, Tag::SegmentTimeline},
+        {"S", 1, Tag::S},
+        {"SegmentList", 11, Tag::SegmentList},
+        {"SegmentURL", 10, Tag::SegmentUrl},
+        {"SegmentBase", 11, Tag::SegmentBase},
+        {"Initialization", 14, Tag::Initialization},
+    };
+    for (const Name &tag : tags) {
+        if (name.size == tag.size && std::memcmp(name.data, tag.text, size_t(tag.size)) == 0) {
+            return tag.tag;
         }
     }
     return Tag::Other;
+}
+
+// The attributes the reader uses; the others are not kept.
+enum class Attr : unsigned char {
+    Type,
+    MediaPresentationDuration,
+    Start,
+    Duration,
+    Id,
+    Bandwidth,
+    MimeType,
+    Codecs,
+    Lang,
+    Width,
+    Height,
+    ContentType,
+    Media,
+    Initialization,
+    StartNumber,
+    EndNumber,
+    Timescale,
+    PresentationTimeOffset,
+    SourceUrl,
+    Range,
+    Other,
+};
+
+Attr attrOf(XmlView name)
+{
+    struct Name {
+        const char *text;
+        int size;
+        Attr attr;
+    };
+    static const Name names[]{
+        {"type", 4, Attr::Type},
+        {"mediaPresentationDuration", 25, Attr::MediaPresentationDuration},
+        {"start", 5, Attr::Start},
+        {"duration", 8, Attr::Duration},
+        {"id", 2, Attr::Id},
+        {"bandwidth", 9, Attr::Bandwidth},
+        {"mimeType", 8, Attr::MimeType},
+        {"codecs", 6, Attr::Codecs},
+        {"lang", 4, Attr::Lang},
+        {"width", 5, Attr::Width},
+        {"height", 6, Attr::Height},
+        {"contentType", 11, Attr::ContentType},
+        {"media", 5, Attr::Media},
+        {"initialization", 14, Attr::Initialization},
+        {"startNumber", 11, Attr::StartNumber},
+        {"endNumber", 9, Attr::EndNumber},
+        {"timescale", 9, Attr::Timescale},
+        {"presentationTimeOffset", 22, Attr::PresentationTimeOffset},
+        {"sourceURL", 9, Attr::SourceUrl},
+        {"range", 5, Attr::Range},
+    };
+    for (const Name &known : names) {
+        if (name.size == known.size && std::memcmp(name.data, known.text, size_t(known.size)) == 0) {
+            return known.attr;
+        }
+    }
+    return Attr::Other;
 }
 
 // Where an element may stand; anything else is skipped.
@@ -116,84 +186,68 @@ struct TimelineEntry {
     qint64 r = 0;
 };
 
+// An attribute kept with its element: a view of its value in the manifest, decoded when first asked for.
+struct KeptAttribute {
+    XmlView value;
+    Attr name = Attr::Other;
+    bool plain = true;
+    mutable bool decoded = false;
+    mutable QString text;
+};
+
+// A SegmentURL: its media and mediaRange as written.
+struct SegmentUrl {
+    XmlAttribute media;
+    XmlAttribute range;
+};
+
 // One element of the manifest as read: the whole document is read before any of it is used, because an element
 // inherits what its parent holds wherever the parent writes it (before or after the child).
 struct Node {
     Tag tag = Tag::Other;
-    // Copies: the reader's own attribute texts would keep its whole buffers alive.
-    QVector<QPair<QString, QString>> attributes;
+    // The attributes the reader uses, a run of the reader's list of them.
+    int firstAttribute = 0;
+    int attributeCount = 0;
     QString text; // BaseURL, Label
     std::vector<int> children;
     // The first child of each kind, or -1: an element asked for its first child of a kind once per representation
     // it holds must answer without reading all its children again.
     std::array<int, kTagCount> firstChild;
     QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
-    // SegmentList: the media and mediaRange of its SegmentURL elements, kept here rather than as elements of their
-    // own (a list may hold hundreds of thousands).
-    QVector<QPair<QString, QString>> segmentUrls;
-
-    bool has(const char *name) const
-    {
-        for (const auto &attribute : attributes) {
-            if (attribute.first == QLatin1String(name)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    QString value(const char *name) const
-    {
-        for (const auto &attribute : attributes) {
-            if (attribute.first == QLatin1String(name)) {
-                return attribute.second;
-            }
-        }
-        return QString();
-    }
+    // SegmentList: its SegmentURL elements, kept here rather than as elements of their own (a list may hold
+    // hundreds of thousands).
+    std::vector<SegmentUrl> segmentUrls;
 };
 
 // A whole number as QString::toLongLong reads it; plain digits (a timeline holds hundreds of thousands) are read
-// here without its general path.
-template <typename Text>
-qint64 wholeNumber(const Text &text, bool *ok)
+// here without decoding the value.
+qint64 wholeNumber(XmlView text, bool plain, bool *ok)
 {
-    const int size = text.size();
-    const QChar *chars = text.constData();
-    const int first = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
-    if (size - first < 1 || size - first > 15) {
-        return text.toLongLong(ok);
-    }
-    qint64 number = 0;
-    for (int i = first; i < size; ++i) {
-        const ushort c = chars[i].unicode();
-        if (c < '0' || c > '9') {
-            return text.toLongLong(ok);
+    const int first = text.size > 0 && text.data[0] == '-' ? 1 : 0;
+    if (plain && text.size - first >= 1 && text.size - first <= 15) {
+        qint64 number = 0;
+        int i = first;
+        for (; i < text.size && text.data[i] >= '0' && text.data[i] <= '9'; ++i) {
+            number = number * 10 + (text.data[i] - '0');
         }
-        number = number * 10 + (c - '0');
+        if (i == text.size) {
+            *ok = true;
+            return first ? -number : number;
+        }
     }
-    *ok = true;
-    return first ? -number : number;
+    return XmlTokenizer::value(text, plain).toLongLong(ok);
 }
 
-// Attribute `name` read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when absent.
-template <typename Attributes>
-bool readTemplateNumber(const Attributes &attributes, const char *name, qint64 minimum, qint64 *value)
+// A value read as a whole number in [minimum, kMaxTemplateValue]; `value` is left as it is when there is none.
+bool readNumber(const XmlView *text, bool plain, qint64 minimum, qint64 *value)
 {
-    if (!attributes.has(name)) {
+    if (!text) {
         return true;
     }
     bool ok = false;
-    *value = wholeNumber(attributes.value(name), &ok);
+    *value = wholeNumber(*text, plain, &ok);
     return ok && *value >= minimum && *value <= kMaxTemplateValue;
 }
-
-// The attributes of the element the reader stands on, asked for in passing.
-struct ReaderAttributes {
-    QXmlStreamAttributes attributes;
-
-    bool has(const char *name) const { return attributes.hasAttribute(QLatin1String(name)); }
-    QStringRef value(const char *name) const { return attributes.value(QLatin1String(name)); }
-};
 
 bool readRange(const QString &text, DashSegment *segment)
 {
@@ -206,6 +260,11 @@ bool readRange(const QString &text, DashSegment *segment)
     segment->rangeLast = text.section(QLatin1Char('-'), 1, 1).toLongLong(&okLast);
     return okFirst && okLast && segment->rangeFirst >= 0 && segment->rangeLast >= segment->rangeFirst
         && segment->rangeLast < kMaxByteValue;
+}
+
+bool readRange(const XmlAttribute &range, DashSegment *segment)
+{
+    return range.value.size == 0 || readRange(XmlTokenizer::value(range), segment);
 }
 
 // A media or header pattern with $RepresentationID$, $Number$, $Time$, $Bandwidth$ (with an optional printf width,
@@ -343,11 +402,11 @@ public:
             return m_manifest;
         }
         const Node &mpd = m_nodes.front();
-        if (mpd.value("type") == QLatin1String("dynamic")) {
+        if (value(mpd, Attr::Type) == QLatin1String("dynamic")) {
             m_manifest.error = QStringLiteral("live manifests are not supported");
             return m_manifest;
         }
-        const double declared = HtmlMediaExtractor::parseIsoDuration(mpd.value("mediaPresentationDuration"));
+        const double declared = HtmlMediaExtractor::parseIsoDuration(value(mpd, Attr::MediaPresentationDuration));
         const QString base = baseOf(mpd, m_url);
 
         // Where each period starts and how long it lasts: its own duration, else up to the next period's start,
@@ -362,21 +421,22 @@ public:
         std::vector<double> durations(periods.size(), 0);
         for (size_t i = 0; i < periods.size(); ++i) {
             const Node &period = m_nodes[size_t(periods[i])];
-            if (period.has("start")) {
-                starts[i] = HtmlMediaExtractor::parseIsoDuration(period.value("start"));
+            if (has(period, Attr::Start)) {
+                starts[i] = HtmlMediaExtractor::parseIsoDuration(value(period, Attr::Start));
             } else if (i == 0) {
                 starts[i] = 0;
             } else if (starts[i - 1] >= 0 && durations[i - 1] > 0) {
                 starts[i] = starts[i - 1] + durations[i - 1];
             }
-            durations[i] = HtmlMediaExtractor::parseIsoDuration(period.value("duration"));
+            durations[i] = HtmlMediaExtractor::parseIsoDuration(value(period, Attr::Duration));
             if (durations[i] <= 0 && i + 1 == periods.size() && declared > 0 && starts[i] >= 0) {
                 durations[i] = qMax(0.0, declared - starts[i]);
             }
             if (durations[i] <= 0 && i + 1 < periods.size() && starts[i] >= 0) {
                 const Node &next = m_nodes[size_t(periods[i + 1])];
-                if (next.has("start")) {
-                    durations[i] = qMax(0.0, HtmlMediaExtractor::parseIsoDuration(next.value("start")) - starts[i]);
+                if (has(next, Attr::Start)) {
+                    durations[i] =
+                        qMax(0.0, HtmlMediaExtractor::parseIsoDuration(value(next, Attr::Start)) - starts[i]);
                 }
             }
         }
@@ -411,18 +471,24 @@ private:
 
     bool readTree(const QByteArray &text)
     {
-        QXmlStreamReader xml(text);
-        xml.setNamespaceProcessing(false);
-        std::vector<int> open; // indices of the open elements we keep; -1 for an S element
+        m_xml.reset(new XmlTokenizer(text));
+        XmlTokenizer &xml = *m_xml;
+        std::vector<int> open; // indices of the open elements we keep; -1 for an S or SegmentURL element
         int skipping = 0; // depth inside an element we skip
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
+        for (;;) {
+            const XmlTokenizer::Token token = xml.next();
+            if (token == XmlTokenizer::EndDocument) {
+                break;
+            }
+            if (token == XmlTokenizer::Invalid) {
+                return fail(xml.errorString());
+            }
+            if (token == XmlTokenizer::StartElement) {
                 if (skipping > 0) {
                     ++skipping;
                     continue;
                 }
-                const Tag tag = tagOf(xml.qualifiedName());
+                const Tag tag = tagOf(xml.name());
                 if (open.empty()) {
                     if (tag != Tag::Mpd) {
                         return fail(QStringLiteral("not a DASH manifest"));
@@ -433,10 +499,25 @@ private:
                 }
                 if (tag == Tag::S) {
                     TimelineEntry entry;
-                    const ReaderAttributes s{xml.attributes()};
+                    const XmlAttribute *t = nullptr;
+                    const XmlAttribute *d = nullptr;
+                    const XmlAttribute *r = nullptr;
+                    for (const XmlAttribute &attribute : xml.attributes()) {
+                        if (attribute.name.size == 1) {
+                            const char name = attribute.name.data[0];
+                            if (name == 't') {
+                                t = &attribute;
+                            } else if (name == 'd') {
+                                d = &attribute;
+                            } else if (name == 'r') {
+                                r = &attribute;
+                            }
+                        }
+                    }
                     // r = -1 repeats up to the next entry's time, or to the end of the period.
-                    if (!readTemplateNumber(s, "t", 0, &entry.t) || !readTemplateNumber(s, "d", 1, &entry.d)
-                        || !readTemplateNumber(s, "r", -1, &entry.r)) {
+                    if (!readNumber(t ? &t->value : nullptr, t && t->plain, 0, &entry.t)
+                        || !readNumber(d ? &d->value : nullptr, d && d->plain, 1, &entry.d)
+                        || !readNumber(r ? &r->value : nullptr, r && r->plain, -1, &entry.r)) {
                         return fail(QStringLiteral("bad timeline"));
                     }
                     Node &timeline = m_nodes[size_t(open.back())];
@@ -454,9 +535,14 @@ private:
                         return fail(QStringLiteral("manifest too large"));
                     }
                     ++m_segmentUrlCount;
-                    const QXmlStreamAttributes attributes = xml.attributes();
-                    list.segmentUrls.append({attributes.value(QLatin1String("media")).toString(),
-                        attributes.value(QLatin1String("mediaRange")).toString()});
+                    SegmentUrl entry;
+                    if (const XmlAttribute *media = xml.attribute("media")) {
+                        entry.media = *media;
+                    }
+                    if (const XmlAttribute *range = xml.attribute("mediaRange")) {
+                        entry.range = *range;
+                    }
+                    list.segmentUrls.push_back(entry);
                     open.push_back(-1);
                     continue;
                 }
@@ -466,11 +552,18 @@ private:
                 Node node;
                 node.tag = tag;
                 node.firstChild.fill(-1);
-                const QXmlStreamAttributes attributes = xml.attributes();
-                node.attributes.reserve(attributes.size());
-                for (const QXmlStreamAttribute &attribute : attributes) {
-                    node.attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
+                node.firstAttribute = int(m_attributes.size());
+                for (const XmlAttribute &attribute : xml.attributes()) {
+                    const Attr name = attrOf(attribute.name);
+                    if (name != Attr::Other) {
+                        KeptAttribute kept;
+                        kept.value = attribute.value;
+                        kept.name = name;
+                        kept.plain = attribute.plain;
+                        m_attributes.push_back(kept);
+                    }
                 }
+                node.attributeCount = int(m_attributes.size()) - node.firstAttribute;
                 const int index = int(m_nodes.size());
                 if (!open.empty()) {
                     Node &parent = m_nodes[size_t(open.back())];
@@ -481,29 +574,58 @@ private:
                 }
                 m_nodes.push_back(std::move(node));
                 open.push_back(index);
-            } else if (token == QXmlStreamReader::EndElement) {
+            } else if (token == XmlTokenizer::EndElement) {
                 if (skipping > 0) {
                     --skipping;
                 } else if (!open.empty()) {
                     open.pop_back();
                 }
-            } else if (token == QXmlStreamReader::Characters && skipping == 0 && !open.empty() && open.back() >= 0) {
+            } else if (token == XmlTokenizer::Characters && skipping == 0 && !open.empty() && open.back() >= 0) {
                 Node &node = m_nodes[size_t(open.back())];
                 if (node.tag == Tag::BaseUrl || node.tag == Tag::Label) {
-                    if (node.text.size() + xml.text().size() > kMaxElementText) {
+                    if (node.text.size() + xml.rawText().size > kMaxElementText) {
                         return fail(QStringLiteral("element text too long"));
                     }
                     node.text += xml.text();
                 }
             }
         }
-        if (xml.hasError()) {
-            return fail(xml.errorString());
-        }
         if (m_nodes.empty()) {
             return fail(QStringLiteral("not a DASH manifest"));
         }
         return true;
+    }
+
+    const KeptAttribute *attribute(const Node &node, Attr name) const
+    {
+        const KeptAttribute *first = m_attributes.data() + node.firstAttribute;
+        for (const KeptAttribute *kept = first; kept < first + node.attributeCount; ++kept) {
+            if (kept->name == name) {
+                return kept;
+            }
+        }
+        return nullptr;
+    }
+
+    bool has(const Node &node, Attr name) const { return attribute(node, name) != nullptr; }
+
+    QString value(const Node &node, Attr name) const
+    {
+        const KeptAttribute *kept = attribute(node, name);
+        if (!kept) {
+            return QString();
+        }
+        if (!kept->decoded) {
+            kept->text = XmlTokenizer::value(kept->value, kept->plain);
+            kept->decoded = true;
+        }
+        return kept->text;
+    }
+
+    bool readTemplateNumber(const Node &node, Attr name, qint64 minimum, qint64 *value) const
+    {
+        const KeptAttribute *kept = attribute(node, name);
+        return readNumber(kept ? &kept->value : nullptr, kept && kept->plain, minimum, value);
     }
 
     // The first child of `node` with `tag` (siblings after it are alternatives we do not need), or null.
@@ -555,21 +677,21 @@ private:
         if (base.isEmpty()) {
             return fail(QStringLiteral("bad address"));
         }
-        auto attribute = [&set, &representation](const char *name) {
-            return representation.has(name) ? representation.value(name) : set.value(name);
+        auto attribute = [this, &set, &representation](Attr name) {
+            return has(representation, name) ? value(representation, name) : value(set, name);
         };
-        out->id = representation.value("id");
+        out->id = value(representation, Attr::Id);
         // A bandwidth only ranks the qualities: one written as a decimal or out of range is clamped, not refused.
         out->bandwidth =
-            qBound<qint64>(0, clampedInt64(representation.value("bandwidth").toDouble()), kMaxTemplateValue);
-        out->mimeType = attribute("mimeType");
-        out->codecs = attribute("codecs");
-        out->language = attribute("lang");
-        out->width = attribute("width").toInt();
-        out->height = attribute("height").toInt();
+            qBound<qint64>(0, clampedInt64(value(representation, Attr::Bandwidth).toDouble()), kMaxTemplateValue);
+        out->mimeType = attribute(Attr::MimeType);
+        out->codecs = attribute(Attr::Codecs);
+        out->language = attribute(Attr::Lang);
+        out->width = attribute(Attr::Width).toInt();
+        out->height = attribute(Attr::Height).toInt();
         const Node *label = child(set, Tag::Label);
         out->label = label ? label->text : QString();
-        const QString contentType = attribute("contentType");
+        const QString contentType = attribute(Attr::ContentType);
         const QString type = (contentType.isEmpty() ? out->mimeType : contentType).toLower();
         out->kind = type.startsWith(QLatin1String("video")) ? DashRepresentation::Video
             : type.startsWith(QLatin1String("audio"))       ? DashRepresentation::Audio
@@ -621,7 +743,7 @@ private:
             if (!list) {
                 continue;
             }
-            if (!urls && !list->segmentUrls.isEmpty()) {
+            if (!urls && !list->segmentUrls.empty()) {
                 urls = list;
             }
             if (!initialization) {
@@ -629,9 +751,9 @@ private:
             }
         }
         if (initialization) {
-            const QString source = initialization->value("sourceURL");
+            const QString source = value(*initialization, Attr::SourceUrl);
             out->init.url = source.isEmpty() ? base : resolveWebAddress(QUrl(base), source);
-            if (out->init.url.isEmpty() || !readRange(initialization->value("range"), &out->init)) {
+            if (out->init.url.isEmpty() || !readRange(value(*initialization, Attr::Range), &out->init)) {
                 return fail(QStringLiteral("bad header address"));
             }
         }
@@ -644,9 +766,8 @@ private:
                 return fail(QStringLiteral("too many segments"));
             }
             DashSegment segment;
-            const QString &media = entry.first;
-            segment.url = media.isEmpty() ? base : resolver.resolve(media);
-            if (segment.url.isEmpty() || !readRange(entry.second, &segment)) {
+            segment.url = entry.media.value.size == 0 ? base : resolver.resolve(XmlTokenizer::value(entry.media));
+            if (segment.url.isEmpty() || !readRange(entry.range, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
             out->segments.append(segment);
@@ -668,19 +789,19 @@ private:
             if (!node) {
                 continue;
             }
-            if (node->has("media")) {
-                t.media = node->value("media");
+            if (has(*node, Attr::Media)) {
+                t.media = value(*node, Attr::Media);
             }
-            if (node->has("initialization")) {
-                t.initialization = node->value("initialization");
+            if (has(*node, Attr::Initialization)) {
+                t.initialization = value(*node, Attr::Initialization);
             }
-            if (!readTemplateNumber(*node, "startNumber", 0, &t.startNumber)
-                || !readTemplateNumber(*node, "endNumber", 0, &t.endNumber)
-                || !readTemplateNumber(*node, "timescale", 1, &t.timescale)
-                || !readTemplateNumber(*node, "duration", 0, &t.duration)
+            if (!readTemplateNumber(*node, Attr::StartNumber, 0, &t.startNumber)
+                || !readTemplateNumber(*node, Attr::EndNumber, 0, &t.endNumber)
+                || !readTemplateNumber(*node, Attr::Timescale, 1, &t.timescale)
+                || !readTemplateNumber(*node, Attr::Duration, 0, &t.duration)
                 // Players take a negative offset (the media starts after the period does) as written.
                 || !readTemplateNumber(
-                    *node, "presentationTimeOffset", -kMaxTemplateValue, &t.presentationTimeOffset)) {
+                    *node, Attr::PresentationTimeOffset, -kMaxTemplateValue, &t.presentationTimeOffset)) {
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
@@ -851,7 +972,9 @@ private:
     int m_maxNodes;
     int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;
+    std::unique_ptr<XmlTokenizer> m_xml; // holds the manifest the nodes' attributes point into
     std::vector<Node> m_nodes;
+    std::vector<KeptAttribute> m_attributes;
     QVector<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
     DashManifest m_manifest;
 };
