@@ -219,6 +219,9 @@ struct Node {
     std::vector<SegmentUrl> segmentUrls;
 };
 
+// The period, the adaptation set and the representation.
+using Levels = std::array<const Node *, 3>;
+
 // A whole number as QString::toLongLong reads it; plain digits (a timeline holds hundreds of thousands) are read
 // here without decoding the value.
 qint64 wholeNumber(XmlView text, bool plain, bool *ok)
@@ -310,26 +313,27 @@ public:
         return out;
     }
 
-    // Appends the filled pattern to `out`; with room reserved in `out`, nothing is allocated.
+    // Appends the filled pattern to `out`, which grows once (not at all with room reserved in it).
     void fillInto(QString *out, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
     {
+        int size = 0;
         for (const Piece &piece : m_pieces) {
-            out->append(piece.text);
-            switch (piece.value) {
-            case None:
-                break;
-            case Id:
-                out->append(id);
-                break;
-            case Number:
-                appendPadded(out, number, piece.width);
-                break;
-            case Time:
-                appendPadded(out, time, piece.width);
-                break;
-            case Bandwidth:
-                appendPadded(out, bandwidth, piece.width);
-                break;
+            size += piece.text.size();
+            if (piece.value == Id) {
+                size += id.size();
+            } else if (piece.value != None) {
+                size += paddedSize(valueOf(piece, bandwidth, number, time), piece.width);
+            }
+        }
+        const int start = out->size();
+        out->resize(start + size);
+        QChar *at = out->data() + start;
+        for (const Piece &piece : m_pieces) {
+            at = std::copy(piece.text.constData(), piece.text.constData() + piece.text.size(), at);
+            if (piece.value == Id) {
+                at = std::copy(id.constData(), id.constData() + id.size(), at);
+            } else if (piece.value != None) {
+                at = writePadded(at, valueOf(piece, bandwidth, number, time), piece.width);
             }
         }
     }
@@ -348,9 +352,24 @@ private:
         int width = 0;
     };
 
-    static void appendPadded(QString *out, qint64 value, int width)
+    static qint64 valueOf(const Piece &piece, qint64 bandwidth, qint64 number, qint64 time)
     {
-        // Values are never negative here (see readTemplateNumber); the sign is kept all the same.
+        return piece.value == Number ? number : piece.value == Time ? time : bandwidth;
+    }
+
+    static int paddedSize(qint64 value, int width)
+    {
+        int digits = 1;
+        for (quint64 left = value < 0 ? quint64(0) - quint64(value) : quint64(value); left >= 10; left /= 10) {
+            ++digits;
+        }
+        return (value < 0 ? 1 : 0) + qMax(digits, width);
+    }
+
+    // Writes the value with at least `width` digits; returns where it ends.
+    static QChar *writePadded(QChar *at, qint64 value, int width)
+    {
+        // Values are never negative here (see readNumber); the sign is kept all the same.
         char digits[24];
         int size = 0;
         const bool negative = value < 0;
@@ -360,14 +379,15 @@ private:
             left /= 10;
         } while (left > 0);
         if (negative) {
-            out->append(QLatin1Char('-'));
+            *at++ = QLatin1Char('-');
         }
         for (int pad = size; pad < width; ++pad) {
-            out->append(QLatin1Char('0'));
+            *at++ = QLatin1Char('0');
         }
         while (size > 0) {
-            out->append(QLatin1Char(digits[--size]));
+            *at++ = QLatin1Char(digits[--size]);
         }
+        return at;
     }
 
     QString m_pattern;
@@ -622,6 +642,41 @@ private:
         return kept->text;
     }
 
+    // The attribute as QString::toDouble reads it, 0 when there is none; plain digits are read without decoding.
+    double number(const Node &node, Attr name) const
+    {
+        const KeptAttribute *kept = attribute(node, name);
+        bool ok = false;
+        const qint64 digits = kept ? plainDigits(*kept, 15, &ok) : 0;
+        return ok ? double(digits) : kept ? value(node, name).toDouble() : 0;
+    }
+
+    // The attribute as QString::toInt reads it, 0 when there is none.
+    int integer(const Node &node, Attr name) const
+    {
+        const KeptAttribute *kept = attribute(node, name);
+        bool ok = false;
+        const qint64 digits = kept ? plainDigits(*kept, 9, &ok) : 0;
+        return ok ? int(digits) : kept ? value(node, name).toInt() : 0;
+    }
+
+    static qint64 plainDigits(const KeptAttribute &kept, int maxDigits, bool *ok)
+    {
+        const XmlView text = kept.value;
+        if (!kept.plain || text.size < 1 || text.size > maxDigits) {
+            return 0;
+        }
+        qint64 number = 0;
+        for (int i = 0; i < text.size; ++i) {
+            if (text.data[i] < '0' || text.data[i] > '9') {
+                return 0;
+            }
+            number = number * 10 + (text.data[i] - '0');
+        }
+        *ok = true;
+        return number;
+    }
+
     bool readTemplateNumber(const Node &node, Attr name, qint64 minimum, qint64 *value) const
     {
         const KeptAttribute *kept = attribute(node, name);
@@ -662,15 +717,14 @@ private:
                         {&period, &set, &representation}, baseOf(representation, setBase), seconds, &result)) {
                     return false;
                 }
-                found->append(result);
+                found->append(std::move(result));
             }
         }
         return true;
     }
 
     // `levels`: the period, the adaptation set and the representation; a lower level's value wins.
-    bool readRepresentation(
-        const QVector<const Node *> &levels, const QString &base, double seconds, DashRepresentation *out)
+    bool readRepresentation(const Levels &levels, const QString &base, double seconds, DashRepresentation *out)
     {
         const Node &set = *levels[1];
         const Node &representation = *levels[2];
@@ -682,20 +736,19 @@ private:
         };
         out->id = value(representation, Attr::Id);
         // A bandwidth only ranks the qualities: one written as a decimal or out of range is clamped, not refused.
-        out->bandwidth =
-            qBound<qint64>(0, clampedInt64(value(representation, Attr::Bandwidth).toDouble()), kMaxTemplateValue);
+        out->bandwidth = qBound<qint64>(0, clampedInt64(number(representation, Attr::Bandwidth)), kMaxTemplateValue);
         out->mimeType = attribute(Attr::MimeType);
         out->codecs = attribute(Attr::Codecs);
         out->language = attribute(Attr::Lang);
-        out->width = attribute(Attr::Width).toInt();
-        out->height = attribute(Attr::Height).toInt();
+        out->width = integer(has(representation, Attr::Width) ? representation : set, Attr::Width);
+        out->height = integer(has(representation, Attr::Height) ? representation : set, Attr::Height);
         const Node *label = child(set, Tag::Label);
         out->label = label ? label->text : QString();
         const QString contentType = attribute(Attr::ContentType);
-        const QString type = (contentType.isEmpty() ? out->mimeType : contentType).toLower();
-        out->kind = type.startsWith(QLatin1String("video")) ? DashRepresentation::Video
-            : type.startsWith(QLatin1String("audio"))       ? DashRepresentation::Audio
-            : type.startsWith(QLatin1String("text"))
+        const QString &type = contentType.isEmpty() ? out->mimeType : contentType;
+        out->kind = type.startsWith(QLatin1String("video"), Qt::CaseInsensitive) ? DashRepresentation::Video
+            : type.startsWith(QLatin1String("audio"), Qt::CaseInsensitive)       ? DashRepresentation::Audio
+            : type.startsWith(QLatin1String("text"), Qt::CaseInsensitive)
                 || (out->mimeType.contains(QLatin1String("mp4"))
                     && (out->codecs.startsWith(QLatin1String("wvtt")) || out->codecs.startsWith(QLatin1String("stpp"))))
             ? DashRepresentation::Text
@@ -733,7 +786,7 @@ private:
         return m_totalSegments <= m_maxSegments || fail(QStringLiteral("too many segments"));
     }
 
-    bool readList(const QVector<const Node *> &levels, int lowest, const QString &base, DashRepresentation *out)
+    bool readList(const Levels &levels, int lowest, const QString &base, DashRepresentation *out)
     {
         // The segment addresses come from the lowest list that has any; the header from the lowest that names one.
         const Node *urls = nullptr;
@@ -766,20 +819,27 @@ private:
                 return fail(QStringLiteral("too many segments"));
             }
             DashSegment segment;
-            segment.url = entry.media.value.size == 0 ? base : resolver.resolve(XmlTokenizer::value(entry.media));
+            const QLatin1String bytes(entry.media.value.data, entry.media.value.size);
+            if (bytes.size() == 0) {
+                segment.url = base;
+            } else if (entry.media.plain && resolver.joinsPlainly(bytes)) {
+                // A plain path is ASCII: its bytes are its characters.
+                segment.url.reserve(resolver.folder().size() + bytes.size());
+                segment.url.append(resolver.folder());
+                segment.url.append(bytes);
+            } else {
+                segment.url = resolver.resolve(XmlTokenizer::value(entry.media));
+            }
             if (segment.url.isEmpty() || !readRange(entry.range, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
-            out->segments.append(segment);
+            out->segments.append(std::move(segment));
         }
         return true;
     }
 
-    bool expandTemplate(const QVector<const Node *> &levels,
-        int lowest,
-        const QString &base,
-        double seconds,
-        DashRepresentation *representation)
+    bool expandTemplate(
+        const Levels &levels, int lowest, const QString &base, double seconds, DashRepresentation *representation)
     {
         // Attributes are inherited from the templates above; the timeline from the lowest that has one.
         Template t;
@@ -824,18 +884,18 @@ private:
         const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         // Numbers are digits only, so when the pattern filled with any of them is a plain path, it is with all:
         // the address is then the base's folder and the filled pattern, written straight into one string.
-        const bool plain = resolver.joinsPlainly(media.fill(id, bandwidth, 0, 0));
-        const int sizeHint = resolver.folder().size() + media.pattern().size() + id.size() + 40;
+        m_scratch.resize(0);
+        media.fillInto(&m_scratch, id, bandwidth, 0, 0);
+        const bool plain = resolver.joinsPlainly(m_scratch);
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
             if (plain) {
-                segment.url.reserve(sizeHint);
-                segment.url.append(resolver.folder());
+                segment.url = resolver.folder();
                 media.fillInto(&segment.url, id, bandwidth, number, time);
             } else {
                 segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
             }
-            representation->segments.append(segment);
+            representation->segments.append(std::move(segment));
         };
         if (hasTimeline) {
             qint64 time = 0;
@@ -969,6 +1029,7 @@ private:
     std::unique_ptr<WebAddressResolver> m_resolver;
     FilledTemplate m_mediaTemplate;
     FilledTemplate m_initTemplate;
+    QString m_scratch; // a filled pattern, to test; keeps its room from one representation to the next
     int m_maxNodes;
     int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;

@@ -39,6 +39,15 @@ struct DashRepresentation {
     QVector<DashSegment> segments;
 };
 
+} // namespace brelvox
+
+// Both hold only implicitly shared Qt values and numbers: a vector of them grows by moving its memory.
+Q_DECLARE_TYPEINFO(brelvox::DashSegment, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(brelvox::DashRepresentation, Q_MOVABLE_TYPE);
+
+namespace brelvox
+{
+
 struct DashManifest {
     bool valid = false;
     QString error;

@@ -53,18 +53,20 @@ public:
     const QString &folder() const { return m_folder; }
     // True when resolve(reference) is folder() followed by the reference.
     bool joinsPlainly(const QString &reference) const { return !m_folder.isEmpty() && isPlainPath(reference); }
+    bool joinsPlainly(QLatin1String reference) const { return !m_folder.isEmpty() && isPlainPath(reference); }
 
 private:
-    static bool isPlainPath(const QString &reference)
+    template <typename Text>
+    static bool isPlainPath(const Text &reference)
     {
         const int size = reference.size();
-        if (size == 0 || reference.at(0) == QLatin1Char('/')) {
+        if (size == 0 || ushort(reference.at(0).unicode()) == '/') {
             return false;
         }
         int segmentStart = 0;
         bool onlyDots = true;
         for (int i = 0; i <= size; ++i) {
-            const ushort c = i < size ? reference.at(i).unicode() : ushort('/');
+            const ushort c = i < size ? ushort(reference.at(i).unicode()) : ushort('/');
             if (c == '/') {
                 if (onlyDots && i > segmentStart) {
                     return false; // "." or ".." (or more dots): QUrl would fold it away
