@@ -44,7 +44,6 @@ enum class Tag {
     Initialization,
     Other,
 };
-constexpr int kTagCount = int(Tag::Other) + 1;
 
 Tag tagOf(XmlView name)
 {
@@ -188,11 +187,14 @@ struct TimelineEntry {
 
 // An attribute kept with its element: a view of its value in the manifest, decoded when first asked for.
 struct KeptAttribute {
-    XmlView value;
+    const char *data = nullptr;
+    int size = 0;
     Attr name = Attr::Other;
     bool plain = true;
     mutable bool decoded = false;
     mutable QString text;
+
+    XmlView value() const { return {data, size}; }
 };
 
 // A SegmentURL: its media and mediaRange as written.
@@ -201,22 +203,47 @@ struct SegmentUrl {
     XmlAttribute range;
 };
 
+// The kinds of child an element is asked for, each by the first of its kind.
+constexpr int kChildKinds = 7;
+
+int childSlot(Tag tag)
+{
+    switch (tag) {
+    case Tag::BaseUrl:
+        return 0;
+    case Tag::Label:
+        return 1;
+    case Tag::SegmentTemplate:
+        return 2;
+    case Tag::SegmentTimeline:
+        return 3;
+    case Tag::SegmentList:
+        return 4;
+    case Tag::SegmentBase:
+        return 5;
+    case Tag::Initialization:
+        return 6;
+    default:
+        return -1;
+    }
+}
+
 // One element of the manifest as read: the whole document is read before any of it is used, because an element
-// inherits what its parent holds wherever the parent writes it (before or after the child).
+// inherits what its parent holds wherever the parent writes it (before or after the child). A manifest may hold
+// hundreds of thousands of them, so an element is small: its attributes, timeline and segment URLs are kept in
+// lists of the reader's, and its children are linked.
 struct Node {
     Tag tag = Tag::Other;
-    // The attributes the reader uses, a run of the reader's list of them.
+    int attributeCount = 0; // the attributes the reader uses, a run of its list of them
     int firstAttribute = 0;
-    int attributeCount = 0;
+    int extra = -1; // SegmentTimeline: its S elements; SegmentList: its SegmentURL elements (the reader's lists)
+    int first = -1; // the first child, then each child's next sibling
+    int last = -1;
+    int next = -1;
     QString text; // BaseURL, Label
-    std::vector<int> children;
-    // The first child of each kind, or -1: an element asked for its first child of a kind once per representation
-    // it holds must answer without reading all its children again.
-    std::array<int, kTagCount> firstChild;
-    QVector<TimelineEntry> timeline; // SegmentTimeline: its S elements
-    // SegmentList: its SegmentURL elements, kept here rather than as elements of their own (a list may hold
-    // hundreds of thousands).
-    std::vector<SegmentUrl> segmentUrls;
+    // The first child of each kind asked for, or -1: an element asked for its first child of a kind once per
+    // representation it holds must answer without reading all its children again.
+    std::array<int, kChildKinds> firstChild;
 };
 
 // The period, the adaptation set and the representation.
@@ -316,26 +343,18 @@ public:
     // Appends the filled pattern to `out`, which grows once (not at all with room reserved in it).
     void fillInto(QString *out, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
     {
-        int size = 0;
-        for (const Piece &piece : m_pieces) {
-            size += piece.text.size();
-            if (piece.value == Id) {
-                size += id.size();
-            } else if (piece.value != None) {
-                size += paddedSize(valueOf(piece, bandwidth, number, time), piece.width);
-            }
-        }
         const int start = out->size();
-        out->resize(start + size);
-        QChar *at = out->data() + start;
-        for (const Piece &piece : m_pieces) {
-            at = std::copy(piece.text.constData(), piece.text.constData() + piece.text.size(), at);
-            if (piece.value == Id) {
-                at = std::copy(id.constData(), id.constData() + id.size(), at);
-            } else if (piece.value != None) {
-                at = writePadded(at, valueOf(piece, bandwidth, number, time), piece.width);
-            }
-        }
+        out->resize(start + filledSize(id, bandwidth, number, time));
+        write(out->data() + start, id, bandwidth, number, time);
+    }
+
+    // The folder followed by the filled pattern, in a string of just that size.
+    QString joined(const QString &folder, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
+    {
+        QString out(folder.size() + filledSize(id, bandwidth, number, time), Qt::Uninitialized);
+        write(
+            std::copy(folder.constData(), folder.constData() + folder.size(), out.data()), id, bandwidth, number, time);
+        return out;
     }
 
 private:
@@ -351,6 +370,33 @@ private:
         Value value = None;
         int width = 0;
     };
+
+    int filledSize(const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
+    {
+        int size = 0;
+        for (const Piece &piece : m_pieces) {
+            size += piece.text.size();
+            if (piece.value == Id) {
+                size += id.size();
+            } else if (piece.value != None) {
+                size += paddedSize(valueOf(piece, bandwidth, number, time), piece.width);
+            }
+        }
+        return size;
+    }
+
+    QChar *write(QChar *at, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
+    {
+        for (const Piece &piece : m_pieces) {
+            at = std::copy(piece.text.constData(), piece.text.constData() + piece.text.size(), at);
+            if (piece.value == Id) {
+                at = std::copy(id.constData(), id.constData() + id.size(), at);
+            } else if (piece.value != None) {
+                at = writePadded(at, valueOf(piece, bandwidth, number, time), piece.width);
+            }
+        }
+        return at;
+    }
 
     static qint64 valueOf(const Piece &piece, qint64 bandwidth, qint64 number, qint64 time)
     {
@@ -432,7 +478,7 @@ public:
         // Where each period starts and how long it lasts: its own duration, else up to the next period's start,
         // else (the last) up to the end of the presentation.
         std::vector<int> periods;
-        for (int child : mpd.children) {
+        for (int child = mpd.first; child >= 0; child = m_nodes[size_t(child)].next) {
             if (m_nodes[size_t(child)].tag == Tag::Period) {
                 periods.push_back(child);
             }
@@ -540,16 +586,16 @@ private:
                         || !readNumber(r ? &r->value : nullptr, r && r->plain, -1, &entry.r)) {
                         return fail(QStringLiteral("bad timeline"));
                     }
-                    Node &timeline = m_nodes[size_t(open.back())];
-                    if (timeline.timeline.size() >= m_maxNodes) {
+                    QVector<TimelineEntry> &timeline = m_timelines[size_t(m_nodes[size_t(open.back())].extra)];
+                    if (timeline.size() >= m_maxNodes) {
                         return fail(QStringLiteral("timeline too long"));
                     }
-                    timeline.timeline.append(entry);
+                    timeline.append(entry);
                     open.push_back(-1);
                     continue;
                 }
                 if (tag == Tag::SegmentUrl) {
-                    Node &list = m_nodes[size_t(open.back())];
+                    std::vector<SegmentUrl> &list = m_lists[size_t(m_nodes[size_t(open.back())].extra)];
                     // They count as the elements they stand for.
                     if (int(m_nodes.size()) + m_segmentUrlCount >= m_maxNodes) {
                         return fail(QStringLiteral("manifest too large"));
@@ -562,7 +608,7 @@ private:
                     if (const XmlAttribute *range = xml.attribute("mediaRange")) {
                         entry.range = *range;
                     }
-                    list.segmentUrls.push_back(entry);
+                    list.push_back(entry);
                     open.push_back(-1);
                     continue;
                 }
@@ -577,19 +623,33 @@ private:
                     const Attr name = attrOf(attribute.name);
                     if (name != Attr::Other) {
                         KeptAttribute kept;
-                        kept.value = attribute.value;
+                        kept.data = attribute.value.data;
+                        kept.size = attribute.value.size;
                         kept.name = name;
                         kept.plain = attribute.plain;
                         m_attributes.push_back(kept);
                     }
                 }
                 node.attributeCount = int(m_attributes.size()) - node.firstAttribute;
+                if (tag == Tag::SegmentTimeline) {
+                    node.extra = int(m_timelines.size());
+                    m_timelines.emplace_back();
+                } else if (tag == Tag::SegmentList) {
+                    node.extra = int(m_lists.size());
+                    m_lists.emplace_back();
+                }
                 const int index = int(m_nodes.size());
                 if (!open.empty()) {
                     Node &parent = m_nodes[size_t(open.back())];
-                    parent.children.push_back(index);
-                    if (parent.firstChild[size_t(tag)] < 0) {
-                        parent.firstChild[size_t(tag)] = index;
+                    if (parent.last >= 0) {
+                        m_nodes[size_t(parent.last)].next = index;
+                    } else {
+                        parent.first = index;
+                    }
+                    parent.last = index;
+                    const int slot = childSlot(tag);
+                    if (slot >= 0 && parent.firstChild[size_t(slot)] < 0) {
+                        parent.firstChild[size_t(slot)] = index;
                     }
                 }
                 m_nodes.push_back(std::move(node));
@@ -636,7 +696,7 @@ private:
             return QString();
         }
         if (!kept->decoded) {
-            kept->text = XmlTokenizer::value(kept->value, kept->plain);
+            kept->text = XmlTokenizer::value(kept->value(), kept->plain);
             kept->decoded = true;
         }
         return kept->text;
@@ -662,7 +722,7 @@ private:
 
     static qint64 plainDigits(const KeptAttribute &kept, int maxDigits, bool *ok)
     {
-        const XmlView text = kept.value;
+        const XmlView text = kept.value();
         if (!kept.plain || text.size < 1 || text.size > maxDigits) {
             return 0;
         }
@@ -680,13 +740,15 @@ private:
     bool readTemplateNumber(const Node &node, Attr name, qint64 minimum, qint64 *value) const
     {
         const KeptAttribute *kept = attribute(node, name);
-        return readNumber(kept ? &kept->value : nullptr, kept && kept->plain, minimum, value);
+        const XmlView text = kept ? kept->value() : XmlView();
+        return readNumber(kept ? &text : nullptr, kept && kept->plain, minimum, value);
     }
 
     // The first child of `node` with `tag` (siblings after it are alternatives we do not need), or null.
     const Node *child(const Node &node, Tag tag) const
     {
-        const int index = node.firstChild[size_t(tag)];
+        const int slot = childSlot(tag);
+        const int index = slot < 0 ? -1 : node.firstChild[size_t(slot)];
         return index < 0 ? nullptr : &m_nodes[size_t(index)];
     }
 
@@ -701,13 +763,14 @@ private:
     {
         const Node &period = m_nodes[size_t(periodIndex)];
         const QString periodBase = baseOf(period, mpdBase);
-        for (int setIndex : period.children) {
+        for (int setIndex = period.first; setIndex >= 0; setIndex = m_nodes[size_t(setIndex)].next) {
             const Node &set = m_nodes[size_t(setIndex)];
             if (set.tag != Tag::AdaptationSet) {
                 continue;
             }
             const QString setBase = baseOf(set, periodBase);
-            for (int representationIndex : set.children) {
+            for (int representationIndex = set.first; representationIndex >= 0;
+                 representationIndex = m_nodes[size_t(representationIndex)].next) {
                 const Node &representation = m_nodes[size_t(representationIndex)];
                 if (representation.tag != Tag::Representation) {
                     continue;
@@ -796,7 +859,7 @@ private:
             if (!list) {
                 continue;
             }
-            if (!urls && !list->segmentUrls.empty()) {
+            if (!urls && !m_lists[size_t(list->extra)].empty()) {
                 urls = list;
             }
             if (!initialization) {
@@ -814,7 +877,7 @@ private:
             return fail(QStringLiteral("segment list without segments"));
         }
         const WebAddressResolver &resolver = resolverFor(base);
-        for (const auto &entry : urls->segmentUrls) {
+        for (const SegmentUrl &entry : m_lists[size_t(urls->extra)]) {
             if (m_totalSegments + out->segments.size() >= m_maxSegments) {
                 return fail(QStringLiteral("too many segments"));
             }
@@ -865,7 +928,7 @@ private:
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
-                t.timeline = timeline->timeline;
+                t.timeline = m_timelines[size_t(timeline->extra)];
                 hasTimeline = true;
             }
         }
@@ -890,8 +953,7 @@ private:
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
             if (plain) {
-                segment.url = resolver.folder();
-                media.fillInto(&segment.url, id, bandwidth, number, time);
+                segment.url = media.joined(resolver.folder(), id, bandwidth, number, time);
             } else {
                 segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
             }
@@ -1036,6 +1098,8 @@ private:
     std::unique_ptr<XmlTokenizer> m_xml; // holds the manifest the nodes' attributes point into
     std::vector<Node> m_nodes;
     std::vector<KeptAttribute> m_attributes;
+    std::vector<QVector<TimelineEntry>> m_timelines;
+    std::vector<std::vector<SegmentUrl>> m_lists;
     QVector<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
     DashManifest m_manifest;
 };
