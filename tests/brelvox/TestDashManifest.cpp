@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTextCodec>
 
 using brelvox::DashManifest;
 using brelvox::DashRepresentation;
@@ -201,6 +202,12 @@ void TestDashManifest::asServersWrite_data()
   <SegmentTemplate media="$Time$.m4s" timescale="1" presentationTimeOffset="-2"><SegmentTimeline><S t="0" d="2" r="-1"/>
   </SegmentTimeline></SegmentTemplate><Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)")
                                                        << "v" << 10.0 << urls({"0.m4s", "2.m4s", "4.m4s", "6.m4s"});
+    QTest::newRow("references, CDATA and comments") << QByteArray(
+        R"(<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE MPD><MPD type="static" mediaPresentationDuration="PT4S">
+  <BaseURL><![CDATA[cdn/]]><!-- mirror --></BaseURL><Period><AdaptationSet mimeType="video/mp4">
+  <SegmentTemplate media="$Number$.m4s?a=1&amp;b=&#x32;" duration="2"/><Representation id="v&#233;" bandwidth="1"/>
+  </AdaptationSet></Period></MPD>)") << QString::fromUtf8("v\xc3\xa9")
+                                                    << 4.0 << urls({"cdn/1.m4s?a=1&b=2", "cdn/2.m4s?a=1&b=2"});
     QTest::newRow("bandwidths written as decimals or past any rate") << QByteArray(
         R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet mimeType="video/mp4">
   <SegmentTemplate media="$RepresentationID$-$Bandwidth$.m4s" duration="2"/><Representation id="v" bandwidth="1.5e6"/>
@@ -286,6 +293,9 @@ void TestDashManifest::malformed_data()
     QTest::newRow("endless period") << QByteArray(
         R"(<MPD type="static" mediaPresentationDuration="inf"><Period><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s" timescale="1"><SegmentTimeline><S d="1000" r="-1"/></SegmentTimeline></SegmentTemplate></Representation></AdaptationSet></Period></MPD>)");
     QTest::newRow("truncated xml") << QByteArray(R"(<MPD type="static"><Period><AdaptationSet><Representation id="v")");
+    QTest::newRow("nesting past the reader's limit in a skipped element") << head
+            + R"(<Representation id="v" bandwidth="1">)" + QByteArray("<x>").repeated(5000)
+            + QByteArray("</x>").repeated(5000) + "</Representation>" + tail;
     QTest::newRow("live manifest") << QByteArray(R"(<MPD type="dynamic"><Period/></MPD>)");
     QTest::newRow("no representations") << QByteArray(R"(<MPD type="static"><Period/></MPD>)");
     QTest::newRow("not a manifest") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0garbage", 19);
