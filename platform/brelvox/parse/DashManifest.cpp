@@ -60,18 +60,19 @@ Tag tagOf(XmlView name)
         int size;
         Tag tag;
     };
+    // The most frequent first: a timeline or a segment list may hold hundreds of thousands.
     static const Name tags[]{
+        {"S", 1, Tag::S},
+        {"SegmentURL", 10, Tag::SegmentUrl},
+        {"Representation", 14, Tag::Representation},
         {"MPD", 3, Tag::Mpd},
         {"Period", 6, Tag::Period},
         {"AdaptationSet", 13, Tag::AdaptationSet},
-        {"Representation", 14, Tag::Representation},
         {"BaseURL", 7, Tag::BaseUrl},
         {"Label", 5, Tag::Label},
         {"SegmentTemplate", 15, Tag::SegmentTemplate},
         {"SegmentTimeline", 15, Tag::SegmentTimeline},
-        {"S", 1, Tag::S},
         {"SegmentList", 11, Tag::SegmentList},
-        {"SegmentURL", 10, Tag::SegmentUrl},
         {"SegmentBase", 11, Tag::SegmentBase},
         {"Initialization", 14, Tag::Initialization},
     };

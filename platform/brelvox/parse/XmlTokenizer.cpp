@@ -164,19 +164,6 @@ void appendUtf8(QByteArray *out, quint32 code)
     }
 }
 
-// A name with a prefix has one colon, with a name on each side: "a:b", not ":a", "a:", "a:1" or "a:b:c".
-bool isQualifiedName(XmlView name)
-{
-    const char *colon = static_cast<const char *>(std::memchr(name.data, ':', size_t(name.size)));
-    if (!colon) {
-        return true;
-    }
-    const char *local = colon + 1;
-    const char *end = name.data + name.size;
-    return colon > name.data && local < end && (classOf(*local) & kNameStart) && *local != ':'
-        && !std::memchr(local, ':', size_t(end - local));
-}
-
 bool sameBytes(XmlView a, XmlView b)
 {
     return a.size == b.size && std::memcmp(a.data, b.data, size_t(a.size)) == 0;
@@ -598,16 +585,24 @@ bool XmlTokenizer::skipDoctype()
 
 bool XmlTokenizer::readName(const char **at, XmlView *name)
 {
+    // A name with a prefix has one colon, with a name on each side: "a:b", not "a:", "a:1" or "a:b:c".
     const char *p = *at;
-    if (p >= m_end || !(classOf(*p) & kNameStart)) {
+    if (p >= m_end || !(classOf(*p) & kNameStart) || *p == ':') {
         return false;
     }
     const char *start = p++;
+    const char *colon = nullptr;
     while (p < m_end && (classOf(*p) & kNameChar)) {
+        if (*p == ':') {
+            if (colon) {
+                return false;
+            }
+            colon = p;
+        }
         ++p;
     }
     *at = p;
-    if (p >= m_end) {
+    if (p >= m_end || (colon && (colon + 1 == p || !(classOf(colon[1]) & kNameStart)))) {
         return false;
     }
     *name = {start, int(p - start)};
@@ -651,7 +646,7 @@ XmlTokenizer::Token XmlTokenizer::readStartTag()
 {
     const char *p = m_pos + 1;
     XmlView name;
-    if (!readName(&p, &name) || !isQualifiedName(name)) {
+    if (!readName(&p, &name)) {
         return p >= m_end ? fail("premature end of document", m_end) : fail("bad element name", m_pos);
     }
     if (m_open.empty() && m_sawRoot) {
@@ -689,7 +684,7 @@ XmlTokenizer::Token XmlTokenizer::readStartTag()
             return fail("attributes without white space between them", p);
         }
         XmlAttribute attribute;
-        if (!readName(&p, &attribute.name) || !isQualifiedName(attribute.name)) {
+        if (!readName(&p, &attribute.name)) {
             return p >= m_end ? fail("premature end of document", m_end) : fail("bad attribute name", p);
         }
         while (p < m_end && (classOf(*p) & kSpace)) {
