@@ -200,8 +200,12 @@ struct KeptAttribute {
 
 // A SegmentURL: its media and mediaRange as written.
 struct SegmentUrl {
-    XmlAttribute media;
-    XmlAttribute range;
+    const char *media = nullptr;
+    const char *range = nullptr;
+    int mediaSize = 0;
+    int rangeSize = 0;
+    bool mediaPlain = true;
+    bool rangePlain = true;
 };
 
 // The kinds of child an element is asked for, each by the first of its kind.
@@ -293,9 +297,10 @@ bool readRange(const QString &text, DashSegment *segment)
         && segment->rangeLast < kMaxByteValue;
 }
 
-bool readRange(const XmlAttribute &range, DashSegment *segment)
+bool readRange(const SegmentUrl &entry, DashSegment *segment)
 {
-    return range.value.size == 0 || readRange(XmlTokenizer::value(range), segment);
+    return entry.rangeSize == 0
+        || readRange(XmlTokenizer::value(XmlView{entry.range, entry.rangeSize}, entry.rangePlain), segment);
 }
 
 // A media or header pattern with $RepresentationID$, $Number$, $Time$, $Bandwidth$ (with an optional printf width,
@@ -604,10 +609,14 @@ private:
                     ++m_segmentUrlCount;
                     SegmentUrl entry;
                     if (const XmlAttribute *media = xml.attribute("media")) {
-                        entry.media = *media;
+                        entry.media = media->value.data;
+                        entry.mediaSize = media->value.size;
+                        entry.mediaPlain = media->plain;
                     }
                     if (const XmlAttribute *range = xml.attribute("mediaRange")) {
-                        entry.range = *range;
+                        entry.range = range->value.data;
+                        entry.rangeSize = range->value.size;
+                        entry.rangePlain = range->plain;
                     }
                     list.push_back(entry);
                     open.push_back(-1);
@@ -764,6 +773,15 @@ private:
     {
         const Node &period = m_nodes[size_t(periodIndex)];
         const QString periodBase = baseOf(period, mpdBase);
+        int count = 0;
+        for (int set = period.first; set >= 0; set = m_nodes[size_t(set)].next) {
+            for (int child = m_nodes[size_t(set)].tag == Tag::AdaptationSet ? m_nodes[size_t(set)].first : -1;
+                 child >= 0;
+                 child = m_nodes[size_t(child)].next) {
+                count += m_nodes[size_t(child)].tag == Tag::Representation ? 1 : 0;
+            }
+        }
+        found->reserve(count);
         for (int setIndex = period.first; setIndex >= 0; setIndex = m_nodes[size_t(setIndex)].next) {
             const Node &set = m_nodes[size_t(setIndex)];
             if (set.tag != Tag::AdaptationSet) {
@@ -878,23 +896,26 @@ private:
             return fail(QStringLiteral("segment list without segments"));
         }
         const WebAddressResolver &resolver = resolverFor(base);
-        for (const SegmentUrl &entry : m_lists[size_t(urls->extra)]) {
+        const std::vector<SegmentUrl> &entries = m_lists[size_t(urls->extra)];
+        out->segments.reserve(int(qBound<qint64>(0, qint64(entries.size()), m_maxSegments - m_totalSegments)));
+        for (const SegmentUrl &entry : entries) {
             if (m_totalSegments + out->segments.size() >= m_maxSegments) {
                 return fail(QStringLiteral("too many segments"));
             }
             DashSegment segment;
-            const QLatin1String bytes(entry.media.value.data, entry.media.value.size);
+            const QLatin1String bytes(entry.media, entry.mediaSize);
             if (bytes.size() == 0) {
                 segment.url = base;
-            } else if (entry.media.plain && resolver.joinsPlainly(bytes)) {
+            } else if (entry.mediaPlain && resolver.joinsPlainly(bytes)) {
                 // A plain path is ASCII: its bytes are its characters.
                 segment.url.reserve(resolver.folder().size() + bytes.size());
                 segment.url.append(resolver.folder());
                 segment.url.append(bytes);
             } else {
-                segment.url = resolver.resolve(XmlTokenizer::value(entry.media));
+                segment.url =
+                    resolver.resolve(XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain));
             }
-            if (segment.url.isEmpty() || !readRange(entry.range, &segment)) {
+            if (segment.url.isEmpty() || !readRange(entry, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
             }
             out->segments.append(std::move(segment));
@@ -961,6 +982,8 @@ private:
             representation->segments.append(std::move(segment));
         };
         if (hasTimeline) {
+            // At least one segment an entry, most often exactly that.
+            representation->segments.reserve(int(qBound<qint64>(0, t.timeline.size(), budget)));
             qint64 time = 0;
             qint64 number = t.startNumber;
             const double endTime = seconds * double(t.timescale) + double(t.presentationTimeOffset);
@@ -1010,6 +1033,7 @@ private:
         if (!(count >= 1 && count <= double(budget))) {
             return fail(QStringLiteral("too many segments"));
         }
+        representation->segments.reserve(int(count));
         qint64 time = 0;
         for (qint64 i = 0; i < qint64(count); ++i) {
             add(t.startNumber + i, time);
