@@ -91,6 +91,8 @@ void TestXmlTokenizer::wellFormed_data()
     QTest::newRow("prefixes kept in names")
         << QByteArray(R"(<mpd:MPD xmlns:mpd="urn:x" cenc:kid="1"><cenc:pssh>AA</cenc:pssh></mpd:MPD>)")
         << "<mpd:MPD xmlns:mpd=urn:x cenc:kid=1> <cenc:pssh> 'AA' </cenc:pssh> </mpd:MPD>";
+    QTest::newRow("declaration over several lines")
+        << QByteArray("<?xml version=\"1.0\"\n  encoding\n=\n'UTF-8' standalone='yes' ?>\n<a/>") << "<a> </a>";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<a>x</a>") << "<a> 'x' </a>";
     QTest::newRow("white space in tags") << QByteArray("<a \n x = \"1\"\n></a >") << "<a x=1> </a>";
     QTest::newRow("UTF-8 names and text")
@@ -136,6 +138,8 @@ void TestXmlTokenizer::refused_data()
     QTest::newRow("name with two prefixes") << QByteArray("<a:b:c/>") << "bad element name";
     QTest::newRow("name starting with a digit") << QByteArray("<1a/>") << "bad element name";
     QTest::newRow("control character") << QByteArray("<a>\x01</a>") << "not allowed";
+    QTest::newRow("control character in an instruction") << QByteArray("<?pi \x01?><a/>") << "not allowed";
+    QTest::newRow("control character in a comment") << QByteArray("<a><!-- \x02 --></a>") << "not allowed";
     QTest::newRow("NUL in a value") << QByteArray("<a x=\"\0\"/>", 10) << "not allowed";
     QTest::newRow("not UTF-8") << QByteArray("<a>\xff\xfe\xfd</a>") << "not UTF-8";
     QTest::newRow("overlong UTF-8") << QByteArray("<a>\xc0\xaf</a>") << "not UTF-8";

@@ -198,7 +198,7 @@ bool XmlTokenizer::prepare(const QByteArray &document)
         const int at = declaration.indexOf("encoding");
         if (at > 0) {
             int from = at + 8;
-            while (from < declaration.size() && (declaration[from] == ' ' || declaration[from] == '=')) {
+            while (from < declaration.size() && ((classOf(declaration[from]) & kSpace) || declaration[from] == '=')) {
                 ++from;
             }
             const char quote = from < declaration.size() ? declaration[from] : 0;
@@ -362,6 +362,11 @@ XmlTokenizer::Token XmlTokenizer::readMarkup()
         }
         if (declaration && !checkDeclaration(XmlView{at, int(close - at)})) {
             return fail("bad XML declaration", m_pos);
+        }
+        for (const char *c = at; c < close; ++c) {
+            if (isControl(*c)) {
+                return fail("character not allowed in XML", c);
+            }
         }
         m_pos = close + 2;
         return kNothing;
