@@ -251,6 +251,8 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
         }
     }
     emit sAllLibraryData(vec);
+    // The views have taken the unfinished items by now, so an item archived here leaves the downloading list.
+    archiveFinishedDownloads(vec);
 }
 
 QMap<int, LibraryItemPtr> DataManage::getDownloadedItems(bool memoryOnly)

@@ -360,6 +360,12 @@ void DataManage::downloadItem(LibraryItemPtr item)
     if (item->getProgressState() & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO)) {
         return;
     }
+    // A file the engine finished before the last quit is archived: a new transfer to its path would start over.
+    // (Batch items, started on the batch thread, are new and have no file yet; archiving runs on the GUI thread.)
+    if (item->getCallbackId() < 0 && QThread::currentThread() == thread() && hasFinishedFile(item)) {
+        archiveFinishedDownloads({item});
+        return;
+    }
     const int code = item->getHttpCode();
     if (code == 403 || code <= 199) {
         qCInfo(lcAppEngine) << "[Retry parse] http 403, file" << item->fileId;
