@@ -88,8 +88,11 @@ DataManage::~DataManage()
     m_batchThread.reset();
     m_batchReceiver.reset();
     threadStop();
-    // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece.
+    // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece. Their
+    // finishing steps can no longer reach the GUI thread's event loop: the records are written here, or the next
+    // start would find them unfinished, pointing at a file that has moved.
     m_archiveTasks.waitForDone();
+    finishArchives(false);
     waitForDatabaseWrites(-1);
     m_databaseThread.reset();
     m_databaseReceiver.reset();

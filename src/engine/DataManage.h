@@ -126,6 +126,10 @@ public:
     static QString archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head);
     // Whether archiving is still under way (for tests and the quit sequence).
     bool isArchiving() const;
+    // Whether the engine has finished the unfinished item's file: it lies complete under its save path in the
+    // running-downloads folder, with no part file or range map beside it. Such an item is archived, never fetched
+    // again (a quit can come between the engine's end of a download and the hub's archiving).
+    static bool hasFinishedFile(const LibraryItemPtr &item);
     // Waits until the row writes handed to the database thread so far are done (tests and the quit sequence only:
     // the GUI thread never waits for it otherwise). False when they took longer than `msecs`.
     bool waitForDatabaseWrites(int msecs);
@@ -248,7 +252,12 @@ private:
     void showBallOnce();
     // Runs the measuring, tagging and moving of one archive job on a worker and finishes on the GUI thread.
     void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind);
-    void finishArchive(LibraryItemPtr item, const ArchiveJob &job);
+    // Finishes the archive jobs whose file work is done. The hub's end runs it too, without announcing anything:
+    // a job done after the event loop stopped still gets its record written.
+    void finishArchives(bool announce);
+    void finishArchive(LibraryItemPtr item, const ArchiveJob &job, bool announce);
+    // Archives the items of the start-up load whose download the engine had finished before the last quit.
+    void archiveFinishedDownloads(const QVector<LibraryItemPtr> &records);
     // Ends the archiving of a removed item: its job moves nothing more, and what it moved is deleted.
     void cancelArchive(const LibraryItemPtr &item);
     // One batch request: creates its items, then sends their parse requests; false when the loop must end.
@@ -309,6 +318,9 @@ private:
 
     // File ids whose file is being archived, with the cancel mark of their job (GUI thread only).
     QHash<int, std::shared_ptr<std::atomic<bool>>> m_archiving;
+    // The finishing steps of jobs whose file work is done, waiting for the GUI thread.
+    QMutex m_archivedMutex;
+    QList<std::function<void(bool announce)>> m_archived;
     PoolTasks m_archiveTasks;
     // Row writes run here one after another, on the thread's own database connection.
     OwnedThread m_databaseThread;

@@ -140,9 +140,67 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
     // thread the rest. Jobs run side by side on the pool.
     m_archiveTasks.start([this, item, job]() mutable {
         job.run();
+        {
+            QMutexLocker locker(&m_archivedMutex);
+            m_archived.append([this, item, job](bool announce) { finishArchive(item, job, announce); });
+        }
         QMetaObject::invokeMethod(
-            this, [this, item, job] { finishArchive(item, job); }, Qt::QueuedConnection);
+            this, [this] { finishArchives(true); }, Qt::QueuedConnection);
     });
+}
+
+void DataManage::finishArchives(bool announce)
+{
+    QList<std::function<void(bool)>> finishing;
+    {
+        QMutexLocker locker(&m_archivedMutex);
+        finishing.swap(m_archived);
+    }
+    for (const auto &finish : qAsConst(finishing)) {
+        finish(announce);
+    }
+}
+
+bool DataManage::hasFinishedFile(const LibraryItemPtr &item)
+{
+    if (!item || !item->isDownloading()) {
+        return false;
+    }
+    const QFileInfo file(item->path);
+    if (!file.isFile() || file.isSymLink() || file.size() <= 0) {
+        return false;
+    }
+    // A running, paused or failed download keeps its data in a part file beside the save path (an older engine kept
+    // a paused one under the save path itself, beside its range map); only a finished or stopped one takes the
+    // save path alone.
+    if (QFileInfo::exists(item->path + QStringLiteral(".part"))
+        || QFileInfo::exists(item->path + QStringLiteral(".bxmap"))) {
+        return false;
+    }
+    // Only the engine's own output is moved into the library: a record may name any path.
+    const QString downloading = QFileInfo(StoragePath::defaultDownloadingPath()).canonicalFilePath();
+    return !downloading.isEmpty() && file.canonicalPath() == downloading;
+}
+
+void DataManage::archiveFinishedDownloads(const QVector<LibraryItemPtr> &records)
+{
+    for (const LibraryItemPtr &item : records) {
+        if (!hasFinishedFile(item)) {
+            continue;
+        }
+        qCInfo(lcAppEngine) << "file" << item->fileId << "was downloaded before the last quit; archiving it";
+        {
+            QMutexLocker locker(&m_mapMutex);
+            if (!m_downloadingItemMap.contains(item->fileId)) {
+                m_downloadingItemMap.insert(item->fileId, item);
+            }
+        }
+        // A failure stored with it was the archiving's own (the file could not be moved): it is tried again.
+        clearFailure(item);
+        item->setHttpCode(200);
+        item->progressState = 0;
+        archivesLibrary(item->fileId);
+    }
 }
 
 void DataManage::cancelArchive(const LibraryItemPtr &item)
@@ -154,7 +212,7 @@ void DataManage::cancelArchive(const LibraryItemPtr &item)
     }
 }
 
-void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
+void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job, bool announce)
 {
     m_archiving.remove(item->fileId);
     if (job.cancelled->load()) {
@@ -168,7 +226,7 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
     }
     if (!job.moved) {
         // The file stays where it is and the record keeps pointing at it, so nothing is lost; the row shows failed.
-        if (markFailed(item, kFileErrorCode)) {
+        if (markFailed(item, kFileErrorCode) && announce) {
             emit sUpdateLibraryItem(item);
         }
         return;
@@ -207,6 +265,9 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job)
         m_downloadingItemMap.remove(item->fileId);
     }
     item->progressState = 0;
+    if (!announce) {
+        return;
+    }
     emit sArchivesLibraryItem(item);
     emit sDownloadComplete(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));

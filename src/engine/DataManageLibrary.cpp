@@ -9,6 +9,7 @@
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryFolders.h"
 #include "engine/SubtitleDownloader.h"
 
 #include <QDir>
@@ -40,6 +41,14 @@ QString barePageUrl(const QString &sourceUrl)
 QString locationFolderOf(const LibraryItemPtr &item)
 {
     return item->path.left(item->path.size() - item->relativepath.size());
+}
+
+// A record's files are deleted only inside the library's folders; the record goes either way.
+void removeRecordFile(LibraryFolders &folders, const QString &path)
+{
+    if (folders.contains(path)) {
+        QFile::remove(path);
+    }
 }
 } // namespace
 
@@ -91,12 +100,13 @@ void DataManage::removeLibrary(LibraryItemPtr item)
     cancelDownload(item);
     cancelArchive(item);
     Database::Instance()->libraryRemoveFile(item->fileId);
+    LibraryFolders folders;
     if (item->isDownloading()) {
-        QFile::remove(item->path + QStringLiteral(".mp3"));
+        removeRecordFile(folders, item->path + QStringLiteral(".mp3"));
     }
     emit sRemoveLibraryItem(item);
     removeMusic(item->fileId);
-    QFile::remove(item->path);
+    removeRecordFile(folders, item->path);
     SubtitleDownloader::Instance()->removeSubtitleOrLrc(item->fileId);
     removeEmptyListFolder(QFileInfo(item->path).absolutePath());
 }
@@ -124,8 +134,9 @@ void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
         return;
     }
     const QVector<QString> paths = Database::Instance()->getFilePathsByFileIds(fileIds);
+    LibraryFolders folders;
     for (const QString &path : paths) {
-        QFile::remove(path);
+        removeRecordFile(folders, path);
     }
     for (int fileId : fileIds) {
         removeMusic(fileId);
@@ -140,6 +151,7 @@ void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
 
 void DataManage::removeDownloadingLibrarys(const QVector<int> &fileIds)
 {
+    LibraryFolders folders;
     for (int fileId : fileIds) {
         const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
         if (!item) {
@@ -147,10 +159,10 @@ void DataManage::removeDownloadingLibrarys(const QVector<int> &fileIds)
         }
         cancelDownload(item);
         cancelArchive(item);
-        QFile::remove(item->path);
+        removeRecordFile(folders, item->path);
         SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
         if (item->isDownloading()) {
-            QFile::remove(item->path + QStringLiteral(".mp3"));
+            removeRecordFile(folders, item->path + QStringLiteral(".mp3"));
         }
     }
     Database::Instance()->libraryRemoveFiles(fileIds);
@@ -239,6 +251,8 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
         }
     }
     emit sAllLibraryData(vec);
+    // The views have taken the unfinished items by now, so an item archived here leaves the downloading list.
+    archiveFinishedDownloads(vec);
 }
 
 QMap<int, LibraryItemPtr> DataManage::getDownloadedItems(bool memoryOnly)

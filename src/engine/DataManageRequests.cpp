@@ -49,6 +49,19 @@ int intValue(const QJsonValue &value)
     return value.isString() ? value.toString().toInt() : value.toInt();
 }
 
+// A size in bytes: files over 2 GiB are common, so it is read as a 64-bit number (JSON numbers hold sizes exactly up
+// to 2^53). Anything that is no size reads as 0, "unknown".
+qint64 sizeValue(const QJsonValue &value)
+{
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 size = value.toString().trimmed().toLongLong(&ok);
+        return ok && size > 0 ? size : 0;
+    }
+    const double size = value.toDouble();
+    return size > 0 && size < 9.0e15 ? qint64(size) : 0;
+}
+
 // URLs go to the log without their query, which may carry tokens.
 QString urlForLog(const QString &url)
 {
@@ -147,7 +160,7 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
         : QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
     const QString snapshot = stringValue(request, "thumbnail");
     const QString duration = stringValue(request, "duration");
-    const qint64 totalSize = request.value(QLatin1String("totalSize")).toInt();
+    const qint64 totalSize = sizeValue(request.value(QLatin1String("totalSize")));
     const QString pageUrl = stringValue(request, "downloadUrl");
     QString favicon = stringValue(request, "favicon").trimmed();
     if (favicon.isEmpty() && !pageUrl.isEmpty()) {
@@ -345,6 +358,12 @@ void DataManage::downloadItem(LibraryItemPtr item)
         return;
     }
     if (item->getProgressState() & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO)) {
+        return;
+    }
+    // A file the engine finished before the last quit is archived: a new transfer to its path would start over.
+    // (Batch items, started on the batch thread, are new and have no file yet; archiving runs on the GUI thread.)
+    if (item->getCallbackId() < 0 && QThread::currentThread() == thread() && hasFinishedFile(item)) {
+        archiveFinishedDownloads({item});
         return;
     }
     const int code = item->getHttpCode();

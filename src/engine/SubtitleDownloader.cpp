@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -139,8 +140,11 @@ void SubtitleDownloader::renameSubtitles(int fileId, const QString &mediaPath)
 
 void SubtitleDownloader::removeSubtitleOrLrc(int fileId)
 {
+    LibraryFolders folders;
     for (const QString &path : Database::Instance()->getDownloadedSubtitles(fileId)) {
-        QFile::remove(path);
+        if (folders.contains(path)) {
+            QFile::remove(path);
+        }
     }
     Database::Instance()->removeDownloadedSubtitles(fileId);
     m_archivedMedia.remove(fileId);

@@ -412,7 +412,7 @@ void DownloadedListWd::insertLibraryItem(const LibraryItemPtr &record, bool sear
     } else {
         list->addItem(item);
     }
-    auto *row = new DownloadedOperateWd(record->fileId, item, this);
+    auto *row = new DownloadedOperateWd(record->fileId, item, this, list->viewport());
     row->setLibraryItemPtr(record);
     row->setIsNew(record->isNewFile());
     row->setDate(record->createtm);

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +61,28 @@ QString iconButtonStyle(const QString &normal, const QString &hover)
         .arg(image(normal), image(hover));
 }
 
+// The row's fixed pictures, decoded once for every row of the run (GUI thread only): a row is made for every step
+// of a scroll through a large library, and reading a picture file costs more than the rest of a row's setup.
+const QPixmap &fixedPixmap(const QString &path)
+{
+    static QHash<QString, QPixmap> pixmaps;
+    auto it = pixmaps.find(path);
+    if (it == pixmaps.end()) {
+        it = pixmaps.insert(path, QPixmap(path));
+    }
+    return it.value();
+}
+
+const QIcon &fixedIcon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end()) {
+        it = icons.insert(path, QIcon(path));
+    }
+    return it.value();
+}
+
 // The td value of the sibling-product pages by edition.
 struct SiblingEdition {
     const char *appName;
@@ -73,8 +97,8 @@ const SiblingEdition kSiblingEditions[] = {
 };
 } // namespace
 
-DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner)
-    : QWidget(owner)
+DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner, QWidget *parent)
+    : QWidget(parent ? parent : owner)
     , m_owner(owner)
     , m_listItem(item)
     , m_fileId(fileId)
@@ -128,7 +152,7 @@ void DownloadedOperateWd::buildForm()
     m_snapshot->setFixedSize(124, 70);
     m_snapshot->setScaledContents(true);
     m_snapshot->setStyleSheet(QStringLiteral("border: none;"));
-    m_snapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_snapshot->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_picture.png")));
     m_duration = new QLabel(QStringLiteral("00:00"), m_snapshot);
     m_duration->setObjectName(QStringLiteral("downloadedDuration"));
     m_duration->setMaximumHeight(14);
@@ -142,7 +166,7 @@ void DownloadedOperateWd::buildForm()
     m_playBtn->setCursor(Qt::PointingHandCursor);
     m_playBtn->setFocusPolicy(Qt::NoFocus);
     m_playBtn->setStyleSheet(QStringLiteral("border: none;"));
-    m_playBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play.png")));
+    m_playBtn->setIcon(fixedIcon(QStringLiteral(":/image/downloaded_play.png")));
     m_playBtn->setIconSize(QSize(40, 40));
     row->addWidget(m_snapshot);
     row->addSpacing(16);
@@ -157,7 +181,7 @@ void DownloadedOperateWd::buildForm()
     m_favicon->setObjectName(QStringLiteral("downloadedFavicon"));
     m_favicon->setFixedSize(16, 16);
     m_favicon->setScaledContents(true);
-    m_favicon->setPixmap(QPixmap(QStringLiteral(":/image/downloading_logo.png")));
+    m_favicon->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_logo.png")));
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("downloadedTitle"));
     // Titles come from web sites: never read as markup.
@@ -204,7 +228,7 @@ void DownloadedOperateWd::buildForm()
         auto *label = new QLabel(dataBox);
         label->setFixedSize(16, 16);
         label->setScaledContents(true);
-        label->setPixmap(QPixmap(path));
+        label->setPixmap(fixedPixmap(path));
         return label;
     };
     dataLayout->addWidget(icon(kImageDir + QStringLiteral("file_size.png")));
@@ -278,8 +302,11 @@ void DownloadedOperateWd::onLanguageChangedNotify()
 
 void DownloadedOperateWd::setIsNew(bool isNew)
 {
-    m_index->setStyleSheet(
-        isNew ? QStringLiteral("color: %1;").arg(QStringLiteral("rgba(28, 141, 252, 1)")) : QString());
+    // Setting a style sheet restyles the label even when nothing changes.
+    const QString sheet = isNew ? QStringLiteral("color: %1;").arg(QStringLiteral("rgba(28, 141, 252, 1)")) : QString();
+    if (m_index->styleSheet() != sheet) {
+        m_index->setStyleSheet(sheet);
+    }
 }
 
 bool DownloadedOperateWd::isNewShown() const
@@ -314,7 +341,7 @@ void DownloadedOperateWd::setFormat(const QString &format)
             m_quality->styleSheet() + QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)")));
     } else if (upper == QLatin1String("JPG")) {
         kind = QStringLiteral("image.png");
-        m_playBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+        m_playBtn->setIcon(fixedIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
     }
     m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind));
 }

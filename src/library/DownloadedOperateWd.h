@@ -35,7 +35,10 @@ public:
     // A menu anchored within this distance of the desktop's right edge opens this much further left.
     static constexpr int kMenuShift = 186;
 
-    DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner);
+    // `owner` is the list page that handles the row's requests; `parent` (the owner when null) is the widget the row
+    // is made in. A row made in the view's viewport, where it will be shown, takes its style once: made elsewhere
+    // and then moved there, its whole tree is styled twice.
+    DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner, QWidget *parent = nullptr);
     ~DownloadedOperateWd() override;
 
     void setLibraryItemPtr(LibraryItemPtr record) { m_record = std::move(record); }

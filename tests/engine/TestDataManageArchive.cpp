@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -129,10 +130,16 @@ private slots:
     void sniffedFormats();
     void removedWhileArchivingLeavesNothing_data();
     void removedWhileArchivingLeavesNothing();
+    void downloadFinishedBeforeTheQuitIsArchived();
+    void quitWhileArchivingKeepsTheRecordInStep();
 
 private:
     // Sends a new-item request and waits until the hub has archived (or given up on) its item.
     LibraryItemPtr downloadAndWait(const QJsonObject &request);
+    // An unfinished video record as a start finds it, not yet in the hub's memory; `data` is put under its save
+    // path and `beside` (".part", ".bxmap") beside it.
+    LibraryItemPtr unfinishedRecord(const QString &title, const QByteArray &data, const QString &beside = QString());
+    void makeHub();
     QString saveFolder() const { return StoragePath::Instance()->path(false); }
 
     MediaFixtureSite m_site;
@@ -167,6 +174,11 @@ void TestDataManageArchive::initTestCase()
         "text/html");
     BrelvoxCallLog::instance().install();
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
+    makeHub();
+}
+
+void TestDataManageArchive::makeHub()
+{
     m_hub = DataManage::Instance();
     // As the main window does: the engine's answer to a parse for a download is handed back to the hub.
     connect(Brelvox::Instance(),
@@ -667,6 +679,139 @@ void TestDataManageArchive::removedWhileArchivingLeavesNothing()
     QVERIFY(Database::Instance()->flushLibraryQueue());
     QVERIFY(!Database::Instance()->libraryGetByFileId(item->fileId));
     QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
+}
+
+LibraryItemPtr TestDataManageArchive::unfinishedRecord(
+    const QString &title, const QByteArray &data, const QString &beside)
+{
+    const LibraryItemPtr item = m_hub->insertLibraryWithSnapshot(QString(),
+        QString(),
+        240,
+        0,
+        0,
+        title,
+        data.size(),
+        QString(),
+        m_site.url(QStringLiteral("/small.bin")),
+        m_site.url(QStringLiteral("/page/tags.html")),
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    // The hub of the new start has not seen it yet.
+    m_hub->cancelDownload(item);
+    if (!data.isEmpty()) {
+        QFile file(beside == QLatin1String(".part") ? item->path + beside : item->path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+            return LibraryItemPtr();
+        }
+        if (!beside.isEmpty() && beside != QLatin1String(".part")) {
+            QFile mark(item->path + beside);
+            if (!mark.open(QIODevice::WriteOnly)) {
+                return LibraryItemPtr();
+            }
+        }
+    }
+    return item;
+}
+
+void TestDataManageArchive::downloadFinishedBeforeTheQuitIsArchived()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isArchiving(), 60000);
+    const QByteArray data(4096, 'x');
+    // The engine had finished it (its file took the save path) when the program quit before archiving it.
+    const LibraryItemPtr finished = unfinishedRecord(QStringLiteral("Done before quit"), data);
+    // Its archiving failed last time (the save folder could not be written): the file is still there.
+    const LibraryItemPtr failedMove = unfinishedRecord(QStringLiteral("Move failed before"), data);
+    // Still under way: the data is in the part file, or it is an older engine's paused data beside its range map.
+    const LibraryItemPtr partial = unfinishedRecord(QStringLiteral("Half there"), data, QStringLiteral(".part"));
+    const LibraryItemPtr paused = unfinishedRecord(QStringLiteral("Paused of old"), data, QStringLiteral(".bxmap"));
+    QVERIFY(finished && failedMove && partial && paused);
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    Database::Instance()->libraryUpdateErrorCode(failedMove->fileId, 98);
+    const int downloads = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
+
+    QSignalSpy loaded(m_hub, &DataManage::sAllLibraryData);
+    QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
+    m_hub->allLibrarys();
+    QVERIFY(loaded.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isArchiving(), 60000);
+    QSet<int> archivedIds;
+    for (const QList<QVariant> &signal : qAsConst(archived)) {
+        archivedIds << signal.value(0).value<LibraryItemPtr>()->fileId;
+    }
+    QCOMPARE(archivedIds, (QSet<int>{finished->fileId, failedMove->fileId}));
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads);
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    for (const LibraryItemPtr &item : {finished, failedMove}) {
+        const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->medialocation, int(FILE_VIDEO));
+        QCOMPARE(row->getHttpCode(), 200);
+        QCOMPARE(QFileInfo(row->path).size(), qint64(data.size()));
+        QVERIFY(row->path.startsWith(saveFolder() + QStringLiteral("video/")));
+    }
+    for (const LibraryItemPtr &item : {partial, paused}) {
+        const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+        QVERIFY(row);
+        QVERIFY(row->isDownloading());
+        QCOMPARE(row->relativepath, item->relativepath);
+    }
+    QCOMPARE(QFileInfo(partial->path + QStringLiteral(".part")).size(), qint64(data.size()));
+    QCOMPARE(QFileInfo(paused->path).size(), qint64(data.size()));
+
+    // Started by hand (Start All after the start), such a file is archived too, not fetched again from its start.
+    const LibraryItemPtr started = unfinishedRecord(QStringLiteral("Started again"), data);
+    QVERIFY(started);
+    m_hub->saveDownloadingLibraryItem(started);
+    archived.clear();
+    m_hub->downloadItem(started);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, 60000);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads);
+    QVERIFY(!started->isDownloading());
+    QCOMPARE(QFileInfo(started->path).size(), qint64(data.size()));
+    for (const LibraryItemPtr &item : {partial, paused}) {
+        m_hub->removeLibrary(item);
+    }
+}
+
+void TestDataManageArchive::quitWhileArchivingKeepsTheRecordInStep()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isArchiving(), 60000);
+    const QString title = QStringLiteral("Archived at the quit");
+    const QJsonObject request =
+        videoRequest(title, m_site.url(QStringLiteral("/small.bin")), m_site.url(QStringLiteral("/page/quit.html")));
+    QSignalSpy inserted(m_hub, &DataManage::sInsertLibraryItem);
+    // The program ends right after the engine's end of the download: the hub has started archiving, and the event
+    // loop will not turn again to finish it.
+    bool quitDuringArchiving = false;
+    QObject context;
+    connect(Brelvox::Instance(), &Brelvox::sDownloadDone, &context, [&](int, int threadIdx) {
+        if (threadIdx == -1 && m_hub && m_hub->isArchiving()) {
+            quitDuringArchiving = true;
+            DataManage::DeleteInstance();
+            m_hub = nullptr;
+        }
+    });
+    m_hub->download(request, false);
+    QVERIFY(!inserted.isEmpty());
+    const LibraryItemPtr item = inserted.first().value(0).value<LibraryItemPtr>();
+    const QString temporary = item->path;
+    QTRY_VERIFY_WITH_TIMEOUT(quitDuringArchiving, 60000);
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+
+    // The next start finds the file where the record says, filed as a finished video.
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    makeHub();
+    QVERIFY(row);
+    QCOMPARE(row->medialocation, int(FILE_VIDEO));
+    QCOMPARE(row->relativepath, QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+    QCOMPARE(QFileInfo(row->path).size(), qint64(4096));
+    QVERIFY(!QFileInfo::exists(temporary));
 }
 
 QTEST_MAIN(TestDataManageArchive)

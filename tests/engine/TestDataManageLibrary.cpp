@@ -42,6 +42,8 @@ private slots:
     void removeOneFinishedItem();
     void removeManyFinishedItems();
     void removeAllRunningItems();
+    void removalStaysInsideTheLibrary_data();
+    void removalStaysInsideTheLibrary();
     void pauseAParsingItem();
     void startUpLoadWithMissingFiles();
     void duplicates_data();
@@ -55,6 +57,9 @@ private:
     // A finished video of `title`, downloaded and archived; `head` puts it into a list folder.
     LibraryItemPtr finished(const QString &title, const QString &page, const QString &list = QString());
     LibraryItemPtr running(const QString &title);
+    // A finished video record of the current save location whose file is `relative` below it, as a database that
+    // someone else wrote may hold it.
+    int storedRecord(const QString &relative);
     QString saveFolder() const { return StoragePath::Instance()->path(false); }
 
     TestSupport::HttpTestServer m_server;
@@ -119,6 +124,92 @@ LibraryItemPtr TestDataManageLibrary::running(const QString &title)
                             QJsonObject{{QStringLiteral("bit"), 2}, {QStringLiteral("video"), video}}}},
         false);
     return inserted.isEmpty() ? LibraryItemPtr() : inserted.first().value(0).value<LibraryItemPtr>();
+}
+
+int TestDataManageLibrary::storedRecord(const QString &relative)
+{
+    const int fileId = Database::Instance()->libraryWithSnapshotInsert(QString(),
+        QString(),
+        360,
+        0,
+        0,
+        QStringLiteral("Stored"),
+        4,
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_VIDEO,
+        StoragePath::Instance()->locationId(QString()),
+        relative,
+        QString(),
+        QString(),
+        QStringLiteral("https://v.example/stored"),
+        0,
+        FILE_STATE_NORMAL,
+        QString());
+    Database::Instance()->flushLibraryQueue();
+    return fileId;
+}
+
+void TestDataManageLibrary::removalStaysInsideTheLibrary_data()
+{
+    // Where the record points, below the save folder. "<out>" stands for the way from the save folder to a folder of
+    // the user's beside it (named "music" too), "escape" is a link in the video folder, and one in the save folder,
+    // that leads to that folder.
+    QTest::addColumn<QString>("relative");
+
+    QTest::newRow("dot-dot out of the video folder") << "video/../<out>/victim.txt";
+    QTest::newRow("dot-dot out of a list folder") << "playlist/Mix/../../<out>/victim.txt";
+    QTest::newRow("kind folder below an unknown folder") << "<out>/victim.txt";
+    QTest::newRow("linked folder inside the video folder") << "video/escape/victim.txt";
+    QTest::newRow("link then dot-dot") << "video/escape/../music/victim.txt";
+    QTest::newRow("linked folder in the save folder") << "escape/victim.txt";
+}
+
+void TestDataManageLibrary::removalStaysInsideTheLibrary()
+{
+    QFETCH(QString, relative);
+    const QString videoFolder = saveFolder() + QStringLiteral("video");
+    const QString outside = TestSupport::testRoot() + QStringLiteral("/users-own/music");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(videoFolder));
+    QVERIFY(QDir().mkpath(saveFolder() + QStringLiteral("playlist/Mix")));
+    for (const QString &link : {videoFolder + QStringLiteral("/escape"), saveFolder() + QStringLiteral("escape")}) {
+        if (!QFileInfo(link).isSymLink()) {
+            QVERIFY(QFile::link(outside, link));
+        }
+    }
+    relative.replace(QStringLiteral("<out>"), QDir(saveFolder()).relativeFilePath(outside));
+    const QString victim = outside + QStringLiteral("/victim.txt");
+
+    // Delete All of the finished page and the removal of one record both keep the user's file; the records go.
+    for (bool oneByOne : {false, true}) {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("keep") == 4);
+        file.close();
+        const QString kept = QStringLiteral("Kept %1.mp4").arg(oneByOne);
+        QFile inside(videoFolder + QLatin1Char('/') + kept);
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.close();
+        const int hostile = storedRecord(relative);
+        const int plain = storedRecord(QStringLiteral("video/") + kept);
+        const LibraryItemPtr record = Database::Instance()->libraryGetByFileId(hostile);
+        QVERIFY(record);
+        QCOMPARE(QFileInfo(record->path).canonicalFilePath(), QFileInfo(victim).canonicalFilePath());
+
+        if (oneByOne) {
+            m_hub->removeLibrary(hostile);
+            m_hub->removeLibrary(plain);
+        } else {
+            m_hub->removeLibraryItems({hostile, plain}, false);
+        }
+        QVERIFY2(QFileInfo::exists(victim), qPrintable(record->path));
+        QCOMPARE(Database::Instance()->libraryGetByFileId(hostile), LibraryItemPtr());
+        // A file that does lie in the library still goes.
+        QVERIFY(!QFileInfo::exists(inside.fileName()));
+        QCOMPARE(Database::Instance()->libraryGetByFileId(plain), LibraryItemPtr());
+    }
+    QVERIFY(QFileInfo(outside).isDir());
 }
 
 void TestDataManageLibrary::listFolderCleanUp_data()

@@ -51,6 +51,8 @@ private slots:
     void newItem_data();
     void newItem();
     void completingAnItem();
+    void largeSizes_data();
+    void largeSizes();
     void failedParseAnswerPostsNothing();
     void saveFolder_data();
     void saveFolder();
@@ -268,6 +270,61 @@ void TestDataManageRequests::completingAnItem()
     QCOMPARE(row->title, QStringLiteral("It s after"));
     QCOMPARE(row->filesize, qint64(1234));
     QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 1);
+}
+
+void TestDataManageRequests::largeSizes_data()
+{
+    QTest::addColumn<QByteArray>("size"); // the JSON value of "totalSize"
+    QTest::addColumn<qint64>("stored");
+
+    QTest::newRow("3 GiB") << QByteArray("3221225472") << Q_INT64_C(3221225472);
+    QTest::newRow("just over 4 GiB") << QByteArray("4294967297") << Q_INT64_C(4294967297);
+    QTest::newRow("as text") << QByteArray("\"5000000000\"") << Q_INT64_C(5000000000);
+    QTest::newRow("negative") << QByteArray("-5") << Q_INT64_C(0);
+    QTest::newRow("no number") << QByteArray("\"big\"") << Q_INT64_C(0);
+}
+
+void TestDataManageRequests::largeSizes()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(qint64, stored);
+    const QByteArray request = R"({"name": "Long film", "downloadUrl": "https://v.example/long", "totalSize": )" + size
+        + R"(, "downloadInfo": {"bit": 2, "video": {"link": "V", "quality": 1080}}})";
+    const QString link = m_media.url(QStringLiteral("/long.mp4")).toString();
+    const int records = recordBodies(QStringLiteral("/downloadRecord")).size();
+    const LibraryItemPtr item = send(json(QByteArray(request).replace("\"V\"", ('"' + link + '"').toUtf8())), false);
+    QVERIFY(item);
+    QCOMPARE(item->filesize, stored);
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    QCOMPARE(Database::Instance()->libraryGetByFileId(item->fileId)->filesize, stored);
+
+    // The parse answer that completes a waiting item carries the size the same way.
+    const LibraryItemPtr waiting = m_hub->insertLibraryWithSnapshot(QString(),
+        QString(),
+        1080,
+        0,
+        0,
+        QStringLiteral("Waiting"),
+        0,
+        QString(),
+        QString(),
+        QStringLiteral("https://v.example/long-wait"),
+        QStringLiteral("mp4"),
+        QString(),
+        FILE_DOWNLOADING_VIDEO,
+        0,
+        QString(),
+        false,
+        QString());
+    m_items.append(waiting);
+    QJsonObject answer = json(QByteArray(request).replace("\"V\"", ('"' + link + '"').toUtf8()));
+    answer.insert(QStringLiteral("param"), QString::number(waiting->fileId));
+    m_hub->download(answer, true);
+    QCOMPARE(waiting->filesize, stored);
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    QCOMPARE(Database::Instance()->libraryGetByFileId(waiting->fileId)->filesize, stored);
+    // Both requests posted their download record; the later tests count the backend's requests.
+    QTRY_COMPARE(recordBodies(QStringLiteral("/downloadRecord")).size(), records + 2);
 }
 
 void TestDataManageRequests::failedParseAnswerPostsNothing()

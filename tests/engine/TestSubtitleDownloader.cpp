@@ -50,7 +50,8 @@ private slots:
     void requestWithSubtitlesEndsBesideItsVideo();
 
 private:
-    QString folder() const { return TestSupport::testRoot() + QStringLiteral("/subs"); }
+    // Where subtitles of videos go: the save location's video folder (files are deleted only in library folders).
+    QString folder() const { return StoragePath::Instance()->path(false) + QStringLiteral("video"); }
 
     TestSupport::HttpTestServer m_server;
     std::unique_ptr<AppObjects> m_objects;

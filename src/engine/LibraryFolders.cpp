@@ -1,0 +1,99 @@
+#include "engine/LibraryFolders.h"
+
+#include "config/StoragePath.h"
+#include "engine/EngineLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+bool isKindFolderName(const QStringRef &name)
+{
+    static const char *const kKinds[] = {"music", "video", "image", "playlist", "channel", "account", "hashtag"};
+    for (const char *kind : kKinds) {
+        if (name == QLatin1String(kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isInside(const QString &folder, const QString &root)
+{
+    return !root.isEmpty() && (folder == root || folder.startsWith(root + QLatin1Char('/')));
+}
+} // namespace
+
+bool LibraryFolders::isLibraryFile(const QString &path)
+{
+    LibraryFolders folders;
+    return folders.contains(path);
+}
+
+bool LibraryFolders::contains(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isAbsolute() || file.fileName().isEmpty() || file.fileName() == QLatin1String("..")
+        || file.fileName() == QLatin1String(".")) {
+        return false;
+    }
+    // The folder the file lies in, with every link and ".." resolved; the name itself stays as it is.
+    const QString folder = canonicalFolder(file.path());
+    if (folder.isEmpty()) {
+        return false;
+    }
+    if (!m_downloadingRead) {
+        m_downloadingRead = true;
+        m_downloading = canonicalFolder(StoragePath::defaultDownloadingPath());
+    }
+    if (isInside(folder, m_downloading) || isLibraryFolder(path, folder)) {
+        return true;
+    }
+    qCWarning(lcAppEngine) << "a library record names a file outside the library's folders; the file is kept";
+    return false;
+}
+
+bool LibraryFolders::isLibraryFolder(const QString &path, const QString &folder)
+{
+    // A record's path is its save location's text followed by its relative path, so the location is one of the
+    // path's textual prefixes ending in "/". Below it, the file lies in a kind folder, or (a picture saved into the
+    // picture folder, which is registered as a location of its own) directly in the location.
+    for (int slash = path.indexOf(QLatin1Char('/')); slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1)) {
+        const int nameEnd = path.indexOf(QLatin1Char('/'), slash + 1);
+        const bool direct = nameEnd < 0;
+        if (!direct && !isKindFolderName(path.midRef(slash + 1, nameEnd - slash - 1))) {
+            continue;
+        }
+        const QString location = path.left(slash + 1);
+        if (!isLocation(location)) {
+            continue;
+        }
+        if (direct ? folder == canonicalFolder(location) : isInside(folder, canonicalFolder(path.left(nameEnd)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LibraryFolders::isLocation(const QString &folder)
+{
+    const auto known = m_locations.constFind(folder);
+    if (known != m_locations.constEnd()) {
+        return known.value();
+    }
+    const bool location = StoragePath::Instance()->locationId(folder) >= 0;
+    m_locations.insert(folder, location);
+    return location;
+}
+
+QString LibraryFolders::canonicalFolder(const QString &folder)
+{
+    const auto known = m_canonical.constFind(folder);
+    if (known != m_canonical.constEnd()) {
+        return known.value();
+    }
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    m_canonical.insert(folder, canonical);
+    return canonical;
+}
