@@ -34,6 +34,7 @@ private slots:
     void liveUntilStopped();
     void speedSwitchMidStream();
     void stopWhileConverting();
+    void musicFromOneFileMovesWhileItComes();
     void encryptedStreams_data();
     void encryptedStreams();
     void headersAndGaps();
@@ -266,6 +267,35 @@ void TestStreamDownload::stopWhileConverting()
         || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
     const double duration = MediaFixtureSite::probeDuration(target);
     QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::musicFromOneFileMovesWhileItComes()
+{
+    // One file to convert is one piece: its bytes count while they arrive, not only once all of them are in.
+    QFile clip(m_site.folder() + "/media/clip.mp4");
+    QVERIFY(clip.open(QIODevice::ReadOnly));
+    TestSupport::HttpResponse paced;
+    paced.body = clip.readAll();
+    paced.bytesPerSecond = paced.body.size() / 4;
+    paced.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
+    m_site.server().route("/media/paced.mp4", paced);
+
+    const QString target = QDir(m_out.path()).filePath("paced.mp3");
+    const int callId = start(m_site.url("/media/paced.mp4"), target, BRELVOX_KIND_AUDIO, 128);
+    QVERIFY(callId > 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const auto partway = [&] {
+        for (const EngineEvent &event : recorder.events(callId, EngineEvent::Downloading)) {
+            if (event.downloaded > 0 && event.downloaded < quint64(paced.body.size())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(partway() || recorder.has(callId, EngineEvent::Done), 60000);
+    QVERIFY2(partway(), "no progress came before the whole file was in");
+    QVERIFY(waitDone(callId));
+    QCOMPARE(recorder.last(callId, EngineEvent::Downloading).downloaded, quint64(paced.body.size()));
 }
 
 void TestStreamDownload::encryptedStreams_data()

@@ -24,6 +24,7 @@ struct Sink {
     bool tooLarge = false;
     int writeError = 0;
     const std::atomic<bool> *abort = nullptr;
+    std::atomic<qint64> *received = nullptr;
     CURL *curl = nullptr;
     bool stopAtMedia = false;
     bool isMedia = false;
@@ -69,6 +70,9 @@ size_t writeBody(char *data, size_t size, size_t count, void *userData)
             return 0;
         }
         sink->written += bytes;
+        if (sink->received) {
+            *sink->received += bytes;
+        }
         return size_t(bytes);
     }
     if (sink->body->size() + bytes > sink->maxBytes) {
@@ -143,6 +147,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         sink.curl = curl;
         sink.stopAtMedia = options.stopAtMedia;
         sink.output = options.output;
+        sink.received = options.received;
         const QByteArray urlBytes = current.toUtf8();
         const QByteArray cookieBytes = options.cookies.toUtf8();
         const QByteArray proxyBytes = options.proxy.toUtf8();
@@ -197,6 +202,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         result.effectiveUrl = current;
         result.tooLarge = sink.tooLarge;
         result.writeError = sink.writeError;
+        result.written += sink.written;
         result.aborted = code == CURLE_ABORTED_BY_CALLBACK;
         result.isMedia = sink.isMedia;
         curl_off_t length = -1;

@@ -28,6 +28,8 @@ struct FetchOptions {
     bool stopAtMedia = false;
     // When set, the body goes to this open file instead of memory (maxBytes still applies).
     QIODevice *output = nullptr;
+    // When set with output, grows by every body byte as it is written there, while the transfer runs.
+    std::atomic<qint64> *received = nullptr;
 };
 
 struct FetchResult {
@@ -38,6 +40,8 @@ struct FetchResult {
     bool aborted = false;
     // The system's error number when writing to FetchOptions::output failed (ENOSPC on a full disk), else 0.
     int writeError = 0;
+    // Body bytes written to FetchOptions::output (what was added to FetchOptions::received).
+    qint64 written = 0;
     bool isMedia = false;
     qint64 contentLength = -1;
     QString contentType; // lower case, without parameters

@@ -137,6 +137,8 @@ private:
 
     // Progress of the whole task.
     std::atomic<qint64> m_bytes{0};
+    // Bytes of pieces still on their way: a stream of one piece (a whole file to convert) moves on while it comes.
+    std::atomic<qint64> m_inFlight{0};
     qint64 m_estimated = 0;
     QElapsedTimer m_clock;
     qint64 m_lastBytes = 0;
@@ -224,7 +226,7 @@ JobResult::Outcome StreamJob::interruptedOutcome(JobContext &context) const
 void StreamJob::report(JobContext &context, bool force)
 {
     const qint64 now = m_clock.elapsed();
-    const qint64 bytes = m_bytes.load();
+    const qint64 bytes = m_bytes.load() + m_inFlight.load();
     if (now - m_lastMs >= 1000) {
         m_speed = unsigned(qMax<qint64>(0, (bytes - m_lastBytes) * 1000 / qMax<qint64>(1, now - m_lastMs)));
         m_lastBytes = bytes;
@@ -279,8 +281,10 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 options.maxBytes = kMaxPieceBytes;
                 options.rangeFirst = piece.rangeFirst;
                 options.rangeLast = piece.rangeLast;
+                options.received = &m_inFlight;
                 const FetchResult result = PageFetcher::fetch(piece.url, options);
                 part.close();
+                m_inFlight -= result.written;
                 if (result.writeError) {
                     QFile::remove(part.fileName());
                     logWriteFailure("a piece", result.writeError);
@@ -599,6 +603,7 @@ JobResult StreamJob::run(JobContext &context)
     m_clock.start();
     m_lastMs = 0;
     m_bytes = 0;
+    m_inFlight = 0;
     m_lastBytes = 0;
     m_estimated = 0;
     JobResult result;
