@@ -120,6 +120,32 @@ void loadFonts()
     }
 }
 
+} // namespace
+
+namespace StartupSteps
+{
+
+void fillBrowserConfig(QCefConfig &config)
+{
+    ::fillBrowserConfig(config);
+}
+
+void applyLook(QApplication &app)
+{
+    applyStyleSheet(app);
+    loadFonts();
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+} // namespace StartupSteps
+
+namespace
+{
+
 void setUpAnalytics()
 {
     Config *config = Config::Instance();
