@@ -1,0 +1,180 @@
+#include "RoadProgram.h"
+
+#include "account/User.h"
+#include "app/Startup.h"
+#include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
+#include "config/StoragePath.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "mainwindow/MainWindow.h"
+#include "qcef/QCefConfig.h"
+#include "qcef/QCefContext.h"
+#include "services/Ad.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "web/CefBridge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace Road
+{
+
+namespace
+{
+// A modal dialog that has not come within this was never opened; the handler gives up.
+constexpr int kModalTimeoutMs = 120000;
+constexpr int kQuitTimeoutMs = 60000;
+
+// The close sequence's last step as the program's own (app/AppObjects), but for ending the event loop: the test's
+// loop goes on to check what the quit left.
+void endProgram()
+{
+    Ad::KillInstance();
+    if (CefBridge *bridge = CefBridge::Instance()) {
+        bridge->deleteLaters();
+    }
+    Brelvox::Instance()->TerminationAll();
+}
+} // namespace
+
+void initMain()
+{
+    TestSupport::initTestEnvironment();
+    QCefContext::initializeBeforeApplication();
+}
+
+Program::Program() = default;
+
+bool Program::start(QString *error)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    m_objects = TestSupport::makeAppObjects();
+    if (!InitSkin()) {
+        *error = QStringLiteral("the edition's files did not load");
+        return false;
+    }
+    TestSupport::quietRoadSettings();
+
+    QCefConfig config;
+    StartupSteps::fillBrowserConfig(config);
+    m_context = std::make_unique<QCefContext>(app, 0, nullptr, &config);
+    StartupSteps::applyLook(*app);
+
+    // Nothing for the engine to prepare: pages are read by its own reader, or by the program a road names.
+    Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
+    CefBridge::initCefBridge(nullptr);
+    const QString language = StoragePath::lan(QString());
+    LinkTranslatorManage::Instance()->changeLanguage(language);
+    CefBridge::Instance()->changeLanguage(language);
+    connectUserSession(User::Instance());
+
+    m_window = std::make_unique<MainWindow>(nullptr);
+    QCoreApplication::instance()->installEventFilter(m_window.get());
+    m_window->setEndProgram([this] {
+        m_ended = true;
+        endProgram();
+    });
+    m_window->setGeometry(40, 40, 1180, 760);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get(), 30000)) {
+        *error = QStringLiteral("the main window was not shown");
+        return false;
+    }
+    return true;
+}
+
+bool Program::quit()
+{
+    QSignalSpy quitting(m_window.get(), &MainWindow::sQuitStarted);
+    auto *close = m_window->findChild<QPushButton *>(QStringLiteral("title_closebtn"));
+    if (!close || !close->isVisible()) {
+        return false;
+    }
+    QTest::mouseClick(close, Qt::LeftButton);
+    if (quitting.isEmpty() && !quitting.wait(kQuitTimeoutMs)) {
+        return false;
+    }
+    return m_ended && !m_window->isVisible();
+}
+
+Program::~Program()
+{
+    if (m_window && !m_ended) {
+        endProgram();
+    }
+    // What the program frees after its event loop, in its order: the window (with the download hub of its middle
+    // area), the browser's views, the browser context, then the foundation.
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DataManage::DeleteInstance();
+    delete CefBridge::Instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    User::DeleteInstance();
+    m_context.reset();
+    m_objects.reset();
+}
+
+QString screenshot(QWidget *window, const QString &name)
+{
+    // Everything on the screen is drawn as it stands now before the screen is read.
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible()) {
+            shown->repaint();
+        }
+    }
+    QScreen *screen = window->screen();
+    if (!screen || !QDir().mkpath(TestSupport::screenshotDir())) {
+        return QString();
+    }
+    const QRect area = window->frameGeometry();
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = QDir(TestSupport::screenshotDir()).filePath(QStringLiteral("road-%1.png").arg(name));
+    if (picture.isNull() || !picture.save(path, "PNG")) {
+        return QString();
+    }
+    return path;
+}
+
+ModalHandler::ModalHandler(const char *className, std::function<void(QWidget *)> act)
+    : m_className(className)
+    , m_act(std::move(act))
+{
+    m_age.start();
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
+    m_timer.start();
+}
+
+void ModalHandler::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->inherits(m_className.constData()) && modal->isVisible()
+        && QTest::qWaitForWindowExposed(modal)) {
+        m_timer.stop();
+        m_done = true;
+        m_act(modal);
+        return;
+    }
+    if (m_age.hasExpired(kModalTimeoutMs)) {
+        m_timer.stop();
+        qWarning("no %s came", m_className.constData());
+    }
+}
+
+bool chooseByKeys(QComboBox *combo, const QString &text)
+{
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(combo, text);
+    return combo->currentText() == text;
+}
+
+} // namespace Road

@@ -1,0 +1,79 @@
+#pragma once
+
+// The program as its start-up builds it, for a road test in a real window: the process-wide objects (secrets in an
+// in-memory keychain), the edition, the browser runtime with the program's own settings, the style sheet and fonts,
+// the media engine, the page bridge, the account session and the main window, shown on the test's display.
+// A road drives it through its widgets and ends it through the window's close button.
+
+#include "app/AppObjects.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+class QCefContext;
+class QComboBox;
+class QWidget;
+
+namespace Road
+{
+
+// For the test's initMain(): its own folders, and what must be set before the application object.
+void initMain();
+
+class Program
+{
+public:
+    Program();
+    // Frees what start() made, in the program's order, whether or not quit() ran.
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Builds and shows the window; false with a reason when a step failed.
+    bool start(QString *error);
+    MainWindow *window() const { return m_window.get(); }
+
+    // Closes the window through its close button; the close sequence runs to its last step, which here stops the
+    // engine and the site views but leaves the test's event loop running. False when it did not end.
+    bool quit();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
+    std::unique_ptr<QCefContext> m_context;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_ended = false;
+};
+
+// Saves what the screen shows over the window (its popups and dialogs with it) as
+// build/screenshots/road-<name>.png; returns the file, or an empty string when it could not be written.
+QString screenshot(QWidget *window, const QString &name);
+
+// Calls `act` with the modal dialog of class T once it is on the screen, from inside the dialog's own event loop,
+// so a click that opens a dialog with exec() can be followed by clicks in it. The dialog must be opened by what the
+// caller does next; done() tells whether `act` ran.
+class ModalHandler
+{
+public:
+    ModalHandler(const char *className, std::function<void(QWidget *)> act);
+    bool done() const { return m_done; }
+
+private:
+    void poll();
+
+    QByteArray m_className;
+    std::function<void(QWidget *)> m_act;
+    QTimer m_timer;
+    QElapsedTimer m_age;
+    bool m_done = false;
+};
+
+// Picks an entry of a closed combo box as a user does with the keyboard: focus, then type the entry's start.
+bool chooseByKeys(QComboBox *combo, const QString &text);
+
+} // namespace Road
