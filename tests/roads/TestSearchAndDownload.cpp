@@ -9,6 +9,7 @@
 #include "library/DownloadedMainWd.h"
 #include "library/DownloadedWd.h"
 #include "mainwindow/MainWindow.h"
+#include "search/HowToDownloadForSearch.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchPage.h"
@@ -106,7 +107,13 @@ void TestSearchAndDownload::keywordToRowToPanelToDownload()
     QVERIFY(first);
     QCOMPARE(first->titleText(), QStringLiteral("found entry 1"));
     QTRY_VERIFY_WITH_TIMEOUT(first->hasThumbnail(), kTimeoutMs);
+    // On a first search the one-click tip comes up over the page; the user reads it and presses OK.
+    auto *tip = page->findChild<HowToDownloadForSearch *>();
+    QVERIFY(tip);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 30000);
     Road::screenshot(window, QStringLiteral("search-1-results"));
+    QTest::mouseClick(tip->findChild<QWidget *>(QStringLiteral("close")), Qt::LeftButton);
+    QTRY_VERIFY(!tip->isVisible());
 
     // 2. The row's Download opens its detail panel: parsing, then the options of the result.
     QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("searchItemDownloadBtn")), Qt::LeftButton);
