@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -161,7 +162,12 @@ void ModalHandler::poll()
         && QTest::qWaitForWindowExposed(modal)) {
         m_timer.stop();
         m_done = true;
+        QPointer<QWidget> shown = modal;
         m_act(modal);
+        // A step that failed part-way leaves the dialog open; it goes, so that its loop ends and the test reports.
+        if (auto *dialog = qobject_cast<QDialog *>(shown.data()); dialog && dialog->isVisible()) {
+            dialog->reject();
+        }
         return;
     }
     if (m_age.hasExpired(kModalTimeoutMs)) {

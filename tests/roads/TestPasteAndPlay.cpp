@@ -150,14 +150,16 @@ void TestPasteAndPlay::pasteDownloadListPlay()
     const LibraryItemPtr song = inserted.first().at(0).value<LibraryItemPtr>();
     QCOMPARE(song->sourceUrl, link);
 
-    // 2. The active-downloads page shows the song on its way: part of it in, the bar between its ends.
+    // 2. The active-downloads page shows the song on its way.
     QTest::mouseClick(find<QWidget>("mid_downloadingbtn"), Qt::LeftButton);
     auto *downloading = window->findChild<DownloadingWd *>();
     QTRY_VERIFY(downloading->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(downloading->rowOf(song->fileId), kTimeoutMs);
     QPointer<QProgressBar> progress = downloading->rowOf(song->fileId)->findChild<QProgressBar *>();
     QVERIFY(progress);
-    QTRY_VERIFY_WITH_TIMEOUT(!progress || (progress->value() > 0 && progress->value() < 100), kTimeoutMs);
+    // Part of it in, the bar between its ends, and a speed measured.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !progress || (progress->value() > 0 && progress->value() < 100 && song->getDownloadSpeed() > 0), kTimeoutMs);
     QVERIFY2(progress, "the row went before its progress was shown");
     QVERIFY2(!(song->getProgressState() & PROGRESS_FAILED), qPrintable(song->getDownloadErrorString()));
     Road::screenshot(window, QStringLiteral("paste-2-downloading"));
