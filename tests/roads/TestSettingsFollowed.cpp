@@ -3,9 +3,11 @@
 // parallel tasks through its drop-downs, and is closed with its close button, which saves. The next downloads follow
 // them: three results of a keyword search (a stand-in extractor program whose results offer 360p and 720p, media on
 // a loopback site that sends slowly) are downloaded with their quick-download buttons; two run side by side while
-// the third waits, and each ends as a 360p MP4 in the video folder of the new save folder.
+// the third waits, and each ends as a 360p MP4 in the video folder of the new save folder. A link pasted afterwards
+// lands in that folder as well.
 
 #include "app/AppObjects.h"
+#include "common/SystemHelpers.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -14,6 +16,7 @@
 #include "engine/DataManage.h"
 #include "library/DownloadingWd.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PasteUrlDialog.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchPage.h"
 #include "search/SearchPages.h"
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -51,8 +55,8 @@ namespace
 {
 // Generous: under a loaded machine the extractor, ffmpeg and the transfers take their time.
 constexpr int kTimeoutMs = 180000;
-// Each result's media takes about ten seconds on one connection, so the third is seen waiting for the first two.
-constexpr int kSecondsPerFile = 10;
+// Each result's media takes about fifteen seconds on one connection, so the third is seen waiting for the first two.
+constexpr int kSecondsPerFile = 15;
 constexpr int kResults = 3;
 } // namespace
 
@@ -102,10 +106,16 @@ void TestSettingsFollowed::initTestCase()
     QVERIFY(clip.open(QIODevice::ReadOnly));
     HttpResponse slow;
     slow.body = clip.readAll();
+    clip.seek(0);
     slow.acceptRanges = true;
     slow.bytesPerSecond = slow.body.size() / kSecondsPerFile;
     slow.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
     m_site.server().route(QStringLiteral("/media/clip.mp4"), slow);
+    // A page to paste, whose video comes at once.
+    m_site.put(QStringLiteral("/media/pasted.mp4"), clip.readAll(), "video/mp4");
+    m_site.put(QStringLiteral("/watch/pasted.html"),
+        "<html><head><title>Pasted road</title></head><body><video src=\"/media/pasted.mp4\"></video></body></html>",
+        "text/html");
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());
@@ -350,9 +360,38 @@ void TestSettingsFollowed::changeSettingsThenDownload()
         QVERIFY(MediaFixtureSite::probeDuration(item->path, &streams) > MediaFixtureSite::kClipSeconds - 0.5);
         QVERIFY2(streams.contains(QStringLiteral("video")), qPrintable(streams));
     }
+
+    // A pasted link lands in the new folder too; the paste dialog keeps a format of its own, MP4 here.
+    const QString link = m_site.url(QStringLiteral("/watch/pasted.html"));
+    clipboard_set_text(link);
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    bool pasted = false;
+    DialogRunner::setNextAnswer([&](QDialog *opened) {
+        auto *dialog = qobject_cast<PasteUrlDialog *>(opened);
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText(), link);
+        m_dialog = nullptr;
+        chooseInDropdown(dialog->findChild<QComboBox *>(QStringLiteral("parseFormatCombo")), QStringLiteral("MP4"), {});
+        TestSupport::saveScreenshot(m_window.get(), {dialog}, QStringLiteral("road-settings-10-paste"));
+        auto *download = dialog->findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"));
+        QVERIFY(download->isEnabled());
+        QTest::mouseClick(download, Qt::LeftButton);
+        pasted = true;
+    });
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn")), Qt::LeftButton);
+    QVERIFY(pasted);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(inserted.count(), 1);
+    const LibraryItemPtr pastedItem = inserted.first().at(0).value<LibraryItemPtr>();
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), kResults + 1, kTimeoutMs);
+    QVERIFY2(!(pastedItem->getProgressState() & PROGRESS_FAILED), qPrintable(pastedItem->getDownloadErrorString()));
+    QCOMPARE(pastedItem->path, videoFolder + QStringLiteral("/Pasted road.mp4"));
+    QVERIFY(QFileInfo(pastedItem->path).size() > 0);
+
     QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("mid_downloadedbtn")), Qt::LeftButton);
     QTRY_COMPARE(downloading->rowCount(), 0);
-    TestSupport::saveScreenshot(m_window.get(), QStringLiteral("road-settings-10-downloaded"));
+    TestSupport::saveScreenshot(m_window.get(), QStringLiteral("road-settings-11-downloaded"));
 }
 
 QTEST_MAIN(TestSettingsFollowed)
