@@ -86,16 +86,22 @@ private:
     std::unique_ptr<TestSupport::OpenedUrls> m_opened;
     std::unique_ptr<MainWindow> m_window;
     std::atomic<int> m_packageRequests{0};
+    std::atomic<bool> m_published{false};
     int m_quits = 0;
 };
 
 void TestUpdateHandOff::initTestCase()
 {
     const QByteArray digest = QCryptographicHash::hash(package(), QCryptographicHash::Sha256).toHex();
-    m_server.route(kManifestPath,
-        HttpResponse::json(R"({"version": "10.9.8", "date": "2026-12-01", "forceUpdate": false, )"
-                           R"("remark": "Faster downloads and a quieter player.", "sha256": ")"
-            + digest + R"(", "size": )" + QByteArray::number(kPackageSize) + "}"));
+    const QByteArray newer = R"({"version": "10.9.8", "date": "2026-12-01", "forceUpdate": false, )"
+                             R"("remark": "Faster downloads and a quieter player.", "sha256": ")"
+        + digest + R"(", "size": )" + QByteArray::number(kPackageSize) + "}";
+    // Until the road checks, the service offers the running version: the window's own check half a minute after
+    // it opened, on a loaded machine, then finds nothing to offer.
+    m_server.route(kManifestPath, [this, newer](const HttpRequest &) {
+        return HttpResponse::json(
+            m_published ? newer : R"({"version": ")" + AppInfo::Instance()->appVersion().toUtf8() + R"("})");
+    });
     // The first package is damaged on its way (one byte differs); later ones are whole.
     m_server.route(kPackagePath, [this](const HttpRequest &) {
         HttpResponse response;
@@ -181,6 +187,7 @@ void TestUpdateHandOff::checkUpdateDownloadAndHandOff()
         QTest::mouseClick(notice->findChild<StdLabel *>(QStringLiteral("updateBtnLabel")), Qt::LeftButton);
         offered = true;
     });
+    m_published = true;
     chooseFromOptionMenu(QStringLiteral("option_update"), QStringLiteral("road-update-1-menu"));
     QTRY_VERIFY_WITH_TIMEOUT(checked && offered, kWaitMs);
     QCOMPARE(DialogRunner::pendingAnswers(), 0);
