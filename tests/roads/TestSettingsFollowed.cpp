@@ -329,6 +329,9 @@ void TestSettingsFollowed::changeSettingsThenDownload()
     auto *downloading = m_window->findChild<DownloadingWd *>();
     QTRY_VERIFY(downloading->isVisible());
 
+    // The downloading page's own task count follows the settings.
+    QCOMPARE(downloading->findChild<QComboBox *>(QStringLiteral("maxDownloadTasksCombo"))->currentText(),
+        QStringLiteral("2 Tasks"));
     // Two tasks at a time: two receive their media while the third has none yet.
     const auto receiving = [&items] {
         int count = 0;
