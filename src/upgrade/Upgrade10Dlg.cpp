@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QTextBrowser>
 
 Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
@@ -75,8 +76,12 @@ void Upgrade10Dlg::onUpdateClicked()
         close();
         return;
     }
-    // The download window lives on by itself (it deletes itself when closed) after this notice is gone.
+    // The download window lives on by itself (it deletes itself when closed) after this notice is gone. It has no
+    // parent to be centred over, so it takes the notice's place rather than the screen's corner.
     auto *progress = new UpgradeProgress10Dlg(nullptr);
+    QRect place = progress->geometry();
+    place.moveCenter(geometry().center());
+    progress->move(place.topLeft());
     progress->showMinimized();
     progress->showNormal();
     progress->raise();

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,19 +13,40 @@ QString screenshotDir()
     return QStringLiteral(KORVANE_SCREENSHOT_DIR);
 }
 
-QString saveScreenshot(QWidget *widget, const QString &name)
+namespace
 {
-    if (!widget || !QDir().mkpath(screenshotDir())) {
+QString savePicture(const QPixmap &picture, const QString &name)
+{
+    if (picture.isNull() || !QDir().mkpath(screenshotDir())) {
         return QString();
     }
     QString fileName = name;
     fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
     const QString path = QDir(screenshotDir()).filePath(fileName + QStringLiteral(".png"));
-    const QPixmap picture = widget->grab();
-    if (picture.isNull() || !picture.save(path, "PNG")) {
+    return picture.save(path, "PNG") ? path : QString();
+}
+} // namespace
+
+QString saveScreenshot(QWidget *widget, const QString &name)
+{
+    return widget ? savePicture(widget->grab(), name) : QString();
+}
+
+QString saveScreenshot(QWidget *window, const QList<QWidget *> &above, const QString &name)
+{
+    if (!window) {
         return QString();
     }
-    return path;
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    for (QWidget *widget : above) {
+        if (widget && widget->isVisible()) {
+            painter.drawPixmap(widget->mapToGlobal(QPoint(0, 0)) - origin, widget->grab());
+        }
+    }
+    painter.end();
+    return savePicture(picture, name);
 }
 
 } // namespace TestSupport

@@ -204,15 +204,18 @@ void TestUpgradeDialogs::optionalNotice()
     QVERIFY(notice.findChild<QTextBrowser *>(QStringLiteral("versionText"))
                 ->toPlainText()
                 .contains(QStringLiteral("10.9.8")));
+    notice.move(230, 170);
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     TestSupport::saveScreenshot(&notice, QStringLiteral("upgrade_optional_notice"));
+    const QPoint noticeCentre = notice.geometry().center();
 
-    // "Update" hands over to the package download window, which lives on by itself.
+    // "Update" hands over to the package download window, which lives on by itself, where the notice was.
     click(notice.findChild<StdLabel *>(QStringLiteral("updateBtnLabel")));
     QVERIFY(!notice.isVisible());
     QPointer<UpgradeProgress10Dlg> progress = UpgradeProgress10Dlg::Instance();
     QVERIFY(progress);
+    QCOMPARE(progress->geometry().center(), noticeCentre);
     QVERIFY(Upgrade::isUpgrading());
     const int downloads = BrelvoxCallLog::instance().count(QStringLiteral("downloadFile"));
 
