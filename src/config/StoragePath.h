@@ -93,6 +93,10 @@ public:
     int locationId(const QString &path);
     int saveNewLocationAndGetId(const QString &path);
 
+    // The folder that photo posts of the search results are saved into, with a trailing "/": chosen by the user at
+    // the first picture save of a run and kept for the rest of it, never stored. GUI thread only.
+    QString imageLocation;
+
 signals:
     void sUseLocation(int locationId, QString location);
     void sGlobalLocationChange(QString location);

@@ -22,6 +22,7 @@
 #include "mainwindow/MusicHomePage.h"
 #include "search/SearchHome.h"
 #include "search/SearchPages.h"
+#include "search/WebParseWd.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "setting/SettingDialog.h"
@@ -222,6 +223,8 @@ void MainMidWidget::buildForm()
     m_searchHome->setObjectName(QStringLiteral("mid_search_home"));
     m_searchPage = new SearchPages(m_rightWd);
     m_searchPage->setObjectName(QStringLiteral("mid_search_page"));
+    // Every site page gets its parse panel, the first one (made with the site browser) included.
+    MultiCefBrowser::setParsePanelMaker([](MultiCefBrowser *page) { WebParseWd::attachTo(page); });
     m_sitesWd = new CefBrowserWidget(m_rightWd);
     m_sitesWd->setObjectName(QStringLiteral("mid_siteswd"));
     m_downloadingWd = new DownloadingWd(m_rightWd);

@@ -62,6 +62,12 @@ void SearchListItemWd::setFolderChooser(const FolderChooser &chooser)
     folderChooser() = chooser;
 }
 
+QString SearchListItemWd::chooseFolder(QWidget *parent, const QString &caption, const QString &start)
+{
+    return folderChooser() ? folderChooser()(parent, caption, start)
+                           : QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+}
+
 SearchListItemWd::ResultInfo SearchListItemWd::resultInfo() const
 {
     ResultInfo info;
@@ -273,9 +279,7 @@ void SearchListItemWd::onSearchItemChangeBtnClicked()
 {
     initUiDetail();
     const QString caption = tr("Change saved Folder");
-    const QString chosen = folderChooser()
-        ? folderChooser()(this, caption, m_saveLocation)
-        : QFileDialog::getExistingDirectory(this, caption, m_saveLocation, QFileDialog::ShowDirsOnly);
+    const QString chosen = chooseFolder(this, caption, m_saveLocation);
     if (chosen.isEmpty()) {
         return;
     }

@@ -155,6 +155,9 @@ public:
     // The folder chooser of "Change" (tests replace it); an empty function restores the file dialog.
     using FolderChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
     static void setFolderChooser(const FolderChooser &chooser);
+    // Asks for a folder through that chooser (the file dialog unless a test replaced it); empty when cancelled. The
+    // other rows and the browser's parse panel ask the same way.
+    static QString chooseFolder(QWidget *parent, const QString &caption, const QString &start);
 
 signals:
     // Declared for the search page; nothing emits it.

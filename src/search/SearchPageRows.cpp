@@ -7,11 +7,13 @@
 #include "search/BatchTitleWd.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
+#include "search/SearchInsListItemWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "search/SearchPage.h"
 #include "widgets/StdLabel.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
@@ -117,18 +119,38 @@ QListWidgetItem *SearchPage::createInstagramItem(QJsonObject result, bool atEnd)
     const int uuid = result.value(QLatin1String("uuid")).toInt();
     QListWidgetItem *item = addListItem(114, atEnd);
     ListItemPrivateData *record = m_currSearchCache->getItemData(uuid);
-    SearchListItemWd *row = makeRow(item, record, Search::SiteInstagram);
+    auto *row = new SearchInsListItemWd(item, record, this);
+    connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
+    if (result.value(QLatin1String("isParsed")).toBool()) {
+        const int kind = result.value(QLatin1String("bit")).toInt();
+        const QJsonObject media = result.value(QLatin1String("download_info")).toObject();
+        row->setIsParsed(true);
+        row->setFormatNote(result.value(QLatin1String("formatNote")).toString());
+        row->setFileSize(result.value(QLatin1String("fileSize")).toString());
+        row->setExt(result.value(QLatin1String("ext")).toString());
+        if (kind == 2 || kind == 4) {
+            QJsonArray entries = media.value(kind == 2 ? QLatin1String("videos") : QLatin1String("images")).toArray();
+            row->setDownloadInfo(entries);
+            row->showQuickBtn(kind == 2);
+        }
+    }
     row->setUuid(uuid);
     row->setTitle(result.value(QLatin1String("title")).toString().remove(QLatin1Char('\n')));
     row->setViewLabel(result.value(QLatin1String("publishedAt")).toString());
-    row->setDuration(result.value(QLatin1String("duration")).toString(), false);
+    row->setDuration(result.value(QLatin1String("duration")).toString());
     row->setThumbnail(result.value(QLatin1String("thumbnail")).toString());
     row->setUrl(result.value(QLatin1String("url")).toString());
     row->setPlayer(result.value(QLatin1String("player")).toString());
     row->setFormat(result.value(QLatin1String("format")).toString());
     row->setBit(result.value(QLatin1String("bit")).toInt());
-    showBatchTick(row, record);
+    row->setBatchState(!m_batchTitleWd->isHidden());
+    // As on ordinary rows, the tick shows what the batch download takes: the record's own once the user touched it.
+    if (record) {
+        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
+    } else {
+        row->onChecked(m_batchTitleAllBtn->isChecked());
+    }
     row->setWebview(m_itemParam);
     row->setRow(result.value(QLatin1String("row")).toInt());
     m_currListWidget->setItemWidget(item, row);

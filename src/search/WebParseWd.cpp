@@ -1,28 +1,870 @@
 #include "search/WebParseWd.h"
 
+#include "common/JsonHelpers.h"
+#include "common/TextFormat.h"
+#include "config/AppColor.h"
+#include "config/AppInfo.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/DiskFullDialog.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "engine/Search.h"
+#include "search/SearchInsListItemWd.h"
+#include "search/SearchListItemAudioWd.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemVideoWd.h"
+#include "search/SearchListItemWd.h"
+#include "search/SearchLog.h"
+#include "services/GAnalytics.h"
+#include "web/CefCookiesManage.h"
+#include "web/MultiCefBrowser.h"
+#include "widgets/IconDropdown.h"
+#include "widgets/Pages.h"
+#include "widgets/StdLoading.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
+
+namespace
+{
+const char kAccent[] = "rgba(28, 141, 252, 1)";
+const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
+constexpr int kSubtitleUrlRole = 1234;
+constexpr int kTrackUrlRole = 1235;
+constexpr int kFolderWidth = 356;
+constexpr int kTitleWidth = 480;
+
+QFrame *makeBlock(QWidget *parent, QVBoxLayout *into, const char *name)
+{
+    auto *block = new QFrame(parent);
+    block->setObjectName(QLatin1String(name));
+    block->setFrameShape(QFrame::NoFrame);
+    into->addWidget(block);
+    return block;
+}
+
+QLabel *makeSeparator(QWidget *parent)
+{
+    auto *line = new QLabel(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #E1E1E1; margin: 0 44px;"));
+    return line;
+}
+
+QLabel *makeText(QWidget *parent, const char *name, const QString &style, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(style);
+    label->setAlignment(align);
+    return label;
+}
+
+// A filled 214x40 button with an icon and a text, as Retry and Download.
+QPushButton *makeFilledButton(QWidget *parent, const char *name, const QString &icon, QLabel **text)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(214, 40);
+    button->setCursor(Qt::PointingHandCursor);
+    const QString textColour = AppColor::Instance() ? AppColor::Instance()->appButtonText() : QStringLiteral("#FFFFFF");
+    button->setStyleSheet(QStringLiteral("QPushButton#%1 { background: %2; border-radius: 8px; border: 0; }"
+                                         "QPushButton#%1:hover { background: %3; }")
+                              .arg(QLatin1String(name), QLatin1String(kAccent), QLatin1String(kAccentHover)));
+    auto *layout = new QHBoxLayout(button);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(8);
+    layout->addStretch(1);
+    auto *iconLabel = new QLabel(button);
+    iconLabel->setFixedSize(16, 16);
+    iconLabel->setScaledContents(true);
+    iconLabel->setPixmap(QPixmap(icon));
+    iconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    iconLabel->setStyleSheet(QStringLiteral("background: none;"));
+    layout->addWidget(iconLabel);
+    *text = new QLabel(button);
+    (*text)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (*text)->setStyleSheet(QStringLiteral("background: none; font-size: 16px; color: %1;").arg(textColour));
+    layout->addWidget(*text);
+    layout->addStretch(1);
+    return button;
+}
+
+QString favicon(const QString &url)
+{
+    const int slash = url.indexOf(QLatin1Char('/'), 9);
+    return slash >= 0 ? url.left(slash) + QStringLiteral("/favicon.ico") : QString();
+}
+} // namespace
 
 WebParseWd::WebParseWd(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("WebParseWd"));
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Parse"), this);
-    layout->addWidget(title);
-    m_urlLabel = new QLabel(this);
-    m_urlLabel->setObjectName(QStringLiteral("web_parse_url"));
-    m_urlLabel->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_urlLabel);
-    layout->addStretch(1);
+    m_optionGroup = new QButtonGroup(this);
+    m_optionGroup->setExclusive(true);
+    buildForm();
+    retranslate();
+    showState(State::Loading);
+    showFolder(StoragePath::Instance()->path(false));
+
+    connect(m_searchItemRetryBtn, &QPushButton::clicked, this, &WebParseWd::onSearchItemRetryBtnClicked);
+    connect(m_searchItemChangeBtn, &QPushButton::clicked, this, &WebParseWd::onSearchItemChangeBtnClicked);
+    connect(m_searchItemQualityDownloadBtn,
+        &QPushButton::clicked,
+        this,
+        &WebParseWd::onSearchItemQualityDownloadBtnClicked);
+    connect(StoragePath::Instance(), &StoragePath::sUseLocation, this, &WebParseWd::onUseLocation);
+    Brelvox *engine = Brelvox::Instance();
+    connect(engine, &Brelvox::sParseUtubedlUrl, this, &WebParseWd::onParseUtubedlUrl);
+    connect(engine, &Brelvox::sResetParseCallbackIdChange, this, &WebParseWd::onResetParseCallbackIdChange);
+    connect(Search::Instance(), &Search::sUpdateImageV2, this, &WebParseWd::onUpdateImage);
 }
+
+WebParseWd *WebParseWd::attachTo(MultiCefBrowser *page)
+{
+    QWidget *seat = page ? page->parseFloatWd() : nullptr;
+    if (!seat) {
+        return nullptr;
+    }
+    auto *panel = new WebParseWd(seat);
+    auto *layout = new QVBoxLayout(seat);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    connect(page, &MultiCefBrowser::parseUrl, panel, &WebParseWd::setUrl);
+    connect(panel, &WebParseWd::sHideWd, page, &MultiCefBrowser::onHideWebParseWd);
+    connect(panel, &WebParseWd::sHideAndStopParse, page, &MultiCefBrowser::onHideAndStopParse);
+    return panel;
+}
+
+void WebParseWd::buildForm()
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("QFrame#WebParseWd { background: #FAFAFA; border-radius: 8px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(2, 4);
+    shadow->setColor(QColor(0, 0, 0, 50));
+    setGraphicsEffect(shadow);
+
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    // Page information.
+    m_mainBlock = makeBlock(this, column, "mainBlock");
+    m_mainBlock->setMaximumHeight(108);
+    auto *main = new QHBoxLayout(m_mainBlock);
+    main->setContentsMargins(16, 15, 0, 12);
+    main->setSpacing(12);
+    m_searchItemSnapshot = new QLabel(m_mainBlock);
+    m_searchItemSnapshot->setObjectName(QStringLiteral("searchItemSnapshot"));
+    m_searchItemSnapshot->setFixedSize(150, 84);
+    m_searchItemSnapshot->setScaledContents(true);
+    m_searchItemSnapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    auto *overlay = new QVBoxLayout(m_searchItemSnapshot);
+    overlay->setContentsMargins(0, 0, 0, 0);
+    overlay->addStretch(1);
+    auto *durationRow = new QHBoxLayout;
+    durationRow->addStretch(1);
+    m_searchItemDuration = makeText(m_searchItemSnapshot,
+        "searchItemDuration",
+        QStringLiteral("color: #FFFFFF; font-size: 14px; background: rgba(0,0,0,0.5); padding: 0 2px;"));
+    durationRow->addWidget(m_searchItemDuration);
+    overlay->addLayout(durationRow);
+    main->addWidget(m_searchItemSnapshot, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    m_searchItemTitle = makeText(m_mainBlock,
+        "searchItemTitle",
+        QStringLiteral("font-size: 16px; color: #000000;"),
+        Qt::AlignLeft | Qt::AlignTop);
+    m_searchItemTitle->setWordWrap(true);
+    m_searchItemTitle->setMinimumHeight(40);
+    texts->addWidget(m_searchItemTitle);
+    m_searchViewsLabel = makeText(m_mainBlock,
+        "searchViewsLabel",
+        QStringLiteral("font-size: 14px; color: #9C9C9C;"),
+        Qt::AlignLeft | Qt::AlignTop);
+    texts->addWidget(m_searchViewsLabel);
+    texts->addStretch(1);
+    main->addLayout(texts, 1);
+
+    // Waiting for the answer.
+    m_loadingBlock = makeBlock(this, column, "loadingBlock");
+    auto *loading = new QVBoxLayout(m_loadingBlock);
+    loading->addWidget(makeSeparator(m_loadingBlock));
+    loading->addStretch(1);
+    m_loadingLabel = new StdLoading(m_loadingBlock);
+    m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
+    m_loadingLabel->setFixedSize(32, 32);
+    m_loadingLabel->setMaxDiameter(6.0f);
+    m_loadingLabel->setMinDiameter(1.0f);
+    loading->addWidget(m_loadingLabel, 0, Qt::AlignHCenter);
+    m_loadingText = makeText(
+        m_loadingBlock, "loadingText", QStringLiteral("font-size: 14px; color: %1;").arg(QLatin1String(kAccent)));
+    loading->addWidget(m_loadingText);
+    loading->addStretch(1);
+    m_loadingLabel->start();
+
+    // Failed.
+    m_retryBlock = makeBlock(this, column, "retryBlock");
+    m_retryBlock->setMinimumHeight(234);
+    auto *retry = new QVBoxLayout(m_retryBlock);
+    retry->setSpacing(8);
+    retry->addWidget(makeSeparator(m_retryBlock));
+    retry->addStretch(1);
+    auto *failedPicture = new QLabel(m_retryBlock);
+    failedPicture->setFixedSize(120, 86);
+    failedPicture->setScaledContents(true);
+    failedPicture->setPixmap(QPixmap(QStringLiteral(":/image/parse_failed@2x.png")));
+    retry->addWidget(failedPicture, 0, Qt::AlignHCenter);
+    m_failedTitle = makeText(m_retryBlock, "failedTitle", QStringLiteral("font-size: 20px; color: #000000;"));
+    retry->addWidget(m_failedTitle);
+    m_failedHint = makeText(m_retryBlock, "failedHint", QStringLiteral("font-size: 14px; color: #000000;"));
+    retry->addWidget(m_failedHint);
+    m_searchItemRetryBtn =
+        makeFilledButton(m_retryBlock, "searchItemRetryBtn", QStringLiteral(":/image/parse_retry.png"), &m_retryText);
+    retry->addWidget(m_searchItemRetryBtn, 0, Qt::AlignHCenter);
+    retry->addStretch(1);
+
+    // The options.
+    m_detailBlock = makeBlock(this, column, "detailBlock");
+    m_detailBlock->setMinimumHeight(357);
+    auto *detail = new QVBoxLayout(m_detailBlock);
+    detail->setContentsMargins(0, 0, 0, 12);
+    detail->setSpacing(6);
+    detail->addWidget(makeSeparator(m_detailBlock));
+    m_qualityWd = new QWidget(m_detailBlock);
+    m_qualityWd->setObjectName(QStringLiteral("qualityWd"));
+    auto *quality = new QHBoxLayout(m_qualityWd);
+    quality->setContentsMargins(30, 6, 16, 0);
+    quality->setSpacing(12);
+    detail->addWidget(m_qualityWd, 1);
+
+    const QString smallText = QStringLiteral("font-size: 12px; color: rgba(16, 20, 23, 1);");
+    m_subtitleRow = new QWidget(m_detailBlock);
+    m_subtitleRow->setObjectName(QStringLiteral("subtitleRow"));
+    m_subtitleRow->setFixedHeight(30);
+    auto *subtitleLayout = new QHBoxLayout(m_subtitleRow);
+    subtitleLayout->setContentsMargins(30, 0, 16, 0);
+    m_subtitleLab = makeText(m_subtitleRow, "subtitleLab", smallText, Qt::AlignLeft | Qt::AlignVCenter);
+    subtitleLayout->addWidget(m_subtitleLab);
+    m_subtitlesCombo = new IconDropdown(m_subtitleRow);
+    m_subtitlesCombo->setObjectName(QStringLiteral("subtitlesCombo"));
+    m_subtitlesCombo->setMinimumWidth(90);
+    m_subtitlesCombo->setMaximumWidth(148);
+    m_subtitlesCombo->view()->setMinimumSize(100, 64);
+    subtitleLayout->addWidget(m_subtitlesCombo);
+    subtitleLayout->addStretch(1);
+    detail->addWidget(m_subtitleRow);
+
+    m_audioTrackWd = new QWidget(m_detailBlock);
+    m_audioTrackWd->setObjectName(QStringLiteral("audioTrackWd"));
+    m_audioTrackWd->setFixedHeight(30);
+    auto *trackLayout = new QHBoxLayout(m_audioTrackWd);
+    trackLayout->setContentsMargins(30, 0, 16, 0);
+    m_audioTrackLab = makeText(m_audioTrackWd, "audioTrackLab", smallText, Qt::AlignLeft | Qt::AlignVCenter);
+    trackLayout->addWidget(m_audioTrackLab);
+    m_audioTrackCom = new IconDropdown(m_audioTrackWd);
+    m_audioTrackCom->setObjectName(QStringLiteral("audioTrackCom"));
+    m_audioTrackCom->setMinimumWidth(90);
+    m_audioTrackCom->view()->setMinimumSize(100, 64);
+    trackLayout->addWidget(m_audioTrackCom);
+    trackLayout->addStretch(1);
+    detail->addWidget(m_audioTrackWd);
+
+    auto *pathRow = new QWidget(m_detailBlock);
+    pathRow->setObjectName(QStringLiteral("pathRow"));
+    pathRow->setFixedHeight(30);
+    auto *pathLayout = new QHBoxLayout(pathRow);
+    pathLayout->setContentsMargins(30, 0, 16, 0);
+    m_searchItemPathLabel = makeText(pathRow,
+        "searchItemPathLabel",
+        QStringLiteral("font-size: 12px; color: #9C9C9C;"),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    pathLayout->addWidget(m_searchItemPathLabel);
+    m_searchItemChangeBtn = new QPushButton(pathRow);
+    m_searchItemChangeBtn->setObjectName(QStringLiteral("searchItemChangeBtn"));
+    m_searchItemChangeBtn->setFlat(true);
+    m_searchItemChangeBtn->setCursor(Qt::PointingHandCursor);
+    m_searchItemChangeBtn->setStyleSheet(
+        QStringLiteral("border: 0; background: transparent; font-size: 12px; color: %1;").arg(QLatin1String(kAccent)));
+    pathLayout->addWidget(m_searchItemChangeBtn);
+    pathLayout->addStretch(1);
+    detail->addWidget(pathRow);
+
+    m_searchItemQualityDownloadBtn = makeFilledButton(
+        m_detailBlock, "searchItemQualityDownloadBtn", QStringLiteral(":/image/Download@2x.png"), &m_downloadText);
+    detail->addWidget(m_searchItemQualityDownloadBtn, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
+void WebParseWd::retranslate()
+{
+    m_loadingText->setText(tr("Loading..."));
+    m_failedTitle->setText(tr("Parsing failed"));
+    m_failedHint->setText(tr("Please try again later."));
+    m_retryText->setText(tr("Retry"));
+    m_subtitleLab->setText(tr("Subtitles/Lyrics"));
+    m_audioTrackLab->setText(tr("Audio Track"));
+    m_searchItemChangeBtn->setText(tr("Change"));
+    m_downloadText->setText(tr("Download"));
+}
+
+void WebParseWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QFrame::changeEvent(event);
+}
+
+void WebParseWd::showState(State state)
+{
+    m_loadingBlock->setVisible(state == State::Loading);
+    m_retryBlock->setVisible(state == State::Failed);
+    m_mainBlock->setVisible(state == State::Details);
+    m_detailBlock->setVisible(state == State::Details);
+    if (state == State::Loading) {
+        m_loadingLabel->start();
+    } else {
+        m_loadingLabel->stop();
+    }
+}
+
+WebParseWd::State WebParseWd::state() const
+{
+    if (!m_detailBlock->isHidden()) {
+        return State::Details;
+    }
+    return m_retryBlock->isHidden() ? State::Loading : State::Failed;
+}
+
+void WebParseWd::showFolder(const QString &folder)
+{
+    m_shownFolder = folder;
+    m_searchItemPathLabel->setText(format_middle_elide_text(folder, m_searchItemPathLabel->font(), kFolderWidth));
+}
+
+QString WebParseWd::folderText() const
+{
+    return m_searchItemPathLabel->text();
+}
+
+QString WebParseWd::viewText() const
+{
+    return m_searchViewsLabel->text();
+}
+
+// ---- Parsing --------------------------------------------------------------------------------------------------
 
 void WebParseWd::setUrl(const QString &url)
 {
     if (url == m_url) {
         return;
     }
-    m_url = url;
-    m_urlLabel->setText(url);
     show();
+    m_url = url;
+    showFolder(StoragePath::Instance()->path(false));
+    onSearchItemRetryBtnClicked();
+}
+
+void WebParseWd::onSearchItemRetryBtnClicked()
+{
+    showState(State::Loading);
+    const QString normalised = QUrl::fromEncoded(m_url.toUtf8(), QUrl::TolerantMode).toString();
+    m_parseCallId = Brelvox::Instance()->ParseUtubedlUrl(normalised, 0, 0, true);
+}
+
+void WebParseWd::processFailed()
+{
+    showState(State::Failed);
+}
+
+void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, const QString &response, int page, int downloadIdx)
+{
+    if (callbackId != m_parseCallId || m_parseCallId <= 0) {
+        return;
+    }
+    if (httpcode != 200) {
+        m_parseCallId = -1;
+        processFailed();
+        return;
+    }
+    QJsonObject answer;
+    const bool isObject = parse_json(response, &answer) == 0;
+    const QJsonObject code = answer.value(QLatin1String("code")).toObject();
+    const QString error = code.value(QLatin1String("error")).toString();
+    if (isObject && (error == QLatin1String("10003") || error == QLatin1String("100032"))) {
+        const QString loginUrl = code.value(QLatin1String("redirect_url")).toString();
+        const QString sourceUrl = code.value(QLatin1String("source_url")).toString();
+        // Only a login page of the parsed page's own site opens in the browser.
+        if (!SearchListItemWd::isTrustedLoginUrl(loginUrl, m_url)) {
+            qCWarning(lcAppSearch) << "[Login] login page off the page's site refused:" << QUrl(loginUrl).host();
+            processFailed();
+            return;
+        }
+        QString param;
+        CefCookiesManage::serail(page, param);
+        CefCookiesManage::serail(downloadIdx, param);
+        CefCookiesManage::Instance()->openWebLogin(
+            loginUrl, sourceUrl, param, CefCookiesManage::OperateParsePanel, m_parseCallId);
+        return;
+    }
+    if (!isObject || error != QLatin1String("0000")) {
+        processFailed();
+        return;
+    }
+    if (!fillData(answer.value(QLatin1String("data")).toObject())) {
+        processFailed();
+    }
+}
+
+void WebParseWd::onResetParseCallbackIdChange(int newCallbackId, int oldCallbackId)
+{
+    // -1 marks a parse that already failed; nothing re-sent can belong to it.
+    if (oldCallbackId > 0 && oldCallbackId == m_parseCallId) {
+        m_parseCallId = newCallbackId;
+    }
+}
+
+// ---- The answer -----------------------------------------------------------------------------------------------
+
+void WebParseWd::fillMeta(const QJsonObject &answerData)
+{
+    m_meta.clear();
+    if (answerData.contains(QLatin1String("meta"))) {
+        m_meta = QString::fromUtf8(
+            QJsonDocument(answerData.value(QLatin1String("meta")).toObject()).toJson(QJsonDocument::Indented));
+    }
+}
+
+void WebParseWd::sortSubtitleArry(QJsonArray subtitles)
+{
+    m_subtitles = QJsonArray();
+    int english = -1;
+    for (int i = 0; i < subtitles.size(); ++i) {
+        if (subtitles.at(i).toObject().value(QLatin1String("showname")).toString().toLower()
+            == QLatin1String("english")) {
+            english = i;
+            m_subtitles.append(subtitles.at(i));
+            break;
+        }
+    }
+    for (int i = 0; i < subtitles.size(); ++i) {
+        if (i != english) {
+            m_subtitles.append(subtitles.at(i));
+        }
+    }
+}
+
+void WebParseWd::setTitle(const QString &title)
+{
+    m_title = title;
+    m_searchItemTitle->setText(format_elide_text(title, m_searchItemTitle->font(), kTitleWidth));
+    // The tool tip is rich text: the page's title must not turn into markup there.
+    m_searchItemTitle->setToolTip(title.isEmpty() ? QString() : format_tooltip_text(title.toHtmlEscaped()));
+}
+
+void WebParseWd::setThumbnail(const QString &url)
+{
+    m_thumbnailUrl = url;
+    m_searchItemSnapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_thumbnailCallId = url.isEmpty() ? -1 : Search::Instance()->downloadThumbnail(url);
+}
+
+void WebParseWd::onUpdateImage(int callbackId, const QString &filePath)
+{
+    if (m_thumbnailCallId < 0 || callbackId != m_thumbnailCallId) {
+        return;
+    }
+    const QPixmap picture = SearchInsListItemWd::letterbox(QImage(filePath));
+    if (!picture.isNull()) {
+        m_searchItemSnapshot->setPixmap(picture);
+    }
+}
+
+bool WebParseWd::fillData(QJsonObject answerData)
+{
+    fillMeta(answerData);
+    const QJsonArray audios = answerData.value(QLatin1String("audios")).toArray();
+    const QJsonArray videos = answerData.value(QLatin1String("videos")).toArray();
+    const QJsonArray images = answerData.value(QLatin1String("images")).toArray();
+    if (audios.isEmpty() && videos.isEmpty() && images.isEmpty()) {
+        return false;
+    }
+    showState(State::Details);
+
+    const QJsonObject info = answerData.value(QLatin1String("info")).toObject();
+    setTitle(info.value(QLatin1String("title")).toString().simplified());
+    setThumbnail(info.value(QLatin1String("thumbnail")).toString());
+    m_duration = info.value(QLatin1String("duration")).toString();
+    m_searchItemDuration->setText(m_duration);
+    m_searchItemDuration->setVisible(!m_duration.isEmpty());
+    QString line = info.value(QLatin1String("view_count")).toString() + tr(" views");
+    const QString published = info.value(QLatin1String("publishedAt")).toString();
+    if (!published.isEmpty()) {
+        line += tr(" - ") + published;
+    }
+    m_searchViewsLabel->setText(line);
+
+    sortSubtitleArry(answerData.value(QLatin1String("subtitles")).toArray());
+    fillSubtitles();
+
+    clearOptions();
+    m_checkedInAdvance = false;
+    m_lastOptionButton = nullptr;
+    m_videoFirst = SearchListItemWd::videoFirst(AppInfo::Instance()->appName());
+    if (m_videoFirst) {
+        buildVideoOptions(videos);
+        buildAudioOptions(audios);
+    } else {
+        buildAudioOptions(audios);
+        buildVideoOptions(videos);
+    }
+    if (!m_checkedInAdvance && m_lastOptionButton) {
+        m_lastOptionButton->setChecked(true);
+    }
+    m_audioTrackWd->setVisible(!m_audioTrackNames.isEmpty());
+    static_cast<QHBoxLayout *>(m_qualityWd->layout())->addStretch(1);
+    return true;
+}
+
+void WebParseWd::fillSubtitles()
+{
+    m_subtitlesCombo->clear();
+    const bool any = !m_subtitles.isEmpty();
+    m_subtitlesCombo->setVisible(any);
+    m_subtitleLab->setVisible(any);
+    m_subtitleRow->setVisible(any);
+    if (!any) {
+        return;
+    }
+    m_subtitlesCombo->addItem(QStringLiteral("None"), QStringLiteral("None"));
+    const QString remembered = Config::Instance()->getSearchSubtitleLanguage();
+    int match = -1;
+    int english = -1;
+    for (const QJsonValue &value : qAsConst(m_subtitles)) {
+        const QJsonObject subtitle = value.toObject();
+        const QString abbr = subtitle.value(QLatin1String("abbr")).toString();
+        m_subtitlesCombo->addItem(subtitle.value(QLatin1String("showname")).toString(), abbr);
+        const int index = m_subtitlesCombo->count() - 1;
+        m_subtitlesCombo->setItemData(index, subtitle.value(QLatin1String("url")).toString(), kSubtitleUrlRole);
+        if (!remembered.isEmpty() && abbr.compare(remembered, Qt::CaseInsensitive) == 0) {
+            match = index;
+        }
+        if (abbr.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) {
+            english = index;
+        }
+    }
+    int current = 1;
+    if (remembered == QLatin1String("None")) {
+        current = 0;
+    } else if (match >= 0) {
+        current = match;
+    } else if (english >= 0) {
+        current = english;
+    }
+    m_subtitlesCombo->setCurrentIndex(current);
+}
+
+void WebParseWd::clearOptions()
+{
+    QLayout *layout = m_qualityWd->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // Its option buttons leave the group as they go.
+            for (QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+                m_optionGroup->removeButton(button);
+            }
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+SearchListItemQualityWd *WebParseWd::addOption(QVBoxLayout *layout, QWidget *parent, bool mayCheck)
+{
+    auto *option = new SearchListItemQualityWd(parent);
+    layout->addWidget(option);
+    auto *button = qobject_cast<QPushButton *>(option->getButton());
+    m_optionGroup->addButton(button);
+    m_lastOptionButton = button;
+    if (mayCheck && !m_checkedInAdvance) {
+        button->setChecked(true);
+        m_checkedInAdvance = true;
+    }
+    return option;
+}
+
+void WebParseWd::buildVideoOptions(const QJsonArray &videos)
+{
+    if (videos.isEmpty()) {
+        return;
+    }
+    auto *section = new QWidget(m_qualityWd);
+    section->setObjectName(QStringLiteral("videoOptions"));
+    section->setMinimumWidth(250);
+    auto *layout = new QVBoxLayout(section);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SearchListItemVideoWd(section));
+    for (const QJsonValue &value : videos) {
+        const QJsonObject video = value.toObject();
+        SearchListItemQualityWd *option = addOption(layout, section, true);
+        option->setFormat(video.value(QLatin1String("ext")).toString());
+        option->setTypeAndQuality(SearchListItemQualityWd::OptionVideo,
+            video.value(QLatin1String("hd")).toBool(),
+            video.value(QLatin1String("formatNote")).toString());
+        option->setFileSize(video.value(QLatin1String("fileSize")).toString());
+        option->setUrl(video.value(QLatin1String("url")).toString());
+        if (!video.value(QLatin1String("audio_exist")).toBool()) {
+            option->setOrginAudioUrl(video.value(QLatin1String("orgin_audio_url")).toString());
+        }
+    }
+    layout->addStretch(1);
+    m_qualityWd->layout()->addWidget(section);
+}
+
+void WebParseWd::buildAudioOptions(const QJsonArray &audios)
+{
+    // In an edition that prefers MP4 no audio option is chosen in advance.
+    const bool mayCheck = !AppInfo::Instance()->useMP4();
+    m_audioTrackNames.clear();
+    m_audioTrackCom->clear();
+    if (audios.isEmpty()) {
+        // No audio stream of its own: offered as conversions to MP3.
+        auto *section = new QWidget(m_qualityWd);
+        section->setObjectName(QStringLiteral("audioOptions"));
+        section->setMinimumWidth(250);
+        auto *layout = new QVBoxLayout(section);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new SearchListItemAudioWd(section));
+        const struct {
+            const char *quality;
+            bool hq;
+        } conversions[] = {{"320k", true}, {"128k", false}};
+        for (const auto &conversion : conversions) {
+            SearchListItemQualityWd *option = addOption(layout, section, mayCheck);
+            option->setFormat(QStringLiteral("mp3"));
+            option->setTypeAndQuality(
+                SearchListItemQualityWd::OptionAudio, conversion.hq, QLatin1String(conversion.quality));
+            option->setFileSize(QStringLiteral("--"));
+        }
+        layout->addStretch(1);
+        m_qualityWd->layout()->addWidget(section);
+        return;
+    }
+
+    auto *scroll = new QScrollArea(m_qualityWd);
+    scroll->setObjectName(QStringLiteral("audioOptions"));
+    scroll->setStyleSheet(QStringLiteral("border: 0; background-color: transparent;"));
+    scroll->setMinimumWidth(250);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *column = new QWidget;
+    column->setMinimumWidth(230);
+    auto *layout = new QVBoxLayout(column);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SearchListItemAudioWd(column));
+
+    m_audioTrackCom->addItem(QStringLiteral("Original Audio"), QStringLiteral("Original Audio"));
+    const QString saved = Config::Instance()->getSearchAudioTrackLanguage();
+    int nextIndex = 1;
+    // -1: not found. (0 cannot mean "not found": the first track sits at 0 once "Original Audio" is taken out.)
+    int originalIndex = -1;
+    int savedIndex = -1;
+    bool m4aSeen = false;
+    for (const QJsonValue &value : audios) {
+        const QJsonObject audio = value.toObject();
+        const QString ext = audio.value(QLatin1String("ext")).toString();
+        const QString track = audio.value(QLatin1String("format_note")).toString();
+        if (!track.isEmpty()) {
+            m_audioTrackNames << track;
+            m_audioTrackCom->addItem(track, track);
+            m_audioTrackCom->setItemData(nextIndex, audio.value(QLatin1String("url")).toString(), kTrackUrlRole);
+            if (!saved.isEmpty() && track.contains(saved, Qt::CaseInsensitive)) {
+                savedIndex = nextIndex;
+            }
+            if (track.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
+                originalIndex = nextIndex;
+            }
+            ++nextIndex;
+        }
+        // Of the m4a entries only the first becomes an option; every entry with a name is a track.
+        if (ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
+            if (m4aSeen) {
+                continue;
+            }
+            m4aSeen = true;
+        }
+        SearchListItemQualityWd *option = addOption(layout, column, mayCheck);
+        option->setFormat(ext);
+        option->setTypeAndQuality(SearchListItemQualityWd::OptionAudio,
+            audio.value(QLatin1String("hd")).toBool(),
+            audio.value(QLatin1String("formatNote")).toString());
+        option->setFileSize(audio.value(QLatin1String("fileSize")).toString());
+        option->setUrl(audio.value(QLatin1String("url")).toString());
+    }
+    if (originalIndex >= 0) {
+        m_audioTrackCom->removeItem(0);
+        --originalIndex;
+        if (savedIndex >= 0) {
+            --savedIndex;
+        }
+    }
+    if (savedIndex >= 0) {
+        m_audioTrackCom->setCurrentIndex(savedIndex);
+    } else if (!m_audioTrackNames.isEmpty()) {
+        m_audioTrackCom->setCurrentIndex(originalIndex >= 0 ? originalIndex : 0);
+    }
+    if (m_audioTrackNames.isEmpty()) {
+        m_audioTrackCom->clear();
+    }
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    scroll->setWidget(column);
+    m_qualityWd->layout()->addWidget(scroll);
+}
+
+QList<SearchListItemQualityWd *> WebParseWd::options() const
+{
+    QList<SearchListItemQualityWd *> result;
+    for (QAbstractButton *button : m_optionGroup->buttons()) {
+        if (auto *option = qobject_cast<SearchListItemQualityWd *>(button->parentWidget())) {
+            result << option;
+        }
+    }
+    return result;
+}
+
+SearchListItemQualityWd *WebParseWd::checkedOption() const
+{
+    QAbstractButton *button = m_optionGroup->checkedButton();
+    return button ? qobject_cast<SearchListItemQualityWd *>(button->parentWidget()) : nullptr;
+}
+
+// ---- Folder and downloads -------------------------------------------------------------------------------------
+
+void WebParseWd::onUseLocation(int locationId, const QString &location)
+{
+    Q_UNUSED(locationId)
+    showFolder(location);
+}
+
+void WebParseWd::onSearchItemChangeBtnClicked()
+{
+    const QString chosen = SearchListItemWd::chooseFolder(this, tr("Change saved Folder"), m_shownFolder);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
+    StoragePath::Instance()->useLocationAndGetId(folder);
+    GAnalytics::instance()->sendEvent(
+        QStringLiteral("User"), QStringLiteral("set_chage_location"), QStringLiteral("id"), QStringLiteral("Browse"));
+    showFolder(folder);
+    m_explicitFolder = folder;
+    m_explicitFolderChosen = true;
+    if (folder == StoragePath::Instance()->path(false)) {
+        m_explicitFolderChosen = false;
+        m_explicitFolder.clear();
+    }
+}
+
+void WebParseWd::onSearchItemQualityDownloadBtnClicked()
+{
+    emit sHideWd();
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_browse"));
+    const QString ownFolder = m_explicitFolderChosen ? m_explicitFolder : QString();
+    const QString checkedFolder =
+        ownFolder.trimmed().isEmpty() ? StoragePath::Instance()->path(false) : ownFolder.trimmed();
+    if (!DiskFullDialog::m_bOpened && !DiskFullDialog::hasFreeSpace(checkedFolder)
+        && !Config::Instance()->getDiskFullNeverShow()) {
+        DiskFullDialog dialog(nullptr);
+        if (DialogRunner::exec(&dialog) == QDialog::Accepted) {
+            Pages::Instance()->openSettingDialog();
+            return;
+        }
+    }
+    SearchListItemQualityWd *option = checkedOption();
+    if (!option) {
+        return;
+    }
+    const bool subtitles = m_subtitlesCombo->count() > 0;
+    const bool tracks = m_audioTrackCom->count() > 0;
+    SearchListItemWd::DownloadChoice choice;
+    choice.subtitleUrl = subtitles ? m_subtitlesCombo->currentData(kSubtitleUrlRole).toString() : QString();
+    const QString subtitleCode = subtitles ? m_subtitlesCombo->currentData(Qt::UserRole).toString() : QString();
+    choice.trackUrl = tracks ? m_audioTrackCom->currentData(kTrackUrlRole).toString() : QString();
+    const QString trackName = tracks ? m_audioTrackCom->currentData(Qt::UserRole).toString() : QString();
+    GAnalytics::instance()->sendEvent(
+        choice.trackUrl.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
+    choice.optionType = option->m_optionType;
+    choice.quality = option->m_quality;
+    choice.url = option->getUrl();
+    choice.orginAudioUrl = option->getOrginAudioUrl();
+    choice.format = option->getFormat();
+    // The same quality rule as the result row's: "1080p60" is 1080, not 0.
+    const int quality = SearchListItemWd::qualityNumber(choice.quality, choice.optionType);
+    if (choice.url.isEmpty() && choice.format == QLatin1String("mp3")) {
+        quickDownload(1, quality);
+        return;
+    }
+    SearchListItemWd::ResultInfo page;
+    page.title = m_title;
+    page.duration = m_duration;
+    page.url = m_url;
+    page.thumbnail = m_thumbnailUrl;
+    page.meta = m_meta;
+    QJsonObject request = SearchListItemWd::downloadRequest(page, choice, ownFolder);
+    // The panel's request carries no list head and no size.
+    request.remove(QStringLiteral("playlistTitle"));
+    request.remove(QStringLiteral("searchType"));
+    request.insert(QStringLiteral("totalSize"), 0);
+    qCDebug(lcAppSearch) << "[downloadInfo] ext" << choice.format << "from" << QUrl(choice.url).host();
+    Config::Instance()->setSearchAudioTrackLanguage(trackName);
+    Config::Instance()->setSearchSubtitleLanguage(subtitleCode);
+    DataManage::Instance()->download(request, false);
+}
+
+void WebParseWd::quickDownload(int type, int quality)
+{
+    Q_UNUSED(type)
+    QJsonObject entry{
+        {QStringLiteral("checkedTitle"), m_title},
+        {QStringLiteral("checkedUrl"), m_url},
+        {QStringLiteral("checkedQuality"), QString::number(quality)},
+        {QStringLiteral("checkedType"), QStringLiteral("music")},
+        {QStringLiteral("checkedExt"), QStringLiteral("mp3")},
+        {QStringLiteral("needChangeLocation"), m_explicitFolderChosen},
+        {QStringLiteral("checkedLocation"), m_explicitFolder},
+        {QStringLiteral("checkedNeedSubtitles"), false},
+        {QStringLiteral("checkedFavicon"), favicon(m_url)},
+        {QStringLiteral("checkedDuration"), m_duration},
+        // The batch download reads the duration under this key.
+        {QStringLiteral("duration"), SearchListItemWd::formatTime(m_duration)},
+        {QStringLiteral("checkedThumbnail"), m_thumbnailUrl},
+    };
+    Config *config = Config::Instance();
+    if (config->isSettingsDownloadSubtitles()) {
+        entry.insert(QStringLiteral("subtitleLanguage"), config->getSettingSubtitleLanguage());
+    }
+    DataManage::Instance()->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{entry}}}, true);
 }

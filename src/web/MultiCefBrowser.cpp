@@ -97,6 +97,20 @@ QIcon toolbarIcon(const QString &normal, const QString &disabled)
 }
 } // namespace
 
+namespace
+{
+MultiCefBrowser::ParsePanelMaker &parsePanelMaker()
+{
+    static MultiCefBrowser::ParsePanelMaker maker;
+    return maker;
+}
+} // namespace
+
+void MultiCefBrowser::setParsePanelMaker(const ParsePanelMaker &maker)
+{
+    parsePanelMaker() = maker;
+}
+
 MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *second, QWidget *parent)
     : QWidget(parent)
 {
@@ -122,6 +136,9 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *second, QWidget *
     m_parseWd = new QFrame(site);
     m_parseWd->setObjectName(QStringLiteral("webParseWd"));
     m_parseWd->hide();
+    if (parsePanelMaker()) {
+        parsePanelMaker()(this);
+    }
 
     m_parseBtn = new QPushButton(site);
     m_parseBtn->setObjectName(QStringLiteral("link_parsebtn"));

@@ -7,9 +7,9 @@
 // signals and acts only on those of its own page id.
 //
 // A list page (a playlist, a short-video account, tag or search) is handed to the navigation hub's playlist search,
-// which puts it into the title bar's search box and starts the search. Signal to pages built elsewhere: parseUrl(url)
-// asks the parse panel in parseFloatWd() to parse that page. The panel answers through
-// onHideWebParseWd and onHideAndStopParse. GUI thread only.
+// which puts it into the title bar's search box and starts the search. The parse panel is made in parseFloatWd() by
+// the maker its owner installs; parseUrl(url) asks it to parse that page, and it answers through onHideWebParseWd
+// and onHideAndStopParse. GUI thread only.
 
 #include "config/LanguageNotify.h"
 
@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class ArrowWidget;
 class BallWd;
@@ -74,6 +76,10 @@ public:
 
     // The host of the maker's web application: its pages never offer the fast-download button.
     static QString webAppHost();
+    // Makes the parse panel of a new page in its parseFloatWd(); the area that owns the panel installs it before
+    // the first page is built (an empty function: pages get no panel).
+    using ParsePanelMaker = std::function<void(MultiCefBrowser *page)>;
+    static void setParsePanelMaker(const ParsePanelMaker &maker);
 
 public slots:
     void onParseBtnClicked();
