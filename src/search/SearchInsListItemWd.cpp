@@ -697,7 +697,7 @@ void SearchInsListItemWd::buildDetailForm()
     auto *infoRow = new QWidget(ui.detailBlock);
     infoRow->setObjectName(QStringLiteral("deatailInfoConWd"));
     auto *infoLayout = new QHBoxLayout(infoRow);
-    infoLayout->setContentsMargins(0, 8, 0, 0);
+    infoLayout->setContentsMargins(0, 4, 0, 0);
     infoLayout->addSpacing(30);
     auto *columnWd = new QWidget(infoRow);
     columnWd->setObjectName(QStringLiteral("widget_12"));
@@ -770,8 +770,8 @@ void SearchInsListItemWd::buildDetailForm()
 
     const QString hover = AppColor::Instance() ? AppColor::Instance()->appButtonHover() : QLatin1String(kAccent);
     ui.searchItemChangeBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background:transparent;  font-size: 14px;  color: %1; }QPushButton:hover { "
-                       "color: %2; }")
+        QStringLiteral("QPushButton { background:transparent; border: 0; font-size: 14px;  color: %1; }"
+                       "QPushButton:hover { color: %2; }")
             .arg(QLatin1String(kAccent), hover));
     ui.mp3BtnIcon_2->setStyleSheet(
         QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(QLatin1String(kAccent)));
@@ -801,6 +801,10 @@ void SearchInsListItemWd::setDownloadInfo(QJsonArray &entries)
         scroll->setMinimumWidth(250);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFrameShape(QFrame::NoFrame);
+        // The panel grows with the list (30 pixels an entry), so the list shows whole.
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setMinimumHeight(int(entries.size()) * 30);
         ui.qualityWd->layout()->addWidget(scroll);
         auto *content = new QWidget(this);
         auto *layout = new QVBoxLayout(content);
