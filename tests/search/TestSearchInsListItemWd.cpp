@@ -140,7 +140,10 @@ void TestSearchInsListItemWd::initTestCase()
 
 void TestSearchInsListItemWd::cleanupTestCase()
 {
+    // The hub's batch thread may still work on a quick download; it ends with the hub, before the engine stops.
+    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
     DiskFullDialog::setFreeSpaceTest({});
     SearchListItemWd::setFolderChooser({});
 }

@@ -1,0 +1,463 @@
+// The site browser's parse panel on its own: which answers it takes (call ids, a login hand-off and the re-sent
+// parse), its states, the options, subtitles and audio tracks an answer turns into, and what its Download hands to
+// the download hub.
+
+#include "app/AppObjects.h"
+#include "config/InitSkin.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "data/LibraryItem.h"
+#include "dialogs/DiskFullDialog.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemWd.h"
+#include "search/WebParseWd.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "web/CefCookiesManage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+// A page that refuses at once; the tests answer in the engine's place under an id of their own.
+const QString kPage = QStringLiteral("http://127.0.0.1:9/watch?v=panel");
+const QString kYouTubePage = QStringLiteral("https://www.youtube.com/watch?v=panel");
+constexpr int kOwnId = 900001;
+
+QString text(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject audio(const QString &ext, const QString &quality, const QString &track)
+{
+    return QJsonObject{{QStringLiteral("ext"), ext},
+        {QStringLiteral("fileSize"), QStringLiteral("3.1 mb")},
+        {QStringLiteral("formatNote"), quality},
+        {QStringLiteral("url"), QStringLiteral("https://media.example/%1-%2.%3").arg(track, quality, ext)},
+        {QStringLiteral("format_note"), track}};
+}
+
+QJsonObject video(const QString &quality, bool withSound)
+{
+    return QJsonObject{{QStringLiteral("ext"), QStringLiteral("mp4")},
+        {QStringLiteral("fileSize"), QStringLiteral("20.5 mb")},
+        {QStringLiteral("formatNote"), quality},
+        {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/%1.mp4").arg(quality)},
+        {QStringLiteral("audio_exist"), withSound},
+        {QStringLiteral("orgin_audio_url"), QStringLiteral("http://127.0.0.1:9/orig.m4a")}};
+}
+
+QJsonObject subtitle(const QString &abbr, const QString &name)
+{
+    return QJsonObject{{QStringLiteral("abbr"), abbr},
+        {QStringLiteral("showname"), name},
+        {QStringLiteral("url"), QStringLiteral("https://media.example/%1.vtt").arg(abbr)}};
+}
+
+QString answer(const QJsonArray &audios,
+    const QJsonArray &videos,
+    const QJsonArray &subtitles = QJsonArray(),
+    const QJsonArray &images = QJsonArray())
+{
+    return text(QJsonObject{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), QStringLiteral("0000")}}},
+        {QStringLiteral("data"),
+            QJsonObject{{QStringLiteral("audios"), audios},
+                {QStringLiteral("videos"), videos},
+                {QStringLiteral("images"), images},
+                {QStringLiteral("subtitles"), subtitles},
+                {QStringLiteral("info"),
+                    QJsonObject{{QStringLiteral("title"), QStringLiteral("  A   page <b>title</b> ")},
+                        {QStringLiteral("duration"), QStringLiteral("3:25")},
+                        {QStringLiteral("view_count"), QStringLiteral("1200")},
+                        {QStringLiteral("publishedAt"), QStringLiteral("2024-01-02")}}},
+                {QStringLiteral("meta"), QJsonObject{{QStringLiteral("artist"), QStringLiteral("Someone")}}}}}});
+}
+
+QStringList comboTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) {
+        texts << combo->itemText(i);
+    }
+    return texts;
+}
+} // namespace
+
+class TestWebParseWd : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initTestEnvironment(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void sameAddressChangesNothing();
+    void onlyTheLatestParseFillsThePanel();
+    void loginKeepsWaitingAndFollowsTheResentParse();
+    void loginOffTheSiteIsRefused();
+    void failedAnswers_data();
+    void failedAnswers();
+    void answerFillsPageAndOptions();
+    void subtitleChoice_data();
+    void subtitleChoice();
+    void audioTracks_data();
+    void audioTracks();
+    void imagesOnlyOffersConversions();
+    void videoWithSeparateSoundDownloads();
+    void changeFolderAndLanguage();
+
+private:
+    // Shows the panel for `url` and takes over the parse it started under kOwnId.
+    void open(const QString &url);
+    void answerWith(const QString &response, int httpcode = 200);
+    QComboBox *combo(const char *name) const { return m_panel->findChild<QComboBox *>(QLatin1String(name)); }
+
+    std::unique_ptr<AppObjects> m_objects;
+    WebParseWd *m_panel = nullptr;
+};
+
+void TestWebParseWd::initTestCase()
+{
+    qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
+    QVERIFY(InitSkin());
+    CefCookiesManage::Instance()->onSitesLoginUrlInfo(
+        QStringLiteral("[[\"youtube.com\",\"https://accounts.google.com/ServiceLogin?service=youtube\"]]"));
+    DiskFullDialog::setFreeSpaceTest([](const QString &) { return true; });
+}
+
+void TestWebParseWd::cleanupTestCase()
+{
+    // The hub's batch thread may still work on a quick download; it ends with the hub, before the engine stops.
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
+    DiskFullDialog::setFreeSpaceTest({});
+}
+
+void TestWebParseWd::init()
+{
+    Config::Instance()->setSearchSubtitleLanguage(QString());
+    Config::Instance()->setSearchAudioTrackLanguage(QString());
+    m_panel = new WebParseWd;
+    m_panel->resize(537, 474);
+}
+
+void TestWebParseWd::cleanup()
+{
+    delete m_panel;
+    m_panel = nullptr;
+    SearchListItemWd::setFolderChooser({});
+}
+
+void TestWebParseWd::open(const QString &url)
+{
+    m_panel->setUrl(url);
+    QVERIFY(m_panel->parseCallId() > 0);
+    m_panel->onResetParseCallbackIdChange(kOwnId, m_panel->parseCallId());
+    QCOMPARE(m_panel->parseCallId(), kOwnId);
+}
+
+void TestWebParseWd::answerWith(const QString &response, int httpcode)
+{
+    m_panel->onParseUtubedlUrl(m_panel->parseCallId(), httpcode, response, 0, 0);
+}
+
+void TestWebParseWd::sameAddressChangesNothing()
+{
+    QVERIFY(m_panel->isHidden());
+    m_panel->setUrl(kPage);
+    QVERIFY(m_panel->isVisible());
+    QCOMPARE(m_panel->state(), WebParseWd::State::Loading);
+    const int first = m_panel->parseCallId();
+    QVERIFY(first > 0);
+    m_panel->setUrl(kPage);
+    QCOMPARE(m_panel->parseCallId(), first);
+    m_panel->setUrl(kPage + QStringLiteral("&t=1"));
+    QVERIFY(m_panel->parseCallId() > first);
+}
+
+void TestWebParseWd::onlyTheLatestParseFillsThePanel()
+{
+    m_panel->setUrl(kPage);
+    const int first = m_panel->parseCallId();
+    open(kPage + QStringLiteral("&second"));
+    // The first page's answer comes late: dropped.
+    m_panel->onParseUtubedlUrl(first, 200, answer({}, {video(QStringLiteral("144p"), true)}), 0, 0);
+    QCOMPARE(m_panel->state(), WebParseWd::State::Loading);
+    answerWith(answer({}, {video(QStringLiteral("720p"), true)}));
+    QCOMPARE(m_panel->state(), WebParseWd::State::Details);
+    QStringList qualities;
+    for (SearchListItemQualityWd *option : m_panel->options()) {
+        qualities << option->m_quality;
+    }
+    QVERIFY2(qualities.contains(QStringLiteral("720p")) && !qualities.contains(QStringLiteral("144p")),
+        qPrintable(qualities.join(QLatin1Char(','))));
+}
+
+void TestWebParseWd::loginKeepsWaitingAndFollowsTheResentParse()
+{
+    QSignalSpy login(CefCookiesManage::Instance(), &CefCookiesManage::toWebLogin);
+    open(kYouTubePage);
+    const QString loginUrl = QStringLiteral("https://accounts.google.com/ServiceLogin?service=youtube");
+    answerWith(text(QJsonObject{{QStringLiteral("code"),
+        QJsonObject{{QStringLiteral("error"), QStringLiteral("100032")},
+            {QStringLiteral("redirect_url"), loginUrl},
+            {QStringLiteral("source_url"), kYouTubePage}}}}));
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(login.at(0).at(0).toString(), loginUrl);
+    QCOMPARE(m_panel->state(), WebParseWd::State::Loading);
+    QCOMPARE(m_panel->parseCallId(), kOwnId);
+
+    // A reset naming another old id is not ours; the one naming ours is adopted, and its answer fills the panel.
+    m_panel->onResetParseCallbackIdChange(kOwnId + 5, kOwnId + 1);
+    QCOMPARE(m_panel->parseCallId(), kOwnId);
+    m_panel->onResetParseCallbackIdChange(kOwnId + 7, kOwnId);
+    QCOMPARE(m_panel->parseCallId(), kOwnId + 7);
+    answerWith(answer({audio(QStringLiteral("m4a"), QStringLiteral("129k"), QString())}, {}));
+    QCOMPARE(m_panel->state(), WebParseWd::State::Details);
+}
+
+void TestWebParseWd::loginOffTheSiteIsRefused()
+{
+    QSignalSpy login(CefCookiesManage::Instance(), &CefCookiesManage::toWebLogin);
+    open(kYouTubePage);
+    answerWith(text(QJsonObject{{QStringLiteral("code"),
+        QJsonObject{{QStringLiteral("error"), QStringLiteral("10003")},
+            {QStringLiteral("redirect_url"), QStringLiteral("https://evil.example/login")},
+            {QStringLiteral("source_url"), kYouTubePage}}}}));
+    QCOMPARE(login.count(), 0);
+    QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
+}
+
+void TestWebParseWd::failedAnswers_data()
+{
+    QTest::addColumn<int>("httpcode");
+    QTest::addColumn<QString>("response");
+    QTest::addColumn<int>("callIdAfter"); // -1, or 0 for "kept"
+    QTest::newRow("server error") << 500 << answer({}, {video(QStringLiteral("720p"), true)}) << -1;
+    QTest::newRow("not json") << 200 << "<html>" << 0;
+    QTest::newRow("json array") << 200 << "[1,2]" << 0;
+    QTest::newRow("error code") << 200
+                                << text(QJsonObject{{QStringLiteral("code"),
+                                       QJsonObject{{QStringLiteral("error"), QStringLiteral("30005")}}}})
+                                << 0;
+    QTest::newRow("no media") << 200 << answer({}, {}) << 0;
+}
+
+void TestWebParseWd::failedAnswers()
+{
+    QFETCH(int, httpcode);
+    QFETCH(QString, response);
+    QFETCH(int, callIdAfter);
+    open(kPage);
+    answerWith(response, httpcode);
+    QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
+    QCOMPARE(m_panel->parseCallId(), callIdAfter ? callIdAfter : kOwnId);
+    // A failed parse never takes a re-sent id.
+    if (callIdAfter == -1) {
+        m_panel->onResetParseCallbackIdChange(kOwnId + 3, -1);
+        QCOMPARE(m_panel->parseCallId(), -1);
+    }
+    // Retry parses the same page again.
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemRetryBtn"))->click();
+    QCOMPARE(m_panel->state(), WebParseWd::State::Loading);
+    QVERIFY(m_panel->parseCallId() > 0 && m_panel->parseCallId() != kOwnId);
+    QCOMPARE(m_panel->url(), kPage);
+}
+
+void TestWebParseWd::answerFillsPageAndOptions()
+{
+    open(kPage);
+    answerWith(answer({audio(QStringLiteral("m4a"), QStringLiteral("129k"), QString())},
+        {video(QStringLiteral("1080P"), true), video(QStringLiteral("720p"), true)}));
+    QCOMPARE(m_panel->state(), WebParseWd::State::Details);
+    // Remote text stays text: simplified, shown plain.
+    QCOMPARE(m_panel->titleText(), QStringLiteral("A page <b>title</b>"));
+    auto *title = m_panel->findChild<QLabel *>(QStringLiteral("searchItemTitle"));
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QVERIFY(!title->toolTip().contains(QStringLiteral("<b>")));
+    QCOMPARE(m_panel->viewText(), QStringLiteral("1200 views - 2024-01-02"));
+    QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("searchItemDuration"))->text(), QStringLiteral("3:25"));
+    QVERIFY(m_panel->meta().contains(QStringLiteral("Someone")));
+    QCOMPARE(m_panel->options().size(), 3);
+    QCOMPARE(m_panel->videoListFirst(), false);
+    // The audio list stands first in this edition, so its row is chosen in advance.
+    QCOMPARE(m_panel->checkedOption()->m_optionType, int(SearchListItemQualityWd::OptionAudio));
+    QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("subtitleRow"))->isHidden());
+    QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("audioTrackWd"))->isHidden());
+    m_panel->show();
+    QVERIFY(!TestSupport::saveScreenshot(m_panel, QStringLiteral("web_parse_panel_options")).isEmpty());
+
+    // A second page replaces the options instead of adding to them.
+    open(kPage + QStringLiteral("&next"));
+    answerWith(answer({}, {video(QStringLiteral("480p"), true)}));
+    QCOMPARE(m_panel->options().size(), 3); // 480p and the two conversions
+}
+
+void TestWebParseWd::subtitleChoice_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("withEnglish");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("french remembered") << "fr" << true << "French";
+    QTest::newRow("none remembered") << "None" << true << "None";
+    QTest::newRow("nothing remembered") << "" << true << "English";
+    QTest::newRow("nothing remembered, no english") << "" << false << "French";
+}
+
+void TestWebParseWd::subtitleChoice()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, withEnglish);
+    Config::Instance()->setSearchSubtitleLanguage(remembered);
+    QJsonArray subtitles{subtitle(QStringLiteral("fr"), QStringLiteral("French"))};
+    if (withEnglish) {
+        subtitles.append(subtitle(QStringLiteral("en"), QStringLiteral("English")));
+    }
+    subtitles.append(subtitle(QStringLiteral("de"), QStringLiteral("German")));
+    open(kPage);
+    answerWith(answer({}, {video(QStringLiteral("720p"), true)}, subtitles));
+    QStringList expected{QStringLiteral("None")};
+    if (withEnglish) {
+        expected << QStringLiteral("English");
+    }
+    expected << QStringLiteral("French") << QStringLiteral("German");
+    QCOMPARE(comboTexts(combo("subtitlesCombo")), expected);
+    QTEST(combo("subtitlesCombo")->currentText(), "current");
+    QVERIFY(!m_panel->findChild<QWidget *>(QStringLiteral("subtitleRow"))->isHidden());
+
+    // The next page has none: no drop-down, and no subtitles in its request.
+    open(kPage + QStringLiteral("&bare"));
+    answerWith(answer({}, {video(QStringLiteral("720p"), true)}));
+    QCOMPARE(combo("subtitlesCombo")->count(), 0);
+    QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("subtitleRow"))->isHidden());
+}
+
+void TestWebParseWd::audioTracks_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QStringList>("tracks");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("current");
+    const QStringList originalFirst{QStringLiteral("English (original)"), QStringLiteral("Spanish")};
+    const QStringList originalSecond{QStringLiteral("Spanish"), QStringLiteral("English (original)")};
+    QTest::newRow("original, nothing remembered") << "" << originalFirst << originalFirst << "English (original)";
+    QTest::newRow("original first, spanish remembered") << "Spanish" << originalFirst << originalFirst << "Spanish";
+    // The remembered track at index 0 once "Original Audio" is gone is still the remembered one.
+    QTest::newRow("spanish first and remembered") << "Spanish" << originalSecond << originalSecond << "Spanish";
+    // Without an original track, the page's own sound is chosen.
+    const QStringList plain{QStringLiteral("French"), QStringLiteral("German")};
+    QTest::newRow("no original") << "" << plain << (QStringList{QStringLiteral("Original Audio")} + plain)
+                                 << "Original Audio";
+}
+
+void TestWebParseWd::audioTracks()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QStringList, tracks);
+    Config::Instance()->setSearchAudioTrackLanguage(remembered);
+    QJsonArray audios;
+    for (const QString &track : tracks) {
+        audios.append(audio(QStringLiteral("m4a"), QStringLiteral("129k"), track));
+    }
+    audios.append(audio(QStringLiteral("webm"), QStringLiteral("160k"), QString()));
+    open(kPage);
+    answerWith(answer(audios, {video(QStringLiteral("720p"), false)}));
+    QTEST(comboTexts(combo("audioTrackCom")), "items");
+    QTEST(combo("audioTrackCom")->currentText(), "current");
+    QVERIFY(!m_panel->findChild<QWidget *>(QStringLiteral("audioTrackWd"))->isHidden());
+    // Only the first m4a entry and the webm entry become rows, beside the one video row.
+    QCOMPARE(m_panel->options().size(), 3);
+    QCOMPARE(m_panel->audioTrackNames(), tracks);
+}
+
+void TestWebParseWd::imagesOnlyOffersConversions()
+{
+    QSignalSpy hidden(m_panel, &WebParseWd::sHideWd);
+    QSignalSpy ball(DataManage::Instance(), &DataManage::sShowBallAnimation);
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    open(kPage);
+    answerWith(
+        answer({}, {}, {}, {QJsonObject{{QStringLiteral("url"), QStringLiteral("https://media.example/a.jpg")}}}));
+    QCOMPARE(m_panel->state(), WebParseWd::State::Details);
+    QStringList qualities;
+    for (SearchListItemQualityWd *option : m_panel->options()) {
+        qualities << option->m_quality;
+        if (option->m_quality == QLatin1String("128k")) {
+            qobject_cast<QAbstractButton *>(option->getButton())->click();
+        }
+    }
+    QCOMPARE(qualities, (QStringList{QStringLiteral("320k"), QStringLiteral("128k")}));
+    QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("audioTrackWd"))->isHidden());
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QCOMPARE(hidden.count(), 1);
+    // A conversion goes the batch way, not the direct download.
+    QCOMPARE(ball.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+}
+
+void TestWebParseWd::videoWithSeparateSoundDownloads()
+{
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    QJsonArray audios{audio(QStringLiteral("m4a"), QStringLiteral("129k"), QStringLiteral("Spanish")),
+        audio(QStringLiteral("m4a"), QStringLiteral("129k"), QStringLiteral("English (original)"))};
+    open(kPage);
+    answerWith(answer(audios, {video(QStringLiteral("1080p60"), false)}));
+    for (SearchListItemQualityWd *option : m_panel->options()) {
+        if (option->m_optionType == SearchListItemQualityWd::OptionVideo) {
+            qobject_cast<QAbstractButton *>(option->getButton())->click();
+        }
+    }
+    combo("audioTrackCom")->setCurrentText(QStringLiteral("Spanish"));
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QTRY_COMPARE(inserted.count(), 1);
+    const LibraryItemPtr item = inserted.at(0).at(0).value<LibraryItemPtr>();
+    // The video and the chosen track's sound, at the video's real quality (1080, not 0 from "1080p6").
+    QVERIFY2(item->downloadUrl.contains(QStringLiteral("1080p60.mp4")), qPrintable(item->downloadUrl));
+    QVERIFY2(item->downloadUrl.contains(QStringLiteral("Spanish-129k.m4a")), qPrintable(item->downloadUrl));
+    QCOMPARE(item->quality, 1080);
+    QCOMPARE(item->sourceUrl, kPage);
+    QCOMPARE(Config::Instance()->getSearchAudioTrackLanguage(), QStringLiteral("Spanish"));
+}
+
+void TestWebParseWd::changeFolderAndLanguage()
+{
+    open(kPage);
+    QTemporaryDir chosen;
+    SearchListItemWd::setFolderChooser(
+        [&chosen](QWidget *, const QString &, const QString &) { return chosen.path(); });
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemChangeBtn"))->click();
+    const QString folder = chosen.path() + QStringLiteral("/");
+    QCOMPARE(StoragePath::Instance()->path(false), folder);
+    QCOMPARE(m_panel->folderText(), folder);
+    // It is the save location now, so the panel keeps no folder of its own.
+    QVERIFY(!m_panel->explicitFolderChosen());
+    QVERIFY(m_panel->explicitFolder().isEmpty());
+
+    answerWith(QStringLiteral("oops"));
+    QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_panel, &change);
+    QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("failedTitle"))->text(), QStringLiteral("Parsing failed"));
+}
+
+QTEST_MAIN(TestWebParseWd)
+#include "TestWebParseWd.moc"
