@@ -679,6 +679,9 @@ void WebParseWd::buildAudioOptions(const QJsonArray &audios)
     scroll->setMinimumWidth(250);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel scrolls a long list; a bar would squeeze the options.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto *column = new QWidget;
     column->setMinimumWidth(230);
     auto *layout = new QVBoxLayout(column);
@@ -739,7 +742,7 @@ void WebParseWd::buildAudioOptions(const QJsonArray &audios)
     if (m_audioTrackNames.isEmpty()) {
         m_audioTrackCom->clear();
     }
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addStretch(1);
     scroll->setWidget(column);
     m_qualityWd->layout()->addWidget(scroll);
 }

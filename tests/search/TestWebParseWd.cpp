@@ -304,6 +304,8 @@ void TestWebParseWd::answerFillsPageAndOptions()
     QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("subtitleRow"))->isHidden());
     QVERIFY(m_panel->findChild<QWidget *>(QStringLiteral("audioTrackWd"))->isHidden());
     m_panel->show();
+    // Widgets added to a shown panel show once the event loop had its turn.
+    QTRY_VERIFY(m_panel->options().constFirst()->isVisible());
     QVERIFY(!TestSupport::saveScreenshot(m_panel, QStringLiteral("web_parse_panel_options")).isEmpty());
 
     // A second page replaces the options instead of adding to them.
