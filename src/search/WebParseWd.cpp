@@ -517,10 +517,12 @@ bool WebParseWd::fillData(QJsonObject answerData)
     m_duration = info.value(QLatin1String("duration")).toString();
     m_searchItemDuration->setText(m_duration);
     m_searchItemDuration->setVisible(!m_duration.isEmpty());
-    QString line = info.value(QLatin1String("view_count")).toString() + tr(" views");
+    // A page that names no view count shows no bare " views".
+    const QString views = info.value(QLatin1String("view_count")).toString();
+    QString line = views.isEmpty() ? QString() : views + tr(" views");
     const QString published = info.value(QLatin1String("publishedAt")).toString();
     if (!published.isEmpty()) {
-        line += tr(" - ") + published;
+        line += line.isEmpty() ? published : tr(" - ") + published;
     }
     m_searchViewsLabel->setText(line);
 

@@ -1,0 +1,162 @@
+// The site browser's parse panel over the real engines: Qt WebEngine shows a loopback video page, the page's
+// fast-download button opens the parse panel, the media engine parses the page (its video tag), the panel offers
+// the options, and the chosen one is downloaded by the hub, archived into the video folder and recorded.
+
+#include "app/AppObjects.h"
+#include "config/EditionSettings.h"
+#include "config/InitSkin.h"
+#include "config/StoragePath.h"
+#include "data/Config.h"
+#include "data/LibraryItem.h"
+#include "dialogs/DiskFullDialog.h"
+#include "engine/Brelvox.h"
+#include "engine/DataManage.h"
+#include "qcef/QCefConfig.h"
+#include "qcef/QCefContext.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/WebParseWd.h"
+#include "support/MediaFixtureSite.h"
+#include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
+#include "support/TestEnvironment.h"
+#include "web/CefBridge.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using TestSupport::MediaFixtureSite;
+
+namespace
+{
+// Under a loaded machine the page, the parse, the transfer and the archive step take their time.
+constexpr int kTimeoutMs = 120000;
+} // namespace
+
+class TestWebParsePanelEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void videoPageToLibrary();
+
+private:
+    // The loopback site under another host name, so that it is not the application's own origin.
+    QString siteUrl(const QString &path) const
+    {
+        QUrl url(m_site.url(path));
+        url.setHost(QStringLiteral("localhost"));
+        return url.toString();
+    }
+
+    MediaFixtureSite m_site;
+    QTemporaryDir m_saveRoot;
+    std::unique_ptr<AppObjects> m_objects;
+    QCefContext *m_context = nullptr;
+};
+
+void TestWebParsePanelEngine::initTestCase()
+{
+    QString error;
+    if (!m_site.start(&error)) {
+        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
+    }
+    qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
+    QVERIFY(InitSkin());
+    QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    DiskFullDialog::setFreeSpaceTest([](const QString &) { return true; });
+    StoragePath::Instance()->useLocationAndGetId(m_saveRoot.path() + QStringLiteral("/"));
+
+    QCefConfig config;
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setCachePath(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
+    m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
+    CefBridge::initCefBridge(nullptr);
+    MultiCefBrowser::setParsePanelMaker([](MultiCefBrowser *page) { WebParseWd::attachTo(page); });
+}
+
+void TestWebParsePanelEngine::cleanupTestCase()
+{
+    MultiCefBrowser::setParsePanelMaker({});
+    DataManage::DeleteInstance();
+    Brelvox::Instance()->TerminationAll();
+    delete CefBridge::Instance();
+    delete m_context;
+    DiskFullDialog::setFreeSpaceTest({});
+}
+
+void TestWebParsePanelEngine::videoPageToLibrary()
+{
+    auto browser = std::make_unique<CefBrowserWidget>();
+    browser->resize(1100, 720);
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
+    MultiCefBrowser *page = browser->currentWebWd();
+    QVERIFY(page);
+    auto *panel = page->parseFloatWd()->findChild<WebParseWd *>();
+    QVERIFY(panel);
+
+    // The video page, shown by the real browser engine.
+    const QString url = siteUrl(QStringLiteral("/page/tags.html"));
+    page->loadUrl(url, false);
+    QTRY_VERIFY_WITH_TIMEOUT(page->view()->isLoadFinished() && page->pageUrl() == url, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->parseButton()->isVisible(), kTimeoutMs);
+
+    // The fast-download button opens the panel on this page; the engine parses it.
+    page->parseButton()->click();
+    QVERIFY(page->isParsePanelOpen());
+    QCOMPARE(panel->url(), url);
+    QVERIFY(panel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->state() != WebParseWd::State::Loading, kTimeoutMs);
+    QCOMPARE(panel->state(), WebParseWd::State::Details);
+    SearchListItemQualityWd *videoOption = nullptr;
+    for (SearchListItemQualityWd *option : panel->options()) {
+        if (option->m_optionType == SearchListItemQualityWd::OptionVideo) {
+            videoOption = option;
+        }
+    }
+    QVERIFY(videoOption);
+    qobject_cast<QAbstractButton *>(videoOption->getButton())->click();
+    QTRY_VERIFY(videoOption->isVisible());
+    QVERIFY(!TestSupport::saveScreenshot(browser.get(), QStringLiteral("web_parse_panel_over_page")).isEmpty());
+
+    // Download: the panel closes, the hub downloads the chosen video and files it.
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QVERIFY(!page->isParsePanelOpen());
+    QVERIFY(!panel->parentWidget()->isVisible());
+    QVERIFY(archived.wait(kTimeoutMs));
+    const LibraryItemPtr item = archived.at(0).at(0).value<LibraryItemPtr>();
+    QVERIFY(item->isVideo());
+    QCOMPARE(item->sourceUrl, url);
+    QVERIFY2(item->path.startsWith(m_saveRoot.path()), qPrintable(item->path));
+    QVERIFY(QFileInfo(item->path).size() > 0);
+    QVERIFY(MediaFixtureSite::probeDuration(item->path) > 1.0);
+}
+
+QTEST_MAIN(TestWebParsePanelEngine)
+#include "TestWebParsePanelEngine.moc"
