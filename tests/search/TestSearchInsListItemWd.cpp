@@ -5,6 +5,7 @@
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
+#include "config/SouceInfo.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -13,11 +14,14 @@
 #include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "engine/Search.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
+#include "search/SearchCache.h"
 #include "search/SearchInsListItemWd.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
+#include "search/SearchPage.h"
 #include "support/HttpTestServer.h"
 #include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
@@ -112,6 +116,7 @@ private slots:
     void photoSavedIntoPictureFolderAndLibrary();
     void failedPictureLeavesNothing();
     void photoPreviewOpensThePicture();
+    void photoListAnswerBuildsPhotoRows();
     void screenshots();
 
 private:
@@ -130,6 +135,7 @@ void TestSearchInsListItemWd::initTestCase()
     qputenv("BRELVOX_EXTRACTOR", "");
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
+    SouceInfo::instance()->parse();
     QVERIFY(m_server.start());
     m_server.route(QStringLiteral("/pictures/sunset.png"), HttpResponse::text(pngBytes(64, 48, Qt::red), "image/png"));
     m_server.route(QStringLiteral("/thumb/post.png"), HttpResponse::text(pngBytes(90, 180, Qt::blue), "image/png"));
@@ -681,6 +687,72 @@ void TestSearchInsListItemWd::photoPreviewOpensThePicture()
     QCOMPARE(opened.opened.size(), 1);
     QCOMPARE(opened.opened.at(0).toLocalFile(), row->snapshotPath());
     QVERIFY(!row->isDetailShowPlayer());
+}
+
+void TestSearchInsListItemWd::photoListAnswerBuildsPhotoRows()
+{
+    SearchPage page;
+    page.setSearchPageInfo(Search::SiteYouTube, m_param);
+    page.createSearchCacheList(Search::SiteYouTube);
+    page.createKeywordSearchTabs(Search::SiteYouTube);
+    emit Search::Instance()->sChangeSearchType(Search::SiteYouTube, QStringLiteral("Videos"));
+    page.resize(800, 700);
+    page.show();
+    const int requestId = 4242;
+    emit Search::Instance()->sToSource(Search::SiteYouTube, true, true, false, QStringLiteral("Videos"), requestId);
+
+    const QJsonObject photo{{QStringLiteral("url"), QStringLiteral("https://www.instagram.com/p/one/")},
+        {QStringLiteral("title"), QStringLiteral("A photo\nover two lines")},
+        {QStringLiteral("publishedAt"), QStringLiteral("2024-05-01")},
+        {QStringLiteral("bit"), 4},
+        {QStringLiteral("isParsed"), true},
+        {QStringLiteral("ext"), QStringLiteral("jpg")},
+        {QStringLiteral("download_info"),
+            QJsonObject{{QStringLiteral("images"),
+                QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("https://cdn.example/one.jpg")},
+                    {QStringLiteral("ext"), QStringLiteral("jpg")},
+                    {QStringLiteral("formatNote"), QStringLiteral("1080p")}}}}}}};
+    const QJsonObject clip{{QStringLiteral("url"), QStringLiteral("https://www.instagram.com/p/two/")},
+        {QStringLiteral("title"), QStringLiteral("A clip")},
+        {QStringLiteral("publishedAt"), QStringLiteral("2024-05-02")},
+        {QStringLiteral("bit"), 2},
+        {QStringLiteral("isParsed"), true},
+        {QStringLiteral("ext"), QStringLiteral("mp4")},
+        {QStringLiteral("download_info"),
+            QJsonObject{{QStringLiteral("videos"),
+                QJsonArray{entry(QStringLiteral("720p"), false, QStringLiteral("https://cdn.example/two.mp4")),
+                    entry(QStringLiteral("480p"), false, QStringLiteral("https://cdn.example/two-s.mp4"))}}}}};
+    const QJsonObject answer{
+        {QStringLiteral("code"),
+            QJsonObject{{QStringLiteral("error"), QStringLiteral("0000")}, {QStringLiteral("cate_id"), 2}}},
+        {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), QJsonArray{photo, clip}}}}};
+    emit Search::Instance()->sSearchResult(true,
+        0,
+        Search::SiteYouTube,
+        200,
+        QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)),
+        QStringLiteral("Videos"),
+        QStringLiteral("https://www.youtube.com/results?search_query=photos"),
+        requestId);
+
+    QListWidget *list = page.currentList();
+    QVERIFY(list);
+    QCOMPARE(list->count(), 2);
+    auto *first = qobject_cast<SearchInsListItemWd *>(list->itemWidget(list->item(0)));
+    auto *second = qobject_cast<SearchInsListItemWd *>(list->itemWidget(list->item(1)));
+    QVERIFY(first && second);
+    QCOMPARE(first->type(), SearchInsListItemWd::kRowType);
+    QCOMPARE(first->titleText(), QStringLiteral("A photoover two lines"));
+    QCOMPARE(first->viewText(), QStringLiteral("2024-05-01"));
+    QCOMPARE(first->rowText(), QStringLiteral("01"));
+    QCOMPARE(first->bit(), 4);
+    QVERIFY(first->findChild<QWidget *>(QStringLiteral("imageDownloadBtn"))->isVisibleTo(first));
+    QVERIFY(!first->findChild<QWidget *>(QStringLiteral("searchItemDownloadBtn"))->isVisibleTo(first));
+    QCOMPARE(second->options().size(), 2);
+    QVERIFY(second->findChild<QWidget *>(QStringLiteral("searchItemQuickDownloadBtn"))->isVisibleTo(second));
+    QVERIFY(!second->findChild<QWidget *>(QStringLiteral("imageDownloadBtn"))->isVisibleTo(second));
+    // The tick is the record's: what the batch download counts.
+    QVERIFY(page.currentCache()->getItemData(second->uuid()) == second->itemData());
 }
 
 void TestSearchInsListItemWd::screenshots()
