@@ -105,6 +105,7 @@ public:
     void resizeItem() override;
     void itemClicked() override;
     void refreshBatchState() override;
+    void showChecked(bool checked) override { onRecordChecked(checked); }
     void onLanguageChangedNotify() override;
 
     // ---- Read by the search page and by tests.

@@ -144,13 +144,7 @@ QListWidgetItem *SearchPage::createInstagramItem(QJsonObject result, bool atEnd)
     row->setPlayer(result.value(QLatin1String("player")).toString());
     row->setFormat(result.value(QLatin1String("format")).toString());
     row->setBit(result.value(QLatin1String("bit")).toInt());
-    row->setBatchState(!m_batchTitleWd->isHidden());
-    // As on ordinary rows, the tick shows what the batch download takes: the record's own once the user touched it.
-    if (record) {
-        row->setChecked(record->checkUntouched ? m_batchTitleAllBtn->isChecked() : record->checked);
-    } else {
-        row->onChecked(m_batchTitleAllBtn->isChecked());
-    }
+    showBatchTick(row, record);
     row->setWebview(m_itemParam);
     row->setRow(result.value(QLatin1String("row")).toInt());
     m_currListWidget->setItemWidget(item, row);

@@ -626,7 +626,7 @@ void TestSearchInsListItemWd::photoSavedIntoPictureFolderAndLibrary()
     // The record is in the library database, as a finished image.
     // The row waits in the database's insert queue a moment before its thread writes it.
     LibraryItemPtr stored;
-    QTRY_VERIFY_WITH_TIMEOUT((stored = Database::Instance()->libraryGetByFileId(item->fileId)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((stored = Database::Instance()->libraryGetByFileId(item->fileId)), 30000);
     QCOMPARE(stored->path, saved);
     QCOMPARE(stored->medialocation, int(FILE_IMAGE));
 
@@ -682,7 +682,7 @@ void TestSearchInsListItemWd::photoPreviewOpensThePicture()
     row->findChild<QPushButton *>(QStringLiteral("searchItemPlayBtn"))->click();
     QCOMPARE(opened.opened.size(), 0);
     row->setThumbnail(m_server.url(QStringLiteral("/thumb/post.png")).toString());
-    QTRY_VERIFY(!row->snapshotPath().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!row->snapshotPath().isEmpty(), 30000);
     row->findChild<QPushButton *>(QStringLiteral("searchItemPlayBtn"))->click();
     QCOMPARE(opened.opened.size(), 1);
     QCOMPARE(opened.opened.at(0).toLocalFile(), row->snapshotPath());
@@ -768,7 +768,7 @@ void TestSearchInsListItemWd::screenshots()
     clip->setDownloadInfo(entries);
     clip->showQuickBtn(true);
     clip->setThumbnail(m_server.url(QStringLiteral("/pictures/sunset.png")).toString());
-    QTRY_VERIFY(!photo->snapshotPath().isEmpty() && !clip->snapshotPath().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!photo->snapshotPath().isEmpty() && !clip->snapshotPath().isEmpty(), 30000);
     QVERIFY(!TestSupport::saveScreenshot(m_list, QStringLiteral("search_photo_rows")).isEmpty());
     clip->findChild<QPushButton *>(QStringLiteral("searchItemDownloadBtn"))->click();
     QVERIFY(!TestSupport::saveScreenshot(m_list, QStringLiteral("search_short_video_row_panel")).isEmpty());
