@@ -555,12 +555,24 @@ void TestSearchInsListItemWd::panelDownloadAndFolderChoice()
 
     // The panel's Download hands the checked entry to the hub, which makes its item; a second press at once is
     // the same press.
+    // (The quick download of an earlier test may still announce its item from the batch thread: only items with
+    // this entry's link count.)
     QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    const auto panelItems = [&inserted] {
+        QList<LibraryItemPtr> items;
+        for (const QList<QVariant> &arguments : qAsConst(inserted)) {
+            const LibraryItemPtr announced = arguments.at(0).value<LibraryItemPtr>();
+            if (announced->downloadUrl.contains(QLatin1String("/clip.mp4"))) {
+                items << announced;
+            }
+        }
+        return items;
+    };
     auto *download = row->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"));
     download->click();
     download->click();
-    QTRY_COMPARE(inserted.count(), 1);
-    const LibraryItemPtr item = inserted.at(0).at(0).value<LibraryItemPtr>();
+    QTRY_COMPARE(panelItems().size(), 1);
+    const LibraryItemPtr item = panelItems().constFirst();
     QCOMPARE(item->title, QStringLiteral("A short clip of the harbour"));
     QCOMPARE(item->sourceUrl, QStringLiteral("https://www.instagram.com/p/post1/"));
 
@@ -572,7 +584,7 @@ void TestSearchInsListItemWd::panelDownloadAndFolderChoice()
     DialogRunner::setNextAnswer([&notice](QDialog *shown) { notice = noticeTexts(shown); });
     bare->onSearchItemQualityDownloadBtnClicked();
     QVERIFY(notice.contains(QStringLiteral("Failed to add.")));
-    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(panelItems().size(), 1);
     StoragePath::Instance()->useLocationAndGetId(m_saveRoot.path() + QStringLiteral("/"));
 }
 

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace
 {
 // A page that refuses at once; the tests answer in the engine's place under an id of their own.
@@ -430,8 +432,12 @@ void TestWebParseWd::videoWithSeparateSoundDownloads()
     }
     combo("audioTrackCom")->setCurrentText(QStringLiteral("Spanish"));
     m_panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
-    QTRY_COMPARE(inserted.count(), 1);
-    const LibraryItemPtr item = inserted.at(0).at(0).value<LibraryItemPtr>();
+    // The conversion of an earlier test may still announce its item from the batch thread: only this one counts.
+    LibraryItemPtr item;
+    QTRY_VERIFY(std::any_of(inserted.cbegin(), inserted.cend(), [&item](const QList<QVariant> &arguments) {
+        item = arguments.at(0).value<LibraryItemPtr>();
+        return item->downloadUrl.contains(QLatin1String("1080p60.mp4"));
+    }));
     // The video and the chosen track's sound, at the video's real quality (1080, not 0 from "1080p6").
     QVERIFY2(item->downloadUrl.contains(QStringLiteral("1080p60.mp4")), qPrintable(item->downloadUrl));
     QVERIFY2(item->downloadUrl.contains(QStringLiteral("Spanish-129k.m4a")), qPrintable(item->downloadUrl));
