@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "account/User.h"
 #include "app/AppLog.h"
 #include "app/AppObjects.h"
 #include "app/GlobalApplication.h"
@@ -16,6 +15,7 @@
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/SecretStore.h"
 #include "dialogs/ReportAnIssue.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
@@ -316,6 +316,8 @@ int korvane_main(int &argc, char **argv)
 
     auto app = std::make_unique<GlobalApplication>(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    // The process-wide objects, stage by stage (app/AppObjects): the edition's tables first.
+    std::unique_ptr<AppObjects> objects = AppObjects::makeEditionStage();
 
     if (!loadEdition()) {
         QMessageBox box(QMessageBox::Critical,
@@ -324,6 +326,7 @@ int korvane_main(int &argc, char **argv)
             QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
+        objects.reset();
         app.reset();
         return -1;
     }
@@ -338,6 +341,7 @@ int korvane_main(int &argc, char **argv)
             showAlreadyRunningBox();
         }
         instance.reset();
+        objects.reset();
         app.reset();
         return role == SingleInstance::Role::HandedOver ? 0 : 1;
     }
@@ -352,6 +356,7 @@ int korvane_main(int &argc, char **argv)
     if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {
         showDatabaseUnusableBox(databaseCheck.reason);
         instance.reset();
+        objects.reset();
         app.reset();
         return 1;
     }
@@ -359,7 +364,7 @@ int korvane_main(int &argc, char **argv)
     // The settings, the database and the restored save location are made here, on the GUI thread, before any worker
     // thread starts: the remote configuration fetch and the location lookup below reach them from other threads.
     StoragePath::defaultStoragePath();
-    auto objects = std::make_unique<AppObjects>();
+    objects->openData(SecretStore::createForSystemKeychain());
 
     // The edition's table serves at once; a remote one replaces it when (and if) it arrives.
     AppUrl::Instance()->getConfigInBackground(app.get(),
@@ -377,15 +382,15 @@ int korvane_main(int &argc, char **argv)
     font->setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(*font);
 
+    // The engine, the browser bridge and the services need the browser context.
+    objects->startEngine();
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
         + StoragePath::applicationResourcesPath() + QStringLiteral("python3.zip"));
-    CefBridge::initCefBridge(nullptr);
 
     const QString language = StoragePath::lan(QString());
     LinkTranslatorManage::Instance()->changeLanguage(language);
     CefBridge::Instance()->changeLanguage(language);
 
-    connectUserSession(User::Instance());
     ReportAnIssue::getCityInfos();
     setUpAnalytics();
     StartupProxyHandOff::start();
@@ -427,6 +432,7 @@ int korvane_main(int &argc, char **argv)
     // the database layer still exists, not among the process's exit handlers.
     QThreadPool::globalInstance()->waitForDone(5000);
     window.reset();
+    objects->stopEngine();
     font.reset();
     browserContext.reset();
     browserConfig.reset();

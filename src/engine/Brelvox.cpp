@@ -2,6 +2,7 @@
 
 #include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "engine/BrelvoxEntryPoints.h"
 #include "engine/BrelvoxLibrary.h"
 #include "engine/EngineLog.h"
@@ -24,8 +25,7 @@
 
 namespace
 {
-// Shared by Instance() and the callback entry points.
-std::once_flag g_createOnce;
+ProcessObject<Brelvox> g_instance("Brelvox");
 
 const QString kShortLinkHost = QStringLiteral("youtu.be/");
 const QString kWatchPage = QStringLiteral("www.youtube.com/watch?v=");
@@ -55,24 +55,30 @@ bool isVideoIdChar(QChar c)
 }
 } // namespace
 
-Brelvox *Brelvox::SbrelvoxIns = nullptr;
-
 Brelvox *Brelvox::Instance()
 {
-    std::call_once(g_createOnce, [] { SbrelvoxIns = new Brelvox; });
-    return SbrelvoxIns;
+    return g_instance.get();
+}
+
+void Brelvox::createInstance()
+{
+    auto *engine = new Brelvox;
+    g_instance.set(engine);
+    engine->loadLibrary();
+}
+
+void Brelvox::destroyInstance()
+{
+    if (Brelvox *engine = g_instance.peek()) {
+        engine->TerminationAll();
+    }
+    delete g_instance.take();
 }
 
 Brelvox::Brelvox()
     : QObject(nullptr)
     , m_library(&BrelvoxLibrary::engine())
 {
-    // Made by main on the GUI thread; should a callback thread be first, the wrapper still belongs to the GUI
-    // thread, where PerformRemoteUrl and the re-run after a login run.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        moveToThread(app->thread());
-    }
-    loadLibrary();
     CefCookiesManage *cookies = CefCookiesManage::Instance();
     connect(cookies, &CefCookiesManage::toBrelvoxOpearate, this, &Brelvox::onToBrelvoxOpearate);
     connect(this, &Brelvox::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
@@ -95,7 +101,7 @@ void Brelvox::loadLibrary()
     engine.setConvertSubtitleToLyricsCallback(brelvoxOnConvertSubtitleToLyrics);
     engine.setConvertVideoToMp3Callback(brelvoxOnConvertVideoToMp3);
     // Last: the engine answers this registration at once with its site-login table, which reaches the receivers
-    // connected in the constructor because its entry point waits for the wrapper's creation to finish.
+    // connected in the constructor because createInstance made the wrapper reachable before registering.
     engine.setSitesLoginUrlInfoCallback(brelvoxOnSitesLoginUrlInfo);
 }
 

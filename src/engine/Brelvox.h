@@ -77,8 +77,12 @@ public:
     // The marker after which a download URL carries the quality it was chosen for.
     static constexpr const char *kQualityMarker = "&xmlink_quality=";
 
-    // Never null; safe against concurrent first calls (the engine's callback entry points share the once-flag).
+    // Made by app/AppObjects at start-up on the GUI thread; Instance() never makes it. createInstance registers the
+    // engine's callbacks once the wrapper is reachable (the engine answers one registration at once, on its own
+    // thread); destroyInstance stops the engine first, so no callback comes after the wrapper is gone.
     static Brelvox *Instance();
+    static void createInstance();
+    static void destroyInstance();
 
     // Downloads. The call id comes back in sDownloadBegin, sDownloading, sDownloadDone and sDownloadOperateState.
     // `quality` -2 reuses the call id of an earlier request for the same URL. A save path whose local 8-bit form
@@ -223,8 +227,6 @@ private:
     // The cookie text of the URL's site, empty when the site holds no login.
     static QString cookiesFor(const QString &url);
     void onRemoteReplyFinished(QNetworkReply *reply);
-
-    static Brelvox *SbrelvoxIns;
 
     QNetworkAccessManager *m_remoteManager = nullptr;
     std::mutex m_reuseLock;

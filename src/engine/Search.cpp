@@ -2,6 +2,7 @@
 
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
+#include "common/ProcessObject.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
@@ -20,13 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <mutex>
-
 namespace
 {
-std::once_flag g_createOnce;
-Search *g_search = nullptr;
-
 const QString kSearchMark = QStringLiteral("&VellumcrestSearch=1");
 const QString kInstagramDomain = QStringLiteral("instagram.com");
 const QString kTiktokDomain = QStringLiteral("tiktok.com");
@@ -53,10 +49,24 @@ bool isLoginCode(const QString &code)
 }
 } // namespace
 
+namespace
+{
+ProcessObject<Search> g_instance("Search");
+} // namespace
+
 Search *Search::Instance()
 {
-    std::call_once(g_createOnce, [] { g_search = new Search; });
-    return g_search;
+    return g_instance.get();
+}
+
+void Search::createInstance()
+{
+    g_instance.set(new Search);
+}
+
+void Search::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 Search::Search()

@@ -99,7 +99,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     g_midWindow = this;
     setObjectName(QStringLiteral("MainMidWidget"));
     resize(693, 487);
-    m_dataManage = DataManage::Instance(this);
+    m_dataManage = DataManage::Instance();
     m_dataManage->setMainWin(window());
     CefCookiesManage::Instance()->initAllCookies();
 
@@ -135,10 +135,6 @@ MainMidWidget::~MainMidWidget()
 {
     if (g_midWindow == this) {
         g_midWindow = nullptr;
-    }
-    // The download manager is our child; going through DeleteInstance also forgets the process-wide pointer.
-    if (m_dataManage && m_dataManage->parent() == this) {
-        DataManage::DeleteInstance();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/GlobalApplication.h"
 #include "config/LinkTranslatorManage.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ class TestGlobalApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init();
     void hotKeysCycleTheLanguages();
     void otherKeysReachTheWidget();
@@ -89,6 +92,9 @@ private slots:
 
 private:
     KeyRecorder m_widget;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestGlobalApplication::init()

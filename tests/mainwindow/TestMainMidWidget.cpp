@@ -26,6 +26,7 @@
 #include "support/FakeCefViewBackend.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -148,13 +149,12 @@ void TestMainMidWidget::initTestCase()
 {
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 700);
     // The window's own middle area, laid out under the title bar.
@@ -175,7 +175,7 @@ void TestMainMidWidget::cleanupTestCase()
     delete m_mainWindow;
     QVERIFY(!g_midWindow);
     Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

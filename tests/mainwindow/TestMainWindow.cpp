@@ -21,6 +21,7 @@
 #include "search/SearchMusicHistoryList.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -136,8 +137,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_window = new MainWindow;
     QCoreApplication::instance()->installEventFilter(m_window);
@@ -148,7 +148,6 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::cleanupTestCase()
 {
     delete m_window;
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

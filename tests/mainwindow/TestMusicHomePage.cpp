@@ -130,7 +130,7 @@ void TestMusicHomePage::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     for (const char *scheme : {"http", "https", "javascript", "file", "mailto"}) {
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
     }

@@ -162,7 +162,6 @@ void TestPasteToLibrary::cleanupTestCase()
     DialogRunner::clearAnswers();
     m_window.reset();
     // The middle area took the download manager with it.
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
@@ -294,7 +293,6 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     const QString songPath = song->path;
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DataManage::DeleteInstance();
     m_objects.reset();
 
     // A second start over the same files: the middle area loads the records shortly after it is made.

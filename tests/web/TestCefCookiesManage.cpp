@@ -5,6 +5,7 @@
 #include "qcef/QCefContext.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/LogCapture.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
@@ -70,10 +71,14 @@ private:
     void resetEntries();
 
     QCefContext *m_context = nullptr;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefCookiesManage::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
     BrelvoxCallLog::instance().install();
@@ -101,6 +106,7 @@ void TestCefCookiesManage::init()
 void TestCefCookiesManage::cleanupTestCase()
 {
     delete m_context;
+    m_objects.reset();
 }
 
 void TestCefCookiesManage::resetEntries()
