@@ -2,7 +2,7 @@
 
 #include "account/User.h"
 #include "app/AppLog.h"
-#include "app/Startup.h"
+#include "app/ProxyHandOff.h"
 #include "config/AppColor.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
@@ -66,6 +66,23 @@ void connectUserSession(User *user)
 
 namespace
 {
+// The engine reaches the browser's site logins only through these: its cookie hook, the re-run after a login, and
+// the site-login table it announces once its callbacks are registered.
+void connectEngineToBrowser(Brelvox *engine, CefCookiesManage *cookies)
+{
+    Brelvox::setSiteCookiesHook(
+        [](const QString &url, QString &text) { return CefCookiesManage::Instance()->checkCookies(url, text); });
+    QObject::connect(cookies,
+        &CefCookiesManage::toBrelvoxOpearate,
+        engine,
+        [engine](const QString &webUrl,
+            const QString &text,
+            CefCookiesManage::BrelvoxOperate op,
+            const QString &param,
+            int oldCallbackId) { engine->onToBrelvoxOpearate(webUrl, text, int(op), param, oldCallbackId); });
+    QObject::connect(engine, &Brelvox::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
+}
+
 void requireGuiThread()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -189,6 +206,9 @@ void AppObjects::startEngine()
     made("CefCookiesManage", Stage::Engine, &CefCookiesManage::destroyInstance);
     Brelvox::createInstance();
     made("Brelvox", Stage::Engine, &Brelvox::destroyInstance);
+    connectEngineToBrowser(Brelvox::Instance(), CefCookiesManage::Instance());
+    made(nullptr, Stage::Engine, [] { Brelvox::setSiteCookiesHook({}); });
+    Brelvox::Instance()->registerCallbacks();
     HightSpeedManage::createInstance();
     made("HightSpeedManage", Stage::Engine, &HightSpeedManage::destroyInstance);
     SubtitleDownloader::createInstance();

@@ -26,6 +26,8 @@
 namespace
 {
 ProcessObject<Brelvox> g_instance("Brelvox");
+std::mutex g_siteCookiesLock;
+Brelvox::SiteCookiesHook g_siteCookies;
 
 const QString kShortLinkHost = QStringLiteral("youtu.be/");
 const QString kWatchPage = QStringLiteral("www.youtube.com/watch?v=");
@@ -62,9 +64,7 @@ Brelvox *Brelvox::Instance()
 
 void Brelvox::createInstance()
 {
-    auto *engine = new Brelvox;
-    g_instance.set(engine);
-    engine->loadLibrary();
+    g_instance.set(new Brelvox);
 }
 
 void Brelvox::destroyInstance()
@@ -79,12 +79,9 @@ Brelvox::Brelvox()
     : QObject(nullptr)
     , m_library(&BrelvoxLibrary::engine())
 {
-    CefCookiesManage *cookies = CefCookiesManage::Instance();
-    connect(cookies, &CefCookiesManage::toBrelvoxOpearate, this, &Brelvox::onToBrelvoxOpearate);
-    connect(this, &Brelvox::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
 }
 
-void Brelvox::loadLibrary()
+void Brelvox::registerCallbacks()
 {
     const BrelvoxLibrary &engine = library();
     engine.setDownloadingCallback(brelvoxOnDownloading);
@@ -101,7 +98,7 @@ void Brelvox::loadLibrary()
     engine.setConvertSubtitleToLyricsCallback(brelvoxOnConvertSubtitleToLyrics);
     engine.setConvertVideoToMp3Callback(brelvoxOnConvertVideoToMp3);
     // Last: the engine answers this registration at once with its site-login table, which reaches the receivers
-    // connected in the constructor because createInstance made the wrapper reachable before registering.
+    // connected before this call.
     engine.setSitesLoginUrlInfoCallback(brelvoxOnSitesLoginUrlInfo);
 }
 
@@ -224,10 +221,26 @@ QString Brelvox::rewriteShortLink(const QString &url)
     }
 }
 
+void Brelvox::setSiteCookiesHook(SiteCookiesHook hook)
+{
+    std::lock_guard<std::mutex> locker(g_siteCookiesLock);
+    g_siteCookies = std::move(hook);
+}
+
+bool Brelvox::siteCookies(const QString &url, QString &cookies)
+{
+    SiteCookiesHook hook;
+    {
+        std::lock_guard<std::mutex> locker(g_siteCookiesLock);
+        hook = g_siteCookies;
+    }
+    return hook && hook(url, cookies);
+}
+
 QString Brelvox::cookiesFor(const QString &url)
 {
     QString cookies;
-    if (!CefCookiesManage::Instance()->checkCookies(url, cookies)) {
+    if (!siteCookies(url, cookies)) {
         cookies.clear();
     }
     return cookies;
@@ -540,11 +553,8 @@ void Brelvox::onRemoteReplyFinished(QNetworkReply *reply)
 
 // ---- Re-run after a site login ---------------------------------------------------------------------------------
 
-void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
-    const QString &cookies,
-    CefCookiesManage::BrelvoxOperate op,
-    const QString &param,
-    int oldCallbackId)
+void Brelvox::onToBrelvoxOpearate(
+    const QString &webUrl, const QString &cookies, int op, const QString &param, int oldCallbackId)
 {
     const QStringList parts = param.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     // The login that triggered the re-run may belong to another site than the page run again (a shared login
@@ -557,7 +567,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
     const QByteArray cookieText = siteCookies.toUtf8();
 
     switch (op) {
-    case CefCookiesManage::OperateSearch: {
+    case RerunSearch: {
         if (parts.size() != 3) {
             return;
         }
@@ -569,8 +579,8 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         }
         return;
     }
-    case CefCookiesManage::OperateParseRow:
-    case CefCookiesManage::OperateParsePanel: {
+    case RerunParseRow:
+    case RerunParsePanel: {
         if (parts.size() != 2) {
             return;
         }
@@ -583,7 +593,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         emit sResetParseCallbackIdChange(callId, oldCallbackId);
         return;
     }
-    case CefCookiesManage::OperateParseUrl:
+    case RerunParseUrl:
         if (parts.size() != 7) {
             return;
         }
@@ -597,7 +607,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
             decimal(parts.at(5)) != 0,
             parts.at(6).toUtf8().constData());
         return;
-    case CefCookiesManage::OperateReparseItem:
+    case RerunReparseItem:
         emit sReparseDownloadItem(decimal(param));
         emit sReparseAllItems();
         return;

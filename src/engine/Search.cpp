@@ -9,7 +9,6 @@
 #include "config/StoragePath.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
-#include "web/CefCookiesManage.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -344,7 +343,7 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
         if (isLoginCode(code.value(QLatin1String("error")).toString())) {
             QString cookies;
             const QString loginPage = code.value(QLatin1String("redirect_url")).toString();
-            if (!CefCookiesManage::Instance()->checkCookies(loginPage, cookies)) {
+            if (!Brelvox::siteCookies(loginPage, cookies)) {
                 // The user logs in first; the re-run afterwards answers under this same request, so the record stays.
                 emit sSearchResult(record->isKeyword,
                     datetime,

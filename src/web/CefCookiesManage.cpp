@@ -22,6 +22,12 @@
 
 namespace
 {
+static_assert(int(CefCookiesManage::OperateSearch) == Brelvox::RerunSearch
+        && int(CefCookiesManage::OperateParseRow) == Brelvox::RerunParseRow
+        && int(CefCookiesManage::OperateParseUrl) == Brelvox::RerunParseUrl
+        && int(CefCookiesManage::OperateParsePanel) == Brelvox::RerunParsePanel
+        && int(CefCookiesManage::OperateReparseItem) == Brelvox::RerunReparseItem,
+    "the engine re-runs the operations the browser names");
 ProcessObject<CefCookiesManage> g_instance("CefCookiesManage");
 
 // A login through the account pages of this domain is judged by the video site's cookies.

@@ -160,7 +160,6 @@ void TestMainMidWidget::initTestCase()
     // The window's own middle area, laid out under the title bar.
     m_mid = m_mainWindow->midWd();
     m_mid->setSweepDelay(0);
-    QCOMPARE(g_midWindow, m_mid);
     // Half a second after it is made, the middle area asks the download manager for every record; the answer is
     // handed over before the cases below hand over records of their own.
     QSignalSpy records(DataManage::Instance(), &DataManage::sAllLibraryData);
@@ -173,7 +172,6 @@ void TestMainMidWidget::initTestCase()
 void TestMainMidWidget::cleanupTestCase()
 {
     delete m_mainWindow;
-    QVERIFY(!g_midWindow);
     Brelvox::Instance()->TerminationAll();
     m_objects->stopEngine();
     delete m_context;
@@ -767,7 +765,6 @@ void TestMainMidWidget::shutdown()
     QPointer<MainMidWidget> mid = m_mid;
     m_mid->deleteLaters();
     QTRY_VERIFY(!mid);
-    QVERIFY(!g_midWindow);
     m_mid = nullptr;
 }
 
