@@ -38,6 +38,7 @@ Config::Hooks configHooks()
     hooks.killApp = [] {
         // The engine must not get the system proxy after it was told to stop.
         StartupProxyHandOff::stopHandingOff();
+        Ad::KillInstance();
         CefBridge::Instance()->deleteLaters();
         qCDebug(lcStartup) << "asking the event loop to quit";
         // Only posts the end: the loop returns once control is back in it.

@@ -67,6 +67,7 @@ void press(QWidget *receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 int probe(int argc, char **argv)
 {
     GlobalApplication app(argc, argv);
+    std::unique_ptr<AppObjects> objects = TestSupport::makeAppObjects();
     KeyRecorder widget;
     press(&widget, Qt::Key_F10);
     press(&widget, Qt::Key_F9);
@@ -83,7 +84,7 @@ class TestGlobalApplication : public QObject
 
 private slots:
     void cleanupTestCase() { m_objects.reset(); }
-    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(); }
     void init();
     void hotKeysCycleTheLanguages();
     void otherKeysReachTheWidget();

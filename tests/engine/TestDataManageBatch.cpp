@@ -98,7 +98,6 @@ void TestDataManageBatch::initTestCase()
     });
     QVERIFY(m_server.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
-    BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setRemoteParseFake([](const QString &, const QString &) { return ++g_nextParseId; });
     m_clock.start();
     startHub();
@@ -107,6 +106,7 @@ void TestDataManageBatch::initTestCase()
 void TestDataManageBatch::startHub()
 {
     m_objects = TestSupport::makeAppObjects();
+    BrelvoxCallLog::instance().install();
     m_hub = DataManage::Instance();
     m_hub->setBatchInterval(100);
     connect(

@@ -121,7 +121,7 @@ void TestCefBrowserWidget::cleanup()
 
 void TestCefBrowserWidget::cleanupTestCase()
 {
-    delete m_bridge;
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

@@ -78,9 +78,11 @@ private:
 
 void TestCefCookiesManage::initTestCase()
 {
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
+    // As at start-up: the cookie registry is made after the browser context it listens to.
+    m_objects->startEngine();
     BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setLoginCookieFake(
         [](const QString &, const QString &name) { return name == QLatin1String("SID"); });
@@ -105,6 +107,7 @@ void TestCefCookiesManage::init()
 
 void TestCefCookiesManage::cleanupTestCase()
 {
+    m_objects->stopEngine();
     delete m_context;
     m_objects.reset();
 }

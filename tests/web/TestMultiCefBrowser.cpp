@@ -121,7 +121,7 @@ void TestMultiCefBrowser::cleanup()
 
 void TestMultiCefBrowser::cleanupTestCase()
 {
-    delete m_bridge;
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();
