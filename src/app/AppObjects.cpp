@@ -21,6 +21,7 @@
 #include "player/Playlist.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
+#include "services/IPCClient.h"
 #include "upgrade/Upgrade.h"
 #include "web/CefBridge.h"
 #include "web/CefCookiesManage.h"
@@ -200,8 +201,8 @@ void AppObjects::startEngine()
     made("GAnalytics", Stage::Engine, &GAnalytics::destroyInstance);
     Ad::createInstance();
     made("Ad", Stage::Engine, &Ad::KillInstance);
-    Upgrade::createInstance();
-    made("Upgrade", Stage::Engine, &Upgrade::destroyInstance);
+    IPCClient::createInstance();
+    made("IPCClient", Stage::Engine, &IPCClient::destroyInstance);
     // The site logins the engine asks about live in the browser's cookies.
     CefCookiesManage::createInstance();
     made("CefCookiesManage", Stage::Engine, &CefCookiesManage::destroyInstance);
@@ -210,6 +211,9 @@ void AppObjects::startEngine()
     connectEngineToBrowser(Brelvox::Instance(), CefCookiesManage::Instance());
     made(nullptr, Stage::Engine, [] { Brelvox::setSiteCookiesHook({}); });
     Brelvox::Instance()->registerCallbacks();
+    // The update check downloads its package through the engine.
+    Upgrade::createInstance();
+    made("Upgrade", Stage::Engine, &Upgrade::destroyInstance);
     HightSpeedManage::createInstance();
     made("HightSpeedManage", Stage::Engine, &HightSpeedManage::destroyInstance);
     SubtitleDownloader::createInstance();

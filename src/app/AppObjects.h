@@ -10,10 +10,11 @@
 //            are loaded and before a second start is told that one runs.
 //   data     StoragePath (the save location is announced by its timer on this thread), Database (opens the file and
 //            restores the save location into StoragePath, which then records new locations in it), SecretStore,
-//            Config, User; once this start owns the data folder and the database file was looked at.
-//   engine   GAnalytics, Ad, Upgrade, CefCookiesManage, Brelvox, HightSpeedManage, SubtitleDownloader, Search,
-//            PlaylistLoadMananger, DataManage, Playlist, CefBridge, DownloadManager; after the browser context, and
-//            freed (stopEngine) before it. The settings' hooks into these areas are installed with this stage.
+//            Config; once this start owns the data folder and the database file was looked at.
+//   engine   GAnalytics, Ad, IPCClient, CefCookiesManage, Brelvox, Upgrade, HightSpeedManage, SubtitleDownloader,
+//            Search, PlaylistLoadMananger, DataManage, Playlist, CefBridge, DownloadManager, User (the account
+//            session, which logs in through the engine); after the browser context, and freed (stopEngine) before
+//            it. The settings' and the account session's hooks into these areas are installed with this stage.
 // Each Instance() hands out what this made and ends the program when called before (or after) it.
 
 #include "data/Config.h"
@@ -36,7 +37,8 @@ class User;
 Config::Hooks configHooks();
 
 // Joins an account session to the areas above it: its relayed login goes through the engine wrapper (whose answers
-// reach it), the user record to the in-app pages, its events to analytics. Start-up does it for User::Instance().
+// reach it), the user record to the in-app pages, its events to analytics. The engine stage does it for
+// User::Instance(); a test may do it for a session of its own.
 void connectUserSession(User *user);
 
 class AppObjects final

@@ -24,6 +24,7 @@
 #include "player/Playlist.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
+#include "services/IPCClient.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/Upgrade.h"
 #include "web/CefBridge.h"
@@ -79,12 +80,12 @@ QVector<Accessor> accessors()
         accessor("Database", S::Data, &Database::Instance),
         accessor("SecretStore", S::Data, &SecretStore::instance),
         accessor("Config", S::Data, &Config::Instance),
-        accessor("User", S::Data, &User::Instance),
         accessor("GAnalytics", S::Engine, &GAnalytics::instance),
         accessor("Ad", S::Engine, &Ad::Instance),
-        accessor("Upgrade", S::Engine, &Upgrade::Instance),
+        accessor("IPCClient", S::Engine, &IPCClient::instance),
         accessor("CefCookiesManage", S::Engine, &CefCookiesManage::Instance),
         accessor("Brelvox", S::Engine, &Brelvox::Instance),
+        accessor("Upgrade", S::Engine, &Upgrade::Instance),
         accessor("HightSpeedManage", S::Engine, &HightSpeedManage::Instance),
         accessor("SubtitleDownloader", S::Engine, &SubtitleDownloader::Instance),
         accessor("Search", S::Engine, &Search::Instance),
@@ -93,6 +94,7 @@ QVector<Accessor> accessors()
         accessor("Playlist", S::Engine, &Playlist::Instance),
         accessor("CefBridge", S::Engine, &CefBridge::Instance),
         accessor("DownloadManager", S::Engine, &DownloadManager::getInstance),
+        accessor("User", S::Engine, &User::Instance),
     };
 }
 
