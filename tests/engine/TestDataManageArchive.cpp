@@ -793,7 +793,7 @@ void TestDataManageArchive::quitWhileArchivingKeepsTheRecordInStep()
     connect(Brelvox::Instance(), &Brelvox::sDownloadDone, &context, [&](int, int threadIdx) {
         if (threadIdx == -1 && m_hub && m_hub->isArchiving()) {
             quitDuringArchiving = true;
-            DataManage::DeleteInstance();
+            DataManage::destroyInstance();
             m_hub = nullptr;
         }
     });
@@ -806,6 +806,7 @@ void TestDataManageArchive::quitWhileArchivingKeepsTheRecordInStep()
 
     // The next start finds the file where the record says, filed as a finished video.
     const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    DataManage::createInstance();
     makeHub();
     QVERIFY(row);
     QCOMPARE(row->medialocation, int(FILE_VIDEO));
