@@ -225,6 +225,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         AppObjects objects;
+        objects.startEngine();
         Brelvox::Instance()->SetDownloadTask(6);
         DataManage *hub = DataManage::Instance();
         QTemporaryDir curlFolder;
@@ -278,7 +279,6 @@ int main(int argc, char **argv)
                 *std::max_element(gaps.begin(), gaps.end()),
                 median(idleGaps));
         }
-        DataManage::DeleteInstance();
         Brelvox::Instance()->TerminationAll();
     }
     QMetaObject::invokeMethod(

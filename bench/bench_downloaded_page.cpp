@@ -276,6 +276,5 @@ int main(int argc, char **argv)
         median(gaps),
         median(idleGaps),
         median(scrollSeconds));
-    DataManage::DeleteInstance();
     return 0;
 }

@@ -267,7 +267,6 @@ int main(int argc, char **argv)
         item->setDownloadCallbackId(-1);
         hub->cancelDownload(item);
     }
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     objects.reset();
     return 0;

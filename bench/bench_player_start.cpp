@@ -141,7 +141,6 @@ int main(int argc, char **argv)
         ratios[ratios.size() / 2]);
 
     bar.deleteLaters();
-    DataManage::DeleteInstance();
     Search::Instance()->stop();
     Brelvox::Instance()->TerminationAll();
     return 0;

@@ -3,6 +3,7 @@
 #include "account/AccountLog.h"
 #include "account/AccountRequest.h"
 #include "account/BackendReplyJson.h"
+#include "common/ProcessObject.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -17,7 +18,7 @@
 
 namespace
 {
-User *s_user = nullptr;
+ProcessObject<User> g_instance("User");
 
 const QLatin1String kToken("token");
 const QLatin1String kNoticeReset("reset");
@@ -72,17 +73,19 @@ void abortQuietly(QPointer<QNetworkReply> &reply)
 
 User *User::Instance()
 {
-    if (!s_user) {
-        s_user = new User;
-        s_user->loginImm();
-    }
-    return s_user;
+    return g_instance.get();
 }
 
-void User::DeleteInstance()
+void User::createInstance()
 {
-    delete s_user;
-    s_user = nullptr;
+    auto *user = new User;
+    g_instance.set(user);
+    user->loginImm();
+}
+
+void User::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 User::User(QObject *parent)
@@ -96,12 +99,7 @@ User::User(QObject *parent)
     connect(&m_pageTimer, &QTimer::timeout, this, &User::onTimerWebloginTimeout);
 }
 
-User::~User()
-{
-    if (s_user == this) {
-        s_user = nullptr;
-    }
-}
+User::~User() = default;
 
 void User::init()
 {

@@ -52,10 +52,13 @@ public:
 
     static constexpr int kMaxResends = 6;
 
-    // The process-wide session, made by start-up on the GUI thread (made and restored on the first call).
+    // The process-wide session.
     static User *Instance();
-    static void DeleteInstance();
-    // A session of its own (tests); the process-wide one is made by Instance(). Call loginImm() to restore.
+    // Made (and its last record restored) by app/AppObjects at start-up on the GUI thread and freed at the end;
+    // Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
+    // A session of its own (tests); call loginImm() to restore the stored record.
     explicit User(QObject *parent = nullptr);
     ~User() override;
 

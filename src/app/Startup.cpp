@@ -1,12 +1,11 @@
 #include "app/Startup.h"
 
-#include "account/User.h"
 #include "app/AppLog.h"
 #include "app/AppObjects.h"
 #include "app/GlobalApplication.h"
+#include "app/ProxyHandOff.h"
 #include "app/SingleInstance.h"
 #include "common/SystemHelpers.h"
-#include "common/SystemProxy.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
@@ -16,6 +15,7 @@
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/SecretStore.h"
 #include "dialogs/ReportAnIssue.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
@@ -32,7 +32,6 @@
 #include <QFont>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QMutex>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
@@ -248,57 +247,7 @@ void showDatabaseMovedAsideBox(MainWindow *window, const QString &movedTo)
     box->show();
 }
 
-QMutex g_proxyLock;
-bool g_proxyStarted = false;
-// Set by the quit sequence: from then on the engine gets no proxy. Under g_proxyLock.
-bool g_engineStopping = false;
-
-// Hands the system proxy to the media engine once and reports it; a task on the global thread pool at start.
-void hand_system_proxy_to_engine()
-{
-    QString server;
-    QString credentials;
-    // Reading the system's settings can take a while; the lock is taken only for the hand-over itself.
-    if (!system_proxy_server(server, credentials)) {
-        return;
-    }
-    {
-        QMutexLocker locker(&g_proxyLock);
-        if (g_engineStopping) {
-            return;
-        }
-        Brelvox::Instance()->SetProxyServer(server, credentials);
-    }
-    // The analytics client belongs to the GUI thread.
-    QMetaObject::invokeMethod(
-        GAnalytics::instance(),
-        [] { GAnalytics::instance()->sendEvent(QStringLiteral("user_proxy")); },
-        Qt::QueuedConnection);
-}
-
 } // namespace
-
-namespace StartupProxyHandOff
-{
-
-void start()
-{
-    QMutexLocker locker(&g_proxyLock);
-    if (g_proxyStarted) {
-        return;
-    }
-    g_proxyStarted = true;
-    QThreadPool::globalInstance()->start(&hand_system_proxy_to_engine);
-}
-
-void stopHandingOff()
-{
-    // Waits at most for a hand-over in progress, which only stores the setting in the engine.
-    QMutexLocker locker(&g_proxyLock);
-    g_engineStopping = true;
-}
-
-} // namespace StartupProxyHandOff
 
 int korvane_main(int &argc, char **argv)
 {
@@ -316,6 +265,8 @@ int korvane_main(int &argc, char **argv)
 
     auto app = std::make_unique<GlobalApplication>(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    // The process-wide objects, stage by stage (app/AppObjects): the edition's tables first.
+    std::unique_ptr<AppObjects> objects = AppObjects::makeEditionStage();
 
     if (!loadEdition()) {
         QMessageBox box(QMessageBox::Critical,
@@ -324,6 +275,7 @@ int korvane_main(int &argc, char **argv)
             QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
+        objects.reset();
         app.reset();
         return -1;
     }
@@ -338,6 +290,7 @@ int korvane_main(int &argc, char **argv)
             showAlreadyRunningBox();
         }
         instance.reset();
+        objects.reset();
         app.reset();
         return role == SingleInstance::Role::HandedOver ? 0 : 1;
     }
@@ -352,6 +305,7 @@ int korvane_main(int &argc, char **argv)
     if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {
         showDatabaseUnusableBox(databaseCheck.reason);
         instance.reset();
+        objects.reset();
         app.reset();
         return 1;
     }
@@ -359,7 +313,7 @@ int korvane_main(int &argc, char **argv)
     // The settings, the database and the restored save location are made here, on the GUI thread, before any worker
     // thread starts: the remote configuration fetch and the location lookup below reach them from other threads.
     StoragePath::defaultStoragePath();
-    auto objects = std::make_unique<AppObjects>();
+    objects->openData(SecretStore::createForSystemKeychain());
 
     // The edition's table serves at once; a remote one replaces it when (and if) it arrives.
     AppUrl::Instance()->getConfigInBackground(app.get(),
@@ -377,15 +331,15 @@ int korvane_main(int &argc, char **argv)
     font->setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(*font);
 
+    // The engine, the browser bridge and the services need the browser context.
+    objects->startEngine();
     Brelvox::Instance()->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"')
         + StoragePath::applicationResourcesPath() + QStringLiteral("python3.zip"));
-    CefBridge::initCefBridge(nullptr);
 
     const QString language = StoragePath::lan(QString());
     LinkTranslatorManage::Instance()->changeLanguage(language);
     CefBridge::Instance()->changeLanguage(language);
 
-    connectUserSession(User::Instance());
     ReportAnIssue::getCityInfos();
     setUpAnalytics();
     StartupProxyHandOff::start();
@@ -427,6 +381,7 @@ int korvane_main(int &argc, char **argv)
     // the database layer still exists, not among the process's exit handlers.
     QThreadPool::globalInstance()->waitForDone(5000);
     window.reset();
+    objects->stopEngine();
     font.reset();
     browserContext.reset();
     browserConfig.reset();

@@ -11,15 +11,6 @@ class QCefConfig;
 // resources (for trying edition files without a rebuild).
 int korvane_main(int &argc, char **argv);
 
-// The task that hands the system proxy to the media engine at start, on the global thread pool; nothing waits for
-// it. The quit sequence (Config::killApp, through the hook of app/AppObjects) calls stopHandingOff() before it tells
-// the engine to stop, so the engine never gets a proxy after that.
-namespace StartupProxyHandOff
-{
-void start();
-void stopHandingOff();
-} // namespace StartupProxyHandOff
-
 // Steps of the start-up sequence that a test building the whole window takes exactly as the program does.
 namespace StartupSteps
 {

@@ -1,5 +1,6 @@
 #include "config/AppColor.h"
 
+#include "common/ProcessObject.h"
 #include "config/InitSkin.h"
 
 #include <QColor>
@@ -28,10 +29,24 @@ bool in_channel_range(int value)
 
 } // namespace
 
+namespace
+{
+ProcessObject<AppColor> g_instance("AppColor");
+} // namespace
+
 AppColor *AppColor::Instance()
 {
-    static AppColor *colours = new AppColor;
-    return colours;
+    return g_instance.get();
+}
+
+void AppColor::createInstance()
+{
+    g_instance.set(new AppColor);
+}
+
+void AppColor::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 QString AppColor::appTheme() const

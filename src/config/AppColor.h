@@ -12,6 +12,9 @@ class AppColor
 {
 public:
     static AppColor *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     QString appTheme() const;
     QString appButton() const;

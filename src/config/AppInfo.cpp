@@ -1,5 +1,6 @@
 #include "config/AppInfo.h"
 
+#include "common/ProcessObject.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 
@@ -8,10 +9,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace
+{
+ProcessObject<AppInfo> g_instance("AppInfo");
+} // namespace
+
 AppInfo *AppInfo::Instance()
 {
-    static AppInfo *info = new AppInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/config.json"));
-    return info;
+    return g_instance.get();
+}
+
+void AppInfo::createInstance()
+{
+    g_instance.set(new AppInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/config.json")));
+}
+
+void AppInfo::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 AppInfo::AppInfo(const QString &configFilePath)

@@ -10,6 +10,9 @@ class AppInfo
 {
 public:
     static AppInfo *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Reads the version overrides from the given "config.json"; a missing or invalid file leaves them empty.
     explicit AppInfo(const QString &configFilePath);

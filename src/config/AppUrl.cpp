@@ -1,6 +1,7 @@
 #include "config/AppUrl.h"
 
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "common/QAESEncryption.h"
 #include "config/AppInfo.h"
 #include "config/ClientConfigFetch.h"
@@ -67,10 +68,24 @@ bool strip_pkcs7(QByteArray *bytes)
 
 } // namespace
 
+namespace
+{
+ProcessObject<AppUrl> g_instance("AppUrl");
+} // namespace
+
 AppUrl *AppUrl::Instance()
 {
-    static AppUrl *urls = new AppUrl;
-    return urls;
+    return g_instance.get();
+}
+
+void AppUrl::createInstance()
+{
+    g_instance.set(new AppUrl);
+}
+
+void AppUrl::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 QString AppUrl::pageServer() const

@@ -18,6 +18,9 @@ class AppUrl
 {
 public:
     static AppUrl *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     QString pageServer() const;
     QString oemJsServer() const;

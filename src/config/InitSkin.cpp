@@ -2,7 +2,6 @@
 
 #include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
-#include "config/SouceInfo.h"
 
 #include <QFile>
 
@@ -40,6 +39,5 @@ bool InitSkinFrom(const QString &folder, const QString &productKey)
         || !load_object(pattern.arg(QStringLiteral("url"), productKey), &urlInfo)) {
         return false;
     }
-    SouceInfo::instance()->parse();
     return true;
 }

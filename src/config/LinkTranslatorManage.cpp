@@ -1,5 +1,6 @@
 #include "config/LinkTranslatorManage.h"
 
+#include "common/ProcessObject.h"
 #include "config/LanguageNotify.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,10 @@
 
 #include <algorithm>
 
-LinkTranslatorManage *LinkTranslatorManage::gLinkTranslatorManageIns = nullptr;
+namespace
+{
+ProcessObject<LinkTranslatorManage> g_instance("LinkTranslatorManage");
+} // namespace
 
 LinkTranslatorManage::LinkTranslatorManage()
     : QObject(nullptr)
@@ -29,10 +33,20 @@ LinkTranslatorManage::LinkTranslatorManage()
 
 LinkTranslatorManage *LinkTranslatorManage::Instance()
 {
-    if (!gLinkTranslatorManageIns) {
-        gLinkTranslatorManageIns = new LinkTranslatorManage;
+    return g_instance.get();
+}
+
+void LinkTranslatorManage::createInstance()
+{
+    g_instance.set(new LinkTranslatorManage);
+}
+
+void LinkTranslatorManage::destroyInstance()
+{
+    if (LinkTranslatorManage *manager = g_instance.take()) {
+        manager->release();
+        delete manager;
     }
-    return gLinkTranslatorManageIns;
 }
 
 void LinkTranslatorManage::changeLanguage(const QString &code)

@@ -18,6 +18,9 @@ class LinkTranslatorManage final : public QObject
 public:
     // Created on first use, never destroyed.
     static LinkTranslatorManage *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Loads ":/ts/<code>.qm" ("en" for an empty code). Only a successful load replaces the installed
     // translation, stores the code as given and notifies; a failed one changes nothing.
@@ -34,8 +37,6 @@ public:
 
 private:
     LinkTranslatorManage();
-
-    static LinkTranslatorManage *gLinkTranslatorManageIns;
 
     QTranslator *m_translator = nullptr;
     struct Registration {

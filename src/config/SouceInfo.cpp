@@ -1,15 +1,32 @@
 #include "config/SouceInfo.h"
 
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "config/EditionSettings.h"
 
 #include <QFile>
 #include <QJsonObject>
 
+namespace
+{
+ProcessObject<SouceInfo> g_instance("SouceInfo");
+} // namespace
+
 SouceInfo *SouceInfo::instance()
 {
-    static SouceInfo sources;
-    return &sources;
+    return g_instance.get();
+}
+
+void SouceInfo::createInstance()
+{
+    auto *sources = new SouceInfo;
+    sources->parse();
+    g_instance.set(sources);
+}
+
+void SouceInfo::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 void SouceInfo::parse()

@@ -15,6 +15,9 @@ public:
     using TabList = QList<QPair<QString, QString>>; // (key, name) in file order
 
     static SouceInfo *instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Reads the edition's search-source resource.
     void parse();

@@ -1,8 +1,8 @@
 #include "data/NetworkErrorCode.h"
 
-#include <iterator>
+#include "common/ProcessObject.h"
 
-NetworkErrorCode *NetworkErrorCode::_pInst = nullptr;
+#include <iterator>
 
 namespace
 {
@@ -132,12 +132,24 @@ const StatusText kStatusTexts[] = {
 
 } // namespace
 
+namespace
+{
+ProcessObject<NetworkErrorCode> g_instance("NetworkErrorCode");
+} // namespace
+
 NetworkErrorCode *NetworkErrorCode::Instance()
 {
-    if (!_pInst) {
-        _pInst = new NetworkErrorCode;
-    }
-    return _pInst;
+    return g_instance.get();
+}
+
+void NetworkErrorCode::createInstance()
+{
+    g_instance.set(new NetworkErrorCode);
+}
+
+void NetworkErrorCode::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 QString NetworkErrorCode::codeMessage(int code) const

@@ -14,12 +14,13 @@ class NetworkErrorCode final : public QObject
 public:
     // The one instance; created on first use (GUI thread) and never destroyed.
     static NetworkErrorCode *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // The translated text of the code, or the translated "UNKNOWN" for a code that is not listed.
     QString codeMessage(int code) const;
 
 private:
     NetworkErrorCode() = default;
-
-    static NetworkErrorCode *_pInst;
 };

@@ -1,6 +1,5 @@
 #include "dialogs/CloseTipDialog.h"
 
-#include "config/AppColor.h"
 #include "data/Config.h"
 #include "services/GAnalytics.h"
 
@@ -20,30 +19,14 @@ QString tipText(const char *text)
 {
     return QCoreApplication::translate("closeTipDialog", text);
 }
-
-const QString kCheckBoxSheet = QStringLiteral(
-    "QCheckBox { font-size: 12px;  color: #000000; }QCheckBox::indicator{ width:18px; height:18px; } "
-    "QCheckBox::indicator:unchecked{ image: url(:/image/checkbox_unchecked.png); } QCheckBox::indicator:checked{ "
-    "image: url(:/image/checkbox_checked.png); } ");
 } // namespace
 
 CloseTipDialog::CloseTipDialog(QWidget *parent)
-    : BaseDialog(parent, true)
+    : TipDialog(parent, QSize(552, 197), QStringLiteral("#FAFAFA"), 24)
     , m_group(new QButtonGroup(this))
 {
-    m_bNeverShow = false;
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(500);
-
     QFrame *form = m_pMainFrame;
-    form->resize(552, 197);
-    form->setStyleSheet(QStringLiteral("QFrame\n{\nbackground: #FAFAFA;\n}\n"));
-    auto *layout = new QVBoxLayout(form);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 0, 0, 24);
+    QVBoxLayout *layout = panelLayout();
 
     auto *body = new QWidget(form);
     body->setObjectName(QStringLiteral("widget_6"));
@@ -99,12 +82,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     bodyRow->addWidget(texts);
     layout->addWidget(body);
 
-    auto *bottom = new QFrame(form);
-    bottom->setObjectName(QStringLiteral("frame"));
-    bottom->setMaximumHeight(60);
-    bottom->setStyleSheet(QStringLiteral("border: 0;"));
-    bottom->setFrameShape(QFrame::StyledPanel);
-    bottom->setFrameShadow(QFrame::Raised);
+    QFrame *bottom = makeButtonFrame(60);
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setSpacing(6);
     bottomRow->setContentsMargins(32, 0, 24, 0);
@@ -114,8 +92,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     neverLayout->setSpacing(8);
     const QMargins neverDefaults = neverLayout->contentsMargins();
     neverLayout->setContentsMargins(0, neverDefaults.top(), neverDefaults.right(), neverDefaults.bottom());
-    m_neverShowThisBtn = new QCheckBox(tipText("Don't show this again"), neverRow);
-    m_neverShowThisBtn->setObjectName(QStringLiteral("neverShowThisBtn"));
+    m_neverShowThisBtn = makeNeverShowBox(tipText("Don't show this again"), 12, neverRow);
     m_neverShowThisBtn->setMinimumHeight(16);
     neverLayout->addWidget(m_neverShowThisBtn);
     bottomRow->addWidget(neverRow);
@@ -128,27 +105,13 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     bottomRow->addWidget(m_okBtn);
     layout->addWidget(bottom);
 
-    m_closeBtn = new QPushButton(form);
-    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    m_closeBtn->setFixedSize(14, 14);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/black_x.png);"));
-    m_closeBtn->raise();
-
-    useFrameSize();
-    setBorderRadius(6);
+    finishLayout();
     setWindowTitle(tr("Exit Reminder"));
-    m_closeBtn->move(15, 15);
 
-    m_exitCheckBtn->setStyleSheet(kCheckBoxSheet);
-    m_trayCheckBtn->setStyleSheet(kCheckBoxSheet);
-    m_neverShowThisBtn->setStyleSheet(kCheckBoxSheet);
+    m_exitCheckBtn->setStyleSheet(checkBoxSheet(12));
+    m_trayCheckBtn->setStyleSheet(checkBoxSheet(12));
     m_okBtn->setStyleSheet(m_okBtn->styleSheet()
-        + QStringLiteral("QPushButton { background: %1; opacity: 0.8; border-radius: 8px; font-size: 16px; "
-                         "font-weight: 400; color: %2; }QPushButton:hover { background: %3; }")
-              .arg(QStringLiteral("rgba(28, 141, 252, 1)"),
-                  AppColor::Instance()->appButtonText(),
-                  QStringLiteral("rgba(28, 141, 252, 0.7)")));
+        + blueButtonSheet(QStringLiteral("opacity: 0.8; border-radius: 8px; font-size: 16px; font-weight: 400;")));
 
     m_bTray = Config::Instance()->getSettingUseSystemTrayWhenClose();
     m_group->addButton(m_exitCheckBtn);

@@ -4,13 +4,13 @@
 // show this again". It preselects the stored choice; OK stores a changed choice and the wish not to be asked
 // again, then accepts; the close button rejects and stores nothing. The caller reads m_bTray after Accepted.
 
-#include "dialogs/BaseDialog.h"
+#include "dialogs/TipDialog.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QPushButton;
 
-class CloseTipDialog : public BaseDialog
+class CloseTipDialog : public TipDialog
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public slots:
 private:
     bool m_bNeverShow = false;
     QButtonGroup *m_group;
-    QPushButton *m_closeBtn;
     QCheckBox *m_trayCheckBtn;
     QCheckBox *m_exitCheckBtn;
     QCheckBox *m_neverShowThisBtn;

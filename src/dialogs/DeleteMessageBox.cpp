@@ -2,7 +2,6 @@
 
 #include "dialogs/CustomShadowEffect.h"
 #include "dialogs/DialogRunner.h"
-#include "mainwindow/MainWindow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -49,9 +48,10 @@ DeleteMessageBox::DeleteMessageBox(const QString &message, QWidget *parent)
 
     m_frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
-    if (g_mainWindow) {
-        move(g_mainWindow->pos());
-        setFixedSize(g_mainWindow->width(), g_mainWindow->height() + 22);
+    // The box covers the window it was asked from.
+    if (const QWidget *owner = parent ? parent->window() : nullptr) {
+        move(owner->pos());
+        setFixedSize(owner->width(), owner->height() + 22);
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -74,9 +74,8 @@ void DeleteMessageBox::done(int result)
 bool DeleteMessageBox::show(const QString &message, QWidget *parent)
 {
     QPointer<DeleteMessageBox> box = new DeleteMessageBox(message, parent);
-    if (g_mainWindow) {
-        box->move(g_mainWindow->x() + (g_mainWindow->width() - box->width()) / 2,
-            g_mainWindow->y() + (g_mainWindow->height() - box->height()) / 2);
+    if (const QWidget *owner = parent ? parent->window() : nullptr) {
+        box->move(owner->x() + (owner->width() - box->width()) / 2, owner->y() + (owner->height() - box->height()) / 2);
     }
     const bool confirmed = DialogRunner::exec(box) == QDialog::Accepted;
     // The box lives only for the question; its parent may already have gone during the nested loop.

@@ -1,7 +1,6 @@
 #include "dialogs/DiskFullDialog.h"
 
 #include "common/SystemHelpers.h"
-#include "config/AppColor.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
@@ -32,21 +31,10 @@ QString formText(const char *text)
 } // namespace
 
 DiskFullDialog::DiskFullDialog(QWidget *parent)
-    : BaseDialog(parent, true)
+    : TipDialog(parent, QSize(550, 220), QStringLiteral("#FFFFFF"), 30)
 {
-    m_bNeverShow = false;
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(500);
-
     QFrame *form = m_pMainFrame;
-    form->resize(550, 220);
-    form->setStyleSheet(QStringLiteral("QFrame\n{\nbackground: #FFFFFF;\n}\n"));
-    auto *layout = new QVBoxLayout(form);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 0, 0, 30);
+    QVBoxLayout *layout = panelLayout();
 
     auto *neverRow = new QWidget(form);
     neverRow->setObjectName(QStringLiteral("widget_5"));
@@ -54,8 +42,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
     auto *neverLayout = new QHBoxLayout(neverRow);
     neverLayout->setSpacing(0);
     neverLayout->setContentsMargins(30, 0, 0, 0);
-    m_neverShowThisBtn = new QCheckBox(formText("Don't show this again"), neverRow);
-    m_neverShowThisBtn->setObjectName(QStringLiteral("neverShowThisBtn"));
+    m_neverShowThisBtn = makeNeverShowBox(formText("Don't show this again"), 14, neverRow);
     neverLayout->addWidget(m_neverShowThisBtn);
 
     auto *messageRow = new QWidget(form);
@@ -74,12 +61,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
                               "to change the download path?"));
     messageLayout->addWidget(message);
 
-    auto *buttons = new QFrame(form);
-    buttons->setObjectName(QStringLiteral("frame"));
-    buttons->setMaximumHeight(40);
-    buttons->setStyleSheet(QStringLiteral("border: 0;"));
-    buttons->setFrameShape(QFrame::StyledPanel);
-    buttons->setFrameShadow(QFrame::Raised);
+    QFrame *buttons = makeButtonFrame(40);
     auto *buttonRow = new QHBoxLayout(buttons);
     buttonRow->setSpacing(40);
     buttonRow->setContentsMargins(32, 0, 24, 0);
@@ -104,28 +86,11 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
     messageRow->raise();
     buttons->raise();
 
-    m_closeBtn = new QPushButton(form);
-    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    m_closeBtn->setFixedSize(14, 14);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/black_x.png);"));
-    m_closeBtn->raise();
-
-    useFrameSize();
-    setBorderRadius(6);
+    finishLayout();
     m_bOpened = true;
-    m_closeBtn->move(15, 15);
 
-    m_neverShowThisBtn->setStyleSheet(QStringLiteral(
-        "QCheckBox { font-size: 14px;  color: #000000; }QCheckBox::indicator{ width:18px; height:18px; } "
-        "QCheckBox::indicator:unchecked{ image: url(:/image/checkbox_unchecked.png); } "
-        "QCheckBox::indicator:checked{ image: url(:/image/checkbox_checked.png); } "));
     m_okBtn->setStyleSheet(m_okBtn->styleSheet()
-        + QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
-                         "color: %2; }QPushButton:hover { background: %3; }")
-              .arg(QStringLiteral("rgba(28, 141, 252, 1)"),
-                  AppColor::Instance()->appButtonText(),
-                  QStringLiteral("rgba(28, 141, 252, 0.7)")));
+        + blueButtonSheet(QStringLiteral("border-radius: 4px; font-size: 16px; font-weight: 460;")));
     m_noBtn->setStyleSheet(m_noBtn->styleSheet()
         + QStringLiteral("QPushButton { background: white; border-radius: 4px; font-size: 16px;  font-weight: 460; "
                          "color: rgba(156, 156, 156, 1);border:1px solid  rgba(239, 239, 239, 1)}QPushButton:hover { "

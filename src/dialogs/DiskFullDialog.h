@@ -5,14 +5,14 @@
 // and the close button let the action go on. "Don't show this again" switches the warning off at once, for good.
 // m_bOpened is true while a warning exists and is unanswered.
 
-#include "dialogs/BaseDialog.h"
+#include "dialogs/TipDialog.h"
 
 #include <functional>
 
 class QCheckBox;
 class QPushButton;
 
-class DiskFullDialog : public BaseDialog
+class DiskFullDialog : public TipDialog
 {
     Q_OBJECT
 
@@ -38,7 +38,6 @@ public slots:
 
 private:
     bool m_bNeverShow = false;
-    QPushButton *m_closeBtn;
     QCheckBox *m_neverShowThisBtn;
     QPushButton *m_okBtn;
     QPushButton *m_noBtn;

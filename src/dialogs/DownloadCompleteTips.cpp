@@ -1,7 +1,6 @@
 #include "dialogs/DownloadCompleteTips.h"
 
 #include "config/EditionSettings.h"
-#include "mainwindow/MainWindow.h"
 #include "widgets/Pages.h"
 
 #include <QGuiApplication>
@@ -71,12 +70,7 @@ void DownloadCompleteTips::onCloseClicked()
 
 void DownloadCompleteTips::onCheckClicked()
 {
-    if (g_mainWindow) {
-        if (g_mainWindow->isMinimized()) {
-            g_mainWindow->showNormal();
-        }
-        g_mainWindow->show();
-    }
+    emit sCheck();
     Pages::Instance()->gotoDownloaded();
     close();
 }

@@ -2,6 +2,7 @@
 
 #include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "engine/BrelvoxEntryPoints.h"
 #include "engine/BrelvoxLibrary.h"
 #include "engine/EngineLog.h"
@@ -24,8 +25,9 @@
 
 namespace
 {
-// Shared by Instance() and the callback entry points.
-std::once_flag g_createOnce;
+ProcessObject<Brelvox> g_instance("Brelvox");
+std::mutex g_siteCookiesLock;
+Brelvox::SiteCookiesHook g_siteCookies;
 
 const QString kShortLinkHost = QStringLiteral("youtu.be/");
 const QString kWatchPage = QStringLiteral("www.youtube.com/watch?v=");
@@ -55,30 +57,31 @@ bool isVideoIdChar(QChar c)
 }
 } // namespace
 
-Brelvox *Brelvox::SbrelvoxIns = nullptr;
-
 Brelvox *Brelvox::Instance()
 {
-    std::call_once(g_createOnce, [] { SbrelvoxIns = new Brelvox; });
-    return SbrelvoxIns;
+    return g_instance.get();
+}
+
+void Brelvox::createInstance()
+{
+    g_instance.set(new Brelvox);
+}
+
+void Brelvox::destroyInstance()
+{
+    if (Brelvox *engine = g_instance.peek()) {
+        engine->TerminationAll();
+    }
+    delete g_instance.take();
 }
 
 Brelvox::Brelvox()
     : QObject(nullptr)
     , m_library(&BrelvoxLibrary::engine())
 {
-    // Made by main on the GUI thread; should a callback thread be first, the wrapper still belongs to the GUI
-    // thread, where PerformRemoteUrl and the re-run after a login run.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        moveToThread(app->thread());
-    }
-    loadLibrary();
-    CefCookiesManage *cookies = CefCookiesManage::Instance();
-    connect(cookies, &CefCookiesManage::toBrelvoxOpearate, this, &Brelvox::onToBrelvoxOpearate);
-    connect(this, &Brelvox::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
 }
 
-void Brelvox::loadLibrary()
+void Brelvox::registerCallbacks()
 {
     const BrelvoxLibrary &engine = library();
     engine.setDownloadingCallback(brelvoxOnDownloading);
@@ -95,7 +98,7 @@ void Brelvox::loadLibrary()
     engine.setConvertSubtitleToLyricsCallback(brelvoxOnConvertSubtitleToLyrics);
     engine.setConvertVideoToMp3Callback(brelvoxOnConvertVideoToMp3);
     // Last: the engine answers this registration at once with its site-login table, which reaches the receivers
-    // connected in the constructor because its entry point waits for the wrapper's creation to finish.
+    // connected before this call.
     engine.setSitesLoginUrlInfoCallback(brelvoxOnSitesLoginUrlInfo);
 }
 
@@ -218,10 +221,26 @@ QString Brelvox::rewriteShortLink(const QString &url)
     }
 }
 
+void Brelvox::setSiteCookiesHook(SiteCookiesHook hook)
+{
+    std::lock_guard<std::mutex> locker(g_siteCookiesLock);
+    g_siteCookies = std::move(hook);
+}
+
+bool Brelvox::siteCookies(const QString &url, QString &cookies)
+{
+    SiteCookiesHook hook;
+    {
+        std::lock_guard<std::mutex> locker(g_siteCookiesLock);
+        hook = g_siteCookies;
+    }
+    return hook && hook(url, cookies);
+}
+
 QString Brelvox::cookiesFor(const QString &url)
 {
     QString cookies;
-    if (!CefCookiesManage::Instance()->checkCookies(url, cookies)) {
+    if (!siteCookies(url, cookies)) {
         cookies.clear();
     }
     return cookies;
@@ -534,11 +553,8 @@ void Brelvox::onRemoteReplyFinished(QNetworkReply *reply)
 
 // ---- Re-run after a site login ---------------------------------------------------------------------------------
 
-void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
-    const QString &cookies,
-    CefCookiesManage::BrelvoxOperate op,
-    const QString &param,
-    int oldCallbackId)
+void Brelvox::onToBrelvoxOpearate(
+    const QString &webUrl, const QString &cookies, int op, const QString &param, int oldCallbackId)
 {
     const QStringList parts = param.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     // The login that triggered the re-run may belong to another site than the page run again (a shared login
@@ -551,7 +567,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
     const QByteArray cookieText = siteCookies.toUtf8();
 
     switch (op) {
-    case CefCookiesManage::OperateSearch: {
+    case RerunSearch: {
         if (parts.size() != 3) {
             return;
         }
@@ -563,8 +579,8 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         }
         return;
     }
-    case CefCookiesManage::OperateParseRow:
-    case CefCookiesManage::OperateParsePanel: {
+    case RerunParseRow:
+    case RerunParsePanel: {
         if (parts.size() != 2) {
             return;
         }
@@ -577,7 +593,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
         emit sResetParseCallbackIdChange(callId, oldCallbackId);
         return;
     }
-    case CefCookiesManage::OperateParseUrl:
+    case RerunParseUrl:
         if (parts.size() != 7) {
             return;
         }
@@ -591,7 +607,7 @@ void Brelvox::onToBrelvoxOpearate(const QString &webUrl,
             decimal(parts.at(5)) != 0,
             parts.at(6).toUtf8().constData());
         return;
-    case CefCookiesManage::OperateReparseItem:
+    case RerunReparseItem:
         emit sReparseDownloadItem(decimal(param));
         emit sReparseAllItems();
         return;

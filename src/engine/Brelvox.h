@@ -7,10 +7,12 @@
 // there under one lock per table (never two at once, never across an engine call or a signal) and emits its
 // signals there; receivers live on the GUI thread, so each emission reaches them queued, in the order of the
 // emissions of one engine thread. The operations may be called from any thread; PerformRemoteUrl and the re-run
-// after a site login run on the GUI thread. The wrapper is created once and never destroyed, so a late callback
-// always finds it.
-
-#include "web/CefCookiesManage.h"
+// after a site login run on the GUI thread. The wrapper is made at start-up and freed only after the engine stopped,
+// so a callback always finds it.
+//
+// Site logins live in the browser's cookies, above the engine: the wrapper asks for them through the site-cookies
+// hook, and the browser's request to run an operation again after a login reaches onToBrelvoxOpearate; app/ installs
+// and connects both at start-up.
 
 #include <QAtomicInt>
 #include <QMap>
@@ -20,6 +22,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QNetworkAccessManager;
@@ -77,8 +80,28 @@ public:
     // The marker after which a download URL carries the quality it was chosen for.
     static constexpr const char *kQualityMarker = "&xmlink_quality=";
 
-    // Never null; safe against concurrent first calls (the engine's callback entry points share the once-flag).
+    // What to run again after a site login (the browser's CefCookiesManage::BrelvoxOperate values).
+    enum RerunOperate {
+        RerunSearch = 1,
+        RerunParseRow = 2,
+        RerunParseUrl = 4,
+        RerunParsePanel = 8,
+        RerunReparseItem = 16,
+    };
+
+    // Made by app/AppObjects at start-up on the GUI thread; Instance() never makes it. registerCallbacks() follows
+    // once the receivers of the wrapper's signals are connected (the engine answers one registration at once, on its
+    // own thread); destroyInstance stops the engine first, so no callback comes after the wrapper is gone.
     static Brelvox *Instance();
+    static void createInstance();
+    void registerCallbacks();
+    static void destroyInstance();
+
+    // The login cookies the browser holds for a URL's site: true and the cookie text when the site is logged in.
+    // Called on any thread. Without a hook no site is logged in.
+    using SiteCookiesHook = std::function<bool(const QString &url, QString &cookies)>;
+    static void setSiteCookiesHook(SiteCookiesHook hook);
+    static bool siteCookies(const QString &url, QString &cookies);
 
     // Downloads. The call id comes back in sDownloadBegin, sDownloading, sDownloadDone and sDownloadOperateState.
     // `quality` -2 reuses the call id of an earlier request for the same URL. A save path whose local 8-bit form
@@ -199,18 +222,14 @@ signals:
     void sReparseAllItems();
     void sResetParseCallbackIdChange(int newId, int oldId);
 
-private slots:
-    // Runs an operation again after the user logged in to a site (GUI thread).
-    void onToBrelvoxOpearate(const QString &webUrl,
-        const QString &cookies,
-        CefCookiesManage::BrelvoxOperate op,
-        const QString &param,
-        int oldCallbackId);
+public slots:
+    // Runs an operation again after the user logged in to a site (GUI thread); `op` is one RerunOperate.
+    void onToBrelvoxOpearate(
+        const QString &webUrl, const QString &cookies, int op, const QString &param, int oldCallbackId);
 
 private:
     Brelvox();
 
-    void loadLibrary();
     const BrelvoxLibrary &library() const { return *m_library.load(); }
 
     void AddSearchCallID(int callId);
@@ -223,8 +242,6 @@ private:
     // The cookie text of the URL's site, empty when the site holds no login.
     static QString cookiesFor(const QString &url);
     void onRemoteReplyFinished(QNetworkReply *reply);
-
-    static Brelvox *SbrelvoxIns;
 
     QNetworkAccessManager *m_remoteManager = nullptr;
     std::mutex m_reuseLock;

@@ -1,5 +1,6 @@
 #include "engine/DataManage.h"
 
+#include "common/ProcessObject.h"
 #include "config/AppInfo.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -15,26 +16,27 @@
 #include <QNetworkAccessManager>
 #include <QThread>
 
-DataManage *DataManage::S_DataManageIns = nullptr;
-
 namespace
 {
+ProcessObject<DataManage> g_instance("DataManage");
+
 // The engine's code for a transfer that failed after it began (brelvox.h: BRELVOX_ERROR_DOWNLOAD).
 constexpr int kDownloadErrorCode = 3007;
 } // namespace
 
-DataManage *DataManage::Instance(QObject *parent)
+DataManage *DataManage::Instance()
 {
-    if (!S_DataManageIns) {
-        S_DataManageIns = new DataManage(parent);
-    }
-    return S_DataManageIns;
+    return g_instance.get();
 }
 
-void DataManage::DeleteInstance()
+void DataManage::createInstance()
 {
-    delete S_DataManageIns;
-    S_DataManageIns = nullptr;
+    g_instance.set(new DataManage(nullptr));
+}
+
+void DataManage::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 DataManage::DataManage(QObject *parent)

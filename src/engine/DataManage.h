@@ -44,9 +44,10 @@ class DataManage final : public QObject
     Q_DISABLE_COPY_MOVE(DataManage)
 
 public:
-    // The first call creates the hub with `parent` (GUI thread, before any other thread uses it).
-    static DataManage *Instance(QObject *parent = nullptr);
-    static void DeleteInstance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static DataManage *Instance();
+    static void createInstance();
+    static void destroyInstance();
     ~DataManage() override;
 
     void setMainWin(QWidget *mainWin) { m_mainWin = mainWin; }
@@ -282,7 +283,6 @@ private:
 
     void removeMusic(int fileId);
 
-    static DataManage *S_DataManageIns;
     static std::function<void(int)> s_removeMusicHook;
 
     QWidget *m_mainWin = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/HightSpeedManage.h"
 
+#include "common/ProcessObject.h"
 #include "engine/Brelvox.h"
 
 #include <QCoreApplication>
@@ -10,26 +11,27 @@
 
 namespace
 {
-std::once_flag g_createOnce;
+ProcessObject<HightSpeedManage> g_instance("HightSpeedManage");
 }
 
-HightSpeedManage *HightSpeedManage::SHightSpeedManageIns = nullptr;
-
-HightSpeedManage *HightSpeedManage::Instance(QObject *parent)
+HightSpeedManage *HightSpeedManage::Instance()
 {
-    Q_UNUSED(parent)
-    std::call_once(g_createOnce, [] { SHightSpeedManageIns = new HightSpeedManage; });
-    return SHightSpeedManageIns;
+    return g_instance.get();
+}
+
+void HightSpeedManage::createInstance()
+{
+    g_instance.set(new HightSpeedManage);
+}
+
+void HightSpeedManage::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 HightSpeedManage::HightSpeedManage()
     : QObject(nullptr)
 {
-    // The first call may come from a thread that starts a download; the progress slot must still run on the GUI
-    // thread's event loop.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        moveToThread(app->thread());
-    }
     connect(Brelvox::Instance(), &Brelvox::sDownloading, this, &HightSpeedManage::onDownloading);
 }
 

@@ -20,9 +20,10 @@ class HightSpeedManage final : public QObject
     Q_DISABLE_COPY_MOVE(HightSpeedManage)
 
 public:
-    // Created on the first call (safe against concurrent first calls) and owned by the GUI thread whatever thread
-    // made it; the parent is not used.
-    static HightSpeedManage *Instance(QObject *parent = nullptr);
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static HightSpeedManage *Instance();
+    static void createInstance();
+    static void destroyInstance();
 
     // The speed-up switch; read by the download hub when it starts a download and by the downloading rows.
     bool isHighSpeed() const { return m_bHighSpeed.load(); }
@@ -51,8 +52,6 @@ private slots:
 
 private:
     HightSpeedManage();
-
-    static HightSpeedManage *SHightSpeedManageIns;
 
     mutable std::mutex m_setLock;
     // Running media downloads; the mark is true once a progress report has applied high-speed mode.

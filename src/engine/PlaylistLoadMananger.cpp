@@ -1,6 +1,7 @@
 #include "engine/PlaylistLoadMananger.h"
 
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "data/Config.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
@@ -207,10 +208,24 @@ QString PlaylistAutoLoad::getQuality()
 
 // ---- Manager -----------------------------------------------------------------------------------------------------
 
+namespace
+{
+ProcessObject<PlaylistLoadMananger> g_instance("PlaylistLoadMananger");
+} // namespace
+
 PlaylistLoadMananger *PlaylistLoadMananger::instance()
 {
-    static PlaylistLoadMananger manager;
-    return &manager;
+    return g_instance.get();
+}
+
+void PlaylistLoadMananger::createInstance()
+{
+    g_instance.set(new PlaylistLoadMananger);
+}
+
+void PlaylistLoadMananger::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 void PlaylistLoadMananger::insertPlaylist(

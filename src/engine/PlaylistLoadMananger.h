@@ -65,6 +65,9 @@ class PlaylistLoadMananger final : public QObject
 
 public:
     static PlaylistLoadMananger *instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Queues a loader for the list link; a placeholder already queued or loading is not queued twice.
     void insertPlaylist(

@@ -2,13 +2,13 @@
 
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
+#include "common/ProcessObject.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/StoragePath.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
-#include "web/CefCookiesManage.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -20,13 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <mutex>
-
 namespace
 {
-std::once_flag g_createOnce;
-Search *g_search = nullptr;
-
 const QString kSearchMark = QStringLiteral("&VellumcrestSearch=1");
 const QString kInstagramDomain = QStringLiteral("instagram.com");
 const QString kTiktokDomain = QStringLiteral("tiktok.com");
@@ -53,10 +48,24 @@ bool isLoginCode(const QString &code)
 }
 } // namespace
 
+namespace
+{
+ProcessObject<Search> g_instance("Search");
+} // namespace
+
 Search *Search::Instance()
 {
-    std::call_once(g_createOnce, [] { g_search = new Search; });
-    return g_search;
+    return g_instance.get();
+}
+
+void Search::createInstance()
+{
+    g_instance.set(new Search);
+}
+
+void Search::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 Search::Search()
@@ -334,7 +343,7 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
         if (isLoginCode(code.value(QLatin1String("error")).toString())) {
             QString cookies;
             const QString loginPage = code.value(QLatin1String("redirect_url")).toString();
-            if (!CefCookiesManage::Instance()->checkCookies(loginPage, cookies)) {
+            if (!Brelvox::siteCookies(loginPage, cookies)) {
                 // The user logs in first; the re-run afterwards answers under this same request, so the record stays.
                 emit sSearchResult(record->isKeyword,
                     datetime,

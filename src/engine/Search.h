@@ -68,6 +68,9 @@ public:
 
     // Created on first use (GUI thread), never destroyed.
     static Search *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     QString getKeyword() const { return m_keyword; }
     SiteType getCurrentSource() const { return m_currentSite; }

@@ -1,5 +1,6 @@
 #include "engine/SubtitleDownloader.h"
 
+#include "common/ProcessObject.h"
 #include "common/TextFormat.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
@@ -13,18 +14,29 @@
 #include <QUrl>
 #include <QUuid>
 
+namespace
+{
+ProcessObject<SubtitleDownloader> g_instance("SubtitleDownloader");
+} // namespace
+
 SubtitleDownloader *SubtitleDownloader::Instance()
 {
-    static SubtitleDownloader *downloader = new SubtitleDownloader;
-    return downloader;
+    return g_instance.get();
+}
+
+void SubtitleDownloader::createInstance()
+{
+    g_instance.set(new SubtitleDownloader);
+}
+
+void SubtitleDownloader::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 SubtitleDownloader::SubtitleDownloader()
     : QObject(nullptr)
 {
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        moveToThread(app->thread());
-    }
     connect(Brelvox::Instance(), &Brelvox::sDownloadDone, this, &SubtitleDownloader::onDownloadDone);
     connect(
         Brelvox::Instance(), &Brelvox::sConvertSubtitleToLyric, this, &SubtitleDownloader::onConvertSubtitleToLyric);

@@ -24,6 +24,9 @@ public:
     };
 
     static SubtitleDownloader *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Starts the download of `url` for the record `fileId` towards `target`; returns the engine's call id.
     int download(int fileId, const QString &url, const QString &target, int flags);

@@ -1,7 +1,5 @@
 #include "mainwindow/HowToGuideFrame.h"
 
-#include "mainwindow/MainWindow.h"
-
 #include <QColor>
 #include <QPainter>
 #include <QWidget>
@@ -10,11 +8,12 @@ namespace HowToGuideFrame
 {
 void coverMainWindow(QWidget *guide)
 {
-    if (!g_mainWindow) {
+    const QWidget *main = guide->parentWidget() ? guide->parentWidget()->window() : nullptr;
+    if (!main) {
         return;
     }
-    guide->move(g_mainWindow->pos());
-    guide->setFixedSize(g_mainWindow->width(), g_mainWindow->height() + 22);
+    guide->move(main->pos());
+    guide->setFixedSize(main->width(), main->height() + 22);
 }
 
 void dim(QWidget *guide)

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace HowToGuideFrame
 {
-// Moves the guide to the main window's position and fixes its size to the window's width and height + 22; does
-// nothing while there is no main window.
+// Moves the guide to the position of its parent's window (the main window) and fixes its size to that window's width
+// and height + 22; does nothing for a guide without a parent.
 void coverMainWindow(QWidget *guide);
 // Fills the whole widget with black at alpha 127.
 void dim(QWidget *guide);

@@ -47,8 +47,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-MainMidWidget *g_midWindow = nullptr;
-
 namespace
 {
 // Addresses from pages and the advert feed open only when they are web addresses.
@@ -96,10 +94,9 @@ void applyEntry(MenuButton *button, const MenuEntry &entry)
 MainMidWidget::MainMidWidget(QWidget *parent)
     : QWidget(parent)
 {
-    g_midWindow = this;
     setObjectName(QStringLiteral("MainMidWidget"));
     resize(693, 487);
-    m_dataManage = DataManage::Instance(this);
+    m_dataManage = DataManage::Instance();
     m_dataManage->setMainWin(window());
     CefCookiesManage::Instance()->initAllCookies();
 
@@ -131,16 +128,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     createProductsPage();
 }
 
-MainMidWidget::~MainMidWidget()
-{
-    if (g_midWindow == this) {
-        g_midWindow = nullptr;
-    }
-    // The download manager is our child; going through DeleteInstance also forgets the process-wide pointer.
-    if (m_dataManage && m_dataManage->parent() == this) {
-        DataManage::DeleteInstance();
-    }
-}
+MainMidWidget::~MainMidWidget() = default;
 
 void MainMidWidget::buildForm()
 {
@@ -514,7 +502,7 @@ void MainMidWidget::resizeOpenFrame()
     if (!m_openFrame) {
         return;
     }
-    const bool fullScreen = g_mainWindow && g_mainWindow->isFullScreen();
+    const bool fullScreen = window()->isFullScreen();
     if (QWidget *parent = m_openFrame->parentWidget()) {
         m_openFrame->setGeometry(fullScreen ? QRect(0, 0, parent->width(), parent->height())
                                             : QRect(0, -30, parent->width(), parent->height() + 60));
@@ -544,7 +532,7 @@ void MainMidWidget::onNewAppBrowser(qint64 sourceFrameId,
         qCWarning(lcMainWindow) << "new window refused for scheme" << QUrl(url).scheme();
         return;
     }
-    if (g_mainWindow && QApplication::activeWindow() == g_mainWindow) {
+    if (QApplication::activeWindow() == window()) {
         qCDebug(lcMainWindow) << "top win";
         QTimer::singleShot(500, this, [this] { emit sSwitchToPage(PAGE_SITES_BROWSER, true); });
         QCefSetting setting = settings;
@@ -692,6 +680,13 @@ void MainMidWidget::onAllTaskFinished()
     }
     auto *tips = new DownloadCompleteTips(nullptr);
     tips->setAttribute(Qt::WA_DeleteOnClose);
+    connect(tips, &DownloadCompleteTips::sCheck, this, [this] {
+        QWidget *main = window();
+        if (main->isMinimized()) {
+            main->showNormal();
+        }
+        main->show();
+    });
     tips->show();
 }
 

@@ -192,6 +192,3 @@ private:
     QWidget *m_productsPageWd = nullptr;
     EraseWatermarkWd *m_eraseWatermarkPage = nullptr;
 };
-
-// The middle area once it is constructed.
-extern MainMidWidget *g_midWindow;

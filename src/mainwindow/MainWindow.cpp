@@ -70,8 +70,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-MainWindow *g_mainWindow = nullptr;
-
 namespace
 {
 constexpr int kVersionPollMs = 5000;
@@ -118,8 +116,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_playlistWd->hide();
     m_mainPlayerWd->hide();
 
-    g_mainWindow = this;
-
     setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowTitle(AppInfo::Instance()->appName());
@@ -161,9 +157,6 @@ MainWindow::~MainWindow()
     m_timer.stop();
     if (Config *config = Config::Instance()) {
         config->setConfigKeyValue(ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("0"));
-    }
-    if (g_mainWindow == this) {
-        g_mainWindow = nullptr;
     }
 }
 
@@ -567,12 +560,9 @@ void MainWindow::onShowPlayer(bool show)
     moveDownloadTipWd();
 }
 
-QPoint MainWindow::redBallAnimationEndPoint()
+QPoint MainWindow::redBallAnimationEndPoint() const
 {
-    if (!g_mainWindow) {
-        return QPoint();
-    }
-    const QRect geometry = g_mainWindow->geometry();
+    const QRect geometry = this->geometry();
     return QPoint(geometry.left() + 77, geometry.top() + 464);
 }
 
@@ -823,7 +813,7 @@ void MainWindow::onUserLogin(int memberType)
 
 void MainWindow::onOpenAboutDialog()
 {
-    AboutDialog dialog(g_mainWindow);
+    AboutDialog dialog(this);
     DialogRunner::exec(&dialog);
     if (!dialog.m_bCheckUpdate) {
         return;
@@ -854,7 +844,7 @@ void MainWindow::onNeedUpgrade()
         DialogRunner::exec(&dialog);
         return;
     }
-    Upgrade10Dlg dialog(g_mainWindow);
+    Upgrade10Dlg dialog(this);
     dialog.setVersion(upgrade->getUpdateVersion());
     dialog.setRemark(upgrade->getUpdateRemark());
     DialogRunner::exec(&dialog);

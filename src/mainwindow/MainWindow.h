@@ -59,7 +59,7 @@ public:
     void quitApp();
 
     // End point of the download ball animation: (left + 77, top + 464) of the main window, in screen coordinates.
-    static QPoint redBallAnimationEndPoint();
+    QPoint redBallAnimationEndPoint() const;
     // The site of a link by a case-sensitive substring test of the whole text; Search::SiteType as int.
     static int getSourceSite(const QString &url);
     // The link with the whole-playlist marker added as a query item.
@@ -232,6 +232,3 @@ private:
     bool m_bTrayExit = false;
     bool m_quitting = false;
 };
-
-// The main window once it is constructed; dialogs and tips take it as parent and placement reference.
-extern MainWindow *g_mainWindow;

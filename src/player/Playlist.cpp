@@ -1,5 +1,6 @@
 #include "player/Playlist.h"
 
+#include "common/ProcessObject.h"
 #include "data/Database.h"
 #include "engine/DataManage.h"
 #include "player/PlayerLog.h"
@@ -16,10 +17,24 @@ const QString kAllMusicSelect = QStringLiteral(
 
 } // namespace
 
+namespace
+{
+ProcessObject<Playlist> g_instance("Playlist");
+} // namespace
+
 Playlist *Playlist::Instance()
 {
-    static Playlist *playlist = new Playlist;
-    return playlist;
+    return g_instance.get();
+}
+
+void Playlist::createInstance()
+{
+    g_instance.set(new Playlist);
+}
+
+void Playlist::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 Playlist::Playlist()

@@ -27,6 +27,9 @@ public:
 
     // Created on the first call, never destroyed.
     static Playlist *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Queues the library file when absent and makes it the current track.
     void playMusic(int fileId, int categoryId);

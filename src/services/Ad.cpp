@@ -143,9 +143,16 @@ Ad *Ad::s_instance = nullptr;
 Ad *Ad::Instance()
 {
     if (!s_instance) {
-        s_instance = new Ad;
+        qFatal("Ad::Instance() called before start-up made it (or after it was freed)");
     }
     return s_instance;
+}
+
+void Ad::createInstance()
+{
+    if (!s_instance) {
+        s_instance = new Ad;
+    }
 }
 
 void Ad::KillInstance()

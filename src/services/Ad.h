@@ -62,6 +62,8 @@ class Ad final : public QObject
 
 public:
     static Ad *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread; Instance() never makes it.
+    static void createInstance();
     // Destroys the feed when it exists and clears the pointer; otherwise does nothing. Picture downloads stop.
     static void KillInstance();
 

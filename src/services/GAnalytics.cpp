@@ -1,5 +1,6 @@
 #include "services/GAnalytics.h"
 
+#include "common/ProcessObject.h"
 #include "services/GAnalyticsWorker.h"
 #include "services/ServicesLog.h"
 
@@ -10,10 +11,24 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 
+namespace
+{
+ProcessObject<GAnalytics> g_instance("GAnalytics");
+} // namespace
+
 GAnalytics *GAnalytics::instance()
 {
-    static GAnalytics *client = new GAnalytics;
-    return client;
+    return g_instance.get();
+}
+
+void GAnalytics::createInstance()
+{
+    g_instance.set(new GAnalytics);
+}
+
+void GAnalytics::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 GAnalytics::GAnalytics(QObject *parent)

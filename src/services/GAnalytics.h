@@ -35,6 +35,9 @@ public:
     Q_ENUM(LogLevel)
 
     static GAnalytics *instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Start-up makes the process-wide client; tests make their own.
     explicit GAnalytics(QObject *parent = nullptr);

@@ -1,14 +1,29 @@
 #include "services/IPCClient.h"
 
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "services/ServicesLog.h"
 
 #include <QLoggingCategory>
 
+namespace
+{
+ProcessObject<IPCClient> g_instance("IPCClient");
+} // namespace
+
 IPCClient *IPCClient::instance()
 {
-    static IPCClient client;
-    return &client;
+    return g_instance.get();
+}
+
+void IPCClient::createInstance()
+{
+    g_instance.set(new IPCClient);
+}
+
+void IPCClient::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 IPCClient::IPCClient()

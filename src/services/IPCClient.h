@@ -21,6 +21,9 @@ class IPCClient final : public QObject
 
 public:
     static IPCClient *instance();
+    // Made by app/AppObjects at start-up on the GUI thread; instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Does nothing: the companion's server name and connection are not settled.
     void connectToServer(const QString &serverName);

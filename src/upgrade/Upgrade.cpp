@@ -1,5 +1,6 @@
 #include "upgrade/Upgrade.h"
 
+#include "common/ProcessObject.h"
 #include "common/ServiceUrl.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
@@ -24,10 +25,24 @@ const char *const kSeenVersionKey = "APP_VERSION";
 int s_upgradingCount = 0;
 } // namespace
 
+namespace
+{
+ProcessObject<Upgrade> g_instance("Upgrade");
+} // namespace
+
 Upgrade *Upgrade::Instance()
 {
-    static Upgrade *upgrade = new Upgrade;
-    return upgrade;
+    return g_instance.get();
+}
+
+void Upgrade::createInstance()
+{
+    g_instance.set(new Upgrade);
+}
+
+void Upgrade::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 Upgrade::Upgrade()

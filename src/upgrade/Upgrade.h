@@ -27,6 +27,9 @@ class Upgrade final : public QObject
 
 public:
     static Upgrade *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     // Starts a check; `manual` shows its progress and answer in the check dialog.
     void checkUpdate(bool manual);

@@ -101,6 +101,9 @@ void CefBridge::initCefBridge(QObject *parent)
 
 CefBridge *CefBridge::Instance()
 {
+    if (!CefBridgeInstance) {
+        qFatal("CefBridge::Instance() called before start-up made it (or after it was freed)");
+    }
     return CefBridgeInstance;
 }
 

@@ -76,9 +76,9 @@ class CefBridge final : public QObject
     Q_DISABLE_COPY_MOVE(CefBridge)
 
 public:
-    // Creates the process's bridge once (later calls do nothing); start-up passes no parent.
+    // Makes the process's bridge once (later calls do nothing); start-up (app/AppObjects) passes no parent.
+    // Instance() never makes it: called before initCefBridge, or after the bridge was freed, it ends the program.
     static void initCefBridge(QObject *parent);
-    // Null until initCefBridge has run.
     static CefBridge *Instance();
 
     // The program uses the one initCefBridge makes; tests make their own.

@@ -2,6 +2,7 @@
 
 #include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
+#include "common/ProcessObject.h"
 #include "engine/Brelvox.h"
 #include "qcef/QCefContext.h"
 #include "web/WebLog.h"
@@ -19,11 +20,15 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
-#include <mutex>
-
 namespace
 {
-std::once_flag g_createOnce;
+static_assert(int(CefCookiesManage::OperateSearch) == Brelvox::RerunSearch
+        && int(CefCookiesManage::OperateParseRow) == Brelvox::RerunParseRow
+        && int(CefCookiesManage::OperateParseUrl) == Brelvox::RerunParseUrl
+        && int(CefCookiesManage::OperateParsePanel) == Brelvox::RerunParsePanel
+        && int(CefCookiesManage::OperateReparseItem) == Brelvox::RerunReparseItem,
+    "the engine re-runs the operations the browser names");
+ProcessObject<CefCookiesManage> g_instance("CefCookiesManage");
 
 // A login through the account pages of this domain is judged by the video site's cookies.
 const char kAccountDomain[] = "google.com";
@@ -53,13 +58,19 @@ QString withoutQuery(const QString &url)
 }
 } // namespace
 
-CefCookiesManage *CefCookiesManage::s_instance = nullptr;
-
-CefCookiesManage *CefCookiesManage::Instance(QObject *parent)
+CefCookiesManage *CefCookiesManage::Instance()
 {
-    Q_UNUSED(parent)
-    std::call_once(g_createOnce, [] { s_instance = new CefCookiesManage; });
-    return s_instance;
+    return g_instance.get();
+}
+
+void CefCookiesManage::createInstance()
+{
+    g_instance.set(new CefCookiesManage);
+}
+
+void CefCookiesManage::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 CefCookiesManage::CefCookiesManage()

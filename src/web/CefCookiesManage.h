@@ -51,8 +51,10 @@ public:
         QString siteKey;
     };
 
-    // Created once, on the first call, without a parent; safe against concurrent first calls.
-    static CefCookiesManage *Instance(QObject *parent = nullptr);
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static CefCookiesManage *Instance();
+    static void createInstance();
+    static void destroyInstance();
 
     // Asks the browser context to read every stored cookie into its cache (start-up).
     void initAllCookies();
@@ -118,8 +120,6 @@ private:
 
     void connectContext();
     void handOff(const QSharedPointer<DomaionInfo> &entry, const QString &cookies);
-
-    static CefCookiesManage *s_instance;
 
     QMutex m_registryLock;
     QMap<QString, QSharedPointer<DomaionInfo>> m_sites;

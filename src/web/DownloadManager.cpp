@@ -1,11 +1,14 @@
 #include "web/DownloadManager.h"
 
+#include "common/ProcessObject.h"
 #include "web/WebLog.h"
 
 #include <QLoggingCategory>
 
 namespace
 {
+ProcessObject<DownloadManager> g_instance("DownloadManager");
+
 void logItem(const char *heading, const QCefDownloadItem &item)
 {
     qCDebug(lcWeb).nospace() << heading << "  id: " << item.id() << "  name: " << item.suggestedFileName()
@@ -29,8 +32,17 @@ DownloadManager::~DownloadManager()
 
 DownloadManager *DownloadManager::getInstance()
 {
-    static DownloadManager instance;
-    return &instance;
+    return g_instance.get();
+}
+
+void DownloadManager::createInstance()
+{
+    g_instance.set(new DownloadManager);
+}
+
+void DownloadManager::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 void DownloadManager::AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item)

@@ -15,8 +15,11 @@ public:
     DownloadManager();
     ~DownloadManager();
 
-    // The process-wide manager the views use, created on first use.
+    // The process-wide manager the views use. Made by app/AppObjects at start-up on the GUI thread and freed at the
+    // end; getInstance() never makes it.
     static DownloadManager *getInstance();
+    static void createInstance();
+    static void destroyInstance();
 
     void AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
     void UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);

@@ -1,9 +1,25 @@
 #include "widgets/Pages.h"
 
+#include "common/ProcessObject.h"
+
+namespace
+{
+ProcessObject<Pages> g_instance("Pages");
+} // namespace
+
 Pages *Pages::Instance()
 {
-    static Pages *pages = new Pages;
-    return pages;
+    return g_instance.get();
+}
+
+void Pages::createInstance()
+{
+    g_instance.set(new Pages);
+}
+
+void Pages::destroyInstance()
+{
+    delete g_instance.take();
 }
 
 Pages::Pages()

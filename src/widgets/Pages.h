@@ -13,6 +13,9 @@ class Pages : public QObject
 public:
     // Created on first use, never destroyed.
     static Pages *Instance();
+    // Made by app/AppObjects at start-up on the GUI thread and freed at the end; Instance() never makes it.
+    static void createInstance();
+    static void destroyInstance();
 
     void browseFirstPage();
     void openFrameUrl(QString url);

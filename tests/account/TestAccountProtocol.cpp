@@ -4,6 +4,7 @@
 #include "account/AccountRequest.h"
 #include "account/BackendReplyJson.h"
 #include "config/InitSkin.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>
@@ -26,10 +27,15 @@ private slots:
     void lineLayout();
     void redaction_data();
     void redaction();
+
+private:
+    // The request bodies name the edition's site, product and platform.
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestAccountProtocol::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
     QVERIFY(InitSkin());
 }
 

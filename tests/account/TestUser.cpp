@@ -472,6 +472,7 @@ void TestUser::keychainRefusalRemembersNoPassword()
     keychain->available = false;
     m_objects =
         std::make_unique<AppObjects>(std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(keychain)));
+    m_objects->startEngine();
     Config::Instance()->setRememberUserLogin(true);
 
     auto user = newUser();

@@ -59,7 +59,6 @@ void TestAccountRoad::initTestCase()
     qputenv("KORVANE_BACKEND_ORIGIN", m_service.origin().toUtf8());
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
-    connectUserSession(User::Instance());
     LoginWindow::setDelays(5, 50);
     m_window = new MainWindow;
     m_window->show();
@@ -69,9 +68,6 @@ void TestAccountRoad::initTestCase()
 void TestAccountRoad::cleanupTestCase()
 {
     delete m_window;
-    DataManage::DeleteInstance();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
 

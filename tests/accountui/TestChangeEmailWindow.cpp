@@ -74,7 +74,6 @@ void TestChangeEmailWindow::initTestCase()
     timings.reannounceDelay = 10;
     User::Instance()->setTimings(timings);
     AccountForm::setResendDelayMs(5);
-    connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, User::Instance(), &User::onPerformRemoteUrl);
     AccountForm::setSuccessToastMs(50);
     m_host = std::make_unique<QWidget>();
     m_host->resize(900, 600);
@@ -85,8 +84,7 @@ void TestChangeEmailWindow::initTestCase()
 void TestChangeEmailWindow::cleanupTestCase()
 {
     m_host.reset();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestChangeEmailWindow::init()

@@ -73,7 +73,6 @@ void TestChangePasswordWindow::initTestCase()
     User::Timings timings;
     timings.reannounceDelay = 10;
     User::Instance()->setTimings(timings);
-    connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, User::Instance(), &User::onPerformRemoteUrl);
     AccountForm::setSuccessToastMs(50);
     m_host = std::make_unique<QWidget>();
     m_host->resize(900, 600);
@@ -84,8 +83,7 @@ void TestChangePasswordWindow::initTestCase()
 void TestChangePasswordWindow::cleanupTestCase()
 {
     m_host.reset();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestChangePasswordWindow::init()

@@ -74,7 +74,7 @@ void TestForgetpwdWindow::initTestCase()
 void TestForgetpwdWindow::cleanupTestCase()
 {
     m_host.reset();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestForgetpwdWindow::init()

@@ -93,8 +93,7 @@ void TestLoginWindow::initTestCase()
 void TestLoginWindow::cleanupTestCase()
 {
     m_host.reset();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestLoginWindow::init()

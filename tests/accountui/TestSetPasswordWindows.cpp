@@ -76,7 +76,6 @@ void TestSetPasswordWindows::initTestCase()
     timings.reannounceDelay = 10;
     timings.noticeDelay = 10;
     User::Instance()->setTimings(timings);
-    connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, User::Instance(), &User::onPerformRemoteUrl);
     AccountForm::setSuccessToastMs(50);
     m_host = std::make_unique<QWidget>();
     m_host->resize(900, 600);
@@ -87,8 +86,7 @@ void TestSetPasswordWindows::initTestCase()
 void TestSetPasswordWindows::cleanupTestCase()
 {
     m_host.reset();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestSetPasswordWindows::init()

@@ -73,8 +73,7 @@ void TestSignupWindow::initTestCase()
 void TestSignupWindow::cleanupTestCase()
 {
     m_host.reset();
-    User::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestSignupWindow::init()

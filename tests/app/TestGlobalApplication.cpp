@@ -5,6 +5,7 @@
 
 #include "app/GlobalApplication.h"
 #include "config/LinkTranslatorManage.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -66,6 +67,7 @@ void press(QWidget *receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 int probe(int argc, char **argv)
 {
     GlobalApplication app(argc, argv);
+    std::unique_ptr<AppObjects> objects = TestSupport::makeAppObjects();
     KeyRecorder widget;
     press(&widget, Qt::Key_F10);
     press(&widget, Qt::Key_F9);
@@ -81,6 +83,8 @@ class TestGlobalApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(); }
     void init();
     void hotKeysCycleTheLanguages();
     void otherKeysReachTheWidget();
@@ -89,6 +93,9 @@ private slots:
 
 private:
     KeyRecorder m_widget;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestGlobalApplication::init()

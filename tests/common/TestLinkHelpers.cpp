@@ -1,5 +1,6 @@
 #include "common/LinkHelpers.h"
 #include "engine/EngineLinks.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -24,6 +25,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(); }
     void linkTests_data();
     void linkTests();
     void splitters_data();
@@ -43,6 +46,9 @@ private slots:
     void batchRefusesFieldMarks();
     void listRule_data();
     void listRule();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestLinkHelpers::linkTests_data()

@@ -1,5 +1,6 @@
 #include "config/AppColor.h"
 #include "config/InitSkin.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -15,11 +16,16 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init() { QVERIFY(InitSkin()); }
     void editionColours();
     void channelFamilies();
     void dropShadow_data();
     void dropShadow();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestAppColor::editionColours()

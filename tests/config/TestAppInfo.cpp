@@ -2,6 +2,7 @@
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/SouceInfo.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void editionFilesLoad();
     void brokenEditionFile_data();
     void brokenEditionFile();
@@ -31,6 +34,9 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestAppInfo::editionFilesLoad()

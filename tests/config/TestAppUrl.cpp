@@ -2,6 +2,7 @@
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -17,6 +18,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init();
     void cleanup();
     void defaultOriginsResolveNowhere();
@@ -32,6 +35,9 @@ private slots:
     void repairTexts_data();
     void repairTexts();
     void advertisementLine();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestAppUrl::init()

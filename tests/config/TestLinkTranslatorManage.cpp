@@ -1,6 +1,7 @@
 #include "config/LanguageNotify.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init();
     void everyShippedLanguageLoads();
     void emptyCodeLoadsEnglish();
@@ -55,6 +58,9 @@ private slots:
 
 private:
     LinkTranslatorManage *m_manager = nullptr;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestLinkTranslatorManage::init()

@@ -6,6 +6,7 @@
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init();
     void cleanup();
     void goodTableAdopted();
@@ -123,6 +126,9 @@ private slots:
 private:
     ServerThread *m_server = nullptr;
     QJsonObject m_editionTable;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestRemoteConfig::init()

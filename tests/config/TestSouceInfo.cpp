@@ -1,4 +1,5 @@
 #include "config/SouceInfo.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -25,6 +26,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init() { SouceInfo::instance()->parse(); }
     void editionKeywordTabs_data();
     void editionKeywordTabs();
@@ -43,6 +46,9 @@ private:
         file.write(json);
         return path;
     }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestSouceInfo::editionKeywordTabs_data()

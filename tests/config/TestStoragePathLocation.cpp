@@ -4,6 +4,7 @@
 #include "app/AppObjects.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDesktopServices>
@@ -52,7 +53,7 @@ private:
 
 void TestStoragePathLocation::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     m_paths = StoragePath::Instance();
     QCOMPARE(StoragePath::Instance(), m_paths);
     // The application database opens with the default folder as location 1.

@@ -4,8 +4,11 @@
 #include "data/ConfigKeys.h"
 #include "data/Database.h"
 #include "data/SecretStore.h"
+#include "engine/Brelvox.h"
 #include "services/Ad.h"
+#include "services/GAnalytics.h"
 #include "support/MemorySecretBackend.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 
@@ -79,6 +82,8 @@ public:
     }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void init();
     void cleanup();
 
@@ -126,6 +131,9 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<Config> m_config;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestConfig::init()
@@ -1021,6 +1029,8 @@ void TestConfig::parseButtonTipShowsThreeTimes()
 
 void TestConfig::installTimeIsRecordedOnce()
 {
+    // The analytics client the events go to, as start-up's engine stage makes it.
+    GAnalytics::createInstance();
     const auto events = [](const QStringList &messages) {
         QStringList names;
         for (const QString &message : messages) {
@@ -1054,6 +1064,7 @@ void TestConfig::installTimeIsRecordedOnce()
     m_config->storeInstallTime();
     QCOMPARE(events(capture.messages()), (QStringList{"\"new_user\"", "\"total_user\""}));
     QVERIFY(m_config->getInstallTime() >= installed);
+    GAnalytics::destroyInstance();
 }
 
 void TestConfig::setConfigKeyValueLogsOneLine()
@@ -1088,7 +1099,10 @@ void TestConfig::killAppRunsItsStepsInOrder()
     // The advertisement feed reads its stored copy from the process-wide settings: this test's own, meanwhile.
     Config::setInstance(m_config.get());
     const auto unset = qScopeGuard([] { Config::setInstance(nullptr); });
+    // The objects the quit sequence reaches, as start-up's engine stage makes them.
     CefBridge::initCefBridge(nullptr);
+    Ad::createInstance();
+    Brelvox::createInstance();
     Ad *feed = Ad::Instance();
     QSignalSpy feedGone(feed, &QObject::destroyed);
     QSignalSpy adShown(m_config.get(), &Config::sShowAdWidget);
@@ -1116,7 +1130,8 @@ void TestConfig::killAppRunsItsStepsInOrder()
 
     // A second end finds no feed and does not fail.
     m_config->killApp();
-    QVERIFY(Ad::Instance() != nullptr);
+    Brelvox::destroyInstance();
+    delete CefBridge::Instance();
 }
 
 void TestConfig::rememberedPasswordStaysOutOfTheDatabaseFile()
@@ -1260,6 +1275,8 @@ void TestConfig::genericSlotsKeepSecretsOutOfTheTableAndLog()
 // Over the program's own database and the system keychain, which this machine does not offer.
 void TestConfig::processWideStore()
 {
+    // Start-up's own objects in place of the edition tables this test made.
+    m_objects.reset();
     AppObjects objects;
     Config *config = Config::Instance();
     QCOMPARE(Config::Instance(), config);

@@ -6,6 +6,7 @@
 #include "data/Config.h"
 #include "data/Database.h"
 #include "data/DatabaseTestUtil.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void TestDatabaseInstance::workersFindTheObjectsMadeAtStartUp()
     // Start-up makes the objects, then at once two pool threads reach the settings and the database, before this
     // thread uses them, as the location lookup does. Each must get the one database, opened to the end, and the
     // save location it restored must still be announced by this thread's event loop.
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QSemaphore go;
     QVector<QString> locationOne(2);
     QVector<Database *> seen(2, nullptr);

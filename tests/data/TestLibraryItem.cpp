@@ -1,5 +1,6 @@
 #include "data/LibraryItem.h"
 #include "data/PlaylistItem.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void defaults()
     {
         const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
@@ -293,6 +296,9 @@ private slots:
         QCOMPARE(entry->duration, item.duration);
         QVERIFY(entry->valid);
     }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 QTEST_GUILESS_MAIN(TestLibraryItem)

@@ -1,4 +1,5 @@
 #include "data/NetworkErrorCode.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void singleInstance()
     {
         NetworkErrorCode *first = NetworkErrorCode::Instance();
@@ -82,6 +85,9 @@ private slots:
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(NetworkErrorCode::Instance()->codeMessage(403), QStringLiteral("HTTP ACCESS FORBIDDEN"));
     }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 QTEST_GUILESS_MAIN(TestNetworkErrorCode)

@@ -3,6 +3,7 @@
 
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
+#include "data/Config.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "dialogs/DownloadWarningWd.h"
 #include "mainwindow/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "support/TestEnvironment.h"
 #include "widgets/Pages.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,8 +77,18 @@ void TestDownloadNotices::checkBringsUpTheDownloadedPage()
 {
     m_main->showMinimized();
     QTRY_VERIFY(m_main->isMinimized());
-    QPointer<DownloadCompleteTips> card = new DownloadCompleteTips(nullptr);
-    card->show();
+    // The card the middle area shows when the last download finished, with the notification setting on.
+    Config::Instance()->setSettingShowNotificationWhenDownloaded(true);
+    QWidget *mid = m_main->findChild<QWidget *>(QStringLiteral("mainMidWd"));
+    QVERIFY(mid);
+    QVERIFY(QMetaObject::invokeMethod(mid, "onAllTaskFinished"));
+    QPointer<DownloadCompleteTips> card;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<DownloadCompleteTips *>(widget)) {
+            card = found;
+        }
+    }
+    QVERIFY(card);
     QSignalSpy downloaded(Pages::Instance(), &Pages::sGotoDownloaded);
     card->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn"))->click();
     QCOMPARE(downloaded.count(), 1);

@@ -66,12 +66,12 @@ private:
 
 void TestWebPageDialogs::initTestCase()
 {
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_main = new QWidget;
     m_main->setGeometry(50, 50, 1100, 700);
     m_main->show();

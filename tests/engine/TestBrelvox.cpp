@@ -7,6 +7,7 @@
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
 #include "support/QueuedSpy.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -72,18 +73,23 @@ private:
     HttpTestServer m_server;
     TestSupport::MediaFixtureSite m_site;
     bool m_siteReady = false;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestBrelvox::cleanupTestCase()
 {
     // As the application does at quit: no engine thread outlives the test's static data.
     Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestBrelvox::initTestCase()
 {
     // Site pages are read by the engine's own extractor only.
     qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     m_server.route(QStringLiteral("/file.bin"), HttpResponse::pattern(32 * 1024));
     QVERIFY(m_server.start());

@@ -6,6 +6,7 @@
 #include "engine/BrelvoxEntryPoints.h"
 #include "engine/HightSpeedManage.h"
 #include "support/BrelvoxCallLog.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
@@ -67,6 +68,7 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
     void initTestCase();
     void siteLoginTable();
     void beginCode_data();
@@ -80,10 +82,14 @@ private slots:
     void parseAnswerPassesOnce();
     void searchAnswerFilter();
     void severalEngineThreads();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestBrelvoxCallbacks::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
 }
 

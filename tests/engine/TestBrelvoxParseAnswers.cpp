@@ -9,6 +9,7 @@
 #include "support/HttpTestServer.h"
 #include "support/QueuedSpy.h"
 #include "support/RefusingPort.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
@@ -89,17 +90,22 @@ private slots:
 private:
     HttpTestServer m_server;
     std::unique_ptr<QCefContext> m_context;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestBrelvoxParseAnswers::cleanupTestCase()
 {
     // As the application does at quit: no engine thread outlives the test's static data.
     Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestBrelvoxParseAnswers::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     m_server.route(QStringLiteral("/missing"), [](const HttpRequest &) {
         HttpResponse response = HttpResponse::text("<html>gone</html>", "text/html");

@@ -13,6 +13,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
 #include "support/QueuedSpy.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -149,8 +150,8 @@ private:
 
 void TestDataManageArchive::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
     QString error;
     if (!m_site.start(&error)) {
         QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
@@ -195,7 +196,6 @@ void TestDataManageArchive::makeHub()
 void TestDataManageArchive::cleanupTestCase()
 {
     QTRY_VERIFY(!m_hub->isArchiving());
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
@@ -793,7 +793,7 @@ void TestDataManageArchive::quitWhileArchivingKeepsTheRecordInStep()
     connect(Brelvox::Instance(), &Brelvox::sDownloadDone, &context, [&](int, int threadIdx) {
         if (threadIdx == -1 && m_hub && m_hub->isArchiving()) {
             quitDuringArchiving = true;
-            DataManage::DeleteInstance();
+            DataManage::destroyInstance();
             m_hub = nullptr;
         }
     });
@@ -806,6 +806,7 @@ void TestDataManageArchive::quitWhileArchivingKeepsTheRecordInStep()
 
     // The next start finds the file where the record says, filed as a finished video.
     const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    DataManage::createInstance();
     makeHub();
     QVERIFY(row);
     QCOMPARE(row->medialocation, int(FILE_VIDEO));

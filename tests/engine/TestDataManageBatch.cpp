@@ -9,6 +9,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -97,7 +98,6 @@ void TestDataManageBatch::initTestCase()
     });
     QVERIFY(m_server.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
-    BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setRemoteParseFake([](const QString &, const QString &) { return ++g_nextParseId; });
     m_clock.start();
     startHub();
@@ -105,7 +105,8 @@ void TestDataManageBatch::initTestCase()
 
 void TestDataManageBatch::startHub()
 {
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects();
+    BrelvoxCallLog::instance().install();
     m_hub = DataManage::Instance();
     m_hub->setBatchInterval(100);
     connect(
@@ -130,7 +131,6 @@ void TestDataManageBatch::startHub()
 
 void TestDataManageBatch::cleanupTestCase()
 {
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
@@ -372,7 +372,6 @@ void TestDataManageBatch::quitKeepsUnfinishedDownloadsForTheNextStart()
     m_hub->m_running = 0;
     QTRY_VERIFY(m_hub->isBatchIdle());
     QVERIFY(!m_hub->isBatchDownload());
-    DataManage::DeleteInstance();
     m_objects.reset();
 
     // Next start over the same database file.

@@ -11,6 +11,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
@@ -77,7 +78,7 @@ void TestDataManageLibrary::initTestCase()
     });
     QVERIFY(m_server.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setRemoteParseFake(
         [](const QString &, const QString &) { return BrelvoxCallLog::unusedCallId(); });
@@ -87,7 +88,6 @@ void TestDataManageLibrary::initTestCase()
 void TestDataManageLibrary::cleanupTestCase()
 {
     QTRY_VERIFY(!m_hub->isArchiving());
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

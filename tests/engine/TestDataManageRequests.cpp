@@ -12,6 +12,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -78,8 +79,8 @@ private:
 
 void TestDataManageRequests::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(m_backend.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_backend.url().toString(QUrl::StripTrailingSlash).toUtf8());
     QVERIFY(InitSkin());
@@ -102,7 +103,6 @@ void TestDataManageRequests::cleanupTestCase()
     for (const LibraryItemPtr &item : qAsConst(m_items)) {
         m_hub->cancelDownload(item);
     }
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -8,6 +8,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -57,8 +58,8 @@ private:
 
 void TestDataManageState::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>();
     qputenv("BRELVOX_EXTRACTOR", "");
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     // Parses sent by a re-parse never answer: the test looks only at what the hub asked.
     BrelvoxCallLog::instance().setParseFake(
@@ -75,7 +76,6 @@ void TestDataManageState::cleanupTestCase()
     for (const LibraryItemPtr &item : qAsConst(m_items)) {
         m_hub->cancelDownload(item);
     }
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -7,6 +7,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/QueuedSpy.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
     void initTestCase();
     void init();
     void cleanup();
@@ -69,10 +71,14 @@ private:
     void setSwitch(bool on);
 
     HttpTestServer m_server;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestHightSpeedManage::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     HightSpeedManage::Instance();
     m_server.route(QStringLiteral("/file.bin"), HttpResponse::pattern(64 * 1024));

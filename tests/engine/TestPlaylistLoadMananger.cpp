@@ -9,6 +9,7 @@
 #include "engine/DataManage.h"
 #include "engine/PlaylistLoadMananger.h"
 #include "support/BrelvoxCallLog.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -49,7 +50,7 @@ private:
 void TestPlaylistLoadMananger::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects();
     BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setRemoteParseFake([](const QString &, const QString &) { return ++g_nextParseId; });
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
@@ -60,7 +61,6 @@ void TestPlaylistLoadMananger::initTestCase()
 void TestPlaylistLoadMananger::cleanupTestCase()
 {
     PlaylistLoadMananger::instance()->deleteAll();
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -11,6 +11,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/QueuedSpy.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>
@@ -98,11 +99,15 @@ private:
     HttpTestServer m_server;
     std::unique_ptr<QCefContext> m_context;
     QList<HttpRequest> m_reports;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestSearch::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
+    m_objects = TestSupport::makeAppObjects();
     // The edition's product name and URL table.
     QVERIFY(InitSkin());
     BrelvoxCallLog::instance().install();
@@ -134,6 +139,7 @@ void TestSearch::cleanupTestCase()
 {
     Search::Instance()->stop();
     Brelvox::Instance()->TerminationAll();
+    m_objects.reset();
 }
 
 void TestSearch::init()

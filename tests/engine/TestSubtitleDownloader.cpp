@@ -10,6 +10,7 @@
 #include "engine/SubtitleDownloader.h"
 #include "support/HttpTestServer.h"
 #include "support/QueuedSpy.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ void TestSubtitleDownloader::initTestCase()
     m_server.route(QStringLiteral("/clip.mp4"), HttpResponse::pattern(4096));
     QVERIFY(m_server.start());
     qputenv("KORVANE_BACKEND_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects();
     m_hub = DataManage::Instance();
     QVERIFY(QDir().mkpath(folder()));
 }
@@ -73,7 +74,6 @@ void TestSubtitleDownloader::initTestCase()
 void TestSubtitleDownloader::cleanupTestCase()
 {
     QTRY_VERIFY(!m_hub->isArchiving());
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -123,8 +123,6 @@ void TestDownloadedMainWd::initTestCase()
 void TestDownloadedMainWd::cleanupTestCase()
 {
     m_page.reset();
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
 

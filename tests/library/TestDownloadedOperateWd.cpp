@@ -93,8 +93,6 @@ void TestDownloadedOperateWd::initTestCase()
 void TestDownloadedOperateWd::cleanupTestCase()
 {
     m_list.reset();
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
 

@@ -100,7 +100,6 @@ void TestDownloadingOperateWd::initTestCase()
 void TestDownloadingOperateWd::cleanupTestCase()
 {
     DialogRunner::clearAnswers();
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

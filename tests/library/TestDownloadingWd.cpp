@@ -156,7 +156,6 @@ void TestDownloadingWd::initTestCase()
 void TestDownloadingWd::cleanupTestCase()
 {
     m_page.reset();
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
@@ -462,7 +461,6 @@ void TestDownloadingWd::storedDownloadsListedAfterRestart()
     QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
     m_items.clear();
     m_page.reset();
-    DataManage::DeleteInstance();
 
     // A new start: the hub reads the library; the middle area hands the unfinished records to the page.
     DataManage *hub = DataManage::Instance();

@@ -98,20 +98,18 @@ void TestAdvertSlots::initTestCase()
     m_server.route(QStringLiteral("/advertisement/getAdvertisement"),
         HttpResponse::json(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 }
 
 void TestAdvertSlots::cleanupTestCase()
 {
     delete m_mainWindow;
-    Ad::KillInstance();
-    Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

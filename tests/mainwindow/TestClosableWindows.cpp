@@ -24,6 +24,7 @@
 #include "support/HttpTestServer.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/Upgrade10Dlg.h"
 #include "upgrade/UpgradeChecking.h"
@@ -69,8 +70,7 @@ void TestClosableWindows::initTestCase()
     m_silentUpdates.setFallback([silent](const TestSupport::HttpRequest &) { return silent; });
     QVERIFY(m_silentUpdates.start());
     qputenv("KORVANE_WEBAPP_ORIGIN", m_silentUpdates.url().toString(QUrl::StripTrailingSlash).toUtf8());
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->resize(1024, 660);

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -39,8 +40,7 @@ private:
 
 void TestHowToDownload10::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(30, 40, 1024, 660);

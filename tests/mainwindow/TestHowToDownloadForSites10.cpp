@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/Upgrade.h"
 
@@ -40,8 +41,7 @@ private:
 
 void TestHowToDownloadForSites10::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(30, 40, 1024, 660);

@@ -26,6 +26,7 @@
 #include "support/FakeCefViewBackend.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -148,19 +149,17 @@ void TestMainMidWidget::initTestCase()
 {
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 700);
     // The window's own middle area, laid out under the title bar.
     m_mid = m_mainWindow->midWd();
     m_mid->setSweepDelay(0);
-    QCOMPARE(g_midWindow, m_mid);
     // Half a second after it is made, the middle area asks the download manager for every record; the answer is
     // handed over before the cases below hand over records of their own.
     QSignalSpy records(DataManage::Instance(), &DataManage::sAllLibraryData);
@@ -173,9 +172,8 @@ void TestMainMidWidget::initTestCase()
 void TestMainMidWidget::cleanupTestCase()
 {
     delete m_mainWindow;
-    QVERIFY(!g_midWindow);
     Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();
@@ -767,7 +765,6 @@ void TestMainMidWidget::shutdown()
     QPointer<MainMidWidget> mid = m_mid;
     m_mid->deleteLaters();
     QTRY_VERIFY(!mid);
-    QVERIFY(!g_midWindow);
     m_mid = nullptr;
 }
 

@@ -63,7 +63,7 @@ void TestMainMidWidgetPageMessages::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 700);
     m_mid = new MainMidWidget(m_mainWindow);
@@ -76,7 +76,7 @@ void TestMainMidWidgetPageMessages::cleanupTestCase()
 {
     delete m_mainWindow;
     Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

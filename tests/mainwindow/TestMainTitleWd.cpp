@@ -18,6 +18,7 @@
 #include "support/MemorySecretBackend.h"
 #include "support/QueuedSpy.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/UpgradeChecking.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
@@ -122,8 +123,7 @@ private:
 void TestMainTitleWd::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     // The edition's style sheet, as start-up applies it: the screenshots show what the user sees.
     QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));

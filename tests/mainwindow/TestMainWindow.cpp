@@ -21,6 +21,7 @@
 #include "search/SearchMusicHistoryList.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -136,8 +137,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_window = new MainWindow;
     QCoreApplication::instance()->installEventFilter(m_window);
@@ -148,14 +148,12 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::cleanupTestCase()
 {
     delete m_window;
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
 
 void TestMainWindow::formAndOrderlyEndMark()
 {
-    QCOMPARE(g_mainWindow, m_window);
     const QString flag = QStringLiteral("cache/clear_web_cache_flag");
     QCOMPARE(Config::Instance()->getConfigValue(flag), QStringLiteral("1"));
     QCOMPARE(m_window->windowFlags()
@@ -173,12 +171,10 @@ void TestMainWindow::formAndOrderlyEndMark()
     TestSupport::saveScreenshot(m_window, QStringLiteral("mainwindow-main"));
 
     {
-        // A second window's end writes the orderly-end mark; the first window's pointer is restored after.
+        // A second window's end writes the orderly-end mark.
         MainWindow other;
-        QCOMPARE(g_mainWindow, &other);
     }
     QCOMPARE(Config::Instance()->getConfigValue(flag), QStringLiteral("0"));
-    g_mainWindow = m_window;
     Config::Instance()->setConfigKeyValue(flag, QStringLiteral("1"));
 }
 
@@ -299,7 +295,6 @@ void TestMainWindow::runtimeCopiedOnTheFirstTickAfterTheVersion()
     QVERIFY(!QFile::exists(later.scriptRuntimeTarget()));
     later.onVersionFileTick();
     QVERIFY(QFile::exists(later.scriptRuntimeTarget()));
-    g_mainWindow = m_window;
     AppInfo::Instance()->setPyVersion(QString());
     QFile::remove(versionFilePath());
 }
@@ -479,7 +474,7 @@ void TestMainWindow::menusAndTray()
 
     // The ball of a started download lands at a fixed point of the window.
     m_window->move(40, 30);
-    QCOMPARE(MainWindow::redBallAnimationEndPoint(), m_window->geometry().topLeft() + QPoint(77, 464));
+    QCOMPARE(m_window->redBallAnimationEndPoint(), m_window->geometry().topLeft() + QPoint(77, 464));
 }
 
 void TestMainWindow::sourceSite_data()

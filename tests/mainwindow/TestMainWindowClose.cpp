@@ -14,6 +14,7 @@
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindow.h"
 #include "support/MemorySecretBackend.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -49,15 +50,13 @@ private:
 
 void TestMainWindowClose::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_hub = DataManage::Instance();
 }
 
 void TestMainWindowClose::cleanupTestCase()
 {
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

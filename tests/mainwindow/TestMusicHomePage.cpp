@@ -130,7 +130,7 @@ void TestMusicHomePage::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     for (const char *scheme : {"http", "https", "javascript", "file", "mailto"}) {
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "open");
     }
@@ -146,7 +146,9 @@ void TestMusicHomePage::cleanup()
 {
     delete m_page;
     m_page = nullptr;
+    // Each case starts with an empty advertisement feed.
     Ad::KillInstance();
+    Ad::createInstance();
 }
 
 void TestMusicHomePage::cleanupTestCase()
@@ -156,6 +158,7 @@ void TestMusicHomePage::cleanupTestCase()
     }
     CefBridge::Instance()->terminationAll();
     Brelvox::Instance()->TerminationAll();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

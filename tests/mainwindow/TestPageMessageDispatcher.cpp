@@ -198,7 +198,7 @@ void TestPageMessageDispatcher::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     QVERIFY(CefBridge::Instance());
 }
 

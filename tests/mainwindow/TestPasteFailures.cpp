@@ -144,7 +144,6 @@ void TestPasteFailures::cleanupTestCase()
 {
     DialogRunner::clearAnswers();
     m_window.reset();
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

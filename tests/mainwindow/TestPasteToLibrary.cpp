@@ -162,7 +162,6 @@ void TestPasteToLibrary::cleanupTestCase()
     DialogRunner::clearAnswers();
     m_window.reset();
     // The middle area took the download manager with it.
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
@@ -199,6 +198,8 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
 {
     DataManage *hub = DataManage::Instance();
     QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    // Balls already over the window before the paste: the site browser's tab keeps one of its own.
+    const QList<BallWd *> before = m_window->findChildren<BallWd *>(QString(), Qt::FindDirectChildrenOnly);
 
     // The video page, as MP4.
     const QString videoPage = m_site.url(QStringLiteral("/watch/first-road.html"));
@@ -206,8 +207,12 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
         pasteFromClipboard(videoPage, QStringLiteral("MP4"), QStringLiteral("e2e-paste-video"));
     QVERIFY(video);
     // A ball flies from the pointer over the window toward the download list, and goes once it has landed.
-    const auto balls = [this] {
-        return m_window->findChildren<BallWd *>(QString(), Qt::FindDirectChildrenOnly).size();
+    const auto balls = [this, before] {
+        int flying = 0;
+        for (BallWd *ball : m_window->findChildren<BallWd *>(QString(), Qt::FindDirectChildrenOnly)) {
+            flying += before.contains(ball) ? 0 : 1;
+        }
+        return flying;
     };
     QCOMPARE(balls(), 1);
     QCOMPARE(video->sourceUrl, videoPage);
@@ -294,7 +299,6 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
     const QString songPath = song->path;
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DataManage::DeleteInstance();
     m_objects.reset();
 
     // A second start over the same files: the middle area loads the records shortly after it is made.

@@ -12,6 +12,7 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconDropdown.h"
@@ -71,8 +72,7 @@ private:
 void TestPasteUrlDialog::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     // The link splitter asks the engine about list pages.
     QVERIFY(Brelvox::Instance());

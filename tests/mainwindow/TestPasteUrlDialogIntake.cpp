@@ -25,6 +25,7 @@
 #include "support/MediaFixtureSite.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
@@ -135,8 +136,7 @@ private:
 
 void TestPasteUrlDialogIntake::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     BrelvoxCallLog::instance().install();
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
@@ -191,7 +191,6 @@ void TestPasteUrlDialogIntake::cleanupTestCase()
 {
     PlaylistLoadMananger::instance()->clearAll();
     QTRY_VERIFY(!m_hub->isArchiving());
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

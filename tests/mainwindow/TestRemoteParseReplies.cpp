@@ -8,6 +8,7 @@
 #include "engine/DataManage.h"
 #include "mainwindow/RemoteParseReplies.h"
 #include "support/MemorySecretBackend.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/Pages.h"
 
@@ -63,14 +64,12 @@ private:
 
 void TestRemoteParseReplies::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects();
     m_hub = DataManage::Instance();
 }
 
 void TestRemoteParseReplies::cleanupTestCase()
 {
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -98,7 +98,6 @@ void TestLPlayerList::initTestCase()
 
 void TestLPlayerList::cleanupTestCase()
 {
-    DataManage::DeleteInstance();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }

@@ -80,7 +80,6 @@ void TestPlayerInWindow::initTestCase()
 void TestPlayerInWindow::cleanupTestCase()
 {
     delete m_window;
-    DataManage::DeleteInstance();
     Search::Instance()->stop();
     Brelvox::Instance()->TerminationAll();
     m_library.reset();

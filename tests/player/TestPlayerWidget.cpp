@@ -129,7 +129,6 @@ void TestPlayerWidget::initTestCase()
 void TestPlayerWidget::cleanupTestCase()
 {
     cleanup();
-    DataManage::DeleteInstance();
     Search::Instance()->stop();
     Brelvox::Instance()->TerminationAll();
     m_library.reset();

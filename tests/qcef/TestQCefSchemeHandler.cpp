@@ -3,6 +3,7 @@
 #include "config/InitSkin.h"
 #include "qcef/QCefContext.h"
 #include "qcef/QCefSchemeHandler.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/WebAppScheme.h"
 
@@ -18,12 +19,20 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void pathsReachTheirFiles_data();
     void pathsReachTheirFiles();
     void mimeTypes();
     void schemeOriginsAreTrustedExactly_data();
     void schemeOriginsAreTrustedExactly();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestQCefSchemeHandler::pathsReachTheirFiles_data()

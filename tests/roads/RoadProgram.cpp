@@ -58,7 +58,7 @@ Program::Program() = default;
 bool Program::start(QString *error)
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     if (!InitSkin()) {
         *error = QStringLiteral("the edition's files did not load");
         return false;
@@ -69,14 +69,14 @@ bool Program::start(QString *error)
     StartupSteps::fillBrowserConfig(config);
     m_context = std::make_unique<QCefContext>(app, 0, nullptr, &config);
     StartupSteps::applyLook(*app);
+    // The engine, the page bridge and the account session, as start-up makes them after the browser context.
+    m_objects->startEngine();
 
     // Nothing for the engine to prepare: pages are read by its own reader, or by the program a road names.
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
-    CefBridge::initCefBridge(nullptr);
     const QString language = StoragePath::lan(QString());
     LinkTranslatorManage::Instance()->changeLanguage(language);
     CefBridge::Instance()->changeLanguage(language);
-    connectUserSession(User::Instance());
 
     m_window = std::make_unique<MainWindow>(nullptr);
     QCoreApplication::instance()->installEventFilter(m_window.get());
@@ -116,10 +116,8 @@ Program::~Program()
     // area), the browser's views, the browser context, then the foundation.
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DataManage::DeleteInstance();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    User::DeleteInstance();
     m_context.reset();
     m_objects.reset();
 }

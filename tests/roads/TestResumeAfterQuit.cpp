@@ -97,8 +97,6 @@ private slots:
     {
         DialogRunner::clearAnswers();
         m_window.reset();
-        DataManage::DeleteInstance();
-        Brelvox::Instance()->TerminationAll();
         m_objects.reset();
     }
 

@@ -137,8 +137,6 @@ void TestSettingsFollowed::cleanupTestCase()
 {
     DialogRunner::clearAnswers();
     m_window.reset();
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
     m_objects.reset();
 }
 

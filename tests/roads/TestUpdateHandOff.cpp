@@ -141,8 +141,6 @@ void TestUpdateHandOff::cleanupTestCase()
     DialogRunner::clearAnswers();
     delete UpgradeProgress10Dlg::Instance();
     m_window.reset();
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
     m_opened.reset();
     m_objects.reset();
 }

@@ -82,7 +82,7 @@ void TestSearchBatchRoad::initTestCase()
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
     TestSupport::quietRoadSettings();
@@ -90,7 +90,7 @@ void TestSearchBatchRoad::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 860);
     m_mainWindow->show();
@@ -100,10 +100,7 @@ void TestSearchBatchRoad::initTestCase()
 void TestSearchBatchRoad::cleanupTestCase()
 {
     delete m_mainWindow;
-    Brelvox::Instance()->TerminationAll();
-    if (CefBridge::Instance()) {
-        delete CefBridge::Instance();
-    }
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     DiskFullDialog::setFreeSpaceTest({});

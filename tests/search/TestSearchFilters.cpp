@@ -115,7 +115,7 @@ private:
 void TestSearchFilters::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
     // As at start-up, a translation is installed before any switch; a switch then tells every widget.
@@ -127,15 +127,15 @@ void TestSearchFilters::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 }
 
 void TestSearchFilters::cleanupTestCase()
 {
-    Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
+    m_objects.reset();
 }
 
 SearchPage *TestSearchFilters::youtubePage()

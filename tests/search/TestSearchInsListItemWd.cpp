@@ -147,8 +147,7 @@ void TestSearchInsListItemWd::initTestCase()
 void TestSearchInsListItemWd::cleanupTestCase()
 {
     // The hub's batch thread may still work on a quick download; it ends with the hub, before the engine stops.
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    DataManage::destroyInstance();
     m_objects.reset();
     DiskFullDialog::setFreeSpaceTest({});
     SearchListItemWd::setFolderChooser({});

@@ -49,19 +49,19 @@ private:
 void TestSearchPages::initTestCase()
 {
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 }
 
 void TestSearchPages::cleanupTestCase()
 {
     Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
 }

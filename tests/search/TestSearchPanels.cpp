@@ -8,6 +8,7 @@
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/Button.h"
 #include "widgets/Pages.h"
@@ -30,6 +31,7 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
     void initTestCase();
     void footerStates();
     void footerRetryAndHover();
@@ -39,10 +41,14 @@ private slots:
     void noFoundUrlTitleFollowsLanguageChange();
     void loadingOverlay();
     void loginPanelPages();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestSearchPanels::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
     QVERIFY(InitSkin());
 }
 

@@ -80,13 +80,13 @@ void TestSearchRoad::initTestCase()
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_pictures.url(QStringLiteral("/thumb/")).toString().toUtf8());
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 800);
     m_mainWindow->show();
@@ -97,7 +97,7 @@ void TestSearchRoad::cleanupTestCase()
 {
     delete m_mainWindow;
     Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
 }

@@ -62,20 +62,21 @@ void TestSearchRowPreview::initTestCase()
         QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
     }
     qunsetenv("KORVANE_WEBAPP_ORIGIN");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     QCefConfig config;
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setCachePath(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 }
 
 void TestSearchRowPreview::cleanupTestCase()
 {
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
+    m_objects.reset();
 }
 
 QVariant TestSearchRowPreview::evaluate(CefViewWidget *view, const QString &script)

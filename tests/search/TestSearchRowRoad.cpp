@@ -89,7 +89,7 @@ void TestSearchRowRoad::initTestCase()
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_FAIL_ONCE", m_marks.filePath(QStringLiteral("fail-once")).toUtf8());
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     SouceInfo::instance()->parse();
     TestSupport::quietRoadSettings();
@@ -97,7 +97,7 @@ void TestSearchRowRoad::initTestCase()
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_mainWindow = new MainWindow;
     m_mainWindow->setGeometry(40, 40, 1100, 800);
     m_mainWindow->show();
@@ -107,10 +107,7 @@ void TestSearchRowRoad::initTestCase()
 void TestSearchRowRoad::cleanupTestCase()
 {
     delete m_mainWindow;
-    Brelvox::Instance()->TerminationAll();
-    if (CefBridge::Instance()) {
-        delete CefBridge::Instance();
-    }
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     DiskFullDialog::setFreeSpaceTest({});

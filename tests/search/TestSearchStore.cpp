@@ -6,6 +6,7 @@
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/DownloadBaseListWidget.h"
 
@@ -88,6 +89,8 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(); }
     void recordFromResult_data();
     void recordFromResult();
     void recordIsParse_data();
@@ -110,6 +113,9 @@ private slots:
     void storeWindowQueries();
     void storeRemoveAndClearReleaseEverything();
     void storeCountsAndPlaylistTitle();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestSearchStore::recordFromResult_data()

@@ -148,8 +148,7 @@ void TestWebParseWd::initTestCase()
 void TestWebParseWd::cleanupTestCase()
 {
     // The hub's batch thread may still work on a quick download; it ends with the hub, before the engine stops.
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    DataManage::destroyInstance();
     m_objects.reset();
     DiskFullDialog::setFreeSpaceTest({});
 }

@@ -134,6 +134,7 @@ void TestAd::init()
     qputenv("KORVANE_BACKEND_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     Config::Instance()->setAdData(QString());
     Ad::KillInstance();
+    Ad::createInstance();
     Ad::Instance()->setRetryDelays(50, 400, 10);
 }
 
@@ -204,6 +205,7 @@ void TestAd::feedFillsSlotsAndIsKeptForTheNextStart()
     // The next start: every slot is back from the stored feed and the picture cache, without a request.
     const int requestsBefore = m_server.requests().size();
     Ad::KillInstance();
+    Ad::createInstance();
     ad = Ad::Instance();
     QVERIFY(ad->getAdByType(QStringLiteral("LeftBar")));
     QVERIFY(ad->getAdByType(QStringLiteral("Music")));
@@ -230,6 +232,7 @@ void TestAd::cachedFileThatIsNotAPictureIsFetchedAgain()
     Config::Instance()->setAdData(
         QString::fromUtf8(QJsonDocument(QJsonArray{feedItem(QStringLiteral("Video"), url)}).toJson()));
     Ad::KillInstance();
+    Ad::createInstance();
     Ad *ad = Ad::Instance();
     QVERIFY(!ad->getAdByType(QStringLiteral("Video")));
     QTRY_VERIFY(ad->getAdByType(QStringLiteral("Video")));

@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "services/CityLookup.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
@@ -40,7 +41,7 @@ private:
 
 void TestCityLookup::initTestCase()
 {
-    m_objects = std::make_unique<AppObjects>();
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(m_server.start());
     qputenv("KORVANE_GEOLOCATION_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     m_server.route("/json", HttpResponse::json(R"({"city":"Lyon","country":"France","ip":"192.0.2.1"})"));

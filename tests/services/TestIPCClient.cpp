@@ -3,6 +3,7 @@
 
 #include "services/IPCClient.h"
 #include "support/LogCapture.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonObject>
@@ -18,10 +19,25 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void sendingWithoutALinkDoesNothing();
     void splitReceived_data();
     void splitReceived();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
+
+void TestIPCClient::initTestCase()
+{
+    m_objects = TestSupport::makeAppObjects();
+}
+
+void TestIPCClient::cleanupTestCase()
+{
+    m_objects.reset();
+}
 
 void TestIPCClient::sendingWithoutALinkDoesNothing()
 {

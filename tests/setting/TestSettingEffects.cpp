@@ -65,9 +65,10 @@ private:
 
 void TestSettingEffects::initTestCase()
 {
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
-    m_web = std::make_unique<TestSupport::FakeWebBridge>();
+    m_web = std::make_unique<TestSupport::FakeWebBridge>(TestSupport::FakeWebBridge::Bridge::FromEngineStage);
+    m_objects->startEngine();
     BrelvoxCallLog::instance().install();
     static std::atomic<int> nextParseId{2100000000};
     BrelvoxCallLog::instance().setRemoteParseFake([](const QString &, const QString &) { return ++nextParseId; });
@@ -76,8 +77,7 @@ void TestSettingEffects::initTestCase()
 
 void TestSettingEffects::cleanupTestCase()
 {
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
+    m_objects->stopEngine();
     m_web.reset();
     m_objects.reset();
 }
@@ -182,7 +182,8 @@ void TestSettingEffects::adultBoxReachesTheSitePages()
 void TestSettingEffects::skipBoxDecidesWhatABulkDownloadTakes()
 {
     // A hub of its own: the quit road above stopped the one before.
-    DataManage::DeleteInstance();
+    DataManage::destroyInstance();
+    DataManage::createInstance();
     DataManage *hub = DataManage::Instance();
     hub->setBatchInterval(1);
     // One entry of the list is in the library already.

@@ -10,17 +10,22 @@
 namespace TestSupport
 {
 
-FakeWebBridge::FakeWebBridge()
+FakeWebBridge::FakeWebBridge(Bridge bridge)
+    : m_ownsBridge(bridge == Bridge::Own)
 {
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    if (m_ownsBridge) {
+        CefBridge::initCefBridge(nullptr);
+    }
 }
 
 FakeWebBridge::~FakeWebBridge()
 {
-    delete CefBridge::Instance();
+    if (m_ownsBridge) {
+        delete CefBridge::Instance();
+    }
     delete m_context;
     FakeCefViewBackend::uninstall();
 }

@@ -3,7 +3,9 @@
 // The page bridge over a browser context whose views all use the fake engine (FakeCefViewBackend), for tests of
 // the bridge and of what talks to pages through it. Made in initTestCase after the skin, ended in
 // cleanupTestCase once the test's views are gone: the bridge first, then the context, then the real engine is
-// restored.
+// restored. A test whose process-wide objects include the engine stage makes the data stage, then this without a
+// bridge of its own, then the engine stage (whose bridge then runs over this context); it stops the engine stage
+// before this goes.
 
 class QCefContext;
 
@@ -13,7 +15,11 @@ namespace TestSupport
 class FakeWebBridge
 {
 public:
-    FakeWebBridge();
+    enum class Bridge {
+        Own,
+        FromEngineStage,
+    };
+    explicit FakeWebBridge(Bridge bridge = Bridge::Own);
     ~FakeWebBridge();
     FakeWebBridge(const FakeWebBridge &) = delete;
     FakeWebBridge &operator=(const FakeWebBridge &) = delete;
@@ -22,6 +28,7 @@ public:
 
 private:
     QCefContext *m_context = nullptr;
+    bool m_ownsBridge = true;
 };
 
 } // namespace TestSupport

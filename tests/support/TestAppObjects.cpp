@@ -7,10 +7,17 @@
 namespace TestSupport
 {
 
-std::unique_ptr<AppObjects> makeAppObjects()
+std::unique_ptr<AppObjects> makeAppObjects(AppObjects::Stage last)
 {
-    return std::make_unique<AppObjects>(
+    if (last == AppObjects::Stage::Edition) {
+        return AppObjects::makeEditionStage();
+    }
+    auto objects = std::make_unique<AppObjects>(
         std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    if (last == AppObjects::Stage::Engine) {
+        objects->startEngine();
+    }
+    return objects;
 }
 
 void quietRoadSettings()

@@ -5,6 +5,7 @@
 #include "qcef/QCefSetting.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/FakeWebBridge.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -70,10 +71,14 @@ private:
     CefBridge *m_bridge = nullptr;
     QCefSetting m_setting;
     QList<QPointer<CefViewWidget>> m_views;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefBridge::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     QVERIFY(InitSkin());
     m_web = std::make_unique<TestSupport::FakeWebBridge>();
@@ -92,7 +97,7 @@ void TestCefBridge::cleanup()
 void TestCefBridge::cleanupTestCase()
 {
     m_web.reset();
-    QVERIFY(!CefBridge::Instance());
+    m_objects.reset();
 }
 
 CefViewWidget *TestCefBridge::makeView(int code, const QUrl &url, CefBridge *bridge)

@@ -5,6 +5,7 @@
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -62,10 +63,14 @@ private:
     HttpTestServer m_other;
     QCefSetting m_setting;
     QList<CefViewWidget *> m_views;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefBridgeEngine::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
     QVERIFY(m_app.start());
     QVERIFY(m_other.start());
     m_app.route(QStringLiteral("/hello"), HttpResponse::text(kHelloPage, "text/html"));
@@ -87,6 +92,7 @@ void TestCefBridgeEngine::cleanupTestCase()
     qDeleteAll(m_views);
     delete CefBridge::Instance();
     delete m_context;
+    m_objects.reset();
 }
 
 CefViewWidget *TestCefBridgeEngine::openAppPage(const QUrl &url, int code)

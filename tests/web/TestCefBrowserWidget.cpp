@@ -9,6 +9,7 @@
 #include "support/FakeCefViewBackend.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -97,13 +98,12 @@ private:
 void TestCefBrowserWidget::initTestCase()
 {
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     m_bridge = CefBridge::Instance();
 }
 
@@ -121,7 +121,7 @@ void TestCefBrowserWidget::cleanup()
 
 void TestCefBrowserWidget::cleanupTestCase()
 {
-    delete m_bridge;
+    m_objects->stopEngine();
     delete m_context;
     FakeCefViewBackend::uninstall();
     m_objects.reset();

@@ -10,6 +10,7 @@
 #include "support/HttpTestServer.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -71,8 +72,7 @@ void TestCefBrowserWidgetEngine::initTestCase()
         return HttpResponse::text("<html><head><title>Home</title></head><body>home</body></html>", "text/html");
     });
     qputenv("KORVANE_WEBAPP_ORIGIN", m_server.url().adjusted(QUrl::RemovePath).toString().toUtf8());
-    m_objects = std::make_unique<AppObjects>(
-        std::make_unique<SecretStore>(std::make_unique<MemorySecretBackend>(std::make_shared<MemoryKeychain>())));
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     // The edition's style sheet, as start-up applies it, so that the picture shows the real toolbar.
     QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
@@ -84,12 +84,12 @@ void TestCefBrowserWidgetEngine::initTestCase()
     config.setCachePath(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 }
 
 void TestCefBrowserWidgetEngine::cleanupTestCase()
 {
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
 }
 

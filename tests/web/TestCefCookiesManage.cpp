@@ -5,6 +5,7 @@
 #include "qcef/QCefContext.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/LogCapture.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 
@@ -70,12 +71,18 @@ private:
     void resetEntries();
 
     QCefContext *m_context = nullptr;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefCookiesManage::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
+    // As at start-up: the cookie registry is made after the browser context it listens to.
+    m_objects->startEngine();
     BrelvoxCallLog::instance().install();
     BrelvoxCallLog::instance().setLoginCookieFake(
         [](const QString &, const QString &name) { return name == QLatin1String("SID"); });
@@ -100,7 +107,9 @@ void TestCefCookiesManage::init()
 
 void TestCefCookiesManage::cleanupTestCase()
 {
+    m_objects->stopEngine();
     delete m_context;
+    m_objects.reset();
 }
 
 void TestCefCookiesManage::resetEntries()

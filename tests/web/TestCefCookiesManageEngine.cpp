@@ -6,6 +6,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
 #include "web/CefViewWidget.h"
@@ -39,10 +40,14 @@ private:
     QCefContext *m_context = nullptr;
     HttpTestServer m_site;
     QCefSetting m_setting;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefCookiesManageEngine::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     QVERIFY(m_site.start());
     // The login page sets the session cookie and, like a real login form, moves on to the site's pages.
     HttpResponse login = HttpResponse::text("<html><body><h1>Signed in</h1><script>"
@@ -75,6 +80,7 @@ void TestCefCookiesManageEngine::initTestCase()
 void TestCefCookiesManageEngine::cleanupTestCase()
 {
     delete m_context;
+    m_objects.reset();
 }
 
 void TestCefCookiesManageEngine::loginCookieReachesTheSitesParses()

@@ -3,6 +3,7 @@
 #include "qcef/QCefContext.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefViewWidget.h"
 #include "web/DownloadManager.h"
@@ -49,6 +50,9 @@ private:
     QCefContext *m_context = nullptr;
     HttpTestServer m_server;
     QCefSetting m_setting;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 QByteArray TestCefViewWidget::pngBytes()
@@ -64,6 +68,7 @@ QByteArray TestCefViewWidget::pngBytes()
 
 void TestCefViewWidget::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     FakeCefViewBackend::install();
     QCefConfig config;
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
@@ -77,6 +82,7 @@ void TestCefViewWidget::cleanupTestCase()
 {
     delete m_context;
     FakeCefViewBackend::uninstall();
+    m_objects.reset();
 }
 
 void TestCefViewWidget::constructionLoadsUrlAndKeepsIds()

@@ -3,6 +3,7 @@
 
 #include "qcef/QCefContext.h"
 #include "support/HttpTestServer.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefViewWidget.h"
 #include "web/DownloadManager.h"
@@ -38,10 +39,14 @@ private:
     HttpTestServer m_server;
     QCefSetting m_setting;
     QTemporaryDir m_saveDir;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestCefViewWidgetEngine::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects();
     QCefConfig config;
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setCachePath(
@@ -69,6 +74,7 @@ void TestCefViewWidgetEngine::cleanupTestCase()
 {
     QCefDownloadItem::setSavePathChooser({});
     delete m_context;
+    m_objects.reset();
 }
 
 void TestCefViewWidgetEngine::pageCallAndCookiesAfterLoad()

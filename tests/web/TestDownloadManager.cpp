@@ -1,4 +1,5 @@
 #include "support/FakeCefViewBackend.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/DownloadManager.h"
 
@@ -14,12 +15,17 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(); }
     void newItemIsStartedWithDialogAndKept();
     void itemLeavesWhenFinished_data();
     void itemLeavesWhenFinished();
     void declinedItemIsNotKept();
     void sameIdReplacesItem();
     void runningItemsAreCancelledAtExit();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestDownloadManager::newItemIsStartedWithDialogAndKept()

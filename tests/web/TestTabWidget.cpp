@@ -3,6 +3,7 @@
 
 #include "config/InitSkin.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/TabHeadBtnContainerWd.h"
 #include "web/TabHeaderBtnWd.h"
@@ -22,7 +23,12 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void stripLayout_data();
     void stripLayout();
     void headerIconNeedsRoom();
@@ -43,6 +49,9 @@ private:
         tabs.addNewTab(title, page);
         return page;
     }
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestTabWidget::stripLayout_data()

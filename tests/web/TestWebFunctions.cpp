@@ -5,6 +5,7 @@
 #include "qcef/QCefSetting.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/FakeWebBridge.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -74,10 +75,14 @@ private:
     std::unique_ptr<TestSupport::FakeWebBridge> m_web;
     QCefSetting m_setting;
     QMap<int, QPointer<CefViewWidget>> m_views;
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestWebFunctions::initTestCase()
 {
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
     qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test");
     QVERIFY(InitSkin());
     m_web = std::make_unique<TestSupport::FakeWebBridge>();
@@ -107,6 +112,7 @@ void TestWebFunctions::cleanup()
 void TestWebFunctions::cleanupTestCase()
 {
     m_web.reset();
+    m_objects.reset();
 }
 
 void TestWebFunctions::setFlags(int flags)

@@ -128,7 +128,7 @@ private:
 void TestWebPages::initTestCase()
 {
     qunsetenv("KORVANE_WEBAPP_ORIGIN");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     QCOMPARE(AppUrl::Instance()->jsServer(), EditionSettings::bundledPagesOrigin());
 
@@ -137,7 +137,7 @@ void TestWebPages::initTestCase()
     config.setCachePath(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
 
     // The middle area's dispatcher acts on every message, as in the program.
     m_dispatcher = std::make_unique<PageMessageDispatcher>(&m_mid, new RecordingServices(&m_mid.calls));
@@ -163,7 +163,7 @@ void TestWebPages::cleanupTestCase()
 {
     m_dispatcher.reset();
     CefBridge::Instance()->terminationAll();
-    delete CefBridge::Instance();
+    m_objects->stopEngine();
     delete m_context;
     Ad::KillInstance();
     m_objects.reset();

@@ -82,7 +82,7 @@ void TestWebParsePanelEngine::initTestCase()
         QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
     }
     qputenv("BRELVOX_EXTRACTOR", "");
-    m_objects = TestSupport::makeAppObjects();
+    m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -95,17 +95,18 @@ void TestWebParsePanelEngine::initTestCase()
     config.setCachePath(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
     m_context = new QCefContext(qobject_cast<QApplication *>(qApp), 0, nullptr, &config);
-    CefBridge::initCefBridge(nullptr);
+    m_objects->startEngine();
     MultiCefBrowser::setParsePanelMaker([](MultiCefBrowser *page) { WebParseWd::attachTo(page); });
 }
 
 void TestWebParsePanelEngine::cleanupTestCase()
 {
     MultiCefBrowser::setParsePanelMaker({});
-    DataManage::DeleteInstance();
-    Brelvox::Instance()->TerminationAll();
-    delete CefBridge::Instance();
+    // The hub's batch thread ends with the hub, before the engine stops.
+    DataManage::destroyInstance();
+    m_objects->stopEngine();
     delete m_context;
+    m_objects.reset();
     DiskFullDialog::setFreeSpaceTest({});
 }
 

@@ -3,6 +3,7 @@
 
 #include "config/InitSkin.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonV2.h"
@@ -69,7 +70,12 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void buttonPointerSignalsOnlyWhileEnabled();
     void buttonToggleEnableAndFocusSignals();
     void buttonV2ClicksOnceOnPressAndAnswersWhenDisabled();
@@ -82,6 +88,9 @@ private slots:
     void checkIconButtonKeepsCallerRules();
     void iconHoverButtonPictures();
     void screenshot();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestButtons::buttonPointerSignalsOnlyWhileEnabled()

@@ -47,7 +47,6 @@ void TestFloatTips::initTestCase()
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     m_mainWindow = new MainWindow;
-    QCOMPARE(g_mainWindow, m_mainWindow);
 }
 
 void TestFloatTips::parseTipOncePerInstallation()

@@ -2,6 +2,7 @@
 
 #include "config/InitSkin.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/NetworkError.h"
@@ -21,7 +22,12 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void spinnerGeometry_data();
     void spinnerGeometry();
     void spinnerHeadMovesOnePlacePerPaint();
@@ -29,6 +35,9 @@ private slots:
     void timerRunsOnlyWhileStartedAndVisible();
     void overlayTintsWithoutBorder();
     void networkErrorRetry();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestLoading::spinnerGeometry_data()

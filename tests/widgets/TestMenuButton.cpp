@@ -2,6 +2,7 @@
 
 #include "config/InitSkin.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/MenuButton.h"
 
@@ -33,11 +34,19 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void badge_data();
     void badge();
     void checkedEntryLook();
     void checkingOneUnchecksItsSibling();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestMenuButton::badge_data()

@@ -1,5 +1,6 @@
 // The navigation hub: one object, and each request reaches its listeners synchronously with its arguments.
 
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/Pages.h"
 
@@ -16,11 +17,16 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase() { m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition); }
     void oneInstance();
     void eachRequestEmitsItsSignal_data();
     void eachRequestEmitsItsSignal();
     void searchPlaylistUrlReachesBothListenersInOrder();
     void requestBeforeAnyListenerIsLost();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestPages::oneInstance()

@@ -2,6 +2,7 @@
 
 #include "config/InitSkin.h"
 #include "support/Screenshots.h"
+#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/BallWd.h"
@@ -40,8 +41,16 @@ public:
     static void initMain() { TestSupport::initTestEnvironment(); }
 
 private slots:
-    void initTestCase() { QVERIFY(InitSkin()); }
+    void cleanupTestCase() { m_objects.reset(); }
+    void initTestCase()
+    {
+        m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Edition);
+        QVERIFY(InitSkin());
+    }
     void gallery();
+
+private:
+    std::unique_ptr<AppObjects> m_objects;
 };
 
 void TestWidgetGallery::gallery()
