@@ -268,15 +268,24 @@ void TestAd::invalidFeedIsNeitherUsedNorKept()
     serveFeed(body);
     Ad *ad = Ad::Instance();
     const int before = m_server.requestCount(QStringLiteral("/advertisement/getAdvertisement"));
+    // The delays are read from the log as each retry is armed: on a loaded machine a short retry can run and the next
+    // be armed before a poll of the timer would see the first.
+    TestSupport::LogCapture log;
+    const auto delays = [&log] {
+        QList<int> found;
+        for (const QString &line : log.messages("app.services")) {
+            const int at = line.indexOf(QLatin1String("advertisement feed asked again in "));
+            if (at >= 0) {
+                found.append(line.mid(at + 34).section(QLatin1Char(' '), 0, 0).toInt());
+            }
+        }
+        return found;
+    };
     ad->getHttpAdData();
     // Asked again, each time a little later: 50, 100, 200, then no more than 400 ms.
-    for (int expected : {50, 100, 200, 400, 400}) {
-        QTRY_VERIFY(ad->feedRetryTimer()->isActive());
-        QCOMPARE(ad->feedRetryTimer()->interval(), expected);
-        const int asked = m_server.requestCount(QStringLiteral("/advertisement/getAdvertisement"));
-        QTRY_COMPARE(m_server.requestCount(QStringLiteral("/advertisement/getAdvertisement")), asked + 1);
-    }
-    QVERIFY(m_server.requestCount(QStringLiteral("/advertisement/getAdvertisement")) >= before + 5);
+    QTRY_VERIFY_WITH_TIMEOUT(delays().size() >= 5, 20000);
+    QCOMPARE(delays().mid(0, 5), (QList<int>{50, 100, 200, 400, 400}));
+    QTRY_VERIFY(m_server.requestCount(QStringLiteral("/advertisement/getAdvertisement")) >= before + 5);
     QVERIFY(!ad->getAdByType(QStringLiteral("Home")));
     QCOMPARE(Config::Instance()->getAdData(), QString());
 }
