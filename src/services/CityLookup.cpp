@@ -2,6 +2,7 @@
 
 #include "common/JsonHelpers.h"
 #include "common/QReplyTimeout.h"
+#include "common/ServiceUrl.h"
 #include "config/EditionSettings.h"
 #include "data/Config.h"
 #include "services/ServicesLog.h"
@@ -49,7 +50,15 @@ void geCityInfo(QObject *context, std::function<void(const QString &city, const 
         return;
     }
 
-    const QUrl url = QUrl(EditionSettings::geolocationOrigin()).resolved(QUrl(QStringLiteral("/json")));
+    // The location is asked only of a configured service at an address a service request may go to; a build
+    // without one keeps what is stored, and asks no one (not even the name server, for a host that cannot exist).
+    const QString origin = EditionSettings::geolocationOrigin();
+    const QUrl url = QUrl(origin).resolved(QUrl(QStringLiteral("/json")));
+    if (!EditionSettings::isRealServiceOrigin(origin) || !ServiceUrl::isAllowed(url)) {
+        qCDebug(lcServices) << "no geolocation service configured";
+        done(city, country);
+        return;
+    }
     // The manager goes with the answer, or with the context, which also drops the answer.
     auto *manager = new QNetworkAccessManager(context);
     QNetworkReply *reply = manager->get(QNetworkRequest(url));

@@ -29,6 +29,8 @@ private slots:
     void lookupFreshness();
     void replyWithoutCountryStoresNothing();
     void failedLookupKeepsStoredValues();
+    void refusedServiceIsNotAsked_data();
+    void refusedServiceIsNotAsked();
 
 private:
     void store(const QString &country, const QString &city, const QString &lastOpentime);
@@ -139,6 +141,40 @@ void TestCityLookup::failedLookupKeepsStoredValues()
     lookUp(city, country);
     QCOMPARE(country, QStringLiteral("Spain"));
     QCOMPARE(city, QStringLiteral("Madrid"));
+    QCOMPARE(Config::Instance()->getLastOpentime(), QString());
+    qputenv("KORVANE_GEOLOCATION_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
+}
+
+void TestCityLookup::refusedServiceIsNotAsked_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("none configured") << "https://geo.korvane.invalid";
+    QTest::newRow("plain http to another host") << "http://192.0.2.1";
+    QTest::newRow("another scheme") << "ftp://127.0.0.1";
+}
+
+void TestCityLookup::refusedServiceIsNotAsked()
+{
+    // The location is asked only of a service address the program may send to; otherwise the stored values stand,
+    // given at once, with no request (not even a name lookup of a host that cannot exist).
+    QFETCH(QString, origin);
+    qputenv("KORVANE_GEOLOCATION_ORIGIN", origin.toUtf8());
+    set_city_lookup_timeout_ms(60000);
+    store(QStringLiteral("Spain"), QStringLiteral("Madrid"), QString());
+
+    QObject context;
+    bool answered = false;
+    QString city;
+    QString country;
+    geCityInfo(&context, [&](const QString &foundCity, const QString &foundCountry) {
+        city = foundCity;
+        country = foundCountry;
+        answered = true;
+    });
+    QVERIFY(answered);
+    QCOMPARE(country, QStringLiteral("Spain"));
+    QCOMPARE(city, QStringLiteral("Madrid"));
+    QVERIFY(context.findChildren<QObject *>().isEmpty());
     QCOMPARE(Config::Instance()->getLastOpentime(), QString());
     qputenv("KORVANE_GEOLOCATION_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
 }
