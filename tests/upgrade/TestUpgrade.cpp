@@ -8,6 +8,7 @@
 #include "engine/Brelvox.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/HttpsTestServer.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -62,6 +63,8 @@ private slots:
     void badManifestFailsOnce();
     void stalledServiceTimesOut();
     void refusedAddressAsksNoOne();
+    void untrustedCertificateIsRefused_data();
+    void untrustedCertificateIsRefused();
     void suspendedCheckSaysNothing();
     void checkDialogForPageChecks();
     void cancelledCheckStaysQuiet();
@@ -280,6 +283,39 @@ void TestUpgrade::refusedAddressAsksNoOne()
     qputenv("KORVANE_WEBAPP_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 0);
+}
+
+void TestUpgrade::untrustedCertificateIsRefused_data()
+{
+    QTest::addColumn<int>("identity");
+    QTest::newRow("unknown issuer") << int(TestSupport::HttpsTestServer::Identity::UnknownIssuer);
+    QTest::newRow("wrong host") << int(TestSupport::HttpsTestServer::Identity::WrongHost);
+}
+
+void TestUpgrade::untrustedCertificateIsRefused()
+{
+    // An https update service whose certificate does not check out is never read: the engine ends the handshake,
+    // the manifest (which could force an update and name a package) is not asked for, and the check fails once.
+    QFETCH(int, identity);
+    TestSupport::HttpsTestServer impostor(static_cast<TestSupport::HttpsTestServer::Identity>(identity));
+    impostor.route(kManifestPath, HttpResponse::json(manifest(QStringLiteral("10.9.9"), true)));
+    QVERIFY(impostor.start());
+    qputenv("KORVANE_WEBAPP_ORIGIN", impostor.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    Upgrade *upgrade = Upgrade::Instance();
+    QSignalSpy failed(upgrade, &Upgrade::sUpgrade404);
+    QSignalSpy need(upgrade, &Upgrade::sNeedUpgrade);
+    upgrade->checkUpdate(false);
+    const bool answered = failed.wait(kWaitMs);
+    qputenv("KORVANE_WEBAPP_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    QVERIFY(answered);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(need.count(), 0);
+    QVERIFY(impostor.failedHandshakes() > 0);
+    QCOMPARE(impostor.requestCount(kManifestPath), 0);
+    QVERIFY(BrelvoxCallLog::instance()
+                .last(QStringLiteral("downloadFile"))
+                .args.value(0)
+                .startsWith(QStringLiteral("https://127.0.0.1:")));
 }
 
 void TestUpgrade::suspendedCheckSaysNothing()
