@@ -380,14 +380,16 @@ void Ad::fetchPicture(const QSharedPointer<AdItem> &item, const QString &picture
         qCWarning(lcServices) << "advert picture refused: not https";
         return;
     }
+    // Two downloads must never write one file: a record that asks for a picture already on its way (another slot
+    // showing it, or a rebuild of the same slot) waits for that download, which makes every waiter ready in turn.
+    if (m_pictureDownloads.value(path)) {
+        QList<QSharedPointer<AdItem>> &waiters = m_pictureWaiters[path];
+        item->callbackId = waiters.isEmpty() ? -1 : waiters.first()->callbackId;
+        waiters.append(item);
+        return;
+    }
     if (m_pictureAttempts.value(pictureUrl) >= kMaxPictureAttempts) {
         return; // given up for this run
-    }
-    // Two downloads must never write one file.
-    if (const QPointer<QNetworkReply> earlier = m_pictureDownloads.take(path)) {
-        earlier->disconnect(this);
-        earlier->abort();
-        earlier->deleteLater();
     }
     ++m_pictureAttempts[pictureUrl];
     QNetworkRequest request(url);
@@ -395,45 +397,52 @@ void Ad::fetchPicture(const QSharedPointer<AdItem> &item, const QString &picture
     QNetworkReply *reply = m_network.get(request);
     item->callbackId = ++m_lastDownloadId;
     m_pictureDownloads.insert(path, reply);
+    m_pictureWaiters.insert(path, {item});
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMaxPictureBytes) {
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, item, pictureUrl, path] {
-        onPictureFinished(reply, item, pictureUrl, path);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, pictureUrl, path] {
+        onPictureFinished(reply, pictureUrl, path);
     });
 }
 
-void Ad::onPictureFinished(
-    QNetworkReply *reply, const QSharedPointer<AdItem> &item, const QString &pictureUrl, const QString &path)
+void Ad::onPictureFinished(QNetworkReply *reply, const QString &pictureUrl, const QString &path)
 {
-    if (m_pictureDownloads.value(path) == reply) {
-        m_pictureDownloads.remove(path);
-    }
     reply->deleteLater();
-    item->callbackId = -1;
+    if (m_pictureDownloads.value(path) != reply) {
+        return;
+    }
+    m_pictureDownloads.remove(path);
+    const QList<QSharedPointer<AdItem>> items = m_pictureWaiters.take(path);
+    for (const QSharedPointer<AdItem> &item : items) {
+        item->callbackId = -1;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        pictureFailed(item, pictureUrl, path, "download failed");
+        pictureFailed(items, pictureUrl, path, "download failed");
         return;
     }
     const QByteArray bytes = reply->readAll();
     if (QImage::fromData(bytes).isNull()) {
-        pictureFailed(item, pictureUrl, path, "not a picture");
+        pictureFailed(items, pictureUrl, path, "not a picture");
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        pictureFailed(item, pictureUrl, path, "not written");
+        pictureFailed(items, pictureUrl, path, "not written");
         return;
     }
     m_pictureAttempts.remove(pictureUrl);
-    makeReady(item);
+    // In the order they asked, so a slot ends with its latest record.
+    for (const QSharedPointer<AdItem> &item : items) {
+        makeReady(item);
+    }
 }
 
 void Ad::pictureFailed(
-    const QSharedPointer<AdItem> &item, const QString &pictureUrl, const QString &path, const char *reason)
+    const QList<QSharedPointer<AdItem>> &items, const QString &pictureUrl, const QString &path, const char *reason)
 {
     const int attempts = m_pictureAttempts.value(pictureUrl);
     if (attempts >= kMaxPictureAttempts) {
@@ -442,5 +451,9 @@ void Ad::pictureFailed(
     }
     const int delay = m_firstPictureRetryMs << (attempts - 1);
     qCDebug(lcServices) << "advert picture" << reason << "- asked again in" << delay << "ms";
-    QTimer::singleShot(delay, this, [this, item, pictureUrl, path] { fetchPicture(item, pictureUrl, path); });
+    QTimer::singleShot(delay, this, [this, items, pictureUrl, path] {
+        for (const QSharedPointer<AdItem> &item : items) {
+            fetchPicture(item, pictureUrl, path);
+        }
+    });
 }

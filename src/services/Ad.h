@@ -8,8 +8,9 @@
 // sAdInfoUpdate.
 //
 // Requests go only to an address ServiceUrl::isAllowed accepts, with a time limit; with no backend configured nothing
-// is asked. A failed or invalid feed is asked again with a growing delay; a picture is tried a few times at most, an
-// earlier download of it being cancelled first. One process-wide object, released at shutdown; GUI thread only.
+// is asked. A failed or invalid feed is asked again with a growing delay; a picture is tried a few times at most, and
+// one file is written by one download at a time: a record that asks for a picture already on its way waits for that
+// download. One process-wide object, released at shutdown; GUI thread only.
 
 #include <QHash>
 #include <QJsonArray>
@@ -103,15 +104,14 @@ private:
     ~Ad() override;
 
     void onNetworkAdFinished(QNetworkReply *reply);
-    void onPictureFinished(
-        QNetworkReply *reply, const QSharedPointer<AdItem> &item, const QString &pictureUrl, const QString &path);
+    void onPictureFinished(QNetworkReply *reply, const QString &pictureUrl, const QString &path);
     // Builds the records of a feed; false (and nothing changes) when an item is invalid.
     bool useAdData(const QJsonArray &feed);
     // Makes the record ready from the picture cache, or fetches its picture.
     void downloadPicture(const QSharedPointer<AdItem> &item);
     void fetchPicture(const QSharedPointer<AdItem> &item, const QString &pictureUrl, const QString &path);
     void pictureFailed(
-        const QSharedPointer<AdItem> &item, const QString &pictureUrl, const QString &path, const char *reason);
+        const QList<QSharedPointer<AdItem>> &items, const QString &pictureUrl, const QString &path, const char *reason);
     void makeReady(const QSharedPointer<AdItem> &item);
     QString adUrlData() const;
     void scheduleFeedRetry();
@@ -123,8 +123,10 @@ private:
     QJsonArray m_feedArray;
     QMap<QString, QSharedPointer<AdItem>> m_itemsBySlot;
     QMap<QString, QSharedPointer<AdItem>> m_readyItems;
-    // Running picture downloads by local file, and the attempts made per picture address.
+    // Running picture downloads by local file, the records waiting for each (every slot that shows the picture, in
+    // the order they asked), and the attempts made per picture address.
     QHash<QString, QPointer<QNetworkReply>> m_pictureDownloads;
+    QHash<QString, QList<QSharedPointer<AdItem>>> m_pictureWaiters;
     QHash<QString, int> m_pictureAttempts;
     int m_lastDownloadId = 0;
     QTimer m_feedRetry;

@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void feedFillsSlotsAndIsKeptForTheNextStart();
     void cachedFileThatIsNotAPictureIsFetchedAgain();
+    void slotsSharingAPictureAllFill();
     void invalidFeedIsNeitherUsedNorKept_data();
     void invalidFeedIsNeitherUsedNorKept();
     void refusalIsNotAskedAgain();
@@ -123,6 +124,10 @@ void TestAd::initTestCase()
     m_server.route(QStringLiteral("/pic/red.jpg"), HttpResponse::text(pictureBytes("JPEG", Qt::red), "image/jpeg"));
     m_server.route(QStringLiteral("/pic/missing.png"), HttpResponse::notFound());
     m_server.route(QStringLiteral("/pic/page.png"), HttpResponse::text("<html>error page</html>", "text/html"));
+    // Slow enough that a rebuild comes while it is still on its way.
+    HttpResponse slow = HttpResponse::text(pictureBytes("PNG", Qt::green), "image/png");
+    slow.bytesPerSecond = 600;
+    m_server.route(QStringLiteral("/pic/shared.png"), slow);
     HttpResponse serverError = HttpResponse::text("oops");
     serverError.status = 503;
     m_server.route(QStringLiteral("/pic/unavailable.png"), serverError);
@@ -237,6 +242,27 @@ void TestAd::cachedFileThatIsNotAPictureIsFetchedAgain()
     QVERIFY(!ad->getAdByType(QStringLiteral("Video")));
     QTRY_VERIFY(ad->getAdByType(QStringLiteral("Video")));
     QVERIFY(!QImage(ad->getAdByType(QStringLiteral("Video"))->picturePath).isNull());
+}
+
+void TestAd::slotsSharingAPictureAllFill()
+{
+    // Two slots show one picture, and the language changes (a rebuild) while it downloads: every slot fills, with its
+    // latest record, from one download of the file.
+    const QString url = pictureUrl(QStringLiteral("/pic/shared.png"));
+    serveFeed(envelope(QJsonArray{feedItem(QStringLiteral("LeftBar"), url), feedItem(QStringLiteral("Video"), url)}));
+    const int before = m_server.requestCount(QStringLiteral("/pic/shared.png"));
+    Ad *ad = Ad::Instance();
+    ad->getHttpAdData();
+    QTRY_VERIFY(ad->feedReceived);
+    QVERIFY(!ad->getAdByType(QStringLiteral("LeftBar")));
+    ad->reloadData();
+    QTRY_VERIFY(ad->getAdByType(QStringLiteral("LeftBar")) && ad->getAdByType(QStringLiteral("Video")));
+    for (const QString &slot : {QStringLiteral("LeftBar"), QStringLiteral("Video")}) {
+        const QSharedPointer<AdItem> record = ad->getAdByType(slot);
+        QCOMPARE(QImage(record->picturePath).pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(record->callbackId, -1);
+    }
+    QCOMPARE(m_server.requestCount(QStringLiteral("/pic/shared.png")), before + 1);
 }
 
 void TestAd::invalidFeedIsNeitherUsedNorKept_data()
