@@ -68,17 +68,19 @@ data = open(sys.argv[1], "rb").read(24)
 sys.exit(0 if data[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", data[16:24]) == (128, 128) else 1)
 PY
 
-# Start the installed program in a home of its own, headless, with every service at a closed loopback port.
+# Start the installed program in a home of its own, headless, with every online service at a reserved host that
+# never resolves, which the program does not ask at all (whatever origins the build was configured with).
 home="$scratch/home"
 mkdir -p "$home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 log="$scratch/app.log"
-closed=http://127.0.0.1:9
+nowhere=https://services.korvane.invalid
 env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$home/.config" \
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
     QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 QT_LOGGING_RULES=app.startup.info=true \
-    KORVANE_BACKEND_ORIGIN=$closed KORVANE_CONFIG_SERVICE_ORIGIN=$closed KORVANE_GEOLOCATION_ORIGIN=$closed \
-    KORVANE_PACKAGE_ORIGIN=$closed "$exe" >"$log" 2>&1 &
+    KORVANE_BACKEND_ORIGIN=$nowhere KORVANE_WEBAPP_ORIGIN=$nowhere KORVANE_CONFIG_SERVICE_ORIGIN=$nowhere \
+    KORVANE_GEOLOCATION_ORIGIN=$nowhere KORVANE_PACKAGE_ORIGIN=$nowhere KORVANE_ANALYTICS_ORIGIN=$nowhere \
+    "$exe" >"$log" 2>&1 &
 app_pid=$!
 for _ in $(seq 1 600); do
     grep -q "main window" "$log" && break
