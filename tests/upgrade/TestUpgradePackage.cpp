@@ -99,7 +99,9 @@ void TestUpgradePackage::routePackage()
     m_server.route(kPackagePath, [this](const HttpRequest &) {
         HttpResponse response = HttpResponse::pattern(kPackageSize);
         if (m_packageRequests++ == 0 && m_breakFirstRequest) {
+            // Paced, so the window shows the first third arriving before the connection breaks.
             response.dropAfter = kPackageSize / 3;
+            response.bytesPerSecond = kPackageSize / 3;
         }
         return response;
     });
@@ -255,7 +257,13 @@ void TestUpgradePackage::forcedDownloadResumesAfterInterruption()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *retry = window.findChild<StdLabel *>(QStringLiteral("retryBtnLabel"));
     QVERIFY(!retry->isVisible());
+    auto *bar = window.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QSignalSpy progress(bar, &QProgressBar::valueChanged);
     QTRY_VERIFY_WITH_TIMEOUT(failedShown(&window), kWaitMs);
+    // The part that came before the break shows; the bar keeps it.
+    const int atBreak = bar->value();
+    QVERIFY2(atBreak > 0 && atBreak <= 34, qPrintable(QString::number(atBreak)));
+    const int changesBeforeRetry = progress.count();
     QVERIFY(retry->isVisible());
     QCOMPARE(retry->text(), QStringLiteral("Retry"));
     TestSupport::saveScreenshot(&window, QStringLiteral("upgrade_progress_forced_failed"));
@@ -272,6 +280,12 @@ void TestUpgradePackage::forcedDownloadResumesAfterInterruption()
     QTRY_COMPARE_WITH_TIMEOUT(m_opened->opened.size(), 1, kWaitMs);
     QCOMPARE(m_packageRequests.load(), 2);
     QCOMPARE(m_server.requests().last().headers.value("range").left(6), QByteArray("bytes="));
+    // The resumed download goes on from there to the whole package.
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("progressLabel"))->text(), QStringLiteral("100%"));
+    for (int i = changesBeforeRetry; i < progress.count(); ++i) {
+        QVERIFY2(progress.at(i).at(0).toInt() >= atBreak, "the resumed download does not start again from 0");
+    }
     QCOMPARE(m_quits, 0);
     QVERIFY(window.isVisible());
 
