@@ -5,7 +5,6 @@
 #include "widgets/StdLabel.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QTextBrowser>
@@ -21,12 +20,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     layout->addWidget(widget);
 
-    auto *label = new QLabel(tr("Update Available"), widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(32, 169, 390, 25);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("\nfont-size: 24px;\nfont-family: \"Open Sans Semibold\";\nfont-weight: 600;\ncolor: #000000;"));
+    UpgradeDialogParts::makeHeading(widget, tr("Update Available"), QRect(32, 169, 390, 25));
     m_versionText = UpgradeDialogParts::makeTextView(widget,
         QStringLiteral("versionText"),
         QRect(32, 213, 390, 50),

@@ -54,6 +54,17 @@ QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y
     return button;
 }
 
+QLabel *makeHeading(QWidget *parent, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("font-size: 24px; font-family: \"Open Sans Semibold\"; font-weight: 600; color: #000000;"));
+    return label;
+}
+
 StdLabel *makeLabelButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &style)
 {
     auto *label = new StdLabel(parent);
@@ -92,13 +103,9 @@ DownloadForm makeDownloadForm(QWidget *host)
 {
     DownloadForm form;
     form.widget = makeBackground(host, QStringLiteral(":/image/upgrade_dialog_bg.png"));
-    auto *label = new QLabel(QCoreApplication::translate("UpgradeProgress10Dlg", "Downloading Updates"), form.widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(32, 173, 390, 34);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("font-size: 24px; font-family: \"Open Sans Semibold\"; font-weight: 600; color: "
-                       "#000000;"));
+    makeHeading(form.widget,
+        QCoreApplication::translate("UpgradeProgress10Dlg", "Downloading Updates"),
+        QRect(32, 173, 390, 34));
     QTextBrowser *text = makeTextView(
         form.widget, QStringLiteral("textBrowser"), QRect(32, 217, 390, 64), QStringLiteral("font-size: 14px;"));
     text->setHtml(QCoreApplication::translate("UpgradeProgress10Dlg",

@@ -24,6 +24,8 @@ QString greyButtonStyle(int fontPx = 20);
 QWidget *makeBackground(QWidget *host, const QString &image);
 // An 18 x 18 cross button named "closeBtn" at `x`, `y` with the picture `image` (a resource name).
 QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y);
+// The window's title named "label": 24 px semibold black text, centred in `geometry`.
+QLabel *makeHeading(QWidget *parent, const QString &text, const QRect &geometry);
 // A label button with the pointing hand, centred text that wraps, at the given place.
 StdLabel *makeLabelButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &style);
 // A borderless text view; network text in it never navigates (links are not followed).

@@ -4,7 +4,6 @@
 #include "upgrade/UpgradeDialogParts.h"
 #include "widgets/StdLabel.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -18,13 +17,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     widget->setGeometry(0, 0, 454, 500);
 
-    auto *label = new QLabel(tr("Update check failed"), widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(32, 173, 390, 34);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("font-size: 24px; font-family: \"Open Sans Semibold\"; font-weight: 600; color: "
-                       "#000000;"));
+    UpgradeDialogParts::makeHeading(widget, tr("Update check failed"), QRect(32, 173, 390, 34));
     QTextBrowser *text = UpgradeDialogParts::makeTextView(
         widget, QStringLiteral("textBrowser"), QRect(32, 217, 390, 64), QStringLiteral("font-size: 14px;"));
     text->setHtml(tr("<p align=\"center\">Please try again, or you can manually download updates from our "

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -26,12 +25,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     QWidget *widget = UpgradeDialogParts::makeBackground(this, QStringLiteral(":/image/upgrade_dialog_bg.png"));
     layout->addWidget(widget);
 
-    auto *label = new QLabel(tr("Update Required"), widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(32, 169, 390, 30);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("\nfont-size: 24px;\nfont-family: \"Open Sans Semibold\";\nfont-weight: 600;\ncolor: #000000;"));
+    UpgradeDialogParts::makeHeading(widget, tr("Update Required"), QRect(32, 169, 390, 30));
     QTextBrowser *text = UpgradeDialogParts::makeTextView(
         widget, QStringLiteral("textBrowser"), QRect(38, 213, 380, 51), QStringLiteral("font-size: 14px;"));
     text->setHtml(tr("<p align=\"center\">You are using an outdated version. Please update now to continue. It only "
