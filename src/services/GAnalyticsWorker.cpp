@@ -85,12 +85,18 @@ void GAnalyticsWorker::enable(bool enabled)
 
 void GAnalyticsWorker::enqueQueryWithCurrentTime(const QJsonObject &event)
 {
-    const QDateTime queued = now();
+    append({event, now()});
+}
+
+void GAnalyticsWorker::append(QueryBuffer entry)
+{
     QMutexLocker locker(&m_lock);
+    // A full queue gives up its oldest event, even one whose post is under way (its answer then removes nothing).
     if (m_messageQueue.size() >= kMaxQueuedEvents) {
         m_messageQueue.removeFirst();
     }
-    m_messageQueue.append({event, queued});
+    entry.id = ++m_lastId;
+    m_messageQueue.append(entry);
 }
 
 int GAnalyticsWorker::queueSize() const
@@ -134,6 +140,7 @@ void GAnalyticsWorker::postMessage()
         }
         moreWaiting = m_messageQueue.size() >= 2;
         body = QJsonDocument(m_messageQueue.first().postQuery).toJson(QJsonDocument::Compact);
+        m_postedId = m_messageQueue.first().id;
     }
     const QUrl url = collectUrl();
     if (url.isEmpty()) {
@@ -176,7 +183,7 @@ void GAnalyticsWorker::postMessageFinished()
         logMessage(GAnalytics::Debug, QStringLiteral("Message sent"));
         {
             QMutexLocker locker(&m_lock);
-            if (!m_messageQueue.isEmpty()) {
+            if (!m_messageQueue.isEmpty() && m_messageQueue.first().id == m_postedId) {
                 m_messageQueue.removeFirst();
             }
         }
@@ -211,12 +218,6 @@ void GAnalyticsWorker::readMessagesFromFile(const QStringList &list)
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
             qCDebug(lcServices) << "===> please check the string (" << list.at(i).size() << "characters)";
         }
-        QueryBuffer entry{
-            document.object(), QDateTime::fromString(list.at(i + 1), QString::fromLatin1(dateTimeFormat))};
-        QMutexLocker locker(&m_lock);
-        if (m_messageQueue.size() >= kMaxQueuedEvents) {
-            m_messageQueue.removeFirst();
-        }
-        m_messageQueue.append(entry);
+        append({document.object(), QDateTime::fromString(list.at(i + 1), QString::fromLatin1(dateTimeFormat))});
     }
 }

@@ -70,7 +70,10 @@ private:
     struct QueryBuffer {
         QJsonObject postQuery;
         QDateTime time;
+        quint64 id = 0; // tells the event a post carries from the one that took its place at the head
     };
+
+    void append(QueryBuffer entry);
 
     QString getUserAgent() const;
     QString getScreenResolution() const;
@@ -84,5 +87,7 @@ private:
     QList<QueryBuffer> m_messageQueue;
     std::function<QDateTime()> m_clock;
     QNetworkReply *m_reply = nullptr;
+    quint64 m_lastId = 0;
+    quint64 m_postedId = 0; // the event of the post under way
     bool m_toldNotConfigured = false;
 };

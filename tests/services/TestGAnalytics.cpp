@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -49,6 +50,7 @@ private slots:
     void disableStopsSendingEvenAfterAPostInFlight();
     void eventsFromOtherThreadsAllArrive();
     void queueIsBounded();
+    void fullQueueDuringAPostLosesOnlyTheOldest();
     void queueStreamsOutAndBackIn();
 
 private:
@@ -385,6 +387,43 @@ void TestGAnalytics::queueIsBounded()
         client->sendEvent(QStringLiteral("e%1").arg(i));
     }
     QCOMPARE(client->queuedEvents(), 1000);
+}
+
+void TestGAnalytics::fullQueueDuringAPostLosesOnlyTheOldest()
+{
+    // The queue is full and its oldest event is on its way when one more is queued: that oldest event gives way
+    // (it has just been delivered), and no event behind it is lost when the answer comes.
+    auto client = makeClient(m_server.url());
+    GAnalytics *raw = client.get();
+    for (int i = 0; i < 1000; ++i) {
+        client->sendEvent(QStringLiteral("e%1").arg(i));
+    }
+    int answered = 0;
+    // The ordinary route again for the tests that follow, however this one ends.
+    const auto restore = qScopeGuard([this] {
+        m_server.route(QStringLiteral("/mp/collect"), [this](const HttpRequest &request) {
+            HttpResponse response;
+            response.status = m_statusFor.value(eventName(request), 204);
+            return response;
+        });
+    });
+    m_server.route(QStringLiteral("/mp/collect"), [raw, &answered](const HttpRequest &) {
+        if (answered++ == 0) {
+            raw->sendEvent(QStringLiteral("late"));
+        } else {
+            raw->enable(false);
+        }
+        HttpResponse response;
+        response.status = 204;
+        return response;
+    });
+    const int before = m_server.requests().size();
+    client->enable(true);
+    QTRY_COMPARE(m_server.requests().size(), before + 2);
+    QTRY_VERIFY(!client->isEnabled());
+    QCOMPARE(eventName(m_server.requests().at(before)), QStringLiteral("e0"));
+    QCOMPARE(eventName(m_server.requests().at(before + 1)), QStringLiteral("e1"));
+    QTRY_COMPARE(client->queuedEvents(), 999);
 }
 
 void TestGAnalytics::queueStreamsOutAndBackIn()
