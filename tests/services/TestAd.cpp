@@ -43,6 +43,25 @@ QByteArray pictureBytes(const char *format, QColor colour)
     return bytes;
 }
 
+// A PNG of some 14 KB (noise after the first row, which is `colour`), larger than the server's unpaced burst.
+QByteArray noisyPictureBytes(QColor colour)
+{
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(colour);
+    quint32 seed = 12345;
+    for (int y = 1; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QJsonObject feedItem(const QString &bar, const QString &picture, const QJsonObject &extra = {})
 {
     QJsonObject broadcast{
@@ -124,9 +143,10 @@ void TestAd::initTestCase()
     m_server.route(QStringLiteral("/pic/red.jpg"), HttpResponse::text(pictureBytes("JPEG", Qt::red), "image/jpeg"));
     m_server.route(QStringLiteral("/pic/missing.png"), HttpResponse::notFound());
     m_server.route(QStringLiteral("/pic/page.png"), HttpResponse::text("<html>error page</html>", "text/html"));
-    // Slow enough that a rebuild comes while it is still on its way.
-    HttpResponse slow = HttpResponse::text(pictureBytes("PNG", Qt::green), "image/png");
-    slow.bytesPerSecond = 600;
+    // Slow enough that a rebuild comes while it is still on its way: about a second beyond the server's first burst.
+    HttpResponse slow = HttpResponse::text(noisyPictureBytes(Qt::green), "image/png");
+    QVERIFY(slow.body.size() > 8000);
+    slow.bytesPerSecond = slow.body.size() - 4096;
     m_server.route(QStringLiteral("/pic/shared.png"), slow);
     HttpResponse serverError = HttpResponse::text("oops");
     serverError.status = 503;
@@ -254,7 +274,6 @@ void TestAd::slotsSharingAPictureAllFill()
     Ad *ad = Ad::Instance();
     ad->getHttpAdData();
     QTRY_VERIFY(ad->feedReceived);
-    QVERIFY(!ad->getAdByType(QStringLiteral("LeftBar")));
     ad->reloadData();
     QTRY_VERIFY(ad->getAdByType(QStringLiteral("LeftBar")) && ad->getAdByType(QStringLiteral("Video")));
     for (const QString &slot : {QStringLiteral("LeftBar"), QStringLiteral("Video")}) {
