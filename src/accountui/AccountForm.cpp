@@ -1,12 +1,22 @@
 #include "accountui/AccountForm.h"
 
 #include "account/AccountLog.h"
+#include "account/AccountRequest.h"
+#include "account/BackendReplyJson.h"
+#include "account/User.h"
+#include "dialogs/AutoCloseMessageBox.h"
+#include "engine/Brelvox.h"
+#include "widgets/LoadingWd.h"
 #include "widgets/StdLineedit.h"
 
+#include <QDialog>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QTimer>
 
 namespace AccountForm
 {
@@ -16,11 +26,15 @@ const QString kEmailEmpty = QStringLiteral("Please enter your email.");
 const QString kPwdEmpty = QStringLiteral("Please enter your password.");
 const QString kPwdLength = QStringLiteral("Password must be 6-18 characters.");
 const QString kNetworkError = QStringLiteral("Network error. Please try again.");
+const QString kPwdMismatch = QStringLiteral("The password does not match the previous one.");
 
 namespace
 {
-int s_successToastMs = 2500;
+// 0: the toasts' own times.
+int s_successToastMs = 0;
 int s_resendDelayMs = 1000;
+// The transfer time-out of a window's direct request.
+const int kDirectTimeoutMs = 10000;
 } // namespace
 
 int resendDelayMs()
@@ -42,6 +56,25 @@ QString passwordProblem(const QString &typed)
         return kPwdLength;
     }
     return QString();
+}
+
+bool checkFilled(const QString &text, QLabel *line, const QString &message)
+{
+    if (text.isEmpty()) {
+        line->setText(message);
+        return false;
+    }
+    return true;
+}
+
+bool checkPassword(const QString &typed, QLabel *line)
+{
+    const QString problem = passwordProblem(typed);
+    if (!problem.isEmpty()) {
+        line->setText(problem);
+        return false;
+    }
+    return true;
 }
 
 QPushButton *closeButton(QWidget *parent)
@@ -129,14 +162,58 @@ QPushButton *submitButton(QWidget *parent, const char *name)
     return button;
 }
 
-int successToastMs()
+int successToastMs(Toast toast)
 {
-    return s_successToastMs;
+    if (s_successToastMs > 0) {
+        return s_successToastMs;
+    }
+    return toast == Toast::Short ? 800 : 2500;
 }
 
 void setSuccessToastMs(int ms)
 {
     s_successToastMs = ms;
+}
+
+void closeAfterToast(QDialog *window, const QString &text, Toast toast)
+{
+    // Not modal: the window waits for the toast by a timer, not in a nested event loop.
+    const int ms = successToastMs(toast);
+    AutoCloseMessageBox::show(text, window->frameGeometry(), window, 0, ms, false, false);
+    QTimer::singleShot(ms, window, [window] { window->close(); });
+}
+
+bool postDirect(QNetworkAccessManager &manager, const QString &url, const QByteArray &body)
+{
+    if (!AccountRequest::isAllowed(url)) {
+        return false;
+    }
+    QNetworkRequest request = AccountRequest::request(url);
+    request.setTransferTimeout(kDirectTimeoutMs);
+    manager.post(request, body);
+    return true;
+}
+
+int postRelayed(const QString &url, const QByteArray &body)
+{
+    if (!AccountRequest::isAllowed(url)) {
+        return 0;
+    }
+    return Brelvox::Instance()->PerformRemoteUrl(url, QString::fromUtf8(body), true);
+}
+
+BackendReplyJson relayedReply(int httperror, const QString &response)
+{
+    return httperror == 200 ? BackendReplyJson::parse(response.toUtf8()) : BackendReplyJson();
+}
+
+void showAddressCheck(const BackendReplyJson &reply, QLabel *line)
+{
+    if (!reply.parsed || reply.accepted()) {
+        return;
+    }
+    const QString local = User::emailErrorCodeMsg(reply.error);
+    line->setText(local.isEmpty() ? reply.msg : local);
 }
 
 bool answered(QNetworkReply *reply)
@@ -161,6 +238,73 @@ QByteArray replyBody(QNetworkReply *reply)
         body.truncate(nul);
     }
     return body;
+}
+
+// ---- Progress
+
+Progress::Progress(QWidget *window, QFrame *form)
+    : m_form(form)
+    , m_loading(new LoadingWd(window))
+{
+    m_loading->hide();
+}
+
+Progress::~Progress()
+{
+    delete m_loading;
+}
+
+void Progress::setBusy(bool busy)
+{
+    m_busy = busy;
+    if (busy) {
+        m_loading->setGeometry(m_form->geometry());
+        m_loading->show();
+        m_loading->raise();
+    } else {
+        m_loading->hide();
+    }
+}
+
+void Progress::start()
+{
+    m_resends = 0;
+    setBusy(true);
+}
+
+bool Progress::resend(QLabel *line)
+{
+    if (m_resends < User::kMaxResends) {
+        ++m_resends;
+        return true;
+    }
+    fail(line, kNetworkError);
+    return false;
+}
+
+void Progress::fail(QLabel *line, const QString &text)
+{
+    m_resends = 0;
+    setBusy(false);
+    line->setText(text);
+}
+
+void Progress::finish(bool keepBusy)
+{
+    m_resends = 0;
+    m_loading->hide();
+    m_busy = keepBusy;
+}
+
+void Progress::watch(StdLineedit *field, QLabel *line, std::function<void()> check, std::function<void()> submit)
+{
+    connect(field, &StdLineedit::sStdLineeditFocusOut, this, [this, check] {
+        if (!m_busy) {
+            check();
+        }
+    });
+    connect(field, &StdLineedit::sStdLineeditFocusIn, line, &QLabel::clear);
+    connect(field, &StdLineedit::sEnter, this, std::move(submit));
 }
 
 } // namespace AccountForm

@@ -7,8 +7,6 @@
 #include "accountui/AccountForm.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
-#include "dialogs/AutoCloseMessageBox.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdLineedit.h"
 
 #include <QEvent>
@@ -21,6 +19,7 @@
 
 ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     setObjectName(QStringLiteral("ChangeEmailWindow"));
     m_bEnableDialogKeys = true;
@@ -85,20 +84,11 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     closeBtn->raise();
     connect(closeBtn, &QPushButton::clicked, this, &ChangeEmailWindow::onClose);
 
-    connect(m_newEmailEdit, &StdLineedit::sStdLineeditFocusOut, this, [this] {
-        if (!m_busy) {
-            checkEmail(true);
-        }
-    });
-    connect(m_pwdEdit, &StdLineedit::sStdLineeditFocusOut, this, [this] {
-        if (!m_busy) {
-            checkPwd();
-        }
-    });
-    connect(m_newEmailEdit, &StdLineedit::sStdLineeditFocusIn, m_newEmailLabel, &QLabel::clear);
-    connect(m_pwdEdit, &StdLineedit::sStdLineeditFocusIn, m_pwdLabel, &QLabel::clear);
-    connect(m_newEmailEdit, &StdLineedit::sEnter, this, &ChangeEmailWindow::onSubmitBtnClicked);
-    connect(m_pwdEdit, &StdLineedit::sEnter, this, &ChangeEmailWindow::onSubmitBtnClicked);
+    const auto submit = [this] { onSubmitBtnClicked(); };
+    m_progress.watch(
+        m_newEmailEdit, m_newEmailLabel, [this] { checkEmail(true); }, submit);
+    m_progress.watch(
+        m_pwdEdit, m_pwdLabel, [this] { checkPwd(); }, submit);
     connect(m_submitBtn, &QPushButton::clicked, this, &ChangeEmailWindow::onSubmitBtnClicked);
     connect(this, &ChangeEmailWindow::sBeginNetworkLogin, this, &ChangeEmailWindow::onBeginNetworkLogin);
     connect(&m_checkManager, &QNetworkAccessManager::finished, this, &ChangeEmailWindow::onNetworkFinishedEmailCheck);
@@ -106,19 +96,10 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
 
     m_email = Config::Instance()->getAccountEmail();
     m_emailEdit->setText(m_email);
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
     retranslate();
 }
 
-ChangeEmailWindow::~ChangeEmailWindow()
-{
-    // The base class hides the window after the members are gone; the focus leaving a field then must not reach
-    // the checks, which post through those members.
-    m_newEmailEdit->disconnect(this);
-    m_pwdEdit->disconnect(this);
-    delete m_loading;
-}
+ChangeEmailWindow::~ChangeEmailWindow() = default;
 
 void ChangeEmailWindow::retranslate()
 {
@@ -151,28 +132,20 @@ QString ChangeEmailWindow::newEmail() const
 bool ChangeEmailWindow::checkEmail(bool send)
 {
     const QString email = newEmail();
-    if (email.isEmpty()) {
-        m_newEmailLabel->setText(AccountForm::kEmailEmpty);
+    if (!AccountForm::checkFilled(email, m_newEmailLabel, AccountForm::kEmailEmpty)) {
         return false;
     }
-    const QString url = AppUrl::Instance()->checkEmail();
-    if (send && AccountRequest::isAllowed(url)) {
-        QNetworkRequest request = AccountRequest::request(url);
-        request.setTransferTimeout(10000);
-        m_checkManager.post(
-            request, AccountRequest::checkEmail(email, QStringLiteral("store"), AccountRequest::Layout::Writer));
+    if (send) {
+        AccountForm::postDirect(m_checkManager,
+            AppUrl::Instance()->checkEmail(),
+            AccountRequest::checkEmail(email, QStringLiteral("store"), AccountRequest::Layout::Writer));
     }
     return true;
 }
 
 bool ChangeEmailWindow::checkPwd()
 {
-    const QString problem = AccountForm::passwordProblem(m_pwdEdit->text());
-    if (!problem.isEmpty()) {
-        m_pwdLabel->setText(problem);
-        return false;
-    }
-    return true;
+    return AccountForm::checkPassword(m_pwdEdit->text(), m_pwdLabel);
 }
 
 void ChangeEmailWindow::onClose()
@@ -188,28 +161,12 @@ void ChangeEmailWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
     }
     const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
     qCDebug(lcAccount) << "processResponseEmailCheck" << (answer.parsed ? answer.error : QStringLiteral("unreadable"));
-    if (!answer.parsed || answer.accepted()) {
-        return;
-    }
-    const QString local = User::emailErrorCodeMsg(answer.error);
-    m_newEmailLabel->setText(local.isEmpty() ? answer.msg : local);
-}
-
-void ChangeEmailWindow::setBusy(bool busy)
-{
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
-    }
+    AccountForm::showAddressCheck(answer, m_newEmailLabel);
 }
 
 void ChangeEmailWindow::onSubmitBtnClicked()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     m_emailLabel->clear();
@@ -219,8 +176,7 @@ void ChangeEmailWindow::onSubmitBtnClicked()
         return;
     }
     m_pwd = m_pwdEdit->text();
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(newEmail(), m_pwd, Config::Instance()->getAccountToken());
 }
 
@@ -230,27 +186,16 @@ void ChangeEmailWindow::onBeginNetworkLogin(const QString &email, const QString 
     m_pwd = pwd;
     m_token = token;
     const QString url = AppUrl::Instance()->changeEmail();
-    if (!AccountRequest::isAllowed(url)) {
-        showFailure(AccountForm::kNetworkError);
-        return;
-    }
     qCDebug(lcAccount) << "[Change email]" << QUrl(url).adjusted(QUrl::RemoveQuery).toString();
-    QNetworkRequest request = AccountRequest::request(url);
-    request.setTransferTimeout(10000);
-    m_changeManager.post(request, AccountRequest::changeEmail(email, pwd, token));
-}
-
-void ChangeEmailWindow::showFailure(const QString &text)
-{
-    m_resends = 0;
-    setBusy(false);
-    m_pwdLabel->setText(text);
+    if (!AccountForm::postDirect(m_changeManager, url, AccountRequest::changeEmail(email, pwd, token))) {
+        m_progress.fail(m_pwdLabel, AccountForm::kNetworkError);
+    }
 }
 
 void ChangeEmailWindow::onNetworkFinishedEmailChange(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!m_busy) {
+    if (!m_progress.busy()) {
         return;
     }
     if (!AccountForm::answered(reply)) {
@@ -264,7 +209,7 @@ void ChangeEmailWindow::onNetworkFinishedEmailChange(QNetworkReply *reply)
         return;
     }
     if (!answer.accepted()) {
-        showFailure(answer.msg);
+        m_progress.fail(m_pwdLabel, answer.msg);
         return;
     }
     // The new address is stored first: the re-login logs in with the remembered account.
@@ -273,22 +218,17 @@ void ChangeEmailWindow::onNetworkFinishedEmailChange(QNetworkReply *reply)
     config->setAccountEmail(m_email);
     User::Instance()->tryLogin();
     m_pwd.clear();
-    m_loading->hide();
-    AutoCloseMessageBox::show(
-        tr("Your email has been changed."), frameGeometry(), this, 0, AccountForm::successToastMs(), false, false);
-    QTimer::singleShot(AccountForm::successToastMs(), this, [this] { close(); });
+    m_progress.finish(true);
+    AccountForm::closeAfterToast(this, tr("Your email has been changed."), AccountForm::Toast::Default);
 }
 
 void ChangeEmailWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
+    if (m_progress.resend(m_pwdLabel)) {
         QTimer::singleShot(AccountForm::resendDelayMs(), Qt::PreciseTimer, this, [this] {
-            if (m_busy) {
+            if (m_progress.busy()) {
                 emit sBeginNetworkLogin(m_email, m_pwd, m_token);
             }
         });
-        return;
     }
-    showFailure(AccountForm::kNetworkError);
 }

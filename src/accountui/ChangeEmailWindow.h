@@ -5,12 +5,12 @@
 // network manager, sends it again after transport failures, and on success remembers the new address, has the
 // session log in again and closes after a short notice. Run it with exec(); it always ends rejected.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QLabel;
 class QLineEdit;
 class QNetworkReply;
@@ -44,8 +44,6 @@ private:
     bool checkEmail(bool send);
     bool checkPwd();
     void retry();
-    void setBusy(bool busy);
-    void showFailure(const QString &text);
     QString newEmail() const;
 
     QLabel *m_title = nullptr;
@@ -60,13 +58,11 @@ private:
     StdLineedit *m_pwdEdit = nullptr;
     QLabel *m_pwdLabel = nullptr;
     QPushButton *m_submitBtn = nullptr;
-    LoadingWd *m_loading = nullptr;
 
     QString m_email;
     QString m_pwd;
     QString m_token;
-    int m_resends = 0;
-    bool m_busy = false;
     QNetworkAccessManager m_checkManager;
     QNetworkAccessManager m_changeManager;
+    AccountForm::Progress m_progress;
 };

@@ -7,25 +7,18 @@
 #include "accountui/AccountForm.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
-#include "dialogs/AutoCloseMessageBox.h"
 #include "engine/Brelvox.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdIconHoverButton.h"
 #include "widgets/StdLineedit.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-
-namespace
-{
-const QString kMismatch = QStringLiteral("The password does not match the previous one.");
-}
 
 ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     setObjectName(QStringLiteral("ChangePasswordWindow"));
     // Escape closes the window; Return and Enter reach only the fields, which submit.
@@ -98,33 +91,23 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     for (const auto &field : fields) {
         StdLineedit *edit = field.first;
         QLabel *line = field.second;
-        connect(edit, &StdLineedit::sStdLineeditFocusOut, this, [this, edit, line] {
-            if (!m_busy) {
-                check(edit, line);
-            }
-        });
-        connect(edit, &StdLineedit::sStdLineeditFocusIn, line, &QLabel::clear);
-        connect(edit, &StdLineedit::sEnter, this, &ChangePasswordWindow::onSubmitBtnClicked);
+        m_progress.watch(
+            edit,
+            line,
+            [edit, line] { AccountForm::checkPassword(edit->text(), line); },
+            [this] { onSubmitBtnClicked(); });
     }
     connect(m_submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
     connect(this, &ChangePasswordWindow::sBeginNetworkLogin, this, &ChangePasswordWindow::onBeginNetworkLogin);
     connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, this, &ChangePasswordWindow::onPerformRemoteUrl);
 
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
     retranslate();
     m_pwdLabel->clear();
     m_newPwdLabel->clear();
     m_newPwd2Label->clear();
 }
 
-ChangePasswordWindow::~ChangePasswordWindow()
-{
-    for (StdLineedit *field : {m_pwdEdit, m_newPwdEdit, m_newPwd2Edit}) {
-        field->disconnect(this);
-    }
-    delete m_loading;
-}
+ChangePasswordWindow::~ChangePasswordWindow() = default;
 
 void ChangePasswordWindow::retranslate()
 {
@@ -147,16 +130,6 @@ void ChangePasswordWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-bool ChangePasswordWindow::check(StdLineedit *field, QLabel *line)
-{
-    const QString problem = AccountForm::passwordProblem(field->text());
-    if (!problem.isEmpty()) {
-        line->setText(problem);
-        return false;
-    }
-    return true;
-}
-
 void ChangePasswordWindow::onPwdEyeToggle(bool toggled)
 {
     m_newPwd2Edit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
@@ -167,36 +140,25 @@ void ChangePasswordWindow::onClose()
     reject();
 }
 
-void ChangePasswordWindow::setBusy(bool busy)
-{
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
-    }
-}
-
 void ChangePasswordWindow::onSubmitBtnClicked()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     m_pwdLabel->clear();
     m_newPwdLabel->clear();
     m_newPwd2Label->clear();
-    // Passwords go out exactly as typed, so the checks see what is sent.
-    if (!check(m_pwdEdit, m_pwdLabel) || !check(m_newPwdEdit, m_newPwdLabel) || !check(m_newPwd2Edit, m_newPwd2Label)) {
+    // Passwords go out exactly as typed, so the checks see what is sent; only the first failing field says so.
+    using AccountForm::checkPassword;
+    if (!checkPassword(m_pwdEdit->text(), m_pwdLabel) || !checkPassword(m_newPwdEdit->text(), m_newPwdLabel)
+        || !checkPassword(m_newPwd2Edit->text(), m_newPwd2Label)) {
         return;
     }
     if (m_newPwdEdit->text() != m_newPwd2Edit->text()) {
-        m_newPwd2Label->setText(kMismatch);
+        m_newPwd2Label->setText(AccountForm::kPwdMismatch);
         return;
     }
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(Config::Instance()->getAccountEmail(), m_pwdEdit->text(), m_newPwdEdit->text());
 }
 
@@ -205,21 +167,17 @@ void ChangePasswordWindow::onBeginNetworkLogin(const QString &email, const QStri
     m_email = email;
     m_pwd = pwd;
     m_newPwd = newpwd;
-    const QString url = AppUrl::Instance()->resetPassword();
-    if (!AccountRequest::isAllowed(url)) {
-        showFailure(AccountForm::kNetworkError);
-        return;
+    m_requestId = AccountForm::postRelayed(
+        AppUrl::Instance()->resetPassword(), AccountRequest::resetPassword(email, pwd, newpwd));
+    if (m_requestId == 0) {
+        fail(AccountForm::kNetworkError);
     }
-    m_requestId = Brelvox::Instance()->PerformRemoteUrl(
-        url, QString::fromUtf8(AccountRequest::resetPassword(email, pwd, newpwd)), true);
 }
 
-void ChangePasswordWindow::showFailure(const QString &text)
+void ChangePasswordWindow::fail(const QString &text)
 {
-    m_resends = 0;
     m_requestId = 0;
-    setBusy(false);
-    m_newPwd2Label->setText(text);
+    m_progress.fail(m_newPwd2Label, text);
 }
 
 void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -239,11 +197,10 @@ void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, con
         return;
     }
     if (!reply.accepted()) {
-        showFailure(reply.msg);
+        fail(reply.msg);
         return;
     }
-    setBusy(false);
-    m_resends = 0;
+    m_progress.finish(true);
     Config *config = Config::Instance();
     config->setRememberUserAccount(m_email);
     // The new password is remembered only where the user asked the login window to remember passwords.
@@ -251,18 +208,12 @@ void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, con
     User::Instance()->login(m_email, m_newPwd);
     m_pwd.clear();
     m_newPwd.clear();
-    m_busy = true;
-    AutoCloseMessageBox::show(
-        tr("Your password has been changed."), frameGeometry(), this, 0, AccountForm::successToastMs(), false, false);
-    QTimer::singleShot(AccountForm::successToastMs(), this, [this] { close(); });
+    AccountForm::closeAfterToast(this, tr("Your password has been changed."), AccountForm::Toast::Default);
 }
 
 void ChangePasswordWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
+    if (m_progress.resend(m_newPwd2Label)) {
         emit sBeginNetworkLogin(m_email, m_pwd, m_newPwd);
-        return;
     }
-    showFailure(AccountForm::kNetworkError);
 }

@@ -5,11 +5,11 @@
 // failures, never after a refusal), and on success remembers the new password where the user chose to remember
 // passwords, logs in again with it and closes after a short notice. Run it with exec(); it always ends rejected.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QString>
 
-class LoadingWd;
 class QLabel;
 class QPushButton;
 class StdIconHoverButton;
@@ -39,10 +39,8 @@ protected:
 
 private:
     void retranslate();
-    bool check(StdLineedit *field, QLabel *line);
     void retry();
-    void setBusy(bool busy);
-    void showFailure(const QString &text);
+    void fail(const QString &text);
 
     StdLineedit *m_pwdEdit = nullptr;
     StdLineedit *m_newPwdEdit = nullptr;
@@ -56,12 +54,10 @@ private:
     QLabel *m_newPwd2Caption = nullptr;
     StdIconHoverButton *m_pwdEye = nullptr;
     QPushButton *m_submitBtn = nullptr;
-    LoadingWd *m_loading = nullptr;
 
     int m_requestId = 0;
     QString m_email;
     QString m_pwd;
     QString m_newPwd;
-    int m_resends = 0;
-    bool m_busy = false;
+    AccountForm::Progress m_progress;
 };

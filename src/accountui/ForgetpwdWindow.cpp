@@ -3,11 +3,9 @@
 #include "account/AccountLog.h"
 #include "account/AccountRequest.h"
 #include "account/BackendReplyJson.h"
-#include "account/User.h"
 #include "accountui/AccountForm.h"
 #include "config/AppUrl.h"
 #include "dialogs/AutoCloseMessageBox.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdLineedit.h"
 
 #include <QEvent>
@@ -20,6 +18,7 @@
 
 ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     setObjectName(QStringLiteral("ForgetpwdWindow"));
     // Escape closes the window; Return and Enter reach the field, which sends.
@@ -70,24 +69,16 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     connect(closeBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onClose);
     connect(m_toLoginBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onToLoginBtn);
     connect(m_sendBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onSendMailBtnClicked);
-    connect(m_emailEdit, &StdLineedit::sStdLineeditFocusOut, this, &ForgetpwdWindow::onLoginEmailEditFocusOut);
-    connect(m_emailEdit, &StdLineedit::sEnter, this, &ForgetpwdWindow::onSendMailBtnClicked);
+    m_progress.watch(
+        m_emailEdit, m_emailLabel, [this] { onLoginEmailEditFocusOut(); }, [this] { onSendMailBtnClicked(); });
     connect(this, &ForgetpwdWindow::sBeginNetworkLogin, this, &ForgetpwdWindow::onBeginNetworkLogin);
     connect(&m_checkManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailCheck);
     connect(&m_resetManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailForget);
 
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
     retranslate();
 }
 
-ForgetpwdWindow::~ForgetpwdWindow()
-{
-    // The base class hides the window after the members are gone; the focus leaving the field then must not reach
-    // the check, which posts through them.
-    m_emailEdit->disconnect(this);
-    delete m_loading;
-}
+ForgetpwdWindow::~ForgetpwdWindow() = default;
 
 void ForgetpwdWindow::retranslate()
 {
@@ -110,16 +101,13 @@ void ForgetpwdWindow::changeEvent(QEvent *event)
 bool ForgetpwdWindow::checkEmail(bool remote)
 {
     const QString email = m_emailEdit->text().trimmed();
-    if (email.isEmpty()) {
-        m_emailLabel->setText(AccountForm::kEmailEmpty);
+    if (!AccountForm::checkFilled(email, m_emailLabel, AccountForm::kEmailEmpty)) {
         return false;
     }
-    const QString url = AppUrl::Instance()->checkEmail();
-    if (remote && AccountRequest::isAllowed(url)) {
-        QNetworkRequest request = AccountRequest::request(url);
-        request.setTransferTimeout(10000);
-        m_checkManager.post(
-            request, AccountRequest::checkEmail(email, QStringLiteral("reset"), AccountRequest::Layout::Writer));
+    if (remote) {
+        AccountForm::postDirect(m_checkManager,
+            AppUrl::Instance()->checkEmail(),
+            AccountRequest::checkEmail(email, QStringLiteral("reset"), AccountRequest::Layout::Writer));
     }
     return true;
 }
@@ -132,40 +120,21 @@ void ForgetpwdWindow::onLoginEmailEditFocusOut()
 void ForgetpwdWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!AccountForm::answered(reply)) {
-        return;
-    }
-    const BackendReplyJson answer = BackendReplyJson::parse(AccountForm::replyBody(reply));
-    if (!answer.parsed || answer.accepted()) {
-        return;
-    }
-    const QString local = User::emailErrorCodeMsg(answer.error);
-    m_emailLabel->setText(local.isEmpty() ? answer.msg : local);
-}
-
-void ForgetpwdWindow::setBusy(bool busy)
-{
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
+    if (AccountForm::answered(reply)) {
+        AccountForm::showAddressCheck(BackendReplyJson::parse(AccountForm::replyBody(reply)), m_emailLabel);
     }
 }
 
 void ForgetpwdWindow::onSendMailBtnClicked()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     m_emailLabel->clear();
     if (!checkEmail(false)) {
         return;
     }
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(m_emailEdit->text().trimmed());
 }
 
@@ -173,27 +142,16 @@ void ForgetpwdWindow::onBeginNetworkLogin(const QString &email)
 {
     m_lastEmail = email;
     const QString url = AppUrl::Instance()->forgetPasswordEmail();
-    if (!AccountRequest::isAllowed(url)) {
-        showFailure(AccountForm::kNetworkError);
-        return;
-    }
     qCDebug(lcAccount) << "[Forget Password]" << QUrl(url).adjusted(QUrl::RemoveQuery).toString();
-    QNetworkRequest request = AccountRequest::request(url);
-    request.setTransferTimeout(10000);
-    m_resetManager.post(request, AccountRequest::forgetPasswordEmail(email));
-}
-
-void ForgetpwdWindow::showFailure(const QString &text)
-{
-    m_resends = 0;
-    setBusy(false);
-    m_emailLabel->setText(text);
+    if (!AccountForm::postDirect(m_resetManager, url, AccountRequest::forgetPasswordEmail(email))) {
+        m_progress.fail(m_emailLabel, AccountForm::kNetworkError);
+    }
 }
 
 void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!m_busy) {
+    if (!m_progress.busy()) {
         return;
     }
     if (!AccountForm::answered(reply)) {
@@ -206,11 +164,11 @@ void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
         return;
     }
     if (!answer.accepted()) {
-        showFailure(answer.msg);
+        m_progress.fail(m_emailLabel, answer.msg);
         return;
     }
-    m_resends = 0;
-    setBusy(false);
+    // The window stays open with the address.
+    m_progress.finish(false);
     AutoCloseMessageBox::show(tr("Please check your inbox/spam to reset password."),
         frameGeometry(),
         this,
@@ -222,16 +180,13 @@ void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
 
 void ForgetpwdWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
+    if (m_progress.resend(m_emailLabel)) {
         QTimer::singleShot(AccountForm::resendDelayMs(), Qt::PreciseTimer, this, [this] {
-            if (m_busy) {
+            if (m_progress.busy()) {
                 emit sBeginNetworkLogin(m_lastEmail);
             }
         });
-        return;
     }
-    showFailure(AccountForm::kNetworkError);
 }
 
 void ForgetpwdWindow::onClose()

@@ -5,12 +5,12 @@
 // after transport failures) and tells the user to look in the inbox. Run it with exec(); it always ends rejected,
 // and the opener reads m_bToLogin afterwards.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QLabel;
 class QNetworkReply;
 class QPushButton;
@@ -49,8 +49,6 @@ private:
     void retranslate();
     bool checkEmail(bool remote);
     void retry();
-    void setBusy(bool busy);
-    void showFailure(const QString &text);
 
     QLabel *m_title = nullptr;
     QLabel *m_intro = nullptr;
@@ -58,11 +56,9 @@ private:
     QLabel *m_emailLabel = nullptr;
     QPushButton *m_sendBtn = nullptr;
     QPushButton *m_toLoginBtn = nullptr;
-    LoadingWd *m_loading = nullptr;
 
     QString m_lastEmail;
-    int m_resends = 0;
-    bool m_busy = false;
     QNetworkAccessManager m_resetManager;
     QNetworkAccessManager m_checkManager;
+    AccountForm::Progress m_progress;
 };

@@ -10,9 +10,7 @@
 #include "data/Config.h"
 #include "data/Database.h"
 #include "dialogs/AutoCloseFailedBox.h"
-#include "dialogs/AutoCloseMessageBox.h"
 #include "engine/Brelvox.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdIconHoverButton.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdLineedit.h"
@@ -37,10 +35,6 @@ namespace
 using AccountForm::kAccent;
 using AccountForm::kNetworkError;
 using AccountForm::messageLine;
-int s_resendDelayMs = 1000;
-int s_successDelayMs = 800;
-
-const QString kEmailEmpty = QStringLiteral("Please enter your email.");
 } // namespace
 
 // ---- The remembered e-mails' delegate
@@ -85,14 +79,9 @@ bool LoginItemDelegate::editorEvent(
 
 // ---- The window
 
-void LoginWindow::setDelays(int resendMs, int successMs)
-{
-    s_resendDelayMs = resendMs;
-    s_successDelayMs = successMs;
-}
-
 LoginWindow::LoginWindow(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     showCaption(false);
     enableCaptionCanMove(true);
@@ -134,9 +123,6 @@ LoginWindow::LoginWindow(QWidget *parent)
     connect(this, &LoginWindow::sBeginNetworkLogin, this, &LoginWindow::onBeginNetworkLogin);
     connect(User::Instance(), &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
 
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
-
     m_emailBox->addItems(Database::Instance()->allLoginEmailList());
     m_emailBox->setView(new QListView(m_emailBox));
     m_comboStyle = m_emailBox->styleSheet();
@@ -155,7 +141,6 @@ LoginWindow::~LoginWindow()
     m_emailBox->removeEventFilter(this);
     m_emailBox->lineEdit()->removeEventFilter(this);
     m_pwdEdit->disconnect(this);
-    delete m_loading;
 }
 
 void LoginWindow::buildForm()
@@ -384,19 +369,13 @@ QString LoginWindow::typedEmail() const
 bool LoginWindow::checkEmail(bool remote)
 {
     const QString email = typedEmail();
-    if (email.isEmpty()) {
-        m_emailLabel->setText(kEmailEmpty);
+    if (!AccountForm::checkFilled(email, m_emailLabel, AccountForm::kEmailEmpty)) {
         return false;
     }
     m_emailLabel->clear();
     if (remote) {
-        const QString url = AppUrl::Instance()->checkEmail();
-        if (AccountRequest::isAllowed(url)) {
-            m_checkEmailId = Brelvox::Instance()->PerformRemoteUrl(url,
-                QString::fromUtf8(
-                    AccountRequest::checkEmail(email, QStringLiteral("reset"), AccountRequest::Layout::Line)),
-                true);
-        }
+        m_checkEmailId = AccountForm::postRelayed(AppUrl::Instance()->checkEmail(),
+            AccountRequest::checkEmail(email, QStringLiteral("reset"), AccountRequest::Layout::Line));
     }
     return true;
 }
@@ -481,15 +460,7 @@ void LoginWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStrin
     }
     m_checkEmailId = 0;
     qCDebug(lcAccount) << "[Check Email]" << httperror;
-    if (httperror != 200) {
-        return;
-    }
-    const BackendReplyJson reply = BackendReplyJson::parse(response.toUtf8());
-    if (!reply.parsed || reply.accepted()) {
-        return;
-    }
-    const QString local = User::emailErrorCodeMsg(reply.error);
-    m_emailLabel->setText(local.isEmpty() ? reply.msg : local);
+    AccountForm::showAddressCheck(AccountForm::relayedReply(httperror, response), m_emailLabel);
 }
 
 // ---- Login
@@ -499,29 +470,21 @@ void LoginWindow::onLoginPwdEditEnter()
     onLoginBtnClicked();
 }
 
-void LoginWindow::setBusy(bool busy)
+void LoginWindow::fail(const QString &text)
 {
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
-    }
+    m_progress.fail(m_pwdLabel, text);
+    m_pwdLabel->show();
 }
 
 void LoginWindow::onLoginBtnClicked()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     if (!checkEmail(false) || !checkPwd()) {
         return;
     }
-    // A new login: resends of an earlier one do not count against it.
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(typedEmail(), m_pwdEdit->text());
 }
 
@@ -530,41 +493,23 @@ void LoginWindow::onBeginNetworkLogin(const QString &email, const QString &pwd)
     m_lastEmail = email;
     m_lastPwd = pwd;
     const QString url = AppUrl::Instance()->login();
-    if (!AccountRequest::isAllowed(url)) {
-        m_resends = 0;
-        setBusy(false);
-        showPwdMessage(kNetworkError);
-        return;
-    }
     qCDebug(lcAccount) << "[URL] login_url:" << QUrl(url).adjusted(QUrl::RemoveQuery).toString();
-    QNetworkRequest request = AccountRequest::request(url);
-    request.setTransferTimeout(10000);
-    m_manager.post(request, AccountRequest::login(email, pwd));
+    if (!AccountForm::postDirect(m_manager, url, AccountRequest::login(email, pwd))) {
+        fail(kNetworkError);
+    }
 }
 
 void LoginWindow::onNetworkFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!m_busy || m_waitingForAccount) {
+    if (!m_progress.busy() || m_waitingForAccount) {
         return;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qCDebug(lcAccount) << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
+    if (!AccountForm::answered(reply)) {
         retry();
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcAccount) << "QNetworkReply::NetworkError" << reply->error();
-        retry();
-        return;
-    }
-    QByteArray body = reply->readAll();
-    const int nul = body.indexOf('\0');
-    if (nul >= 0) {
-        body.truncate(nul);
-    }
-    processResponse(body);
+    processResponse(AccountForm::replyBody(reply));
 }
 
 void LoginWindow::processResponse(const QByteArray &body)
@@ -577,9 +522,7 @@ void LoginWindow::processResponse(const QByteArray &body)
         return;
     }
     if (!reply.accepted()) {
-        m_resends = 0;
-        setBusy(false);
-        showPwdMessage(reply.msg);
+        fail(reply.msg);
         return;
     }
     const QString token = reply.token();
@@ -587,7 +530,6 @@ void LoginWindow::processResponse(const QByteArray &body)
         retry();
         return;
     }
-    m_resends = 0;
     m_waitingForAccount = true;
     User::Instance()->setUserToken(token);
     Config *config = Config::Instance();
@@ -600,30 +542,25 @@ void LoginWindow::processResponse(const QByteArray &body)
 
 void LoginWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
-        QTimer::singleShot(s_resendDelayMs, Qt::PreciseTimer, this, [this] {
-            if (m_busy && !m_waitingForAccount) {
+    if (m_progress.resend(m_pwdLabel)) {
+        QTimer::singleShot(AccountForm::resendDelayMs(), Qt::PreciseTimer, this, [this] {
+            if (m_progress.busy() && !m_waitingForAccount) {
                 emit sBeginNetworkLogin(m_lastEmail, m_lastPwd);
             }
         });
-        return;
+    } else {
+        m_pwdLabel->show();
     }
-    m_resends = 0;
-    setBusy(false);
-    showPwdMessage(kNetworkError);
 }
 
 void LoginWindow::onTokenLoginSuccess(bool bSuccess)
 {
     const bool mine = m_waitingForAccount;
     m_waitingForAccount = false;
-    setBusy(false);
+    m_progress.finish(false);
     if (bSuccess) {
         if (isVisible()) {
-            AutoCloseMessageBox::show(
-                tr("Logged in successfully"), frameGeometry(), this, 0, s_successDelayMs, false, false);
-            QTimer::singleShot(s_successDelayMs, this, [this] { close(); });
+            AccountForm::closeAfterToast(this, tr("Logged in successfully"), AccountForm::Toast::Short);
         } else {
             close();
         }

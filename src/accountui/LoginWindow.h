@@ -6,6 +6,7 @@
 // token to the account session; it closes once the session has the user record. Run it with exec(); it always
 // ends rejected, and the opener reads m_bToForgetPwd and m_bToSignup afterwards.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QModelIndex>
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
-class LoadingWd;
 class QComboBox;
 class QLabel;
 class QNetworkReply;
@@ -54,10 +54,6 @@ public:
     ~LoginWindow() override;
 
     void setEmail(const QString &email);
-
-    // The wait before a resend and how long the success toast stays before the window closes (tests shorten
-    // them); they apply to windows made afterwards.
-    static void setDelays(int resendMs, int successMs);
 
     bool m_bToForgetPwd = false;
     bool m_bToSignup = false;
@@ -100,7 +96,7 @@ private:
     void retry();
     void processResponse(const QByteArray &body);
     void showPwdMessage(const QString &text);
-    void setBusy(bool busy);
+    void fail(const QString &text);
     QString typedEmail() const;
 
     QPushButton *m_closeBtn = nullptr;
@@ -115,15 +111,13 @@ private:
     StdLabel *m_forgetBtn = nullptr;
     QPushButton *m_loginBtn = nullptr;
     QPushButton *m_signupBtn = nullptr;
-    LoadingWd *m_loading = nullptr;
 
     int m_checkEmailId = 0;
     QNetworkAccessManager m_manager;
     QString m_comboStyle;
     QString m_lastEmail;
     QString m_lastPwd;
-    int m_resends = 0;
-    // A login of this window is out or waits for the session.
-    bool m_busy = false;
+    // The window's login has its token and waits for the session's record.
     bool m_waitingForAccount = false;
+    AccountForm::Progress m_progress;
 };

@@ -7,9 +7,7 @@
 #include "accountui/AccountForm.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
-#include "dialogs/AutoCloseMessageBox.h"
 #include "engine/Brelvox.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdLineedit.h"
 
 #include <QEvent>
@@ -17,16 +15,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-
-namespace
-{
-const QString kMismatch = QStringLiteral("The password does not match the previous one.");
-}
 
 SetPasswordWindow::SetPasswordWindow(QWidget *parent, bool confirm, const char *picture)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     m_bEnableDialogKeys = true;
     showCaption(false);
@@ -103,31 +96,15 @@ SetPasswordWindow::SetPasswordWindow(QWidget *parent, bool confirm, const char *
             continue;
         }
         QLabel *line = field == m_pwdEdit ? m_pwdLabel : m_pwd2Label;
-        connect(field, &StdLineedit::sStdLineeditFocusOut, this, [this, field, line] {
-            if (!m_busy) {
-                check(field, line);
-            }
-        });
-        connect(field, &StdLineedit::sStdLineeditFocusIn, line, &QLabel::clear);
-        connect(field, &StdLineedit::sEnter, this, &SetPasswordWindow::submit);
+        m_progress.watch(
+            field, line, [field, line] { AccountForm::checkPassword(field->text(), line); }, [this] { submit(); });
     }
     connect(m_submitBtn, &QPushButton::clicked, this, &SetPasswordWindow::submit);
     connect(this, &SetPasswordWindow::sBeginNetworkLogin, this, &SetPasswordWindow::onBeginNetworkLogin);
     connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, this, &SetPasswordWindow::onPerformRemoteUrl);
-
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
 }
 
-SetPasswordWindow::~SetPasswordWindow()
-{
-    for (StdLineedit *field : {m_pwdEdit, m_pwd2Edit}) {
-        if (field) {
-            field->disconnect(this);
-        }
-    }
-    delete m_loading;
-}
+SetPasswordWindow::~SetPasswordWindow() = default;
 
 void SetPasswordWindow::changeEvent(QEvent *event)
 {
@@ -138,36 +115,14 @@ void SetPasswordWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-bool SetPasswordWindow::check(StdLineedit *field, QLabel *line)
-{
-    const QString problem = AccountForm::passwordProblem(field->text());
-    if (!problem.isEmpty()) {
-        line->setText(problem);
-        return false;
-    }
-    return true;
-}
-
 void SetPasswordWindow::onClose()
 {
     reject();
 }
 
-void SetPasswordWindow::setBusy(bool busy)
-{
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
-    }
-}
-
 void SetPasswordWindow::submit()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     m_pwdLabel->clear();
@@ -178,19 +133,19 @@ void SetPasswordWindow::submit()
         m_emailLabel->clear();
     }
     const QString email = Config::Instance()->getRegisterEmail();
-    if (m_emailLabel && email.isEmpty()) {
-        m_emailLabel->setText(AccountForm::kEmailEmpty);
+    if (m_emailLabel && !AccountForm::checkFilled(email, m_emailLabel, AccountForm::kEmailEmpty)) {
         return;
     }
-    if (!check(m_pwdEdit, m_pwdLabel) || (m_pwd2Edit && !check(m_pwd2Edit, m_pwd2Label))) {
+    using AccountForm::checkPassword;
+    if (!checkPassword(m_pwdEdit->text(), m_pwdLabel)
+        || (m_pwd2Edit && !checkPassword(m_pwd2Edit->text(), m_pwd2Label))) {
         return;
     }
     if (m_pwd2Edit && m_pwdEdit->text() != m_pwd2Edit->text()) {
-        m_pwd2Label->setText(kMismatch);
+        m_pwd2Label->setText(AccountForm::kPwdMismatch);
         return;
     }
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(email, m_pwdEdit->text());
 }
 
@@ -198,21 +153,17 @@ void SetPasswordWindow::onBeginNetworkLogin(const QString &email, const QString 
 {
     m_lastEmail = email;
     m_lastPwd = pwd;
-    const QString url = AppUrl::Instance()->setPassword();
-    if (!AccountRequest::isAllowed(url)) {
-        showFailure(AccountForm::kNetworkError);
-        return;
+    m_requestId = AccountForm::postRelayed(AppUrl::Instance()->setPassword(),
+        AccountRequest::setPassword(email, pwd, Config::Instance()->getAccountToken()));
+    if (m_requestId == 0) {
+        fail(AccountForm::kNetworkError);
     }
-    m_requestId = Brelvox::Instance()->PerformRemoteUrl(
-        url, QString::fromUtf8(AccountRequest::setPassword(email, pwd, Config::Instance()->getAccountToken())), true);
 }
 
-void SetPasswordWindow::showFailure(const QString &text)
+void SetPasswordWindow::fail(const QString &text)
 {
-    m_resends = 0;
     m_requestId = 0;
-    setBusy(false);
-    failureLine()->setText(text);
+    m_progress.fail(failureLine(), text);
 }
 
 void SetPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -221,18 +172,17 @@ void SetPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const 
         return;
     }
     m_requestId = 0;
-    const BackendReplyJson reply = httperror == 200 ? BackendReplyJson::parse(response.toUtf8()) : BackendReplyJson();
+    const BackendReplyJson reply = AccountForm::relayedReply(httperror, response);
     qCDebug(lcAccount) << "[Change Default Pwd]" << httperror << (reply.parsed ? reply.error : QString());
     if (!reply.parsed) {
         retry();
         return;
     }
     if (!reply.accepted()) {
-        showFailure(reply.msg);
+        fail(reply.msg);
         return;
     }
-    m_resends = 0;
-    m_loading->hide();
+    m_progress.finish(true);
     Config *config = Config::Instance();
     config->setRegisterPwdNotice(QString());
     config->setRememberUserAccount(m_lastEmail);
@@ -242,16 +192,12 @@ void SetPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const 
     }
     User::Instance()->login(m_lastEmail, m_lastPwd);
     m_lastPwd.clear();
-    AutoCloseMessageBox::show(successText(), frameGeometry(), this, 0, AccountForm::successToastMs(), false, false);
-    QTimer::singleShot(AccountForm::successToastMs(), this, [this] { close(); });
+    AccountForm::closeAfterToast(this, successText(), AccountForm::Toast::Default);
 }
 
 void SetPasswordWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
+    if (m_progress.resend(failureLine())) {
         emit sBeginNetworkLogin(m_lastEmail, m_lastPwd);
-        return;
     }
-    showFailure(AccountForm::kNetworkError);
 }

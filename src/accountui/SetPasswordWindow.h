@@ -6,11 +6,11 @@
 // is remembered where the user chose to remember passwords, the session logs in with the new password and the
 // window closes after a short notice. Both close by their close button or Escape.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QString>
 
-class LoadingWd;
 class QLabel;
 class QPushButton;
 class StdLineedit;
@@ -54,16 +54,12 @@ protected:
     QPushButton *m_submitBtn = nullptr;
 
 private:
-    bool check(StdLineedit *field, QLabel *line);
     QLabel *failureLine() const { return m_pwd2Label ? m_pwd2Label : m_pwdLabel; }
     void retry();
-    void setBusy(bool busy);
-    void showFailure(const QString &text);
+    void fail(const QString &text);
 
-    LoadingWd *m_loading = nullptr;
     int m_requestId = 0;
     QString m_lastEmail;
     QString m_lastPwd;
-    int m_resends = 0;
-    bool m_busy = false;
+    AccountForm::Progress m_progress;
 };

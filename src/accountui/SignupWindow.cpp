@@ -7,10 +7,8 @@
 #include "accountui/AccountForm.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
-#include "dialogs/AutoCloseMessageBox.h"
 #include "engine/Brelvox.h"
 #include "services/GAnalytics.h"
-#include "widgets/LoadingWd.h"
 #include "widgets/StdIconHoverButton.h"
 #include "widgets/StdLineedit.h"
 
@@ -18,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -29,6 +26,7 @@ const QString kNameEmpty = QStringLiteral("Please enter your name.");
 
 SignupWindow::SignupWindow(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_progress(this, m_pMainFrame)
 {
     setObjectName(QStringLiteral("SignupWindow"));
     // Escape closes the window; Return and Enter reach the fields, which submit.
@@ -101,43 +99,21 @@ SignupWindow::SignupWindow(QWidget *parent)
     connect(closeBtn, &QPushButton::clicked, this, &SignupWindow::onClose);
     connect(m_pwdEye, &QPushButton::toggled, this, &SignupWindow::onPwdEyeToggle);
     connect(m_toLoginBtn, &QPushButton::clicked, this, &SignupWindow::onToLoginBtnClicked);
-    connect(m_emailEdit, &StdLineedit::sStdLineeditFocusOut, this, [this] {
-        if (!m_busy) {
-            checkEmail(true);
-        }
-    });
-    connect(m_pwdEdit, &StdLineedit::sStdLineeditFocusOut, this, [this] {
-        if (!m_busy) {
-            checkPwd();
-        }
-    });
-    connect(m_nameEdit, &StdLineedit::sStdLineeditFocusOut, this, [this] {
-        if (!m_busy) {
-            checkName();
-        }
-    });
-    connect(m_emailEdit, &StdLineedit::sStdLineeditFocusIn, m_emailLabel, &QLabel::clear);
-    connect(m_pwdEdit, &StdLineedit::sStdLineeditFocusIn, m_pwdLabel, &QLabel::clear);
-    connect(m_nameEdit, &StdLineedit::sStdLineeditFocusIn, m_nameLabel, &QLabel::clear);
-    for (StdLineedit *field : {m_emailEdit, m_pwdEdit, m_nameEdit}) {
-        connect(field, &StdLineedit::sEnter, this, &SignupWindow::onSignupBtnClicked);
-    }
+    const auto submit = [this] { onSignupBtnClicked(); };
+    m_progress.watch(
+        m_emailEdit, m_emailLabel, [this] { checkEmail(true); }, submit);
+    m_progress.watch(
+        m_pwdEdit, m_pwdLabel, [this] { checkPwd(); }, submit);
+    m_progress.watch(
+        m_nameEdit, m_nameLabel, [this] { checkName(); }, submit);
     connect(m_signupBtn, &QPushButton::clicked, this, &SignupWindow::onSignupBtnClicked);
     connect(Brelvox::Instance(), &Brelvox::sPerformRemoteUrl, this, &SignupWindow::onPerformRemoteUrl);
     connect(this, &SignupWindow::sBeginNetworkLogin, this, &SignupWindow::onBeginNetworkLogin);
 
-    m_loading = new LoadingWd(this);
-    m_loading->hide();
     retranslate();
 }
 
-SignupWindow::~SignupWindow()
-{
-    for (StdLineedit *field : {m_emailEdit, m_pwdEdit, m_nameEdit}) {
-        field->disconnect(this);
-    }
-    delete m_loading;
-}
+SignupWindow::~SignupWindow() = default;
 
 void SignupWindow::retranslate()
 {
@@ -168,40 +144,28 @@ bool SignupWindow::isValidEmail(const QString &text)
 bool SignupWindow::checkEmail(bool remote)
 {
     const QString email = m_emailEdit->text();
-    if (email.isEmpty()) {
-        m_emailLabel->setText(AccountForm::kEmailEmpty);
+    if (!AccountForm::checkFilled(email, m_emailLabel, AccountForm::kEmailEmpty)) {
         return false;
     }
     if (!isValidEmail(email)) {
         m_emailLabel->setText(kEmailInvalid);
         return false;
     }
-    const QString url = AppUrl::Instance()->checkEmail();
-    if (remote && AccountRequest::isAllowed(url)) {
-        m_checkEmailId = Brelvox::Instance()->PerformRemoteUrl(url,
-            QString::fromUtf8(AccountRequest::checkEmail(email, QStringLiteral("store"), AccountRequest::Layout::Line)),
-            true);
+    if (remote) {
+        m_checkEmailId = AccountForm::postRelayed(AppUrl::Instance()->checkEmail(),
+            AccountRequest::checkEmail(email, QStringLiteral("store"), AccountRequest::Layout::Line));
     }
     return true;
 }
 
 bool SignupWindow::checkPwd()
 {
-    const QString problem = AccountForm::passwordProblem(m_pwdEdit->text());
-    if (!problem.isEmpty()) {
-        m_pwdLabel->setText(problem);
-        return false;
-    }
-    return true;
+    return AccountForm::checkPassword(m_pwdEdit->text(), m_pwdLabel);
 }
 
 bool SignupWindow::checkName()
 {
-    if (m_nameEdit->text().trimmed().isEmpty()) {
-        m_nameLabel->setText(kNameEmpty);
-        return false;
-    }
-    return true;
+    return AccountForm::checkFilled(m_nameEdit->text().trimmed(), m_nameLabel, kNameEmpty);
 }
 
 void SignupWindow::onPwdEyeToggle(bool toggled)
@@ -220,21 +184,9 @@ void SignupWindow::onToLoginBtnClicked()
     reject();
 }
 
-void SignupWindow::setBusy(bool busy)
-{
-    m_busy = busy;
-    if (busy) {
-        m_loading->setGeometry(m_pMainFrame->geometry());
-        m_loading->show();
-        m_loading->raise();
-    } else {
-        m_loading->hide();
-    }
-}
-
 void SignupWindow::onSignupBtnClicked()
 {
-    if (m_busy) {
+    if (m_progress.busy()) {
         return;
     }
     m_emailLabel->clear();
@@ -247,8 +199,7 @@ void SignupWindow::onSignupBtnClicked()
     if (!emailOk || !pwdOk || !nameOk) {
         return;
     }
-    m_resends = 0;
-    setBusy(true);
+    m_progress.start();
     onBeginNetworkLogin(m_emailEdit->text(), m_nameEdit->text().trimmed(), m_pwdEdit->text());
 }
 
@@ -257,21 +208,17 @@ void SignupWindow::onBeginNetworkLogin(const QString &email, const QString &name
     m_lastEmail = email;
     m_lastName = name;
     m_lastPwd = pwd;
-    const QString url = AppUrl::Instance()->registerUser();
-    if (!AccountRequest::isAllowed(url)) {
-        showFailure(AccountForm::kNetworkError);
-        return;
+    m_registerId =
+        AccountForm::postRelayed(AppUrl::Instance()->registerUser(), AccountRequest::registerUser(email, name, pwd));
+    if (m_registerId == 0) {
+        fail(AccountForm::kNetworkError);
     }
-    m_registerId = Brelvox::Instance()->PerformRemoteUrl(
-        url, QString::fromUtf8(AccountRequest::registerUser(email, name, pwd)), true);
 }
 
-void SignupWindow::showFailure(const QString &text)
+void SignupWindow::fail(const QString &text)
 {
-    m_resends = 0;
     m_registerId = 0;
-    setBusy(false);
-    m_nameLabel->setText(text);
+    m_progress.fail(m_nameLabel, text);
 }
 
 void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -281,8 +228,7 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStri
     }
     if (callbackId == m_registerId) {
         m_registerId = 0;
-        const BackendReplyJson reply =
-            httperror == 200 ? BackendReplyJson::parse(response.toUtf8()) : BackendReplyJson();
+        const BackendReplyJson reply = AccountForm::relayedReply(httperror, response);
         qCDebug(lcAccount) << "[Register]" << httperror << (reply.parsed ? reply.error : QStringLiteral("unreadable"));
         if (!reply.parsed) {
             retry();
@@ -291,7 +237,7 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStri
         GAnalytics::instance()->sendEvent(
             QStringLiteral("User"), QStringLiteral("user_sign_up"), QStringLiteral("status"), reply.error);
         if (!reply.accepted()) {
-            showFailure(reply.msg);
+            fail(reply.msg);
             return;
         }
         const QString token = reply.token();
@@ -307,30 +253,20 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStri
             config->setRememberUserPwd(m_lastPwd);
         }
         m_lastPwd.clear();
-        m_loading->hide();
-        AutoCloseMessageBox::show(
-            tr("Sign up successfully."), frameGeometry(), this, 0, AccountForm::successToastMs(), false, false);
-        QTimer::singleShot(AccountForm::successToastMs(), this, [this] {
-            m_signupEmail = m_lastEmail;
-            close();
-        });
+        m_progress.finish(true);
+        // Handed to the opener with the window's end.
+        m_signupEmail = m_lastEmail;
+        AccountForm::closeAfterToast(this, tr("Sign up successfully."), AccountForm::Toast::Default);
         return;
     }
-    if (callbackId == m_checkEmailId && httperror == 200) {
-        const BackendReplyJson reply = BackendReplyJson::parse(response.toUtf8());
-        if (reply.parsed && !reply.accepted()) {
-            const QString local = User::emailErrorCodeMsg(reply.error);
-            m_emailLabel->setText(local.isEmpty() ? reply.msg : local);
-        }
+    if (callbackId == m_checkEmailId) {
+        AccountForm::showAddressCheck(AccountForm::relayedReply(httperror, response), m_emailLabel);
     }
 }
 
 void SignupWindow::retry()
 {
-    if (m_resends < User::kMaxResends) {
-        ++m_resends;
+    if (m_progress.resend(m_nameLabel)) {
         emit sBeginNetworkLogin(m_lastEmail, m_lastName, m_lastPwd);
-        return;
     }
-    showFailure(AccountForm::kNetworkError);
 }

@@ -6,11 +6,11 @@
 // account session and closes. Run it with exec(); it always ends rejected, and the opener reads m_bToLogin and
 // m_signupEmail afterwards.
 
+#include "accountui/AccountForm.h"
 #include "dialogs/BaseDialog.h"
 
 #include <QString>
 
-class LoadingWd;
 class QLabel;
 class QPushButton;
 class StdIconHoverButton;
@@ -50,8 +50,7 @@ private:
     bool checkPwd();
     bool checkName();
     void retry();
-    void setBusy(bool busy);
-    void showFailure(const QString &text);
+    void fail(const QString &text);
 
     QLabel *m_title = nullptr;
     StdLineedit *m_emailEdit = nullptr;
@@ -64,13 +63,11 @@ private:
     QPushButton *m_signupBtn = nullptr;
     QLabel *m_terms = nullptr;
     QPushButton *m_toLoginBtn = nullptr;
-    LoadingWd *m_loading = nullptr;
 
     int m_registerId = 0;
     int m_checkEmailId = 0;
     QString m_lastEmail;
     QString m_lastPwd;
     QString m_lastName;
-    int m_resends = 0;
-    bool m_busy = false;
+    AccountForm::Progress m_progress;
 };

@@ -3,6 +3,7 @@
 
 #include "account/AccountRequest.h"
 #include "account/User.h"
+#include "accountui/AccountForm.h"
 #include "accountui/LoginWindow.h"
 #include "accountui/UcNormal.h"
 #include "app/AppObjects.h"
@@ -59,7 +60,8 @@ void TestAccountRoad::initTestCase()
     qputenv("KORVANE_BACKEND_ORIGIN", m_service.origin().toUtf8());
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
-    LoginWindow::setDelays(5, 50);
+    AccountForm::setResendDelayMs(5);
+    AccountForm::setSuccessToastMs(50);
     m_window = new MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));

@@ -1,22 +1,17 @@
 // The change-e-mail window against the loopback account service: a change after which the session logs in again
 // under the new address, the service's answer to the address check, and the messages of every failure.
 
-#include "account/AccountRequest.h"
+#include "AccountWindowFixture.h"
 #include "account/User.h"
 #include "accountui/AccountForm.h"
 #include "accountui/ChangeEmailWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
 #include "data/Config.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,7 +23,7 @@ using Fault = TestSupport::AccountTestService::Fault;
 
 namespace
 {
-const QString kEmail = QStringLiteral("ann@example.com");
+const QString kEmail = QLatin1String(AccountWindowFixture::kEmail);
 const QString kPassword = QStringLiteral("old \"pass\"");
 } // namespace
 
@@ -51,76 +46,40 @@ private slots:
     void failures();
 
 private:
-    void open();
+    void open() { QVERIFY((m_window = m_fixture.open<ChangeEmailWindow>())); }
     void fill(const QString &email, const QString &password);
-    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    QLabel *label(const QString &name) const { return m_fixture.label(name); }
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<ChangeEmailWindow> m_window;
+    AccountWindowFixture m_fixture;
+    ChangeEmailWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestChangeEmailWindow::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    User::Hooks hooks;
-    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
-        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
-    };
-    User::Instance()->setHooks(hooks);
-    User::Timings timings;
-    timings.reannounceDelay = 10;
-    User::Instance()->setTimings(timings);
-    AccountForm::setResendDelayMs(5);
-    AccountForm::setSuccessToastMs(50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestChangeEmailWindow::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestChangeEmailWindow::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    m_service->setClientKey(BackendClientKey());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(kEmail, {kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7});
-    QSignalSpy success(User::Instance(), &User::sTokenLoginSuccess);
-    User::Instance()->login(kEmail, kPassword);
-    QVERIFY(success.wait());
-    QCOMPARE(User::Instance()->m_memberType, 1);
+    QVERIFY(m_fixture.startService({kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7}, true));
+    m_service = &m_fixture.service();
 }
 
 void TestChangeEmailWindow::cleanup()
 {
-    delete m_window;
-    User::Instance()->logout();
-    Config::Instance()->setRememberUserLogin(false);
-    Config::Instance()->setRememberUserPwd(QString());
-    Config::Instance()->setRememberUserAccount(QString());
-    m_service.reset();
-}
-
-void TestChangeEmailWindow::open()
-{
-    m_window = new ChangeEmailWindow(m_host.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_fixture.cleanup();
 }
 
 void TestChangeEmailWindow::fill(const QString &email, const QString &password)
 {
-    m_window->findChild<QLineEdit *>(QStringLiteral("changeNewEmailEdit"))->setText(email);
-    m_window->findChild<QLineEdit *>(QStringLiteral("changePwdEdit"))->setText(password);
+    m_fixture.field(QStringLiteral("changeNewEmailEdit"))->setText(email);
+    m_fixture.field(QStringLiteral("changePwdEdit"))->setText(password);
 }
 
 void TestChangeEmailWindow::changeLogsInUnderNewAddress()
@@ -131,13 +90,13 @@ void TestChangeEmailWindow::changeLogsInUnderNewAddress()
     const QString fresh = QStringLiteral("ann.lee@example.com");
     m_service->setFault(AccountTestService::kChangeEmail, Fault::Drop, 2);
     open();
-    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("changeEmailEdit"))->text(), kEmail);
+    QCOMPARE(m_fixture.field(QStringLiteral("changeEmailEdit"))->text(), kEmail);
     TestSupport::saveScreenshot(m_window, QStringLiteral("change-email-window"));
     fill(QStringLiteral(" ") + fresh, kPassword);
     const int logins = m_service->requestCount(AccountTestService::kLogin);
     const QString token = User::Instance()->token();
     QSignalSpy success(User::Instance(), &User::sTokenLoginSuccess);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("submitBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("submitBtn"));
     QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(m_service->requestCount(AccountTestService::kChangeEmail), 3);
     const QJsonObject sent = m_service->bodies(AccountTestService::kChangeEmail).last();
@@ -158,11 +117,11 @@ void TestChangeEmailWindow::addressCheckShowsServiceMessage()
     m_service->setTakenEmails({QStringLiteral("taken@example.com")});
     open();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
-    auto *edit = m_window->findChild<QLineEdit *>(QStringLiteral("changeNewEmailEdit"));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QLineEdit *edit = m_fixture.field(QStringLiteral("changeNewEmailEdit"));
     edit->setFocus();
     edit->setText(QStringLiteral("taken@example.com"));
-    m_window->findChild<QLineEdit *>(QStringLiteral("changePwdEdit"))->setFocus();
+    m_fixture.field(QStringLiteral("changePwdEdit"))->setFocus();
     QTRY_COMPARE(label("changeNewEmailLabel")->text(), QStringLiteral("This email is already in use."));
     QCOMPARE(m_service->bodies(AccountTestService::kCheckEmail).value(0).value("action").toString(),
         QStringLiteral("store"));
@@ -205,14 +164,12 @@ void TestChangeEmailWindow::failures()
     }
     open();
     fill(email, password);
-    QTest::keyClick(m_window->findChild<QLineEdit *>(QStringLiteral("changePwdEdit")), Qt::Key_Return);
-    QTRY_COMPARE(label(line.toLatin1().constData())->text(), message);
+    QTest::keyClick(m_fixture.field(QStringLiteral("changePwdEdit")), Qt::Key_Return);
+    QTRY_COMPARE(label(line)->text(), message);
     QCOMPARE(m_service->requestCount(AccountTestService::kChangeEmail), posts);
     QVERIFY(m_service->hasAccount(kEmail));
     QVERIFY(m_window->isVisible());
-    TestSupport::saveScreenshot(m_window,
-        QStringLiteral("change-email-window-%1")
-            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    m_fixture.screenshotOfRow(QStringLiteral("change-email-window"));
 }
 
 QTEST_MAIN(TestChangeEmailWindow)

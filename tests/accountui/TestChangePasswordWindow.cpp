@@ -1,24 +1,17 @@
 // The change-password window against the loopback account service: a change that logs in again with the new
 // password, and the messages of every failure.
 
-#include "account/AccountRequest.h"
-#include "account/User.h"
+#include "AccountWindowFixture.h"
 #include "accountui/AccountForm.h"
 #include "accountui/ChangePasswordWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
 #include "data/Config.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -28,7 +21,7 @@ using Fault = TestSupport::AccountTestService::Fault;
 
 namespace
 {
-const QString kEmail = QStringLiteral("ann@example.com");
+const QString kEmail = QLatin1String(AccountWindowFixture::kEmail);
 const QString kPassword = QStringLiteral("old \"pass\"");
 } // namespace
 
@@ -51,75 +44,41 @@ private slots:
     void failures();
 
 private:
-    void open();
+    void open() { QVERIFY((m_window = m_fixture.open<ChangePasswordWindow>())); }
     void fill(const QString &current, const QString &fresh, const QString &confirm);
-    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    QLabel *label(const QString &name) const { return m_fixture.label(name); }
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<ChangePasswordWindow> m_window;
+    AccountWindowFixture m_fixture;
+    ChangePasswordWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestChangePasswordWindow::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    User::Hooks hooks;
-    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
-        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
-    };
-    User::Instance()->setHooks(hooks);
-    User::Timings timings;
-    timings.reannounceDelay = 10;
-    User::Instance()->setTimings(timings);
-    AccountForm::setSuccessToastMs(50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestChangePasswordWindow::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestChangePasswordWindow::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    m_service->setClientKey(BackendClientKey());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(kEmail, {kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7});
-    QSignalSpy success(User::Instance(), &User::sTokenLoginSuccess);
-    User::Instance()->login(kEmail, kPassword);
-    QVERIFY(success.wait());
-    QCOMPARE(User::Instance()->m_memberType, 1);
+    QVERIFY(m_fixture.startService({kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7}, true));
+    m_service = &m_fixture.service();
 }
 
 void TestChangePasswordWindow::cleanup()
 {
-    delete m_window;
-    User::Instance()->logout();
-    Config::Instance()->setRememberUserLogin(false);
-    Config::Instance()->setRememberUserPwd(QString());
-    m_service.reset();
-}
-
-void TestChangePasswordWindow::open()
-{
-    m_window = new ChangePasswordWindow(m_host.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_fixture.cleanup();
 }
 
 void TestChangePasswordWindow::fill(const QString &current, const QString &fresh, const QString &confirm)
 {
-    m_window->findChild<QLineEdit *>(QStringLiteral("changePwdEdit"))->setText(current);
-    m_window->findChild<QLineEdit *>(QStringLiteral("changeNewPwdEdit"))->setText(fresh);
-    m_window->findChild<QLineEdit *>(QStringLiteral("changeNewPwd2Edit"))->setText(confirm);
+    m_fixture.field(QStringLiteral("changePwdEdit"))->setText(current);
+    m_fixture.field(QStringLiteral("changeNewPwdEdit"))->setText(fresh);
+    m_fixture.field(QStringLiteral("changeNewPwd2Edit"))->setText(confirm);
 }
 
 void TestChangePasswordWindow::changeLogsInWithNewPassword_data()
@@ -139,7 +98,7 @@ void TestChangePasswordWindow::changeLogsInWithNewPassword()
     TestSupport::saveScreenshot(m_window, QStringLiteral("change-password-window"));
     fill(kPassword, fresh, fresh);
     const int logins = m_service->requestCount(AccountTestService::kLogin);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("submitBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("submitBtn"));
     QTRY_VERIFY(!m_window->isVisible());
     // Three failures are sent again at once; the fourth post succeeds.
     QCOMPARE(m_service->requestCount(AccountTestService::kResetPassword), 4);
@@ -202,19 +161,17 @@ void TestChangePasswordWindow::failures()
     }
     open();
     fill(current, fresh, confirm);
-    QTest::keyClick(m_window->findChild<QLineEdit *>(QStringLiteral("changeNewPwd2Edit")), Qt::Key_Return);
-    QTRY_COMPARE(label(line.toLatin1().constData())->text(), message);
+    QTest::keyClick(m_fixture.field(QStringLiteral("changeNewPwd2Edit")), Qt::Key_Return);
+    QTRY_COMPARE(label(line)->text(), message);
     for (const char *other : {"changePwdLabel", "changeNewPwdLabel", "changeNewPwd2Label"}) {
         if (line != QLatin1String(other)) {
-            QCOMPARE(label(other)->text(), QString());
+            QCOMPARE(label(QLatin1String(other))->text(), QString());
         }
     }
     QCOMPARE(m_service->requestCount(AccountTestService::kResetPassword), posts);
     QCOMPARE(m_service->account(kEmail).password, kPassword);
     QVERIFY(m_window->isVisible());
-    TestSupport::saveScreenshot(m_window,
-        QStringLiteral("change-password-window-%1")
-            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    m_fixture.screenshotOfRow(QStringLiteral("change-password-window"));
 }
 
 QTEST_MAIN(TestChangePasswordWindow)

@@ -1,21 +1,16 @@
 // The forgotten-password window against the loopback account service: the reset mail is asked for, the address
 // check shows the service's message, and every failure shows its message.
 
-#include "account/AccountRequest.h"
+#include "AccountWindowFixture.h"
 #include "accountui/AccountForm.h"
 #include "accountui/ForgetpwdWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LoadingWd.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -26,7 +21,7 @@ using Fault = TestSupport::AccountTestService::Fault;
 
 namespace
 {
-const QString kEmail = QStringLiteral("ann@example.com");
+const QString kEmail = QLatin1String(AccountWindowFixture::kEmail);
 } // namespace
 
 class TestForgetpwdWindow : public QObject
@@ -49,53 +44,34 @@ private slots:
     void returnToLogin();
 
 private:
-    void open();
-    QLineEdit *field() const { return m_window->findChild<QLineEdit *>(QStringLiteral("forgetEmailEdit")); }
-    QLabel *message() const { return m_window->findChild<QLabel *>(QStringLiteral("forgetEmailLabel")); }
+    void open() { QVERIFY((m_window = m_fixture.open<ForgetpwdWindow>())); }
+    QLineEdit *field() const { return m_fixture.field(QStringLiteral("forgetEmailEdit")); }
+    QLabel *message() const { return m_fixture.label(QStringLiteral("forgetEmailLabel")); }
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<ForgetpwdWindow> m_window;
+    AccountWindowFixture m_fixture;
+    ForgetpwdWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestForgetpwdWindow::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    AccountForm::setResendDelayMs(5);
-    AccountForm::setSuccessToastMs(50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestForgetpwdWindow::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestForgetpwdWindow::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(kEmail, {QStringLiteral("secret-pw"), QStringLiteral("Ann"), QString(), QString(), 7});
+    QVERIFY(m_fixture.startService({QStringLiteral("secret-pw"), QStringLiteral("Ann"), QString(), QString(), 7}));
+    m_service = &m_fixture.service();
 }
 
 void TestForgetpwdWindow::cleanup()
 {
-    delete m_window;
-    m_service.reset();
-}
-
-void TestForgetpwdWindow::open()
-{
-    m_window = new ForgetpwdWindow(m_host.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_fixture.cleanup();
 }
 
 void TestForgetpwdWindow::sendsResetMail()
@@ -104,7 +80,7 @@ void TestForgetpwdWindow::sendsResetMail()
     open();
     TestSupport::saveScreenshot(m_window, QStringLiteral("forgotten-password-window"));
     field()->setText(QStringLiteral(" ") + kEmail);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("sendMailBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("sendMailBtn"));
     QTRY_COMPARE(m_service->requestCount(AccountTestService::kForgetPassword), 3);
     const QJsonObject sent = m_service->bodies(AccountTestService::kForgetPassword).last();
     QCOMPARE(sent.value("email").toString(), kEmail);
@@ -120,7 +96,7 @@ void TestForgetpwdWindow::addressCheckShowsServiceMessage()
 {
     open();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     field()->setFocus();
     field()->setText(QStringLiteral("nobody@example.com"));
     m_window->findChild<QPushButton *>(QStringLiteral("sendMailBtn"))->setFocus();
@@ -156,15 +132,13 @@ void TestForgetpwdWindow::failures()
     QTest::keyClick(field(), Qt::Key_Return);
     QTRY_COMPARE(message()->text(), text);
     QCOMPARE(m_service->requestCount(AccountTestService::kForgetPassword), posts);
-    TestSupport::saveScreenshot(m_window,
-        QStringLiteral("forgotten-password-window-%1")
-            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    m_fixture.screenshotOfRow(QStringLiteral("forgotten-password-window"));
 }
 
 void TestForgetpwdWindow::returnToLogin()
 {
     open();
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("signupToLoginBtn"));
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_window->m_bToLogin);
 }

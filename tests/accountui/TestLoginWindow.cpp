@@ -1,24 +1,20 @@
 // The login window against the loopback account service: a login that ends with the user record, the messages of
 // every failure, the remembered e-mails and password, and a submit that waits for the running one.
 
-#include "account/AccountRequest.h"
+#include "AccountWindowFixture.h"
 #include "account/User.h"
+#include "accountui/AccountForm.h"
 #include "accountui/LoginWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
 #include "data/Config.h"
 #include "data/Database.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,7 +26,7 @@ using Fault = TestSupport::AccountTestService::Fault;
 
 namespace
 {
-const QString kEmail = QStringLiteral("ann@example.com");
+const QString kEmail = QLatin1String(AccountWindowFixture::kEmail);
 const QString kPassword = QStringLiteral("pa\"ss word");
 } // namespace
 
@@ -57,75 +53,36 @@ private slots:
     void escapeCloses();
 
 private:
-    void open();
+    void open() { QVERIFY((m_window = m_fixture.open<LoginWindow>())); }
     QLineEdit *emailEdit() const { return m_window->findChild<QComboBox *>("loginEmailComboBox")->lineEdit(); }
-    QLineEdit *pwdEdit() const { return m_window->findChild<QLineEdit *>("loginPwdEdit"); }
-    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
-    void clickLogin() { QTest::mouseClick(m_window->findChild<QPushButton *>("loginBtn"), Qt::LeftButton); }
+    QLineEdit *pwdEdit() const { return m_fixture.field("loginPwdEdit"); }
+    QLabel *label(const char *name) const { return m_fixture.label(QLatin1String(name)); }
+    void clickLogin() { m_fixture.click("loginBtn"); }
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<LoginWindow> m_window;
+    AccountWindowFixture m_fixture;
+    LoginWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestLoginWindow::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    User *user = User::Instance();
-    User::Hooks hooks;
-    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
-        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
-    };
-    user->setHooks(hooks);
-    User::Timings timings;
-    timings.userInfoResendDelay = 5;
-    timings.reannounceDelay = 10;
-    user->setTimings(timings);
-    LoginWindow::setDelays(5, 50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestLoginWindow::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestLoginWindow::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    m_service->setClientKey(BackendClientKey());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(kEmail, {kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7});
+    QVERIFY(m_fixture.startService({kPassword, QStringLiteral("Ann"), QString(), QStringLiteral("none"), 7}));
+    m_service = &m_fixture.service();
 }
 
 void TestLoginWindow::cleanup()
 {
-    delete m_window;
-    if (User::Instance()->m_memberType == 1) {
-        User::Instance()->logout();
-    }
-    Config *config = Config::Instance();
-    config->setRememberUserAccount(QString());
-    config->setRememberUserPwd(QString());
-    config->setRememberUserLogin(false);
-    for (const QString &email : Database::Instance()->allLoginEmailList()) {
-        Database::Instance()->deleteLoginEmail(email);
-    }
-    m_service.reset();
-}
-
-void TestLoginWindow::open()
-{
-    m_window = new LoginWindow(m_host.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_fixture.cleanup();
 }
 
 void TestLoginWindow::loginEndsWithRecord()
@@ -163,7 +120,7 @@ void TestLoginWindow::rememberBoxHonoured()
         QCOMPARE(Config::Instance()->getRememberUserPwd(), remember ? kPassword : QString());
         QCOMPARE(Config::Instance()->getRememberUserLogin(), remember);
         User::Instance()->logout();
-        delete m_window;
+        m_fixture.close();
     }
 }
 
@@ -215,15 +172,14 @@ void TestLoginWindow::failures()
     QCOMPARE(m_service->requestCount(AccountTestService::kLogin), posts);
     QVERIFY(m_window->isVisible());
     QCOMPARE(User::Instance()->m_memberType, 0);
-    TestSupport::saveScreenshot(m_window,
-        QStringLiteral("login-window-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    m_fixture.screenshotOfRow(QStringLiteral("login-window"));
 }
 
 void TestLoginWindow::emailCheckShowsServiceMessage()
 {
     open();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     emailEdit()->setFocus();
     emailEdit()->setText(QStringLiteral("nobody@example.com"));
     pwdEdit()->setFocus();
@@ -245,7 +201,7 @@ void TestLoginWindow::submitIgnoredWhileBusy()
     open();
     emailEdit()->setText(kEmail);
     pwdEdit()->setText(kPassword);
-    QSignalSpy received(m_service.get(), &AccountTestService::requestReceived);
+    QSignalSpy received(m_service, &AccountTestService::requestReceived);
     clickLogin();
     QVERIFY(received.wait());
     clickLogin();

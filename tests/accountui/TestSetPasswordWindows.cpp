@@ -1,36 +1,27 @@
 // The two set-password windows against the loopback account service: a password of the user's own is set with
 // the session token, the notice is cleared and the session logs in with it; and the messages of every failure.
 
-#include "account/AccountRequest.h"
+#include "AccountWindowFixture.h"
 #include "account/User.h"
 #include "accountui/AccountForm.h"
 #include "accountui/ActivateAccountWindow.h"
 #include "accountui/ChangeDefaultPasswordWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
 #include "data/Config.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 using TestSupport::AccountTestService;
 using Fault = TestSupport::AccountTestService::Fault;
 
 namespace
 {
-const QString kEmail = QStringLiteral("ann@example.com");
+const QString kEmail = QLatin1String(AccountWindowFixture::kEmail);
 const QString kDefault = QStringLiteral("default-pw");
 } // namespace
 
@@ -57,85 +48,52 @@ private:
     SetPasswordWindow *open(bool confirm);
     void fill(const QString &first, const QString &second);
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<SetPasswordWindow> m_window;
+    AccountWindowFixture m_fixture;
+    SetPasswordWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestSetPasswordWindows::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    User::Hooks hooks;
-    hooks.performRemoteUrl = [](const QString &url, const QString &body) {
-        return Brelvox::Instance()->PerformRemoteUrl(url, body, true);
-    };
-    User::Instance()->setHooks(hooks);
-    User::Timings timings;
-    timings.reannounceDelay = 10;
-    timings.noticeDelay = 10;
-    User::Instance()->setTimings(timings);
-    AccountForm::setSuccessToastMs(50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestSetPasswordWindows::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestSetPasswordWindows::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    m_service->setClientKey(BackendClientKey());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(kEmail, {kDefault, QStringLiteral("Ann"), QString(), QStringLiteral("reset"), 7});
     // A new database starts with the remember box on; these tests run with it off, as the user left it.
     Config::Instance()->setRememberUserLogin(false);
     // Logging in with the default password leaves the notice and the address for the window.
-    QSignalSpy success(User::Instance(), &User::sTokenLoginSuccess);
-    User::Instance()->login(kEmail, kDefault);
-    QVERIFY(success.wait());
+    QVERIFY(m_fixture.startService({kDefault, QStringLiteral("Ann"), QString(), QStringLiteral("reset"), 7}, true));
+    m_service = &m_fixture.service();
     QCOMPARE(Config::Instance()->getRegisterPwdNotice(), QStringLiteral("reset"));
     QCOMPARE(Config::Instance()->getRegisterEmail(), kEmail);
 }
 
 void TestSetPasswordWindows::cleanup()
 {
-    delete m_window;
-    User::Instance()->logout();
-    Config::Instance()->setRegisterEmail(QString());
-    Config::Instance()->setRegisterPwdNotice(QString());
-    Config::Instance()->setRememberUserLogin(false);
-    Config::Instance()->setRememberUserPwd(QString());
-    m_service.reset();
+    m_fixture.cleanup();
 }
 
 SetPasswordWindow *TestSetPasswordWindows::open(bool confirm)
 {
     if (confirm) {
-        m_window = new ChangeDefaultPasswordWindow(m_host.get());
+        m_window = m_fixture.open<ChangeDefaultPasswordWindow>();
     } else {
-        m_window = new ActivateAccountWindow(m_host.get());
-    }
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.data())) {
-        return nullptr;
+        m_window = m_fixture.open<ActivateAccountWindow>();
     }
     return m_window;
 }
 
 void TestSetPasswordWindows::fill(const QString &first, const QString &second)
 {
-    const QList<QLineEdit *> fields = {m_window->findChild<QLineEdit *>(QStringLiteral("activatePwdEdit")),
-        m_window->findChild<QLineEdit *>(QStringLiteral("changePwdEdit")),
-        m_window->findChild<QLineEdit *>(QStringLiteral("changePwd2Edit"))};
+    const QList<QLineEdit *> fields = {m_fixture.field(QStringLiteral("activatePwdEdit")),
+        m_fixture.field(QStringLiteral("changePwdEdit")),
+        m_fixture.field(QStringLiteral("changePwd2Edit"))};
     if (fields.at(0)) {
         fields.at(0)->setText(first);
     } else {
@@ -163,7 +121,7 @@ void TestSetPasswordWindows::setsPasswordAndLogsIn()
     const int logins = m_service->requestCount(AccountTestService::kLogin);
     const QString token = User::Instance()->token();
     m_service->setFault(AccountTestService::kSetPassword, Fault::Drop, 1);
-    QTest::keyClick(m_window->findChild<QLineEdit *>(confirm ? "changePwd2Edit" : "activatePwdEdit"), Qt::Key_Return);
+    QTest::keyClick(m_fixture.field(confirm ? "changePwd2Edit" : "activatePwdEdit"), Qt::Key_Return);
     QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(m_service->requestCount(AccountTestService::kSetPassword), 2);
     QCOMPARE(m_service->account(kEmail).password, mine);
@@ -220,15 +178,12 @@ void TestSetPasswordWindows::failures()
     }
     QVERIFY(open(confirm));
     fill(first, second);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(confirm ? "submitBtn" : "activateNextBtn"), Qt::LeftButton);
-    QTRY_COMPARE(m_window->findChild<QLabel *>(line)->text(), message);
+    m_fixture.click(confirm ? "submitBtn" : "activateNextBtn");
+    QTRY_COMPARE(m_fixture.label(line)->text(), message);
     QCOMPARE(m_service->requestCount(AccountTestService::kSetPassword), posts);
     QCOMPARE(m_service->account(kEmail).password, kDefault);
     QVERIFY(m_window->isVisible());
-    TestSupport::saveScreenshot(m_window,
-        QString::fromLatin1(QTest::currentDataTag())
-            .replace(QLatin1String(": "), QLatin1String("-"))
-            .replace(' ', '-'));
+    m_fixture.screenshotOfRow();
 }
 
 void TestSetPasswordWindows::closingDefaultPasswordWindowDismissesNotice()
@@ -239,9 +194,9 @@ void TestSetPasswordWindows::closingDefaultPasswordWindowDismissesNotice()
     QVERIFY(Config::Instance()->getRegisterPwdNotice().isEmpty());
     // The window that asks for a first password closes too, and leaves the notice for the next re-login.
     Config::Instance()->setRegisterPwdNotice(QStringLiteral("password"));
-    delete m_window;
+    m_fixture.close();
     QVERIFY(open(false));
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("closeBtn"));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(Config::Instance()->getRegisterPwdNotice(), QStringLiteral("password"));
 }

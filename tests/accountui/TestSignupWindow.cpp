@@ -1,22 +1,16 @@
 // The sign-up window against the loopback account service: a registration that logs the new user in, the e-mail
 // rule, the messages of every failure, and what the login window is handed.
 
-#include "account/AccountRequest.h"
+#include "AccountWindowFixture.h"
 #include "account/User.h"
 #include "accountui/AccountForm.h"
 #include "accountui/SignupWindow.h"
-#include "app/AppObjects.h"
-#include "config/InitSkin.h"
-#include "data/Config.h"
-#include "engine/Brelvox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
-#include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,66 +40,42 @@ private slots:
     void failures();
 
 private:
-    void open();
+    void open() { QVERIFY((m_window = m_fixture.open<SignupWindow>())); }
     void fill(const QString &email, const QString &password, const QString &name);
-    QLabel *label(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const { return m_fixture.label(QLatin1String(name)); }
 
-    std::unique_ptr<AppObjects> m_objects;
-    std::unique_ptr<AccountTestService> m_service;
-    std::unique_ptr<QWidget> m_host;
-    QPointer<SignupWindow> m_window;
+    AccountWindowFixture m_fixture;
+    SignupWindow *m_window = nullptr;
+    AccountTestService *m_service = nullptr;
 };
 
 void TestSignupWindow::initTestCase()
 {
-    QVERIFY(InitSkin());
-    m_objects = TestSupport::makeAppObjects();
-    User::Timings timings;
-    timings.reannounceDelay = 10;
-    User::Instance()->setTimings(timings);
-    AccountForm::setSuccessToastMs(50);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(900, 600);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestSignupWindow::cleanupTestCase()
 {
-    m_host.reset();
-    m_objects.reset();
+    m_fixture.tearDown();
 }
 
 void TestSignupWindow::init()
 {
-    m_service = std::make_unique<AccountTestService>();
-    QVERIFY(m_service->start());
-    qputenv("KORVANE_BACKEND_ORIGIN", m_service->origin().toUtf8());
-    m_service->addAccount(QStringLiteral("taken@example.com"),
-        {QStringLiteral("secret-pw"), QStringLiteral("Tom"), QString(), QString(), 3});
+    QVERIFY(m_fixture.startService(
+        {QStringLiteral("secret-pw"), QStringLiteral("Tom"), QString(), QString(), 3}, false, "taken@example.com"));
+    m_service = &m_fixture.service();
 }
 
 void TestSignupWindow::cleanup()
 {
-    delete m_window;
-    if (User::Instance()->m_memberType == 1) {
-        User::Instance()->logout();
-    }
-    m_service.reset();
-}
-
-void TestSignupWindow::open()
-{
-    m_window = new SignupWindow(m_host.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_fixture.cleanup();
 }
 
 void TestSignupWindow::fill(const QString &email, const QString &password, const QString &name)
 {
-    m_window->findChild<QLineEdit *>(QStringLiteral("signupEmailEdit"))->setText(email);
-    m_window->findChild<QLineEdit *>(QStringLiteral("signupPwdEdit"))->setText(password);
-    m_window->findChild<QLineEdit *>(QStringLiteral("signupNameEdit"))->setText(name);
+    m_fixture.field(QStringLiteral("signupEmailEdit"))->setText(email);
+    m_fixture.field(QStringLiteral("signupPwdEdit"))->setText(password);
+    m_fixture.field(QStringLiteral("signupNameEdit"))->setText(name);
 }
 
 void TestSignupWindow::emailRule_data()
@@ -135,7 +105,7 @@ void TestSignupWindow::signupLogsIn()
     TestSupport::saveScreenshot(m_window, QStringLiteral("signup-window"));
     fill(QStringLiteral("new@example.com"), QStringLiteral("pass \"word"), QStringLiteral(" Nia "));
     QSignalSpy update(User::Instance(), &User::sUserInfoUpdate);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("signupBtn")), Qt::LeftButton);
+    m_fixture.click(QStringLiteral("signupBtn"));
     QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(m_service->requestCount(AccountTestService::kRegister), 3);
     QCOMPARE(m_service->account(QStringLiteral("new@example.com")).password, QStringLiteral("pass \"word"));
@@ -197,16 +167,14 @@ void TestSignupWindow::failures()
     }
     open();
     fill(email, password, name);
-    QTest::keyClick(m_window->findChild<QLineEdit *>(QStringLiteral("signupNameEdit")), Qt::Key_Return);
+    QTest::keyClick(m_fixture.field(QStringLiteral("signupNameEdit")), Qt::Key_Return);
     QTRY_COMPARE(label("signupNameLabel")->text(), messages.at(2));
     QTRY_COMPARE(label("signupEmailLabel")->text(), messages.at(0));
     QCOMPARE(label("signupPwdLabel")->text(), messages.at(1));
     QCOMPARE(m_service->requestCount(AccountTestService::kRegister), posts);
     QVERIFY(m_window->isVisible());
     QCOMPARE(User::Instance()->m_memberType, 0);
-    TestSupport::saveScreenshot(m_window,
-        QStringLiteral("signup-window-%1")
-            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    m_fixture.screenshotOfRow(QStringLiteral("signup-window"));
 }
 
 QTEST_MAIN(TestSignupWindow)
