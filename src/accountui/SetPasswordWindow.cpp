@@ -192,7 +192,7 @@ void SetPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const 
     }
     User::Instance()->login(m_lastEmail, m_lastPwd);
     m_lastPwd.clear();
-    AccountForm::closeAfterToast(this, successText(), AccountForm::Toast::Default);
+    AccountForm::closeAfterToast(this, successText(), AccountForm::Toast::Short);
 }
 
 void SetPasswordWindow::retry()

@@ -256,7 +256,7 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStri
         m_progress.finish(true);
         // Handed to the opener with the window's end.
         m_signupEmail = m_lastEmail;
-        AccountForm::closeAfterToast(this, tr("Sign up successfully."), AccountForm::Toast::Default);
+        AccountForm::closeAfterToast(this, tr("Sign up successfully."), AccountForm::Toast::Short);
         return;
     }
     if (callbackId == m_checkEmailId) {
