@@ -11,10 +11,12 @@
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -239,6 +241,22 @@ void TestLoginWindow::rememberedEmails()
     QTRY_VERIFY(view->isVisible());
     TestSupport::saveScreenshot(view->window(), QStringLiteral("login-window-remembered-emails"));
     const QModelIndex row = box->model()->index(box->findText(kEmail), 0);
+    // The cross shows the pointing hand on the list itself; the application's override cursor is never stacked.
+    const QRect cross = LoginItemDelegate::crossRect(view->visualRect(row));
+    for (int i = 0; i < 3; ++i) {
+        QMouseEvent move(QEvent::MouseMove, cross.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    }
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!QApplication::overrideCursor());
+    QMouseEvent away(QEvent::MouseMove,
+        QPoint(view->visualRect(row).left() + 4, cross.center().y()),
+        Qt::NoButton,
+        Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &away);
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!QApplication::overrideCursor());
     QTest::mousePress(
         view->viewport(), Qt::LeftButton, {}, LoginItemDelegate::crossRect(view->visualRect(row)).center());
     QCOMPARE(Database::Instance()->allLoginEmailList(), QStringList{quoted});
