@@ -11,10 +11,13 @@
 #include "support/TestAppObjects.h"
 
 #include <QDialog>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using TestSupport::AccountTestService;
 
@@ -37,6 +40,7 @@ bool AccountWindowFixture::setUp()
     user->setTimings(timings);
     AccountForm::setResendDelayMs(5);
     AccountForm::setSuccessToastMs(50);
+    QLoggingCategory::setFilterRules(QStringLiteral("app.account.debug=true"));
     m_host = std::make_unique<QWidget>();
     m_host->resize(900, 600);
     m_host->show();
@@ -45,12 +49,14 @@ bool AccountWindowFixture::setUp()
 
 void AccountWindowFixture::tearDown()
 {
+    QLoggingCategory::setFilterRules(QString());
     m_host.reset();
     m_objects.reset();
 }
 
 bool AccountWindowFixture::startService(const AccountTestService::Account &account, bool logIn, const QString &email)
 {
+    m_log = std::make_unique<TestSupport::LogCapture>();
     m_service = std::make_unique<AccountTestService>();
     if (!m_service->start()) {
         return false;
@@ -84,7 +90,29 @@ void AccountWindowFixture::cleanup()
     for (const QString &email : Database::Instance()->allLoginEmailList()) {
         Database::Instance()->deleteLoginEmail(email);
     }
+    QStringList secrets;
+    if (m_service) {
+        for (const char *endpoint : {AccountTestService::kLogin,
+                 AccountTestService::kUserInfo,
+                 AccountTestService::kRegister,
+                 AccountTestService::kChangeEmail,
+                 AccountTestService::kResetPassword,
+                 AccountTestService::kSetPassword}) {
+            for (const QJsonObject &body : m_service->bodies(QLatin1String(endpoint))) {
+                for (const char *name : {"password", "new_password", "token", "encryption_key"}) {
+                    const QString value = body.value(QLatin1String(name)).toString();
+                    if (!value.isEmpty()) {
+                        secrets << value;
+                    }
+                }
+            }
+        }
+    }
     m_service.reset();
+    const std::unique_ptr<TestSupport::LogCapture> log = std::move(m_log);
+    for (const QString &secret : qAsConst(secrets)) {
+        QVERIFY2(!log || log->count(secret) == 0, qPrintable(QStringLiteral("logged: ") + secret));
+    }
 }
 
 QLabel *AccountWindowFixture::label(const QString &name) const

@@ -7,6 +7,7 @@
 
 #include "app/AppObjects.h"
 #include "support/AccountTestService.h"
+#include "support/LogCapture.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,7 +35,8 @@ public:
         bool logIn = false,
         const QString &email = QLatin1String(kEmail));
     // cleanup: the window goes, the session logs out, the remembered login and notices are emptied, and the service
-    // stops.
+    // stops. It fails the test when a password, token or client key that reached the service was logged (account
+    // debug lines are on while a test runs).
     void cleanup();
 
     // Makes the window over the host and shows it; nullptr when it was not shown.
@@ -60,6 +62,7 @@ public:
 private:
     std::unique_ptr<AppObjects> m_objects;
     std::unique_ptr<TestSupport::AccountTestService> m_service;
+    std::unique_ptr<TestSupport::LogCapture> m_log;
     std::unique_ptr<QWidget> m_host;
     QPointer<QDialog> m_window;
 };
