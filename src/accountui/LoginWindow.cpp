@@ -555,7 +555,10 @@ void LoginWindow::retry()
 
 void LoginWindow::onTokenLoginSuccess(bool bSuccess)
 {
-    const bool mine = m_waitingForAccount;
+    if (!bSuccess && !m_waitingForAccount) {
+        // Another part's token login failed: not this window's, whose own login, if one runs, goes on.
+        return;
+    }
     m_waitingForAccount = false;
     m_progress.finish(false);
     if (bSuccess) {
@@ -564,7 +567,7 @@ void LoginWindow::onTokenLoginSuccess(bool bSuccess)
         } else {
             close();
         }
-    } else if (mine) {
+    } else {
         AutoCloseFailedBox::show(tr("Failed to login."), frameGeometry(), this, false);
     }
 }

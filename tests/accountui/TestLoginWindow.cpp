@@ -7,9 +7,11 @@
 #include "accountui/LoginWindow.h"
 #include "data/Config.h"
 #include "data/Database.h"
+#include "dialogs/AutoCloseFailedBox.h"
 #include "support/AccountTestService.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
+#include "widgets/LoadingWd.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -211,6 +213,13 @@ void TestLoginWindow::submitIgnoredWhileBusy()
     QTest::keyClick(pwdEdit(), Qt::Key_Return);
     QTest::keyClick(emailEdit(), Qt::Key_Enter);
     TestSupport::saveScreenshot(m_window, QStringLiteral("login-window-busy"));
+    QCOMPARE(m_service->requestCount(AccountTestService::kLogin), 1);
+
+    // A token login of another part that fails meanwhile is not this window's: its own login keeps running.
+    emit User::Instance()->sTokenLoginSuccess(false);
+    QVERIFY(m_window->findChild<LoadingWd *>()->isVisible());
+    QVERIFY(!m_window->findChild<AutoCloseFailedBox *>());
+    clickLogin();
     QCOMPARE(m_service->requestCount(AccountTestService::kLogin), 1);
 }
 
