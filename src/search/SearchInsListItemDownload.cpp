@@ -57,12 +57,6 @@ bool diskAllows(const QString &folder)
     }
     return true;
 }
-
-QString favicon(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), 9);
-    return slash >= 0 ? url.left(slash) + QStringLiteral("/favicon.ico") : QString();
-}
 } // namespace
 
 QString SearchInsListItemWd::getImageSaveFilename() const
@@ -384,7 +378,7 @@ QJsonObject SearchInsListItemWd::postQuickDownloadEntry(const PostInfo &post, in
     entry.insert(QStringLiteral("checkedLocation"), post.customLocation);
     entry.insert(QStringLiteral("checkedNeedSubtitles"), false);
     entry.insert(QStringLiteral("duration"), formatTime(post.duration));
-    entry.insert(QStringLiteral("checkedFavicon"), favicon(post.url));
+    entry.insert(QStringLiteral("checkedFavicon"), SearchListItemWd::faviconUrl(post.url));
     entry.insert(QStringLiteral("checkedDuration"), post.duration);
     entry.insert(QStringLiteral("checkedThumbnail"), post.thumbnail);
     Config *config = Config::Instance();

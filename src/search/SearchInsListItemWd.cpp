@@ -16,6 +16,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchLog.h"
+#include "search/SearchOptionBuilder.h"
 #include "services/GAnalytics.h"
 #include "web/CefBridge.h"
 #include "widgets/ButtonV2.h"
@@ -814,23 +815,14 @@ void SearchInsListItemWd::setDownloadInfo(QJsonArray &entries)
         QAbstractButton *last = nullptr;
         for (const QJsonValue &value : qAsConst(entries)) {
             const QJsonObject entry = value.toObject();
-            const bool hd = entry.value(QLatin1String("hd")).toBool();
-            const bool audioExists = entry.value(QLatin1String("audio_exist")).toBool();
-            auto *option = new SearchListItemQualityWd(content);
-            option->setFormat(entry.value(QLatin1String("ext")).toString());
-            option->setTypeAndQuality(
-                SearchListItemQualityWd::OptionVideo, hd, entry.value(QLatin1String("formatNote")).toString());
-            option->setFileSize(entry.value(QLatin1String("fileSize")).toString());
-            option->setUrl(entry.value(QLatin1String("url")).toString());
-            option->setOrginAudioUrl(
-                audioExists ? QString() : entry.value(QLatin1String("orgin_audio_url")).toString());
+            SearchListItemQualityWd *option =
+                SearchOptionBuilder::addVideoOption(entry, content, layout, m_qualityGroup);
             m_downloadUrl = option->getUrl();
             m_downloadQuality = option->m_quality;
-            layout->addWidget(option);
             auto *button = qobject_cast<QAbstractButton *>(option->getButton());
-            m_qualityGroup->addButton(button);
             last = button;
-            if (!hd && !checked) {
+            // A post chooses its first quality that is not HD in advance.
+            if (!option->m_isHighQuality && !checked) {
                 button->setChecked(true);
                 checked = button;
             }
@@ -846,19 +838,12 @@ void SearchInsListItemWd::setDownloadInfo(QJsonArray &entries)
 
 SearchListItemQualityWd *SearchInsListItemWd::checkedOption() const
 {
-    QAbstractButton *button = m_qualityGroup->checkedButton();
-    return button ? qobject_cast<SearchListItemQualityWd *>(button->parentWidget()) : nullptr;
+    return SearchOptionBuilder::checkedOption(m_qualityGroup);
 }
 
 QList<SearchListItemQualityWd *> SearchInsListItemWd::options() const
 {
-    QList<SearchListItemQualityWd *> result;
-    for (QAbstractButton *button : m_qualityGroup->buttons()) {
-        if (auto *option = qobject_cast<SearchListItemQualityWd *>(button->parentWidget())) {
-            result << option;
-        }
-    }
-    return result;
+    return SearchOptionBuilder::options(m_qualityGroup);
 }
 
 void SearchInsListItemWd::showPathLabel(const QString &folder, int width)

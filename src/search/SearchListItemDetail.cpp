@@ -8,11 +8,10 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "engine/DataManage.h"
-#include "search/SearchListItemAudioWd.h"
 #include "search/SearchListItemDetailUi.h"
 #include "search/SearchListItemQualityWd.h"
-#include "search/SearchListItemVideoWd.h"
 #include "search/SearchListItemWd.h"
+#include "search/SearchOptionBuilder.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "widgets/BubbleTipsWidget.h"
@@ -26,10 +25,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -37,8 +34,6 @@ namespace
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
 const char kSmallText[] = "\nfont-size: 12px;\ncolor:rgba(16, 20, 23, 1)\n\n\n";
-constexpr int kSubtitleUrlRole = 1234;
-constexpr int kTrackUrlRole = 1235;
 
 QFrame *makeBlock(QWidget *parent, QLayout *into, const char *name)
 {
@@ -438,33 +433,10 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     sortSubtitleArry(payload.value(QLatin1String("subtitles")).toArray());
     m_detailHeight = 90;
     if (!m_subtitles.isEmpty()) {
-        ui.subtitlesCombo->clear();
-        ui.subtitlesCombo->addItem(QStringLiteral("None"), QStringLiteral("None"));
-        const QString language = Config::Instance()->getSearchSubtitleLanguage();
-        int configured = -1;
-        int english = -1;
-        for (const QJsonValue &value : qAsConst(m_subtitles)) {
-            const QJsonObject subtitle = value.toObject();
-            const QString abbr = subtitle.value(QLatin1String("abbr")).toString();
-            ui.subtitlesCombo->addItem(subtitle.value(QLatin1String("showname")).toString(), abbr);
-            const int index = ui.subtitlesCombo->count() - 1;
-            ui.subtitlesCombo->setItemData(index, subtitle.value(QLatin1String("url")).toString(), kSubtitleUrlRole);
-            if (!language.isEmpty() && abbr.compare(language, Qt::CaseInsensitive) == 0) {
-                configured = index;
-            }
-            if (abbr.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) {
-                english = index;
-            }
-        }
-        int current = 1;
-        if (language == QLatin1String("None") || language.isEmpty()) {
-            current = 0;
-        } else if (configured >= 0) {
-            current = configured;
-        } else if (english >= 0) {
-            current = english;
-        }
-        ui.subtitlesCombo->setCurrentIndex(current);
+        SearchOptionBuilder::fillSubtitles(ui.subtitlesCombo,
+            m_subtitles,
+            Config::Instance()->getSearchSubtitleLanguage(),
+            SearchOptionBuilder::NothingRemembered::ChooseNone);
         m_detailHeight += 22;
     }
     ui.subtitleConWd->setVisible(AppInfo::Instance()->appName() != QLatin1String("Pimbly") && !m_subtitles.isEmpty());
@@ -473,15 +445,9 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
         m_detailHeight += 30;
     }
 
-    BuildState state;
-    if (videoFirst(AppInfo::Instance()->appName())) {
-        buildVideoOptions(videos, state);
-        buildAudioOptions(audios, state);
-    } else {
-        buildAudioOptions(audios, state);
-        buildVideoOptions(videos, state);
-    }
-    if (state.trackNames.isEmpty()) {
+    SearchOptionBuilder builder(SearchOptionBuilder::Look::ResultRow, ui.qualityWd, m_qualityGroup, ui.audioTrackCombo);
+    builder.build(videos, audios, AppInfo::Instance()->appName());
+    if (builder.trackNames().isEmpty()) {
         ui.audioTrackWd->hide();
     } else {
         ui.audioTrackWd->show();
@@ -493,214 +459,36 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     const int optionsHeight = qualityLayout->totalSizeHint().height();
     m_detailHeight += optionsHeight;
     ui.qualityWd->setFixedHeight(optionsHeight);
-    if (!state.checked && state.lastButton) {
-        state.lastButton->setChecked(true);
-    }
     m_isParsed = true;
     if (isDetailShowParsing()) {
         showParseSuccess(true);
     }
-    if (state.checkedOption) {
-        setRepeatDown(DataManage::Instance()->isFilesDownloaded(m_url, state.checkedOption->getFormat()));
+    if (SearchListItemQualityWd *chosen = builder.chosenOption()) {
+        setRepeatDown(DataManage::Instance()->isFilesDownloaded(m_url, chosen->getFormat()));
     }
-}
-
-bool SearchListItemWd::videoFirst(const QString &appName)
-{
-    return appName == QLatin1String("Clipvane") || appName == QLatin1String("Quadrove");
 }
 
 void SearchListItemWd::fillMeta(const QJsonObject &answerData)
 {
-    m_meta.clear();
-    if (answerData.contains(QLatin1String("meta"))) {
-        m_meta = QString::fromUtf8(
-            QJsonDocument(answerData.value(QLatin1String("meta")).toObject()).toJson(QJsonDocument::Indented));
-    }
+    m_meta = SearchOptionBuilder::metaText(answerData);
 }
 
 void SearchListItemWd::sortSubtitleArry(QJsonArray subtitles)
 {
-    int english = -1;
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (subtitles.at(i).toObject().value(QLatin1String("showname")).toString().toLower()
-            == QLatin1String("english")) {
-            english = i;
-            m_subtitles.append(subtitles.at(i));
-            break;
-        }
+    // Appended: the row takes in one answer in its life.
+    for (const QJsonValue &subtitle : SearchOptionBuilder::subtitlesInDisplayOrder(subtitles)) {
+        m_subtitles.append(subtitle);
     }
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (i != english) {
-            m_subtitles.append(subtitles.at(i));
-        }
-    }
-}
-
-SearchListItemQualityWd *SearchListItemWd::addOption(
-    QVBoxLayout *layout, QWidget *parent, BuildState &state, bool mayCheck)
-{
-    auto *option = new SearchListItemQualityWd(parent);
-    layout->addWidget(option);
-    auto *button = qobject_cast<QAbstractButton *>(option->getButton());
-    m_qualityGroup->addButton(button);
-    state.lastButton = button;
-    if (mayCheck && !state.checked) {
-        button->setChecked(true);
-        state.checked = true;
-        state.checkedOption = option;
-    }
-    return option;
-}
-
-void SearchListItemWd::buildVideoOptions(const QJsonArray &videos, BuildState &state)
-{
-    if (videos.isEmpty()) {
-        return;
-    }
-    auto *scroll = new QScrollArea(m_detailUi->qualityWd);
-    scroll->setObjectName(QStringLiteral("videoOptions"));
-    scroll->setStyleSheet(QStringLiteral("border: 0; background-color: transparent;"));
-    scroll->setMinimumWidth(250);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *container = new QWidget;
-    auto *layout = new QVBoxLayout(container);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemVideoWd(container));
-    for (const QJsonValue &value : videos) {
-        const QJsonObject video = value.toObject();
-        QString orginAudio;
-        if (!video.value(QLatin1String("audio_exist")).toBool()) {
-            orginAudio = video.value(QLatin1String("orgin_audio_url")).toString();
-        }
-        SearchListItemQualityWd *option = addOption(layout, container, state, true);
-        option->setFormat(video.value(QLatin1String("ext")).toString());
-        option->setTypeAndQuality(SearchListItemQualityWd::OptionVideo,
-            video.value(QLatin1String("hd")).toBool(),
-            video.value(QLatin1String("formatNote")).toString());
-        option->setFileSize(video.value(QLatin1String("fileSize")).toString());
-        option->setUrl(video.value(QLatin1String("url")).toString());
-        option->setOrginAudioUrl(orginAudio);
-        QStringList standby;
-        for (const QJsonValue &item : video.value(QLatin1String("standby_items")).toArray()) {
-            standby << item.toObject().value(QLatin1String("url")).toString();
-        }
-        option->m_standbyUrls = standby.join(QLatin1Char('"'));
-    }
-    auto *filler = new QWidget(container);
-    filler->setMinimumSize(10, 20);
-    layout->addWidget(filler);
-    scroll->setWidget(container);
-    // The panel grows with the options, so the list never needs a scroll bar of its own.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumHeight(container->sizeHint().height() + 2 * scroll->frameWidth());
-    m_detailUi->qualityWd->layout()->addWidget(scroll);
-}
-
-void SearchListItemWd::buildAudioOptions(const QJsonArray &audios, BuildState &state)
-{
-    auto *section = new QWidget(m_detailUi->qualityWd);
-    section->setObjectName(QStringLiteral("audioOptions"));
-    section->setMinimumWidth(250);
-    auto *layout = new QVBoxLayout(section);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemAudioWd(section));
-    m_detailUi->qualityWd->layout()->addWidget(section);
-    // In an edition that prefers MP4 no audio option is chosen in advance.
-    const bool mayCheck = !AppInfo::Instance()->useMP4();
-
-    if (!audios.isEmpty()) {
-        IconDropdown *combo = m_detailUi->audioTrackCombo;
-        combo->clear();
-        combo->addItem(QStringLiteral("Original Audio"), QStringLiteral("Original Audio"));
-        const QString saved = Config::Instance()->getSearchAudioTrackLanguage();
-        state.trackNames.clear();
-        int nextIndex = 1;
-        // -1: not found. (An index of 0 cannot mean "not found": the first track may sit at 0 once "Original
-        // Audio" is taken out.)
-        int originalIndex = -1;
-        int savedIndex = -1;
-        bool m4aSeen = false;
-        for (const QJsonValue &value : audios) {
-            const QJsonObject audio = value.toObject();
-            const QString ext = audio.value(QLatin1String("ext")).toString();
-            const QString track = audio.value(QLatin1String("format_note")).toString();
-            const bool isM4a = ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0;
-            if (!track.isEmpty()) {
-                state.trackNames << track;
-                combo->addItem(track, track);
-                combo->setItemData(nextIndex, audio.value(QLatin1String("url")).toString(), kTrackUrlRole);
-                if (!saved.isEmpty() && track.contains(saved, Qt::CaseInsensitive)) {
-                    savedIndex = nextIndex;
-                }
-                if (track.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
-                    originalIndex = nextIndex;
-                }
-                ++nextIndex;
-            }
-            // Of the m4a entries only the first becomes an option; every entry with a name is a track.
-            if (isM4a) {
-                if (m4aSeen) {
-                    continue;
-                }
-                m4aSeen = true;
-            }
-            SearchListItemQualityWd *option = addOption(layout, section, state, mayCheck);
-            option->setFileSize(audio.value(QLatin1String("fileSize")).toString());
-            option->setFormat(ext);
-            option->setTypeAndQuality(SearchListItemQualityWd::OptionAudio,
-                audio.value(QLatin1String("hd")).toBool(),
-                audio.value(QLatin1String("formatNote")).toString());
-            option->setUrl(audio.value(QLatin1String("url")).toString());
-            option->m_audioTrackName = track;
-        }
-        if (originalIndex >= 0) {
-            combo->removeItem(0);
-            --originalIndex;
-            if (savedIndex >= 0) {
-                --savedIndex;
-            }
-        }
-        if (savedIndex >= 0) {
-            combo->setCurrentIndex(savedIndex);
-        } else if (!state.trackNames.isEmpty()) {
-            combo->setCurrentIndex(originalIndex >= 0 ? originalIndex : 0);
-        }
-    } else {
-        // No audio stream of its own: offered as conversions to MP3.
-        const struct {
-            const char *quality;
-            bool hq;
-        } conversions[] = {{"320k", true}, {"128k", false}};
-        for (const auto &conversion : conversions) {
-            SearchListItemQualityWd *option = addOption(layout, section, state, mayCheck);
-            option->setFileSize(QStringLiteral("--"));
-            option->setFormat(QStringLiteral("mp3"));
-            option->setTypeAndQuality(
-                SearchListItemQualityWd::OptionAudio, conversion.hq, QLatin1String(conversion.quality));
-        }
-    }
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
 }
 
 SearchListItemQualityWd *SearchListItemWd::checkedOption() const
 {
-    QAbstractButton *button = m_qualityGroup->checkedButton();
-    return button ? qobject_cast<SearchListItemQualityWd *>(button->parentWidget()) : nullptr;
+    return SearchOptionBuilder::checkedOption(m_qualityGroup);
 }
 
 QList<SearchListItemQualityWd *> SearchListItemWd::options() const
 {
-    QList<SearchListItemQualityWd *> result;
-    for (QAbstractButton *button : m_qualityGroup->buttons()) {
-        if (auto *option = qobject_cast<SearchListItemQualityWd *>(button->parentWidget())) {
-            result << option;
-        }
-    }
-    return result;
+    return SearchOptionBuilder::options(m_qualityGroup);
 }
 
 // ---- Banner ---------------------------------------------------------------------------------------------------

@@ -34,9 +34,6 @@
 
 namespace
 {
-constexpr int kSubtitleUrlRole = 1234;
-constexpr int kTrackUrlRole = 1235;
-
 SearchListItemWd::FolderChooser &folderChooser()
 {
     static SearchListItemWd::FolderChooser chooser;
@@ -95,6 +92,13 @@ QString SearchListItemWd::formatTime(QString text)
     return parts.join(QLatin1Char(':'));
 }
 
+QString SearchListItemWd::faviconUrl(const QString &pageUrl)
+{
+    // The first "/" from index 9 on ends the site part of an address with a scheme.
+    const int slash = pageUrl.indexOf(QLatin1Char('/'), 9);
+    return slash >= 0 ? pageUrl.left(slash) + QStringLiteral("/favicon.ico") : QString();
+}
+
 int SearchListItemWd::qualityNumber(const QString &quality, int optionType)
 {
     QString text = quality.toLower();
@@ -145,9 +149,7 @@ QJsonObject SearchListItemWd::quickDownloadEntry(
         {QStringLiteral("playlistTitle"), result.playlistTitle},
         {QStringLiteral("searchType"), result.searchType},
     };
-    const int slash = result.url.indexOf(QLatin1Char('/'), 9);
-    entry.insert(QStringLiteral("checkedFavicon"),
-        slash >= 0 ? result.url.left(slash) + QStringLiteral("/favicon.ico") : QString());
+    entry.insert(QStringLiteral("checkedFavicon"), faviconUrl(result.url));
     Config *config = Config::Instance();
     if (config->isSettingsDownloadSubtitles()) {
         entry.insert(QStringLiteral("subtitleLanguage"), config->getSettingSubtitleLanguage());
@@ -362,25 +364,10 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     if (!diskAllows(saveLocation)) {
         return;
     }
-    DetailUi &ui = *m_detailUi;
-    DownloadChoice choice;
-    QString subtitleCode;
-    if (ui.subtitlesCombo->currentIndex() >= 0) {
-        choice.subtitleUrl = ui.subtitlesCombo->currentData(kSubtitleUrlRole).toString();
-        subtitleCode = ui.subtitlesCombo->currentData(Qt::UserRole).toString();
-    }
-    QString trackCode;
-    if (ui.audioTrackCombo->currentIndex() >= 0) {
-        choice.trackUrl = ui.audioTrackCombo->currentData(kTrackUrlRole).toString();
-        trackCode = ui.audioTrackCombo->currentData(Qt::UserRole).toString();
-    }
+    const DownloadChoice choice =
+        SearchOptionBuilder::choice(m_qualityGroup, m_detailUi->subtitlesCombo, m_detailUi->audioTrackCombo);
     GAnalytics::instance()->sendEvent(
         choice.trackUrl.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
-    choice.optionType = option->m_optionType;
-    choice.quality = option->m_quality;
-    choice.url = option->getUrl();
-    choice.orginAudioUrl = option->getOrginAudioUrl();
-    choice.format = option->getFormat();
     if (choice.url.isEmpty() && choice.format == QLatin1String("mp3")) {
         // The conversions offered when the page has no audio of its own go the quick way.
         quickDownload(1, qualityNumber(choice.quality, choice.optionType));
@@ -390,8 +377,8 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     const QJsonObject info = request.value(QLatin1String("downloadInfo")).toObject();
     qCDebug(lcAppSearch) << "[downloadInfo] ext" << choice.format << "bit" << info.value(QLatin1String("bit")).toInt()
                          << "from" << hostOf(choice.url);
-    Config::Instance()->setSearchAudioTrackLanguage(trackCode);
-    Config::Instance()->setSearchSubtitleLanguage(subtitleCode);
+    Config::Instance()->setSearchAudioTrackLanguage(choice.trackCode);
+    Config::Instance()->setSearchSubtitleLanguage(choice.subtitleCode);
     DataManage::Instance()->download(request, false);
 }
 

@@ -13,6 +13,7 @@
 
 #include "config/LanguageNotify.h"
 #include "search/BaseSearchItemObject.h"
+#include "search/SearchOptionBuilder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,7 +32,6 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 class SearchListItemQualityWd;
 class StdLabel;
 struct AdItem;
@@ -43,15 +43,7 @@ class SearchListItemWd : public BaseSearchItemObject, public LanguageNotify
 
 public:
     // What the quality download reads of the chosen option and the two drop-downs.
-    struct DownloadChoice {
-        int optionType = 0; // 1 audio, 2 video
-        QString quality; // the option's quality text
-        QString url;
-        QString orginAudioUrl;
-        QString format; // SearchListItemQualityWd::getFormat()
-        QString subtitleUrl;
-        QString trackUrl;
-    };
+    using DownloadChoice = SearchOptionBuilder::Choice;
     // The result's own values that go into a request.
     struct ResultInfo {
         QString title;
@@ -138,10 +130,11 @@ public:
         const ResultInfo &result, const DownloadChoice &choice, const QString &saveLocation);
     // The BatchDownloadItemJson entry of a quick download.
     static QJsonObject quickDownloadEntry(const ResultInfo &result, int type, int quality, const QString &location);
-    // Whether the video options stand above the audio options in an edition.
-    static bool videoFirst(const QString &appName);
     // Pads one-digit parts of an hours:minutes:seconds text ("3:5" gives "03:05").
     static QString formatTime(QString text);
+    // The site's icon address of a page: the address up to its first "/" from index 9 on, then "/favicon.ico";
+    // empty when there is no such "/".
+    static QString faviconUrl(const QString &pageUrl);
     // Whether a login page that a parse answer names may be opened for the result page: http(s), on the result's
     // site (or on the login site the engine names for it).
     static bool isTrustedLoginUrl(const QString &loginUrl, const QString &pageUrl);
@@ -197,13 +190,6 @@ protected:
 
 private:
     struct DetailUi;
-    // The values the two option builders share while one answer is taken in.
-    struct BuildState {
-        bool checked = false;
-        QAbstractButton *lastButton = nullptr;
-        SearchListItemQualityWd *checkedOption = nullptr;
-        QStringList trackNames;
-    };
 
     void buildForm();
     void buildDetailForm();
@@ -215,9 +201,6 @@ private:
     // Places the banner picture; a banner as wide as the row follows the row's width.
     void placeBanner();
     void showPathLabel(const QString &folder, int width);
-    void buildVideoOptions(const QJsonArray &videos, BuildState &state);
-    void buildAudioOptions(const QJsonArray &audios, BuildState &state);
-    SearchListItemQualityWd *addOption(QVBoxLayout *layout, QWidget *parent, BuildState &state, bool mayCheck);
     void startParse();
     ResultInfo resultInfo() const;
     // The disk check before a download: false when the user chose to change the download folder instead.

@@ -12,11 +12,10 @@
 #include "engine/DataManage.h"
 #include "engine/Search.h"
 #include "search/SearchInsListItemWd.h"
-#include "search/SearchListItemAudioWd.h"
 #include "search/SearchListItemQualityWd.h"
-#include "search/SearchListItemVideoWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchLog.h"
+#include "search/SearchOptionBuilder.h"
 #include "services/GAnalytics.h"
 #include "web/CefCookiesManage.h"
 #include "web/MultiCefBrowser.h"
@@ -31,11 +30,9 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -43,8 +40,6 @@ namespace
 {
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
-constexpr int kSubtitleUrlRole = 1234;
-constexpr int kTrackUrlRole = 1235;
 constexpr int kFolderWidth = 356;
 constexpr int kTitleWidth = 480;
 
@@ -105,11 +100,6 @@ QPushButton *makeFilledButton(QWidget *parent, const char *name, const QString &
     return button;
 }
 
-QString favicon(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), 9);
-    return slash >= 0 ? url.left(slash) + QStringLiteral("/favicon.ico") : QString();
-}
 } // namespace
 
 WebParseWd::WebParseWd(QWidget *parent)
@@ -448,30 +438,13 @@ void WebParseWd::onResetParseCallbackIdChange(int newCallbackId, int oldCallback
 
 void WebParseWd::fillMeta(const QJsonObject &answerData)
 {
-    m_meta.clear();
-    if (answerData.contains(QLatin1String("meta"))) {
-        m_meta = QString::fromUtf8(
-            QJsonDocument(answerData.value(QLatin1String("meta")).toObject()).toJson(QJsonDocument::Indented));
-    }
+    m_meta = SearchOptionBuilder::metaText(answerData);
 }
 
 void WebParseWd::sortSubtitleArry(QJsonArray subtitles)
 {
-    m_subtitles = QJsonArray();
-    int english = -1;
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (subtitles.at(i).toObject().value(QLatin1String("showname")).toString().toLower()
-            == QLatin1String("english")) {
-            english = i;
-            m_subtitles.append(subtitles.at(i));
-            break;
-        }
-    }
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (i != english) {
-            m_subtitles.append(subtitles.at(i));
-        }
-    }
+    // Replaced, not appended: the panel takes in every page's answer.
+    m_subtitles = SearchOptionBuilder::subtitlesInDisplayOrder(subtitles);
 }
 
 void WebParseWd::setTitle(const QString &title)
@@ -530,19 +503,10 @@ bool WebParseWd::fillData(QJsonObject answerData)
     fillSubtitles();
 
     clearOptions();
-    m_checkedInAdvance = false;
-    m_lastOptionButton = nullptr;
-    m_videoFirst = SearchListItemWd::videoFirst(AppInfo::Instance()->appName());
-    if (m_videoFirst) {
-        buildVideoOptions(videos);
-        buildAudioOptions(audios);
-    } else {
-        buildAudioOptions(audios);
-        buildVideoOptions(videos);
-    }
-    if (!m_checkedInAdvance && m_lastOptionButton) {
-        m_lastOptionButton->setChecked(true);
-    }
+    m_videoFirst = SearchOptionBuilder::videoFirst(AppInfo::Instance()->appName());
+    SearchOptionBuilder builder(SearchOptionBuilder::Look::ParsePanel, m_qualityWd, m_optionGroup, m_audioTrackCom);
+    builder.build(videos, audios, AppInfo::Instance()->appName());
+    m_audioTrackNames = builder.trackNames();
     m_audioTrackWd->setVisible(!m_audioTrackNames.isEmpty());
     static_cast<QHBoxLayout *>(m_qualityWd->layout())->addStretch(1);
     return true;
@@ -550,40 +514,15 @@ bool WebParseWd::fillData(QJsonObject answerData)
 
 void WebParseWd::fillSubtitles()
 {
-    m_subtitlesCombo->clear();
     const bool any = !m_subtitles.isEmpty();
     m_subtitlesCombo->setVisible(any);
     m_subtitleLab->setVisible(any);
     m_subtitleRow->setVisible(any);
-    if (!any) {
-        return;
-    }
-    m_subtitlesCombo->addItem(QStringLiteral("None"), QStringLiteral("None"));
-    const QString remembered = Config::Instance()->getSearchSubtitleLanguage();
-    int match = -1;
-    int english = -1;
-    for (const QJsonValue &value : qAsConst(m_subtitles)) {
-        const QJsonObject subtitle = value.toObject();
-        const QString abbr = subtitle.value(QLatin1String("abbr")).toString();
-        m_subtitlesCombo->addItem(subtitle.value(QLatin1String("showname")).toString(), abbr);
-        const int index = m_subtitlesCombo->count() - 1;
-        m_subtitlesCombo->setItemData(index, subtitle.value(QLatin1String("url")).toString(), kSubtitleUrlRole);
-        if (!remembered.isEmpty() && abbr.compare(remembered, Qt::CaseInsensitive) == 0) {
-            match = index;
-        }
-        if (abbr.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) {
-            english = index;
-        }
-    }
-    int current = 1;
-    if (remembered == QLatin1String("None")) {
-        current = 0;
-    } else if (match >= 0) {
-        current = match;
-    } else if (english >= 0) {
-        current = english;
-    }
-    m_subtitlesCombo->setCurrentIndex(current);
+    // A panel that never stored a language chooses English (or the first subtitle), not "None".
+    SearchOptionBuilder::fillSubtitles(m_subtitlesCombo,
+        m_subtitles,
+        Config::Instance()->getSearchSubtitleLanguage(),
+        SearchOptionBuilder::NothingRemembered::ChooseEnglish);
 }
 
 void WebParseWd::clearOptions()
@@ -601,169 +540,14 @@ void WebParseWd::clearOptions()
     }
 }
 
-SearchListItemQualityWd *WebParseWd::addOption(QVBoxLayout *layout, QWidget *parent, bool mayCheck)
-{
-    auto *option = new SearchListItemQualityWd(parent);
-    layout->addWidget(option);
-    auto *button = qobject_cast<QPushButton *>(option->getButton());
-    m_optionGroup->addButton(button);
-    m_lastOptionButton = button;
-    if (mayCheck && !m_checkedInAdvance) {
-        button->setChecked(true);
-        m_checkedInAdvance = true;
-    }
-    return option;
-}
-
-void WebParseWd::buildVideoOptions(const QJsonArray &videos)
-{
-    if (videos.isEmpty()) {
-        return;
-    }
-    auto *section = new QWidget(m_qualityWd);
-    section->setObjectName(QStringLiteral("videoOptions"));
-    section->setMinimumWidth(250);
-    auto *layout = new QVBoxLayout(section);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemVideoWd(section));
-    for (const QJsonValue &value : videos) {
-        const QJsonObject video = value.toObject();
-        SearchListItemQualityWd *option = addOption(layout, section, true);
-        option->setFormat(video.value(QLatin1String("ext")).toString());
-        option->setTypeAndQuality(SearchListItemQualityWd::OptionVideo,
-            video.value(QLatin1String("hd")).toBool(),
-            video.value(QLatin1String("formatNote")).toString());
-        option->setFileSize(video.value(QLatin1String("fileSize")).toString());
-        option->setUrl(video.value(QLatin1String("url")).toString());
-        if (!video.value(QLatin1String("audio_exist")).toBool()) {
-            option->setOrginAudioUrl(video.value(QLatin1String("orgin_audio_url")).toString());
-        }
-    }
-    layout->addStretch(1);
-    m_qualityWd->layout()->addWidget(section);
-}
-
-void WebParseWd::buildAudioOptions(const QJsonArray &audios)
-{
-    // In an edition that prefers MP4 no audio option is chosen in advance.
-    const bool mayCheck = !AppInfo::Instance()->useMP4();
-    m_audioTrackNames.clear();
-    m_audioTrackCom->clear();
-    if (audios.isEmpty()) {
-        // No audio stream of its own: offered as conversions to MP3.
-        auto *section = new QWidget(m_qualityWd);
-        section->setObjectName(QStringLiteral("audioOptions"));
-        section->setMinimumWidth(250);
-        auto *layout = new QVBoxLayout(section);
-        layout->setSpacing(0);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new SearchListItemAudioWd(section));
-        const struct {
-            const char *quality;
-            bool hq;
-        } conversions[] = {{"320k", true}, {"128k", false}};
-        for (const auto &conversion : conversions) {
-            SearchListItemQualityWd *option = addOption(layout, section, mayCheck);
-            option->setFormat(QStringLiteral("mp3"));
-            option->setTypeAndQuality(
-                SearchListItemQualityWd::OptionAudio, conversion.hq, QLatin1String(conversion.quality));
-            option->setFileSize(QStringLiteral("--"));
-        }
-        layout->addStretch(1);
-        m_qualityWd->layout()->addWidget(section);
-        return;
-    }
-
-    auto *scroll = new QScrollArea(m_qualityWd);
-    scroll->setObjectName(QStringLiteral("audioOptions"));
-    scroll->setStyleSheet(QStringLiteral("border: 0; background-color: transparent;"));
-    scroll->setMinimumWidth(250);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The wheel scrolls a long list; a bar would squeeze the options.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *column = new QWidget;
-    column->setMinimumWidth(230);
-    auto *layout = new QVBoxLayout(column);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemAudioWd(column));
-
-    m_audioTrackCom->addItem(QStringLiteral("Original Audio"), QStringLiteral("Original Audio"));
-    const QString saved = Config::Instance()->getSearchAudioTrackLanguage();
-    int nextIndex = 1;
-    // -1: not found. (0 cannot mean "not found": the first track sits at 0 once "Original Audio" is taken out.)
-    int originalIndex = -1;
-    int savedIndex = -1;
-    bool m4aSeen = false;
-    for (const QJsonValue &value : audios) {
-        const QJsonObject audio = value.toObject();
-        const QString ext = audio.value(QLatin1String("ext")).toString();
-        const QString track = audio.value(QLatin1String("format_note")).toString();
-        if (!track.isEmpty()) {
-            m_audioTrackNames << track;
-            m_audioTrackCom->addItem(track, track);
-            m_audioTrackCom->setItemData(nextIndex, audio.value(QLatin1String("url")).toString(), kTrackUrlRole);
-            if (!saved.isEmpty() && track.contains(saved, Qt::CaseInsensitive)) {
-                savedIndex = nextIndex;
-            }
-            if (track.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
-                originalIndex = nextIndex;
-            }
-            ++nextIndex;
-        }
-        // Of the m4a entries only the first becomes an option; every entry with a name is a track.
-        if (ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
-            if (m4aSeen) {
-                continue;
-            }
-            m4aSeen = true;
-        }
-        SearchListItemQualityWd *option = addOption(layout, column, mayCheck);
-        option->setFormat(ext);
-        option->setTypeAndQuality(SearchListItemQualityWd::OptionAudio,
-            audio.value(QLatin1String("hd")).toBool(),
-            audio.value(QLatin1String("formatNote")).toString());
-        option->setFileSize(audio.value(QLatin1String("fileSize")).toString());
-        option->setUrl(audio.value(QLatin1String("url")).toString());
-    }
-    if (originalIndex >= 0) {
-        m_audioTrackCom->removeItem(0);
-        --originalIndex;
-        if (savedIndex >= 0) {
-            --savedIndex;
-        }
-    }
-    if (savedIndex >= 0) {
-        m_audioTrackCom->setCurrentIndex(savedIndex);
-    } else if (!m_audioTrackNames.isEmpty()) {
-        m_audioTrackCom->setCurrentIndex(originalIndex >= 0 ? originalIndex : 0);
-    }
-    if (m_audioTrackNames.isEmpty()) {
-        m_audioTrackCom->clear();
-    }
-    layout->addStretch(1);
-    scroll->setWidget(column);
-    m_qualityWd->layout()->addWidget(scroll);
-}
-
 QList<SearchListItemQualityWd *> WebParseWd::options() const
 {
-    QList<SearchListItemQualityWd *> result;
-    for (QAbstractButton *button : m_optionGroup->buttons()) {
-        if (auto *option = qobject_cast<SearchListItemQualityWd *>(button->parentWidget())) {
-            result << option;
-        }
-    }
-    return result;
+    return SearchOptionBuilder::options(m_optionGroup);
 }
 
 SearchListItemQualityWd *WebParseWd::checkedOption() const
 {
-    QAbstractButton *button = m_optionGroup->checkedButton();
-    return button ? qobject_cast<SearchListItemQualityWd *>(button->parentWidget()) : nullptr;
+    return SearchOptionBuilder::checkedOption(m_optionGroup);
 }
 
 // ---- Folder and downloads -------------------------------------------------------------------------------------
@@ -808,24 +592,13 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
             return;
         }
     }
-    SearchListItemQualityWd *option = checkedOption();
-    if (!option) {
+    if (!checkedOption()) {
         return;
     }
-    const bool subtitles = m_subtitlesCombo->count() > 0;
-    const bool tracks = m_audioTrackCom->count() > 0;
-    SearchListItemWd::DownloadChoice choice;
-    choice.subtitleUrl = subtitles ? m_subtitlesCombo->currentData(kSubtitleUrlRole).toString() : QString();
-    const QString subtitleCode = subtitles ? m_subtitlesCombo->currentData(Qt::UserRole).toString() : QString();
-    choice.trackUrl = tracks ? m_audioTrackCom->currentData(kTrackUrlRole).toString() : QString();
-    const QString trackName = tracks ? m_audioTrackCom->currentData(Qt::UserRole).toString() : QString();
+    const SearchOptionBuilder::Choice choice =
+        SearchOptionBuilder::choice(m_optionGroup, m_subtitlesCombo, m_audioTrackCom);
     GAnalytics::instance()->sendEvent(
         choice.trackUrl.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
-    choice.optionType = option->m_optionType;
-    choice.quality = option->m_quality;
-    choice.url = option->getUrl();
-    choice.orginAudioUrl = option->getOrginAudioUrl();
-    choice.format = option->getFormat();
     // The same quality rule as the result row's: "1080p60" is 1080, not 0.
     const int quality = SearchListItemWd::qualityNumber(choice.quality, choice.optionType);
     if (choice.url.isEmpty() && choice.format == QLatin1String("mp3")) {
@@ -844,8 +617,8 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
     request.remove(QStringLiteral("searchType"));
     request.insert(QStringLiteral("totalSize"), 0);
     qCDebug(lcAppSearch) << "[downloadInfo] ext" << choice.format << "from" << QUrl(choice.url).host();
-    Config::Instance()->setSearchAudioTrackLanguage(trackName);
-    Config::Instance()->setSearchSubtitleLanguage(subtitleCode);
+    Config::Instance()->setSearchAudioTrackLanguage(choice.trackCode);
+    Config::Instance()->setSearchSubtitleLanguage(choice.subtitleCode);
     DataManage::Instance()->download(request, false);
 }
 
@@ -861,7 +634,7 @@ void WebParseWd::quickDownload(int type, int quality)
         {QStringLiteral("needChangeLocation"), m_explicitFolderChosen},
         {QStringLiteral("checkedLocation"), m_explicitFolder},
         {QStringLiteral("checkedNeedSubtitles"), false},
-        {QStringLiteral("checkedFavicon"), favicon(m_url)},
+        {QStringLiteral("checkedFavicon"), SearchListItemWd::faviconUrl(m_url)},
         {QStringLiteral("checkedDuration"), m_duration},
         // The batch download reads the duration under this key.
         {QStringLiteral("duration"), SearchListItemWd::formatTime(m_duration)},

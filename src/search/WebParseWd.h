@@ -21,7 +21,6 @@ class MultiCefBrowser;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 class SearchListItemQualityWd;
 class StdLoading;
 
@@ -97,9 +96,6 @@ private:
     void showFolder(const QString &folder);
     void clearOptions();
     void fillSubtitles();
-    void buildVideoOptions(const QJsonArray &videos);
-    void buildAudioOptions(const QJsonArray &audios);
-    SearchListItemQualityWd *addOption(QVBoxLayout *layout, QWidget *parent, bool mayCheck);
 
     QString m_url;
     int m_parseCallId = 0;
@@ -115,9 +111,6 @@ private:
     QStringList m_audioTrackNames;
     QButtonGroup *m_optionGroup;
     bool m_videoFirst = false;
-    // While one answer's options are built.
-    bool m_checkedInAdvance = false;
-    QPushButton *m_lastOptionButton = nullptr;
 
     QFrame *m_mainBlock;
     QLabel *m_searchItemSnapshot;

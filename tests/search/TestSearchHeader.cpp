@@ -13,6 +13,7 @@
 #include "search/SearchPage.h"
 #include "search/SearchTitlesWd.h"
 #include "search/filterWd.h"
+#include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -539,15 +540,16 @@ void TestSearchHeader::headerVisibility()
 
 void TestSearchHeader::coverPictures()
 {
+    TestSupport::RefusingPort refusing;
     SearchTitlesWd header;
     header.resize(900, 122);
     header.switchPage(SearchTitlesWd::PLAYLIST_SEACH_PAGE);
     QSignalSpy queued(Search::Instance(), &Search::sUpdateImage);
     // The picture request goes to the site search's picture queue; the test hands the picture in itself.
     header.updatePlaylistInfo(
-        true, QStringLiteral("Tall cover"), QStringLiteral("http://127.0.0.1:9/cover.png"), QStringLiteral("5"));
+        true, QStringLiteral("Tall cover"), refusing.url(QStringLiteral("/cover.png")).toString(), QStringLiteral("5"));
     auto *cover = header.findChild<QLabel *>(QStringLiteral("playlist_avatar"));
-    const int id = Search::Instance()->downloadThumbnail(QStringLiteral("http://127.0.0.1:9/other.png")) - 1;
+    const int id = Search::Instance()->downloadThumbnail(refusing.url(QStringLiteral("/other.png")).toString()) - 1;
 
     QImage square(50, 50, QImage::Format_RGB32);
     square.fill(Qt::red);

@@ -15,6 +15,8 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "services/Ad.h"
+#include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -23,6 +25,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -34,8 +38,10 @@
 
 namespace
 {
-// A page that refuses at once: the engine's own answer for it is a failure that comes after the test's answer.
-const QString kPage = QStringLiteral("http://127.0.0.1:9/watch?v=row");
+// A loopback page that refuses every connection while the test runs: the engine's own answer for it is a failure
+// that comes after the test's answer.
+const TestSupport::RefusingPort kRefusing;
+const QString kPage = kRefusing.url(QStringLiteral("/watch?v=row")).toString();
 
 QString text(const QJsonObject &object)
 {
@@ -100,6 +106,15 @@ QStringList comboTexts(const QComboBox *combo)
     }
     return texts;
 }
+
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
 } // namespace
 
 class TestSearchListItemWd : public QObject
@@ -140,6 +155,7 @@ private slots:
     void quickDownloadRefusalsAndDiskFull();
     void changeFolderBecomesTheSaveLocation();
     void bannerOnlyOnTheFirstRow();
+    void thumbnailsLeaveTheSharedFileAlone();
 
 private:
     SearchListItemWd *addRow(int type = Search::SiteYouTube, const QString &url = kPage);
@@ -207,7 +223,8 @@ SearchListItemWd *TestSearchListItemWd::addRow(int type, const QString &url)
     row->setTitle(QStringLiteral("A result with a fairly long title, number %1").arg(m_list->count()));
     row->setViewLabel(QStringLiteral("Someone - 1200 views - 2024-01-02"));
     row->setDuration(QStringLiteral("3:25"), false);
-    row->setPlayer(QStringLiteral("<video src=\"http://127.0.0.1:9/clip.mp4\"></video>"));
+    row->setPlayer(
+        QStringLiteral("<video src=\"%1\"></video>").arg(kRefusing.url(QStringLiteral("/clip.mp4")).toString()));
     m_list->setItemWidget(item, row);
     return row;
 }
@@ -942,6 +959,7 @@ void TestSearchListItemWd::bannerOnlyOnTheFirstRow()
     slot->newProductBannerUrl = picture;
     Ad::Instance()->setReadyItem(slot);
 
+    TestSupport::LogCapture log;
     SearchListItemWd *first = addRow();
     SearchListItemWd *second = addRow();
     QVERIFY(first->isDetailShowAd());
@@ -952,6 +970,13 @@ void TestSearchListItemWd::bannerOnlyOnTheFirstRow()
     auto *banner = first->findChild<QLabel *>(QStringLiteral("adPic"));
     QTRY_COMPARE(banner->width(), first->width() - 48);
     TestSupport::saveScreenshot(m_list, QStringLiteral("search_row_banner"));
+    // The feed announcing itself again and the title set again count no second view of the same banner.
+    Ad::Instance()->setReadyItem(slot);
+    first->setTitle(QStringLiteral("A new title"));
+    QCOMPARE(log.count(QStringLiteral("event: \"ad_view_search_result_banner\"")), 1);
+    QCOMPARE(log.count(QStringLiteral("event: \"ad_view_search_url_result_banner\""))
+            + log.count(QStringLiteral("event: \"ad_view_search_keywords_result_banner\"")),
+        1);
 
     // A slot without a new-product banner shows none.
     auto plain = QSharedPointer<AdItem>::create();
@@ -959,6 +984,70 @@ void TestSearchListItemWd::bannerOnlyOnTheFirstRow()
     Ad::Instance()->setReadyItem(plain);
     QVERIFY(!first->isDetailShowAd());
     QCOMPARE(first->height(), 114);
+}
+
+void TestSearchListItemWd::thumbnailsLeaveTheSharedFileAlone()
+{
+    QTemporaryDir dir;
+    // A result picture taller than the thumbnail's shape: red bands of 139 rows above and below the part kept.
+    QImage tall(1280, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    for (int y = 139; y < 861; ++y) {
+        for (int x = 0; x < tall.width(); ++x) {
+            tall.setPixelColor(x, y, Qt::blue);
+        }
+    }
+    QImage wide(1280, 720, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QImage portrait(100, 200, QImage::Format_RGB32);
+    portrait.fill(Qt::blue);
+    const struct {
+        const char *name;
+        int type;
+        QImage picture;
+        QPoint probe;
+        QColor colour;
+    } cases[] = {
+        // Cut to the shape: the red bands are gone.
+        {"tall.png", Search::SiteYouTube, tall, QPoint(80, 4), QColor(Qt::blue)},
+        {"wide.png", Search::SiteYouTube, wide, QPoint(80, 45), QColor(Qt::green)},
+        // A short-video picture stands 45 px wide at x 57 on the grey 160x90 canvas.
+        {"portrait.png", Search::SiteTikTok, portrait, QPoint(79, 45), QColor(Qt::blue)},
+        {"portrait.png", Search::SiteTikTok, portrait, QPoint(52, 45), QColor(247, 247, 247)},
+        {"portrait.png", Search::SiteTikTok, portrait, QPoint(107, 45), QColor(247, 247, 247)},
+    };
+    int uuid = 9000;
+    for (const auto &entry : cases) {
+        const QString path = dir.filePath(QLatin1String(entry.name));
+        if (!QFile::exists(path)) {
+            QVERIFY(entry.picture.save(path));
+        }
+        const QByteArray before = fileDigest(path);
+        SearchListItemWd *row = addRow(entry.type);
+        row->setUuid(++uuid);
+        // Nothing asked for yet: the thread's first picture (id 0) is not this row's.
+        QCOMPARE(row->thumbnailCallId(), -1);
+        emit Search::Instance()->sUpdateImageV2(0, path);
+        QVERIFY(!row->hasThumbnail());
+
+        row->setThumbnail(kRefusing.url(QStringLiteral("/thumb.png")).toString());
+        QVERIFY(row->thumbnailCallId() >= 0);
+        emit Search::Instance()->sUpdateImageV2(row->thumbnailCallId(), path);
+        QVERIFY(row->hasThumbnail());
+        const QImage shown =
+            row->findChild<QLabel *>(QStringLiteral("searchItemSnapshot"))->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(160, 90));
+        QCOMPARE(shown.pixelColor(entry.probe).rgb(), entry.colour.rgb());
+        // Other views read the same file: it is never rewritten.
+        QCOMPARE(fileDigest(path), before);
+
+        // The row made again for the same result shows the picture without asking for it again.
+        SearchListItemWd *again = addRow(entry.type);
+        again->setUuid(uuid);
+        again->setThumbnail(kRefusing.url(QStringLiteral("/thumb.png")).toString());
+        QCOMPARE(again->thumbnailCallId(), -1);
+        QVERIFY(again->hasThumbnail());
+    }
 }
 
 QTEST_MAIN(TestSearchListItemWd)

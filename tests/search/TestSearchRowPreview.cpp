@@ -17,11 +17,14 @@
 #include "web/CefViewWidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using TestSupport::MediaFixtureSite;
@@ -122,12 +125,39 @@ void TestSearchRowPreview::previewPlaysTheClip()
     row->setUrl(page);
     row->setTitle(QStringLiteral("A clip on loopback"));
     row->setDuration(QStringLiteral("0:03"), false);
-    const QString clip = m_site.url(QStringLiteral("/media/clip.mp4"));
-    row->setPlayer(QStringLiteral("<video src=\"%1\" autoplay muted playsinline></video>").arg(clip));
+    // A WebM clip (the browser engine plays no H.264 here): its frame tells the page once its time runs.
+    QTemporaryDir dir;
+    const QString webm = dir.filePath(QStringLiteral("clip.webm"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"),
+            QStringLiteral("-loglevel"),
+            QStringLiteral("error"),
+            QStringLiteral("-f"),
+            QStringLiteral("lavfi"),
+            QStringLiteral("-i"),
+            QStringLiteral("testsrc=duration=4:size=320x240:rate=10"),
+            QStringLiteral("-c:v"),
+            QStringLiteral("libvpx"),
+            QStringLiteral("-deadline"),
+            QStringLiteral("realtime"),
+            webm});
+    QVERIFY(ffmpeg.waitForFinished(kWait));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    QFile clipFile(webm);
+    QVERIFY(clipFile.open(QIODevice::ReadOnly));
+    m_site.put(QStringLiteral("/media/clip.webm"), clipFile.readAll(), QByteArrayLiteral("video/webm"));
+    const QString clip = m_site.url(QStringLiteral("/media/clip.webm"));
+    row->setPlayer(QStringLiteral("<video src=\"%1\" autoplay muted playsinline ontimeupdate=\"if (this.currentTime > "
+                                  "0.3) parent.postMessage('preview-playing', '*')\"></video>")
+                       .arg(clip));
     list->setItemWidget(item, row);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    evaluate(view,
+        QStringLiteral("window.previewPlaying = false; window.addEventListener('message', function (e) { if (e.data "
+                       "=== 'preview-playing') window.previewPlaying = true; }); true"));
     row->findChild<QPushButton *>(QStringLiteral("searchItemPlayBtn"))->click();
     QVERIFY(row->isDetailShowPlayer());
     QVERIFY(row->isAncestorOf(view));
@@ -137,7 +167,9 @@ void TestSearchRowPreview::previewPlaysTheClip()
     // The page puts the markup in its sandboxed frame, whose video fetches the clip and plays.
     QTRY_COMPARE_WITH_TIMEOUT(
         evaluate(view, QStringLiteral("document.querySelectorAll('#stage iframe').length")).toInt(), 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(m_site.server().requestCount(QStringLiteral("/media/clip.mp4")) > 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.server().requestCount(QStringLiteral("/media/clip.webm")) > 0, kWait);
+    // Playing: the clip's time runs.
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, QStringLiteral("window.previewPlaying === true")).toBool(), kWait);
     TestSupport::saveScreenshot(&window, QStringLiteral("search_row_preview_engine"));
 
     // Stop: the page is emptied, the row shrinks and offers play again.

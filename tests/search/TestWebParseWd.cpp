@@ -13,6 +13,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/WebParseWd.h"
+#include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -32,8 +33,10 @@
 
 namespace
 {
-// A page that refuses at once; the tests answer in the engine's place under an id of their own.
-const QString kPage = QStringLiteral("http://127.0.0.1:9/watch?v=panel");
+// A loopback page that refuses every connection while the test runs; the tests answer in the engine's place under
+// an id of their own.
+const TestSupport::RefusingPort kRefusing;
+const QString kPage = kRefusing.url(QStringLiteral("/watch?v=panel")).toString();
 const QString kYouTubePage = QStringLiteral("https://www.youtube.com/watch?v=panel");
 constexpr int kOwnId = 900001;
 
@@ -56,9 +59,9 @@ QJsonObject video(const QString &quality, bool withSound)
     return QJsonObject{{QStringLiteral("ext"), QStringLiteral("mp4")},
         {QStringLiteral("fileSize"), QStringLiteral("20.5 mb")},
         {QStringLiteral("formatNote"), quality},
-        {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/%1.mp4").arg(quality)},
+        {QStringLiteral("url"), kRefusing.url(QStringLiteral("/%1.mp4").arg(quality)).toString()},
         {QStringLiteral("audio_exist"), withSound},
-        {QStringLiteral("orgin_audio_url"), QStringLiteral("http://127.0.0.1:9/orig.m4a")}};
+        {QStringLiteral("orgin_audio_url"), kRefusing.url(QStringLiteral("/orig.m4a")).toString()}};
 }
 
 QJsonObject subtitle(const QString &abbr, const QString &name)
