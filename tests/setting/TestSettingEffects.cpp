@@ -5,6 +5,7 @@
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
+#include "dialogs/DialogRunner.h"
 #include "dialogs/DiskFullDialog.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "dialogs/OpenFrameWebview.h"
@@ -15,11 +16,15 @@
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefSetting.h"
+#include "search/HowToDownloadForSearch.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchListItemWd.h"
+#include "search/SearchPage.h"
+#include "search/SearchPages.h"
 #include "setting/DownloadSetting.h"
 #include "setting/GeneralSetting.h"
 #include "setting/NotificationSttting.h"
+#include "setting/SettingDialog.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/FakeWebBridge.h"
@@ -28,6 +33,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
+#include "widgets/Pages.h"
 #include "widgets/StdIconDropdown.h"
 
 #include <QApplication>
@@ -64,6 +70,7 @@ private slots:
     void adultBoxReachesTheSitePages();
     void skipBoxDecidesWhatABulkDownloadTakes();
     void presetDecidesWhatAQuickDownloadAsksFor();
+    void searchTipOpensTheSettingsOnTheDownloadPage();
 
 private:
     static void setBox(QWidget *page, const char *name, bool checked);
@@ -286,6 +293,38 @@ void TestSettingEffects::presetDecidesWhatAQuickDownloadAsksFor()
     QCOMPARE(queued->quality, 720);
     QTRY_VERIFY_WITH_TIMEOUT(hub->isBatchIdle(), 30000);
     hub->removeDownloadedItem(queued->fileId);
+}
+
+void TestSettingEffects::searchTipOpensTheSettingsOnTheDownloadPage()
+{
+    MainMidWidget mid(nullptr);
+    auto *pages = mid.findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    QVERIFY(pages);
+    SearchPage *page = pages->page(Search::SiteYouTube);
+    QVERIFY(page);
+    auto *tip = page->findChild<HowToDownloadForSearch *>();
+    QVERIFY(tip);
+    // The one-click tip says which preset a click downloads; its Settings button leads to where it is changed.
+    int shown = -1;
+    bool downloadChecked = false;
+    QWidget *parent = nullptr;
+    DialogRunner::setNextAnswer([&](QDialog *dialog) {
+        auto *settings = qobject_cast<SettingDialog *>(dialog);
+        QVERIFY(settings);
+        shown = settings->currentPage();
+        downloadChecked = settings->findChild<QPushButton *>(QStringLiteral("settingsNavDownloadBtn"))->isChecked();
+        parent = settings->parentWidget();
+    });
+    tip->findChild<QPushButton *>(QStringLiteral("gotoSettings"))->click();
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QCOMPARE(shown, int(SettingDialog::DownloadPage));
+    QVERIFY(downloadChecked);
+    QCOMPARE(parent, mid.window());
+
+    // The other openers (the title bar's menu, a full disk) show the general page.
+    DialogRunner::setNextAnswer([&](QDialog *dialog) { shown = qobject_cast<SettingDialog *>(dialog)->currentPage(); });
+    Pages::Instance()->openSettingDialog();
+    QCOMPARE(shown, int(SettingDialog::GeneralPage));
 }
 
 QTEST_MAIN(TestSettingEffects)
