@@ -7,6 +7,7 @@
 #include "dialogs/AutoCloseMessageBox.h"
 #include "dialogs/DialogRunner.h"
 #include "setting/GeneralSetting.h"
+#include "support/QueuedEvents.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -121,6 +122,7 @@ void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
     page.resize(kPageSize);
     page.show();
     QSignalSpy changed(StoragePath::Instance(), &StoragePath::sGlobalLocationChange);
+    const int queued = TestSupport::queuedEventNames().size();
     m_nextFolder = m_folders.path() + QStringLiteral("/Media");
     QVERIFY(QDir().mkpath(m_nextFolder));
     auto *change = page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"));
@@ -145,6 +147,7 @@ void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
     change->click();
     QCOMPARE(changed.count(), 1);
     QVERIFY(!page.isNeedSave());
+    QCOMPARE(TestSupport::queuedEventNames().mid(queued), QStringList{QStringLiteral("set_chage_location_Setting")});
 }
 
 void TestGeneralSetting::aFolderThatCannotBeWrittenIsRefused()
