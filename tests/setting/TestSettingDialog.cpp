@@ -313,10 +313,18 @@ void TestSettingDialog::accountPageShowsTheAccount()
     logOut();
     QCOMPARE(email->text(), QStringLiteral("bob@example.test"));
 
-    bool opened = false;
-    DialogRunner::setNextAnswer([&](QDialog *dialog) { opened = dialog->inherits("ChangePasswordWindow"); });
-    page.findChild<QPushButton *>(QStringLiteral("changePwdBtn"))->click();
-    QVERIFY(opened);
+    // Each edit mark opens the window that changes its value.
+    const QList<QPair<const char *, const char *>> marks = {
+        {"changePwdBtn", "ChangePasswordWindow"}, {"changeEmailBtn", "ChangeEmailWindow"}};
+    for (const auto &mark : marks) {
+        QString opened;
+        DialogRunner::setNextAnswer(
+            [&](QDialog *dialog) { opened = QLatin1String(dialog->metaObject()->className()); });
+        auto *button = page.findChild<QPushButton *>(QLatin1String(mark.first));
+        QVERIFY(button && !button->isHidden());
+        button->click();
+        QCOMPARE(opened, QLatin1String(mark.second));
+    }
 }
 
 QTEST_MAIN(TestSettingDialog)
