@@ -281,6 +281,7 @@ void MainMidWidget::connectSignals()
     connect(pagesHub, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
     connect(pagesHub, &Pages::sGotoHelp, this, &MainMidWidget::toHelp);
     connect(pagesHub, &Pages::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
+    connect(pagesHub, &Pages::sShowDownloadSettingPage, this, &MainMidWidget::onDownloadSettingPageShow);
     connect(pagesHub, &Pages::sSearchPlaylistUrl, this, &MainMidWidget::updateSearchKeyWord);
     connect(pagesHub, &Pages::sBrowseUrl, this, &MainMidWidget::onViewSourceLink);
 
@@ -640,6 +641,14 @@ void MainMidWidget::onSettingPageShow()
     SettingDialog dialog(this);
     dialog.move(mapToGlobal(QPoint(width() / 2 - dialog.width() / 2, height() / 2 - dialog.height() / 2 - 24)));
     dialog.toGeneralPage();
+    DialogRunner::exec(&dialog);
+}
+
+void MainMidWidget::onDownloadSettingPageShow()
+{
+    // Over the whole window, where the dialog shell centres it.
+    SettingDialog dialog(window());
+    dialog.onNavDownloadClicked(true);
     DialogRunner::exec(&dialog);
 }
 

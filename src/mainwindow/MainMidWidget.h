@@ -118,6 +118,7 @@ public slots:
     void onHelpBtnClicked();
     void onShowHowToDownload();
     void onSettingPageShow();
+    void onDownloadSettingPageShow();
     void onDownloadingCountChanged(int count);
     void onAllTaskFinished();
     void onShowBallAnimation(QPoint point);

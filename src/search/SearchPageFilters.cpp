@@ -103,7 +103,7 @@ void SearchPage::onUseSource(Search::SiteType sourceSite, int filterIndex)
 void SearchPage::onShowSettings()
 {
     // The main window owns the settings dialog; it opens it on its download page.
-    Pages::Instance()->openSettingDialog();
+    Pages::Instance()->openDownloadSettings();
 }
 
 void SearchPage::showFirstSearchGuid(int siteType)

@@ -292,8 +292,7 @@ void GeneralSetting::onChangeLocationBtnClicked()
     save();
     if (changed) {
         // Nothing is moved: say so, so that nobody looks for the older files in the new folder.
-        AutoCloseMessageBox::show(
-            generalSettingFrame::tr("New downloads will be saved here. Files already downloaded stay where they are."),
+        AutoCloseMessageBox::show(generalSettingFrame::tr("New downloads go here; older files are not moved."),
             tipArea(),
             m_tipWd,
             0,

@@ -67,6 +67,11 @@ void Pages::openSettingDialog()
     emit sShowSettingPage();
 }
 
+void Pages::openDownloadSettings()
+{
+    emit sShowDownloadSettingPage();
+}
+
 void Pages::searchPlaylistUrl(QString url)
 {
     emit sSearchPlaylistUrl(url);

@@ -25,6 +25,8 @@ public:
     void gotoHelp();
     void openAboutDialog();
     void openSettingDialog();
+    // The settings on their one-click download page (the search page's one-click tip).
+    void openDownloadSettings();
     void searchPlaylistUrl(QString url);
     void browseUrl(QString url, bool bnew);
 
@@ -37,6 +39,7 @@ signals:
     void sGotoHelp();
     void sOpenAboutDialog();
     void sShowSettingPage();
+    void sShowDownloadSettingPage();
     void sSearchPlaylistUrl(const QString &url);
     void sBrowseUrl(QString url, bool bnew);
 

@@ -6,6 +6,7 @@
 #include "engine/Brelvox.h"
 #include "setting/DownloadSetting.h"
 #include "support/BrelvoxCallLog.h"
+#include "support/QueuedEvents.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -210,6 +211,7 @@ void TestDownloadSetting::pickingAQualityWritesItOnce()
     QVERIFY(page);
     QSignalSpy written(Config::Instance(), &Config::sSettingDownloadQualityChanged);
     QSignalSpy format(Config::Instance(), &Config::sSettingDownloadFormatChanged);
+    const int queued = TestSupport::queuedEventNames().size();
     StdIconDropdown *quality = combo(page.get(), "settingQuality");
     quality->setCurrentIndex(quality->findText(QStringLiteral("480p")));
     QCOMPARE(stored("settings_download_quality"), QStringLiteral("480"));
@@ -217,6 +219,7 @@ void TestDownloadSetting::pickingAQualityWritesItOnce()
     page->save();
     QCOMPARE(written.count(), 1);
     QCOMPARE(format.count(), 0);
+    QCOMPARE(TestSupport::queuedEventNames().mid(queued), QStringList{QStringLiteral("set_dl_preset")});
 }
 
 void TestDownloadSetting::taskCountReachesTheStoreAndTheEngine()

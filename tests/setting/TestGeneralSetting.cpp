@@ -3,9 +3,11 @@
 
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "dialogs/AutoCloseFailedBox.h"
 #include "dialogs/AutoCloseMessageBox.h"
 #include "dialogs/DialogRunner.h"
 #include "setting/GeneralSetting.h"
+#include "support/QueuedEvents.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -26,6 +28,9 @@
 
 namespace
 {
+// The room the settings dialog gives a page.
+const QSize kPageSize(488, 450);
+
 QString autostartFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
@@ -97,6 +102,7 @@ void TestGeneralSetting::readShowsTheStoreAndRecordsTheAdultDefault()
 {
     QVERIFY(!Config::Instance()->hasAdultConfig());
     GeneralSetting page;
+    page.resize(kPageSize);
     page.show();
     QVERIFY(Config::Instance()->hasAdultConfig());
     QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("show_adult")), QStringLiteral("1"));
@@ -113,8 +119,10 @@ void TestGeneralSetting::readShowsTheStoreAndRecordsTheAdultDefault()
 void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
 {
     GeneralSetting page;
+    page.resize(kPageSize);
     page.show();
     QSignalSpy changed(StoragePath::Instance(), &StoragePath::sGlobalLocationChange);
+    const int queued = TestSupport::queuedEventNames().size();
     m_nextFolder = m_folders.path() + QStringLiteral("/Media");
     QVERIFY(QDir().mkpath(m_nextFolder));
     auto *change = page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"));
@@ -127,8 +135,10 @@ void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
     // The notice says what happens to the files already downloaded.
     auto *notice = page.findChild<AutoCloseMessageBox *>();
     QVERIFY(notice);
-    QVERIFY(notice->textLabel()->text().contains(QStringLiteral("already downloaded")));
-    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-location-changed"));
+    QVERIFY(notice->textLabel()->text().contains(QStringLiteral("older files are not moved")));
+    // Whole, within the page, as the dialog shows it.
+    QVERIFY(QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).contains(notice->geometry()));
+    TestSupport::saveScreenshot(&page, {notice}, QStringLiteral("settings-general-location-changed"));
 
     change->click();
     QCOMPARE(changed.count(), 1);
@@ -137,11 +147,13 @@ void TestGeneralSetting::pickingAFolderMakesItTheSaveLocation()
     change->click();
     QCOMPARE(changed.count(), 1);
     QVERIFY(!page.isNeedSave());
+    QCOMPARE(TestSupport::queuedEventNames().mid(queued), QStringList{QStringLiteral("set_chage_location_Setting")});
 }
 
 void TestGeneralSetting::aFolderThatCannotBeWrittenIsRefused()
 {
     GeneralSetting page;
+    page.resize(kPageSize);
     page.show();
     const QString before = StoragePath::Instance()->locationDirV2();
     QSignalSpy changed(StoragePath::Instance(), &StoragePath::sGlobalLocationChange);
@@ -150,6 +162,12 @@ void TestGeneralSetting::aFolderThatCannotBeWrittenIsRefused()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(StoragePath::Instance()->locationDirV2(), before);
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"))->toolTip(), before);
+    // The user is told why, whole and within the page.
+    auto *notice = page.findChild<AutoCloseFailedBox *>();
+    QVERIFY(notice);
+    QVERIFY(notice->textLabel()->text().contains(QStringLiteral("can't be saved")));
+    QVERIFY(QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).contains(notice->geometry()));
+    TestSupport::saveScreenshot(&page, {notice}, QStringLiteral("settings-general-location-refused"));
 }
 
 void TestGeneralSetting::startAtLoginAddsAndRemovesTheLoginItem()
@@ -179,13 +197,20 @@ void TestGeneralSetting::startAtLoginFailureRevertsTheBox()
     // A file where the login-items folder belongs: the item cannot be written.
     writeFile(autostartFolder(), 1);
     GeneralSetting page;
+    page.resize(kPageSize);
     page.show();
     auto *box = page.findChild<QCheckBox *>(QStringLiteral("autoStartup"));
     box->click();
     QVERIFY(!box->isChecked());
     QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("auto_sys_startup")), QString());
     QVERIFY(!page.isNeedSave());
-    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-startup-failed"));
+    // The user is told why the box went back.
+    auto *notice = page.findChild<AutoCloseFailedBox *>();
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->textLabel()->text().contains(QStringLiteral("run on startup")));
+    QVERIFY(QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).contains(notice->geometry()));
+    TestSupport::saveScreenshot(&page, {notice}, QStringLiteral("settings-general-startup-failed"));
     QVERIFY(QFile::remove(autostartFolder()));
 }
 

@@ -11,6 +11,7 @@
 #include "setting/NotificationSttting.h"
 #include "setting/SettingAccountPage.h"
 #include "setting/SettingDialog.h"
+#include "support/QueuedEvents.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -276,6 +277,7 @@ void TestSettingDialog::notificationSwitchesWriteAtOnce()
     QVERIFY(notify->isChecked());
     QVERIFY(!tray->isChecked());
     QVERIFY(page.findChild<QCheckBox *>(QStringLiteral("showHomeAdultBtn"))->isHidden());
+    const int queued = TestSupport::queuedEventNames().size();
     tray->click();
     QCOMPARE(
         Config::Instance()->getConfigValue(QStringLiteral("settings_use_system_tray_when_close")), QStringLiteral("1"));
@@ -288,6 +290,10 @@ void TestSettingDialog::notificationSwitchesWriteAtOnce()
     notify->click();
     QCOMPARE(Config::Instance()->getConfigValue(QStringLiteral("settings_show_notification_when_downloaded")),
         QStringLiteral("1"));
+    // A switch turned on is counted; one turned off is not.
+    QCOMPARE(TestSupport::queuedEventNames().mid(queued),
+        QStringList(
+            {QStringLiteral("set_notification_minimize_app"), QStringLiteral("set_notification_download_complete")}));
 }
 
 void TestSettingDialog::accountPageShowsTheAccount()
@@ -307,10 +313,18 @@ void TestSettingDialog::accountPageShowsTheAccount()
     logOut();
     QCOMPARE(email->text(), QStringLiteral("bob@example.test"));
 
-    bool opened = false;
-    DialogRunner::setNextAnswer([&](QDialog *dialog) { opened = dialog->inherits("ChangePasswordWindow"); });
-    page.findChild<QPushButton *>(QStringLiteral("changePwdBtn"))->click();
-    QVERIFY(opened);
+    // Each edit mark opens the window that changes its value.
+    const QList<QPair<const char *, const char *>> marks = {
+        {"changePwdBtn", "ChangePasswordWindow"}, {"changeEmailBtn", "ChangeEmailWindow"}};
+    for (const auto &mark : marks) {
+        QString opened;
+        DialogRunner::setNextAnswer(
+            [&](QDialog *dialog) { opened = QLatin1String(dialog->metaObject()->className()); });
+        auto *button = page.findChild<QPushButton *>(QLatin1String(mark.first));
+        QVERIFY(button && !button->isHidden());
+        button->click();
+        QCOMPARE(opened, QLatin1String(mark.second));
+    }
 }
 
 QTEST_MAIN(TestSettingDialog)

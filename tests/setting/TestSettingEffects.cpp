@@ -1,20 +1,30 @@
 // What the settings pages change where other parts read them: the tray switch in the main window's close sequence,
-// the download-complete notice, the parallel-task count in the engine and the adult filter on the site pages.
+// the download-complete notice, the parallel-task count in the engine, the adult filter on the site pages, the skip
+// box in bulk downloads and the one-click preset in the result rows' quick downloads.
 
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/DiskFullDialog.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/PlaylistLoadMananger.h"
+#include "engine/Search.h"
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefSetting.h"
+#include "search/HowToDownloadForSearch.h"
+#include "search/ListItemPrivateData.h"
+#include "search/SearchListItemWd.h"
+#include "search/SearchPage.h"
+#include "search/SearchPages.h"
 #include "setting/DownloadSetting.h"
 #include "setting/GeneralSetting.h"
 #include "setting/NotificationSttting.h"
+#include "setting/SettingDialog.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/FakeWebBridge.h"
@@ -23,12 +33,16 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
+#include "widgets/Pages.h"
 #include "widgets/StdIconDropdown.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,9 +69,14 @@ private slots:
     void taskCountReachesTheEngine();
     void adultBoxReachesTheSitePages();
     void skipBoxDecidesWhatABulkDownloadTakes();
+    void presetDecidesWhatAQuickDownloadAsksFor();
+    void searchTipOpensTheSettingsOnTheDownloadPage();
 
 private:
     static void setBox(QWidget *page, const char *name, bool checked);
+    static void choose(QWidget *page, const char *name, const QString &text);
+    // A hub of its own: the quit road of the tray test stops the one made at start.
+    static DataManage *freshHub();
 
     std::unique_ptr<AppObjects> m_objects;
     std::unique_ptr<TestSupport::FakeWebBridge> m_web;
@@ -90,6 +109,24 @@ void TestSettingEffects::setBox(QWidget *page, const char *name, bool checked)
         box->click();
     }
     QCOMPARE(box->isChecked(), checked);
+}
+
+void TestSettingEffects::choose(QWidget *page, const char *name, const QString &text)
+{
+    auto *combo = page->findChild<StdIconDropdown *>(QLatin1String(name));
+    QVERIFY(combo);
+    const int row = combo->findText(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    combo->setCurrentIndex(row);
+    QCOMPARE(combo->currentText(), text);
+}
+
+DataManage *TestSettingEffects::freshHub()
+{
+    DataManage::destroyInstance();
+    DataManage::createInstance();
+    DataManage::Instance()->setBatchInterval(1);
+    return DataManage::Instance();
 }
 
 void TestSettingEffects::trayBoxDecidesWhatClosingDoes_data()
@@ -181,11 +218,7 @@ void TestSettingEffects::adultBoxReachesTheSitePages()
 
 void TestSettingEffects::skipBoxDecidesWhatABulkDownloadTakes()
 {
-    // A hub of its own: the quit road above stopped the one before.
-    DataManage::destroyInstance();
-    DataManage::createInstance();
-    DataManage *hub = DataManage::Instance();
-    hub->setBatchInterval(1);
+    DataManage *hub = freshHub();
     // One entry of the list is in the library already.
     LibraryItemPtr record(new LibraryItem);
     record->fileId = 1900000001;
@@ -214,6 +247,84 @@ void TestSettingEffects::skipBoxDecidesWhatABulkDownloadTakes()
         QTRY_VERIFY_WITH_TIMEOUT(hub->isBatchIdle(), 30000);
     }
     hub->removeDownloadedItem(record->fileId);
+}
+
+void TestSettingEffects::presetDecidesWhatAQuickDownloadAsksFor()
+{
+    DataManage *hub = freshHub();
+    DiskFullDialog::setFreeSpaceTest([](const QString &) { return true; });
+    const QString page = QStringLiteral("https://v.example/watch?v=preset");
+    // A result row as the search page lists it, made before the preset changes.
+    QListWidget list;
+    ListItemPrivateData record(QJsonObject{{QStringLiteral("url"), page}}, nullptr);
+    auto *item = new QListWidgetItem;
+    list.addItem(item);
+    auto *row = new SearchListItemWd(Search::SiteYouTube, item, &record, &list);
+    row->setUrl(page);
+    row->setTitle(QStringLiteral("Preset"));
+    list.setItemWidget(item, row);
+    auto *quick = row->findChild<QPushButton *>(QStringLiteral("searchItemQuickDownloadBtn"));
+    auto *format = row->findChild<QLabel *>(QStringLiteral("mp3BtnText"));
+    QVERIFY(quick && format);
+    QVERIFY(quick->toolTip().contains(QStringLiteral("Download MP3 320k")));
+
+    {
+        DownloadSetting settings;
+        QTRY_VERIFY(settings.findChild<StdIconDropdown *>(QStringLiteral("settingQuality"))->count() > 0);
+        choose(&settings, "settingFormat", QStringLiteral("MP4"));
+        choose(&settings, "settingQuality", QStringLiteral("720p (HD)"));
+        choose(&settings, "settingSubtitlesLang", QStringLiteral("German"));
+        choose(&settings, "settingAudioTrackLang", QStringLiteral("Japanese"));
+    }
+    // The row follows at once: its button names the format and its tip the quality.
+    QCOMPARE(format->text().toUpper(), QStringLiteral("MP4"));
+    QVERIFY2(quick->toolTip().contains(QStringLiteral("Download MP4 720p")), qPrintable(quick->toolTip()));
+
+    // Its quick download asks the engine for the preset: a 720p video with German subtitles and the Japanese track.
+    BrelvoxCallLog::instance().clear();
+    QSignalSpy inserted(hub, &DataManage::sInsertLibraryItem);
+    quick->click();
+    QTRY_COMPARE(BrelvoxCallLog::instance().count(QStringLiteral("requestFromRemoteWwebServer")), 1);
+    const QString asked = BrelvoxCallLog::instance().last(QStringLiteral("requestFromRemoteWwebServer")).args.value(0);
+    QVERIFY2(asked.startsWith(page + QStringLiteral("\"quality*720\"type*video\"subtitleLan*de\"")), qPrintable(asked));
+    QVERIFY2(asked.endsWith(QStringLiteral("#audiotrack:Japanese")), qPrintable(asked));
+    QCOMPARE(inserted.count(), 1);
+    const LibraryItemPtr queued = inserted.first().at(0).value<LibraryItemPtr>();
+    QCOMPARE(queued->quality, 720);
+    QTRY_VERIFY_WITH_TIMEOUT(hub->isBatchIdle(), 30000);
+    hub->removeDownloadedItem(queued->fileId);
+}
+
+void TestSettingEffects::searchTipOpensTheSettingsOnTheDownloadPage()
+{
+    MainMidWidget mid(nullptr);
+    auto *pages = mid.findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    QVERIFY(pages);
+    SearchPage *page = pages->page(Search::SiteYouTube);
+    QVERIFY(page);
+    auto *tip = page->findChild<HowToDownloadForSearch *>();
+    QVERIFY(tip);
+    // The one-click tip says which preset a click downloads; its Settings button leads to where it is changed.
+    int shown = -1;
+    bool downloadChecked = false;
+    QWidget *parent = nullptr;
+    DialogRunner::setNextAnswer([&](QDialog *dialog) {
+        auto *settings = qobject_cast<SettingDialog *>(dialog);
+        QVERIFY(settings);
+        shown = settings->currentPage();
+        downloadChecked = settings->findChild<QPushButton *>(QStringLiteral("settingsNavDownloadBtn"))->isChecked();
+        parent = settings->parentWidget();
+    });
+    tip->findChild<QPushButton *>(QStringLiteral("gotoSettings"))->click();
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QCOMPARE(shown, int(SettingDialog::DownloadPage));
+    QVERIFY(downloadChecked);
+    QCOMPARE(parent, mid.window());
+
+    // The other openers (the title bar's menu, a full disk) show the general page.
+    DialogRunner::setNextAnswer([&](QDialog *dialog) { shown = qobject_cast<SettingDialog *>(dialog)->currentPage(); });
+    Pages::Instance()->openSettingDialog();
+    QCOMPARE(shown, int(SettingDialog::GeneralPage));
 }
 
 QTEST_MAIN(TestSettingEffects)

@@ -62,6 +62,8 @@ void TestPages::eachRequestEmitsItsSignal_data()
                                      << QByteArray(SIGNAL(sOpenAboutDialog())) << QVariantList();
     QTest::newRow("openSettingDialog") << Request([](Pages *p) { p->openSettingDialog(); })
                                        << QByteArray(SIGNAL(sShowSettingPage())) << QVariantList();
+    QTest::newRow("openDownloadSettings") << Request([](Pages *p) { p->openDownloadSettings(); })
+                                          << QByteArray(SIGNAL(sShowDownloadSettingPage())) << QVariantList();
     QTest::newRow("searchPlaylistUrl") << Request([url](Pages *p) { p->searchPlaylistUrl(url); })
                                        << QByteArray(SIGNAL(sSearchPlaylistUrl(QString))) << QVariantList{url};
     QTest::newRow("searchPlaylistUrl empty")
