@@ -7,6 +7,7 @@
 #include "config/AppUrl.h"
 #include "data/Config.h"
 #include "data/Database.h"
+#include "data/SecretStore.h"
 #include "safejson/SafeJson.h"
 
 #include <QJsonDocument>
@@ -15,6 +16,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -60,6 +64,22 @@ void abortAfter(QNetworkReply *reply, int ms)
     timer->start(ms);
 }
 
+// Runs `work` once the secret store has its first answers (at once when it has them): the session token and the
+// remembered password live there, and the GUI thread does not wait for the keychain.
+void whenSecretsLoaded(QObject *context, std::function<void()> work)
+{
+    SecretStore *secrets = SecretStore::instance();
+    if (secrets->isLoaded()) {
+        work();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(secrets, &SecretStore::sLoaded, context, [connection, work] {
+        QObject::disconnect(*connection);
+        work();
+    });
+}
+
 void abortQuietly(QPointer<QNetworkReply> &reply)
 {
     // Cleared first, so its finished() is taken for a stale answer and only deletes it.
@@ -80,7 +100,13 @@ void User::createInstance()
 {
     auto *user = new User;
     g_instance.set(user);
-    user->loginImm();
+    // A login or log-out made while the keychain was still answering is newer than the stored record.
+    const quint64 generation = user->m_generation;
+    whenSecretsLoaded(user, [user, generation] {
+        if (generation == user->m_generation) {
+            user->loginImm();
+        }
+    });
 }
 
 void User::destroyInstance()
@@ -187,6 +213,10 @@ void User::updateData2()
 void User::tryLogin()
 {
     if (m_loggedOut) {
+        return;
+    }
+    if (!SecretStore::instance()->isLoaded()) {
+        whenSecretsLoaded(this, [this] { tryLogin(); });
         return;
     }
     qCDebug(lcAccount) << "[tryLogin]";

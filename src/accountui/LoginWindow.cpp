@@ -9,6 +9,7 @@
 #include "config/EditionSettings.h"
 #include "data/Config.h"
 #include "data/Database.h"
+#include "data/SecretStore.h"
 #include "dialogs/AutoCloseFailedBox.h"
 #include "engine/Brelvox.h"
 #include "widgets/StdIconHoverButton.h"
@@ -132,7 +133,18 @@ LoginWindow::LoginWindow(QWidget *parent)
     hideArrowIfNoAccount();
 
     editor->setText(Config::Instance()->getRememberUserAccount());
-    m_pwdEdit->setText(Config::Instance()->getRememberUserPwd());
+    // The remembered password comes from the keychain: filled once it has answered, the window does not wait.
+    SecretStore *secrets = SecretStore::instance();
+    if (secrets->isLoaded()) {
+        m_pwdEdit->setText(Config::Instance()->getRememberUserPwd());
+    } else {
+        connect(secrets, &SecretStore::sLoaded, this, [this] {
+            Config *config = Config::Instance();
+            if (m_pwdEdit->text().isEmpty() && m_emailBox->lineEdit()->text() == config->getRememberUserAccount()) {
+                m_pwdEdit->setText(config->getRememberUserPwd());
+            }
+        });
+    }
 }
 
 LoginWindow::~LoginWindow()
@@ -347,7 +359,7 @@ void LoginWindow::removeLoginItem(QModelIndex index)
 void LoginWindow::onLoginEmailText(const QString &text)
 {
     m_emailBox->hidePopup();
-    if (text == Config::Instance()->getRememberUserAccount()) {
+    if (text == Config::Instance()->getRememberUserAccount() && SecretStore::instance()->isLoaded()) {
         m_pwdEdit->setText(Config::Instance()->getRememberUserPwd());
     } else {
         m_pwdEdit->clear();

@@ -11,9 +11,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QVariant>
 
 #include <atomic>
+#include <memory>
 
 using K = ConfigKeys::Key;
 
@@ -54,6 +56,9 @@ Config::Config(Database *database, SecretStore *secrets, QObject *parent)
 {
     m_secrets->prefetch(secretKeys());
     moveSecretsOutOfTable();
+    if (!m_secrets->isLoaded()) {
+        connect(m_secrets, &SecretStore::sLoaded, this, &Config::forgetPasswordsWithoutKeychain);
+    }
 }
 
 // ---- The key table
@@ -125,7 +130,10 @@ void Config::announce(const ConfigKeys::Entry &entry, const QVariant &value)
 void Config::storeSecret(const ConfigKeys::Entry &entry, const QString &value)
 {
     const QString key = QString::fromLatin1(entry.name);
-    if (!value.isEmpty() && entry.storage == ConfigKeys::Storage::SecretPassword && !m_secrets->isPersistent()) {
+    // Whether a keychain keeps anything is known once it has answered, and that is not waited for: until then the
+    // password goes to the keychain like any secret, and is forgotten when none answers.
+    if (!value.isEmpty() && entry.storage == ConfigKeys::Storage::SecretPassword && m_secrets->isLoaded()
+        && !m_secrets->isPersistent()) {
         qCInfo(lcData) << "no keychain: password not remembered for" << key;
         m_secrets->setValue(key, QString());
         return;
@@ -133,27 +141,67 @@ void Config::storeSecret(const ConfigKeys::Entry &entry, const QString &value)
     m_secrets->setValue(key, value);
 }
 
+void Config::forgetPasswordsWithoutKeychain()
+{
+    if (m_secrets->isPersistent()) {
+        return;
+    }
+    for (const ConfigKeys::Entry &entry : ConfigKeys::all()) {
+        const QString key = QString::fromLatin1(entry.name);
+        if (entry.storage == ConfigKeys::Storage::SecretPassword && !m_secrets->value(key).isEmpty()) {
+            qCInfo(lcData) << "no keychain: password not remembered for" << key;
+            m_secrets->setValue(key, QString());
+        }
+    }
+}
+
 void Config::moveSecretsOutOfTable()
 {
+    if (!m_secrets->isLoaded()) {
+        // Once the keychain has answered: nothing here waits for it.
+        connect(m_secrets, &SecretStore::sLoaded, this, &Config::moveSecretsOutOfTable, Qt::UniqueConnection);
+        return;
+    }
     // A row is emptied only once the keychain holds the secret. Until then it stays, and the next start tries again;
     // without a keychain it stays untouched and unused.
+    if (!m_secrets->isPersistent()) {
+        return;
+    }
+    auto moving = std::make_shared<QSet<QString>>();
     for (const QString &key : secretKeys()) {
         const QString clear = m_db->configValue(key);
         if (clear.isEmpty()) {
             continue;
         }
-        if (!m_secrets->isPersistent()) {
-            continue;
-        }
         // This release never writes secrets into the table, so a value already in the keychain is the newer one
         // (the row outlived an earlier move).
-        if (m_secrets->value(key).isEmpty() && !m_secrets->store(key, clear)) {
-            qCWarning(lcData) << "could not move" << key << "to the keychain; it stays in the settings table";
+        if (!m_secrets->value(key).isEmpty()) {
+            m_db->upsertConfig(key, QString());
+            qCInfo(lcData) << "moved" << key << "out of the settings table";
             continue;
         }
-        m_db->upsertConfig(key, QString());
-        qCInfo(lcData) << "moved" << key << "out of the settings table";
+        moving->insert(key);
+        m_secrets->setValue(key, clear);
     }
+    if (moving->isEmpty()) {
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        m_secrets, &SecretStore::sWriteFinished, this, [this, moving, connection](const QString &key, bool kept) {
+            if (!moving->remove(key)) {
+                return;
+            }
+            if (kept) {
+                m_db->upsertConfig(key, QString());
+                qCInfo(lcData) << "moved" << key << "out of the settings table";
+            } else {
+                qCWarning(lcData) << "could not move" << key << "to the keychain; it stays in the settings table";
+            }
+            if (moving->isEmpty()) {
+                disconnect(*connection);
+            }
+        });
 }
 
 // ---- Generic slots: any key, the stored text as it is

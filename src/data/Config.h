@@ -252,6 +252,8 @@ private:
     void storeSecret(const ConfigKeys::Entry &entry, const QString &value);
     // Rows written in the clear by older versions move to the keychain; each is emptied once the keychain keeps it.
     void moveSecretsOutOfTable();
+    // Once the keychain has answered: without one, a password set while it was still answering is not kept.
+    void forgetPasswordsWithoutKeychain();
 
     Database *m_db;
     SecretStore *m_secrets;

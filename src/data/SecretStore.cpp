@@ -61,6 +61,8 @@ SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeout
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SecretStore::flush);
     }
+    m_loadTimer.setSingleShot(true);
+    connect(&m_loadTimer, &QTimer::timeout, this, &SecretStore::onLoadTimeout);
 }
 
 SecretStore::~SecretStore()
@@ -72,14 +74,68 @@ SecretStore::~SecretStore()
 void SecretStore::prefetch(const QStringList &keys)
 {
     QMutexLocker locker(&m_lock);
-    if (m_persistence == Persistence::SessionOnly) {
-        return;
-    }
-    for (const QString &key : keys) {
-        if (!m_values.contains(key)) {
-            requestRead(key);
+    const bool first = !m_loadStarted;
+    m_loadStarted = true;
+    if (m_persistence != Persistence::SessionOnly) {
+        for (const QString &key : keys) {
+            if (!m_values.contains(key)) {
+                m_prefetching.insert(key);
+                requestRead(key);
+            }
+        }
+        // Whether values outlive this run must be known by sLoaded too, so that isPersistent() never waits then.
+        if (m_persistence == Persistence::Unknown && m_prefetching.isEmpty()) {
+            m_prefetching.insert(kProbeKey);
+            requestRead(kProbeKey);
         }
     }
+    if (m_prefetching.isEmpty()) {
+        markLoaded();
+        return;
+    }
+    if (first && !m_loaded) {
+        if (QThread::currentThread() == thread()) {
+            m_loadTimer.start(m_loadTimeoutMs);
+        } else {
+            QMetaObject::invokeMethod(
+                this, [this] { m_loadTimer.start(m_loadTimeoutMs); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+bool SecretStore::isLoaded()
+{
+    QMutexLocker locker(&m_lock);
+    return m_loaded;
+}
+
+// Called with m_lock held, on any thread.
+void SecretStore::markLoaded()
+{
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    m_prefetching.clear();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_loadTimer.stop();
+            emit sLoaded();
+        },
+        Qt::QueuedConnection);
+}
+
+void SecretStore::onLoadTimeout()
+{
+    QMutexLocker locker(&m_lock);
+    if (m_loaded) {
+        return;
+    }
+    // Nobody waits for it meanwhile; a read that would wait now gives up at once until the keychain answers.
+    m_keychainSlow = true;
+    qCWarning(lcData) << "the keychain has not answered after" << m_loadTimeoutMs
+                      << "ms; the stored login is restored once it does";
 }
 
 QString SecretStore::value(const QString &key)
@@ -192,9 +248,15 @@ void SecretStore::onReadFinished(const QString &key, SecretBackend::Status statu
             qCInfo(lcData) << "no keychain available: passwords are not remembered, tokens last for this run";
         }
         m_persistence = Persistence::SessionOnly;
+        // Nothing more will come: the keys not yet answered count as empty.
+        m_prefetching.clear();
         break;
     default:
         break;
+    }
+    m_prefetching.remove(key);
+    if (m_loadStarted && m_prefetching.isEmpty()) {
+        markLoaded();
     }
     m_changed.wakeAll();
 }
@@ -212,4 +274,7 @@ void SecretStore::onWriteFinished(const QString &key, SecretBackend::Status stat
         m_persistence = Persistence::SessionOnly;
     }
     m_changed.wakeAll();
+    const bool kept = status == SecretBackend::Written;
+    QMetaObject::invokeMethod(
+        this, [this, key, kept] { emit sWriteFinished(key, kept); }, Qt::QueuedConnection);
 }

@@ -3,8 +3,13 @@
 // Passwords and tokens, kept out of the settings table: in the system keychain when there is one, otherwise in
 // memory for this run only. Values are never logged.
 //
-// The keychain answers on the store's own thread. A read of a key not yet known waits for that answer, at most
-// the load time-out; later reads come from memory. Writes return at once and are flushed before the program quits.
+// The keychain answers on the store's own thread. Start-up hands every key to prefetch(); sLoaded tells, on the
+// thread the store lives on (the GUI thread), once each of them has its answer or no keychain service answers. From
+// then on reads and isPersistent() come from memory, so the GUI thread reads only after sLoaded and never waits. A
+// keychain that takes long (a locked keyring asking for its password) holds sLoaded back until it answers: nobody
+// acts on empty values meanwhile, so nothing it keeps is overwritten. A read of a key not yet known waits for the
+// answer, at most the load time-out, which workers and tests may do. Writes return at once, are answered through
+// sWriteFinished, and are flushed before the program quits.
 
 #include "common/OwnedThread.h"
 #include "data/SecretBackend.h"
@@ -14,6 +19,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <memory>
@@ -35,8 +41,10 @@ public:
     explicit SecretStore(std::unique_ptr<SecretBackend> backend, int loadTimeoutMs = 2000);
     ~SecretStore() override;
 
-    // Starts reading the keys in the background, so later reads need not wait.
+    // Starts reading the keys in the background, so later reads need not wait; sLoaded follows once they are in.
     void prefetch(const QStringList &keys);
+    // Whether the prefetched keys are in (see sLoaded); never waits.
+    bool isLoaded();
     QString value(const QString &key);
     // An empty value removes the entry.
     void setValue(const QString &key, const QString &value);
@@ -48,6 +56,13 @@ public:
     // Waits (at most the load time-out) until every write handed to the keychain has been answered.
     bool flush();
 
+signals:
+    // Once, on the store's thread, after the first prefetch(): every key it named has its answer, or no keychain
+    // service answers (the values are then empty and last this run only).
+    void sLoaded();
+    // A write handed to the keychain was answered; `kept` when the keychain holds the value now.
+    void sWriteFinished(const QString &key, bool kept);
+
 private:
     enum class Persistence {
         Unknown,
@@ -57,6 +72,8 @@ private:
 
     void requestRead(const QString &key);
     bool waitFor(const QString &key);
+    void markLoaded();
+    void onLoadTimeout();
     void onReadFinished(const QString &key, SecretBackend::Status status, const QString &value);
     void onWriteFinished(const QString &key, SecretBackend::Status status);
 
@@ -75,4 +92,10 @@ private:
     QHash<QString, SecretBackend::Status> m_lastWriteStatus;
     // Set when the keychain missed the time-out, so later reads do not each wait for it again.
     bool m_keychainSlow = false;
+    // The prefetched keys still without an answer; whether prefetch() ran and sLoaded was sent.
+    QSet<QString> m_prefetching;
+    bool m_loadStarted = false;
+    bool m_loaded = false;
+    // Only says that the keychain is late: the load goes on waiting for it.
+    QTimer m_loadTimer;
 };

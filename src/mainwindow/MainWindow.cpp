@@ -23,11 +23,14 @@
 #include "dialogs/repair_dialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "mainwindow/CloseSequence.h"
 #include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainTitleWd.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/PageMessageDispatcher.h"
 #include "mainwindow/RemoteParseReplies.h"
+#include "mainwindow/SearchDispatch.h"
+#include "mainwindow/SuggestionDropDown.h"
 #include "player/PlayerWidget.h"
 #include "player/Playlist.h"
 #include "player/PlaylistWd.h"
@@ -97,7 +100,6 @@ MainWindow::MainWindow(QWidget *parent)
     : BaseDialog(parent, false)
     , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
     , m_tryLogin([] { User::Instance()->tryLogin(); })
-    , m_endProgram([] { Config::Instance()->killApp(); })
     , m_runtimeSource(QCoreApplication::applicationDirPath() + QStringLiteral("/deno"))
     , m_lastReloginTime(QDateTime::currentSecsSinceEpoch())
 {
@@ -109,6 +111,12 @@ MainWindow::MainWindow(QWidget *parent)
     activateWindow();
 
     buildForm();
+    m_close = new CloseSequence(this, [this] {
+        m_playerWd->deleteLaters();
+        midDeleteLaters();
+    });
+    connect(m_close, &CloseSequence::sQuitStarted, this, &MainWindow::sQuitStarted);
+    m_search = new SearchDispatch({[this] { return midSearchType(); }, [this] { midShowSearchResults(); }}, this);
     showCaption(false);
     setWindowTitle(AppInfo::Instance()->appName());
 
@@ -258,6 +266,7 @@ void MainWindow::connectSignals()
     m_associateList->setObjectName(QStringLiteral("associateList"));
     m_associateList->setFocusPolicy(Qt::NoFocus);
     m_associateList->hide();
+    m_suggestions = new SuggestionDropDown(this, m_associateList, [this] { return titleSearchBox(); });
     connect(m_associateList, &SearchMusicHistoryList::sSearchText, this, &MainWindow::onHistorySearchText);
     connect(m_associateList, &SearchMusicHistoryList::sSearchText, m_titleWd, &MainTitleWd::onOtherSearchTextChanged);
     connect(engine, &Brelvox::sAssociate, this, &MainWindow::onAssociate);
@@ -658,6 +667,7 @@ void MainWindow::initTray()
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_trayIcon->setVisible(true);
     }
+    m_close->setTrayIcon(m_trayIcon);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActived);
     connect(showAction, &QAction::triggered, this, &MainWindow::onShowTrayWindow);
     connect(exitAction, &QAction::triggered, this, &MainWindow::onTrayClose);
@@ -896,4 +906,96 @@ void MainWindow::midPauseAll(bool pause)
 void MainWindow::midDeleteLaters()
 {
     m_midWd->deleteLaters();
+}
+
+// ---- The search dispatch and the suggestions -------------------------------------------------------------------
+
+QString MainWindow::withPlaylistMarker(const QString &link)
+{
+    return SearchDispatch::withPlaylistMarker(link);
+}
+
+int MainWindow::getSourceSite(const QString &url)
+{
+    return SearchDispatch::sourceSite(url);
+}
+
+void MainWindow::onSearchKeyword(const QString &keyword)
+{
+    m_search->search(keyword);
+}
+
+void MainWindow::showAssociate(const QString &jsonString, bool isSearchHistory)
+{
+    m_suggestions->showTexts(jsonString, isSearchHistory);
+}
+
+void MainWindow::onShowAssociate(bool show)
+{
+    m_suggestions->setShown(show);
+}
+
+void MainWindow::onAssociate(int callbackId, const QString &jsonString)
+{
+    Q_UNUSED(callbackId)
+    showAssociate(jsonString, false);
+}
+
+void MainWindow::onAssociateHistory(int callbackId, const QString &jsonString)
+{
+    Q_UNUSED(callbackId)
+    showAssociate(jsonString, true);
+}
+
+void MainWindow::onHistorySearchText(const QString &text)
+{
+    onSearchKeyword(text);
+    m_associateList->hide();
+}
+
+// ---- The close sequence ----------------------------------------------------------------------------------------
+
+QString MainWindow::downloadingQuestion()
+{
+    return CloseSequence::downloadingQuestion();
+}
+
+bool MainWindow::showDownloadingTips(bool force)
+{
+    return m_close->showDownloadingTips(force);
+}
+
+void MainWindow::setEndProgram(const std::function<void()> &endProgram)
+{
+    m_close->setEndProgram(endProgram);
+}
+
+bool MainWindow::downloadingQuestionAsked() const
+{
+    return m_close->downloadingQuestionAsked();
+}
+
+bool MainWindow::trayExitChosen() const
+{
+    return m_close->trayExitChosen();
+}
+
+bool MainWindow::isQuitting() const
+{
+    return m_close->isQuitting();
+}
+
+void MainWindow::onTrayClose()
+{
+    m_close->exitFromTray();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_close->handleClose(event);
+}
+
+void MainWindow::quitApp()
+{
+    m_close->quitApp();
 }

@@ -4,8 +4,9 @@
 // pages and the player bar. It ties the title bar, the middle area, the navigation hub, the account object, the
 // update checker, the player and the engine's search suggestions together; it owns the tray icon, the menu bar,
 // the 500 ms periodic work, the start-up timers, the reading of the parse engine's version file, the placement of
-// the panels that float over the window and the openers of the account, About and update dialogs. It also starts
-// every search (MainWindowSearch.cpp) and runs the close sequence (MainWindowClose.cpp).
+// the panels that float over the window and the openers of the account, About and update dialogs. Every search goes
+// to its SearchDispatch, the suggestions under the search box to its SuggestionDropDown, and its close events to
+// its CloseSequence.
 //
 // GUI thread only. main() makes one, installs it as the application's event filter, and destroys it after the
 // event loop has ended; the destructor writes the orderly-end mark.
@@ -23,6 +24,7 @@
 
 #include <functional>
 
+class CloseSequence;
 class DownloadWarningWd;
 class MainMidWidget;
 class MainTitleWd;
@@ -34,7 +36,9 @@ class QMenu;
 class QMenuBar;
 class QStackedWidget;
 class RemoteParseReplies;
+class SearchDispatch;
 class SearchMusicHistoryList;
+class SuggestionDropDown;
 class VolumeWd;
 
 class MainWindow final : public BaseDialog
@@ -45,7 +49,6 @@ class MainWindow final : public BaseDialog
 public:
     // The background re-login never runs more often than this.
     static constexpr int kReloginMinimumSeconds = 10;
-    static constexpr const char *kPlaylistMarker = "VellumcrestList=1";
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -103,11 +106,11 @@ public:
 
     // The last step of quitting, Config::killApp by default. Once it has run the event loop is over for the
     // process, so tests that quit several windows put their own end here.
-    void setEndProgram(const std::function<void()> &endProgram) { m_endProgram = endProgram; }
+    void setEndProgram(const std::function<void()> &endProgram);
 
-    bool downloadingQuestionAsked() const { return m_bDownloadingTipsShown; }
-    bool trayExitChosen() const { return m_bTrayExit; }
-    bool isQuitting() const { return m_quitting; }
+    bool downloadingQuestionAsked() const;
+    bool trayExitChosen() const;
+    bool isQuitting() const;
 
     // The question asked by the close sequence.
     static QString downloadingQuestion();
@@ -190,17 +193,11 @@ private:
     void midShowSearchResults();
     void midPauseAll(bool pause);
     void midDeleteLaters();
-    // Accepts the close and starts quitting; the event is not kept.
-    void processClose(QCloseEvent *event);
-    void runFinalSteps();
-    // The window stays: minimise to the tray (or to the task bar where the desktop has no tray).
-    void minimizeToTray(QCloseEvent *event);
     qint64 now() const;
 
     QTimer m_timer;
     std::function<qint64()> m_clock;
     std::function<void()> m_tryLogin;
-    std::function<void()> m_endProgram;
     QString m_shownVersion;
     QString m_runtimeSource;
     qint64 m_lastReloginTime = 0;
@@ -221,6 +218,9 @@ private:
     QPointer<QTimer> m_versionTimer;
     DownloadWarningWd *m_downloadWarningWd = nullptr;
     RemoteParseReplies *m_parseReplies = nullptr;
+    CloseSequence *m_close = nullptr;
+    SearchDispatch *m_search = nullptr;
+    SuggestionDropDown *m_suggestions = nullptr;
 
     bool m_bCheckUpdated = false;
     bool m_bResetPwdOpen = false;
@@ -228,7 +228,4 @@ private:
     bool m_bRepairShown = false;
     bool m_bPlayerShown = false;
     bool m_autoOpenApp = false;
-    bool m_bDownloadingTipsShown = false;
-    bool m_bTrayExit = false;
-    bool m_quitting = false;
 };

@@ -169,7 +169,14 @@ void TestConfig::openConfig(bool refusingKeychain)
         backend = std::make_unique<MemorySecretBackend>(m_keychain);
     }
     m_secrets = std::make_unique<SecretStore>(std::move(backend));
+    QSignalSpy loaded(m_secrets.get(), &SecretStore::sLoaded);
     m_config = std::make_unique<Config>(m_db.get(), m_secrets.get());
+    // The settings move clear-text secrets to the keychain once it has answered, without waiting for it: the cases
+    // look after that move, whose answers are posted before flush() returns. (Polled: once a case has run the quit
+    // sequence, no event loop runs again in this process.)
+    QTRY_VERIFY(loaded.count() > 0);
+    QVERIFY(m_secrets->flush());
+    QCoreApplication::processEvents();
     // The quit sequence and analytics events run through the hooks start-up installs.
     m_config->setHooks(configHooks());
 }
@@ -1285,6 +1292,10 @@ void TestConfig::processWideStore()
     config->setRememberUserAccount(QStringLiteral("me@mail.example"));
     config->setRememberUserPwd(kPassword);
     QCOMPARE(config->getRememberUserAccount(), QStringLiteral("me@mail.example"));
+    // Set before the keychain said that there is none: forgotten once it has.
+    QTRY_VERIFY(SecretStore::instance()->isLoaded());
+    QTRY_VERIFY(config->getRememberUserPwd().isEmpty());
+    config->setRememberUserPwd(kPassword);
     QVERIFY(config->getRememberUserPwd().isEmpty());
 }
 

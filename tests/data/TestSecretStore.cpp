@@ -1,11 +1,13 @@
 #include "data/KeychainSecretBackend.h"
 #include "data/SecretStore.h"
+#include "support/LogCapture.h"
 #include "support/MemorySecretBackend.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -43,6 +45,9 @@ private slots:
     void withoutKeychainValuesLastOneRun();
     void unansweredReadGivesUpAtTheTimeOut();
     void prefetchedValuesNeedNoWait();
+    void loadedOnceThePrefetchedKeysAnswer_data();
+    void loadedOnceThePrefetchedKeysAnswer();
+    void lateKeychainHoldsTheLoadUntilItAnswers();
     void valuesAreNeverLogged();
     void systemKeychainAbsentKeepsNothingOnDisk();
 };
@@ -122,6 +127,70 @@ void TestSecretStore::prefetchedValuesNeedNoWait()
     // Once the keychain stops answering, what was read stays readable.
     keychain->answerReads = false;
     QCOMPARE(store->value(QStringLiteral("b")), QStringLiteral("2"));
+}
+
+void TestSecretStore::loadedOnceThePrefetchedKeysAnswer_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("persistent");
+    const QStringList keys{QStringLiteral("account_token"), QStringLiteral("other")};
+    QTest::newRow("keychain answers") << true << keys << kSecret << true;
+    QTest::newRow("no keychain service") << false << keys << QString() << false;
+    QTest::newRow("nothing to read") << true << QStringList() << QString() << true;
+}
+
+void TestSecretStore::loadedOnceThePrefetchedKeysAnswer()
+{
+    QFETCH(bool, available);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, token);
+    QFETCH(bool, persistent);
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->entries.insert(QStringLiteral("account_token"), kSecret);
+    keychain->available = available;
+    auto store = openStore(keychain);
+    QSignalSpy loaded(store.get(), &SecretStore::sLoaded);
+    QVERIFY(!store->isLoaded());
+    store->prefetch(keys);
+    QVERIFY(loaded.wait());
+    QVERIFY(store->isLoaded());
+    // From now on everything the GUI thread asks comes from memory: a keychain gone silent changes nothing.
+    keychain->answerReads = false;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(store->isPersistent(), persistent);
+    for (const QString &key : keys) {
+        QCOMPARE(store->value(key), key == QLatin1String("account_token") ? token : QString());
+    }
+    QVERIFY(clock.elapsed() < 1000);
+    // Told once: a later prefetch reads on without a second announcement.
+    keychain->answerReads = true;
+    store->prefetch({QStringLiteral("third")});
+    QVERIFY(store->value(QStringLiteral("third")).isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(loaded.count(), 1);
+}
+
+void TestSecretStore::lateKeychainHoldsTheLoadUntilItAnswers()
+{
+    // A locked keyring: it answers long after the load time-out. Until it does, nobody is told to go on with
+    // empty values, which would overwrite what it keeps.
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->entries.insert(QStringLiteral("account_token"), kSecret);
+    keychain->holdReads = true;
+    TestSupport::LogCapture log;
+    auto store = openStore(keychain, 50);
+    QSignalSpy loaded(store.get(), &SecretStore::sLoaded);
+    store->prefetch({QStringLiteral("account_token")});
+    QTRY_COMPARE(log.count(QStringLiteral("the keychain has not answered")), 1);
+    QVERIFY(!store->isLoaded());
+    QCOMPARE(loaded.count(), 0);
+    keychain->releaseHeldReads();
+    QVERIFY(loaded.wait());
+    QCOMPARE(store->value(QStringLiteral("account_token")), kSecret);
+    QVERIFY(store->isPersistent());
 }
 
 void TestSecretStore::valuesAreNeverLogged()

@@ -1,11 +1,26 @@
 #include "support/MemorySecretBackend.h"
 
+#include <QMetaObject>
 #include <QMutexLocker>
+#include <QPointer>
 
 QHash<QString, QString> MemoryKeychain::snapshot()
 {
     QMutexLocker locker(&lock);
     return entries;
+}
+
+void MemoryKeychain::releaseHeldReads()
+{
+    QList<std::function<void()>> held;
+    {
+        QMutexLocker locker(&lock);
+        holdReads = false;
+        held.swap(heldReads);
+    }
+    for (const std::function<void()> &answer : held) {
+        answer();
+    }
 }
 
 MemorySecretBackend::MemorySecretBackend(std::shared_ptr<MemoryKeychain> keychain)
@@ -17,6 +32,14 @@ void MemorySecretBackend::read(const QString &key)
 {
     QMutexLocker locker(&m_keychain->lock);
     if (!m_keychain->answerReads) {
+        return;
+    }
+    if (m_keychain->holdReads) {
+        QPointer<MemorySecretBackend> self(this);
+        m_keychain->heldReads.append([self, key] {
+            QMetaObject::invokeMethod(
+                self, [self, key] { self->read(key); }, Qt::QueuedConnection);
+        });
         return;
     }
     if (!m_keychain->available) {

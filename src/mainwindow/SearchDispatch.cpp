@@ -1,8 +1,5 @@
-// The search dispatch of the main window: every search the user starts (title-bar box, home page, suggestion,
-// a site page's parse button) arrives at onSearchKeyword; and the drop-down of suggestions and history under the
-// title-bar search box.
+#include "mainwindow/SearchDispatch.h"
 
-#include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
@@ -10,15 +7,10 @@
 #include "engine/Brelvox.h"
 #include "engine/EngineLinks.h"
 #include "engine/Search.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/PlaylistBox.h"
-#include "search/SearchMusicHistoryList.h"
 #include "services/GAnalytics.h"
 
-#include <QApplication>
-#include <QJsonArray>
 #include <QUrl>
-#include <QVector>
 
 namespace
 {
@@ -26,7 +18,13 @@ const QString kShortVideoHost = QStringLiteral("youtu.be/");
 const QString kInstagramDomain = QStringLiteral("instagram.com");
 } // namespace
 
-QString MainWindow::withPlaylistMarker(const QString &link)
+SearchDispatch::SearchDispatch(View view, QObject *parent)
+    : QObject(parent)
+    , m_view(std::move(view))
+{
+}
+
+QString SearchDispatch::withPlaylistMarker(const QString &link)
 {
     // The marker is a query item of its own, so a link without a query stays a well-formed URL.
     const int fragment = link.indexOf(QLatin1Char('#'));
@@ -36,12 +34,12 @@ QString MainWindow::withPlaylistMarker(const QString &link)
     return base + joiner + QLatin1String(kPlaylistMarker) + tail;
 }
 
-int MainWindow::getSourceSite(const QString &url)
+int SearchDispatch::sourceSite(const QString &url)
 {
     return int(Search::siteTypeOf(url));
 }
 
-void MainWindow::onSearchKeyword(const QString &keyword)
+void SearchDispatch::search(const QString &keyword)
 {
     QString text = keyword;
     const QUrl parsed(text, QUrl::TolerantMode);
@@ -62,7 +60,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
         if (appName == QLatin1String("Pimbly")) {
             analytics->sendEvent(QStringLiteral("search_keywords_TT_Videos"));
         } else {
-            const QString type = midSearchType();
+            const QString type = m_view.searchType();
             if (type == QLatin1String("Videos")) {
                 analytics->sendEvent(QStringLiteral("search_keywords_YT_Videos"));
             } else if (type == QLatin1String("Music")) {
@@ -76,7 +74,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
         return;
     }
 
-    midShowSearchResults();
+    m_view.showResults();
 
     QString link = text;
     if (is_playlist_video_url(link) && !link.contains(QLatin1String(kPlaylistMarker))) {
@@ -108,14 +106,14 @@ void MainWindow::onSearchKeyword(const QString &keyword)
     QString searchType;
     if (isLink) {
         searchType = QStringLiteral("Videos");
-        site = getSourceSite(link);
+        site = sourceSite(link);
     } else {
         if (appName == QLatin1String("Pimbly")) {
             site = Search::SiteTikTok;
         } else if (appName == QLatin1String("Quadrove")) {
             site = Search::SiteAdult;
         }
-        searchType = midSearchType();
+        searchType = m_view.searchType();
     }
     emit search->sChangeSearchType(site, searchType);
     search->beginSearch(link, Search::SiteType(site), searchType);
@@ -123,58 +121,4 @@ void MainWindow::onSearchKeyword(const QString &keyword)
     if (!text.simplified().isEmpty()) {
         Brelvox::Instance()->SaveAssociateHistory(text);
     }
-}
-
-void MainWindow::showAssociate(const QString &jsonString, bool isSearchHistory)
-{
-    QWidget *box = titleSearchBox();
-    if (!box || QApplication::focusWidget() != box) {
-        return;
-    }
-    const QString boxText = box->property("text").toString();
-    if (boxText.simplified().isEmpty() && !isSearchHistory) {
-        return;
-    }
-    QJsonArray array;
-    if (parse_json_array(jsonString, &array) != 0 || array.isEmpty()) {
-        return;
-    }
-    QVector<QString> texts;
-    texts.reserve(array.size());
-    for (const QJsonValue &value : qAsConst(array)) {
-        texts.append(value.toString());
-    }
-    m_associateList->setTexts(isSearchHistory, texts);
-    if (!m_associateList->isVisible()) {
-        const QPoint below = mapFromGlobal(box->mapToGlobal(QPoint(0, box->height() - 1)));
-        m_associateList->setGeometry(below.x(), below.y() + 5, box->width(), m_associateList->height());
-        m_associateList->show();
-        m_associateList->raise();
-    }
-}
-
-void MainWindow::onShowAssociate(bool show)
-{
-    m_associateList->setVisible(show);
-    if (show) {
-        m_associateList->raise();
-    }
-}
-
-void MainWindow::onAssociate(int callbackId, const QString &jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociate(jsonString, false);
-}
-
-void MainWindow::onAssociateHistory(int callbackId, const QString &jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociate(jsonString, true);
-}
-
-void MainWindow::onHistorySearchText(const QString &text)
-{
-    onSearchKeyword(text);
-    m_associateList->hide();
 }

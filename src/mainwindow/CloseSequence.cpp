@@ -1,6 +1,4 @@
-// The close sequence of the main window: closing either minimises to the tray or quits, asking first while a
-// batch or other downloads run; quitting stops the batch loop, writes the queued library rows and ends the
-// program through Config::killApp.
+#include "mainwindow/CloseSequence.h"
 
 #include "config/LinkTranslatorManage.h"
 #include "data/Config.h"
@@ -9,50 +7,57 @@
 #include "dialogs/DialogRunner.h"
 #include "dialogs/StdMessageBox.h"
 #include "engine/DataManage.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
-#include "player/PlayerWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QSystemTrayIcon>
 #include <QThreadPool>
+#include <QWidget>
 
-QString MainWindow::downloadingQuestion()
+CloseSequence::CloseSequence(QWidget *window, std::function<void()> releaseViews)
+    : QObject(window)
+    , m_window(window)
+    , m_releaseViews(std::move(releaseViews))
+    , m_endProgram([] { Config::Instance()->killApp(); })
+{
+}
+
+QString CloseSequence::downloadingQuestion()
 {
     return tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download or "
               "retrieve data.</p></html>");
 }
 
-void MainWindow::onTrayClose()
+void CloseSequence::exitFromTray()
 {
-    m_bTrayExit = true;
-    close();
+    m_trayExit = true;
+    m_window->close();
 }
 
-bool MainWindow::showDownloadingTips(bool force)
+bool CloseSequence::showDownloadingTips(bool force)
 {
-    if (!force && m_bDownloadingTipsShown) {
+    if (!force && m_downloadingTipsShown) {
         return true;
     }
     if (!DataManage::Instance()->isFilesDownloading()) {
-        m_bDownloadingTipsShown = false;
+        m_downloadingTipsShown = false;
         return true;
     }
-    m_bDownloadingTipsShown = true;
-    return StdMessageBox::show(downloadingQuestion(), tr("Yes"), tr("No"), this);
+    m_downloadingTipsShown = true;
+    return StdMessageBox::show(downloadingQuestion(), tr("Yes"), tr("No"), m_window);
 }
 
-void MainWindow::minimizeToTray(QCloseEvent *event)
+void CloseSequence::minimizeToTray(QCloseEvent *event)
 {
     if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
         m_trayIcon->setVisible(true);
     }
-    showMinimized();
+    m_window->showMinimized();
     event->ignore();
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
+void CloseSequence::handleClose(QCloseEvent *event)
 {
     if (m_quitting) {
         event->accept();
@@ -60,7 +65,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     DataManage *hub = DataManage::Instance();
     if (hub->isBatchDownload()) {
-        if (StdMessageBox::show(downloadingQuestion(), QStringLiteral("Yes"), QStringLiteral("No"), this)) {
+        if (StdMessageBox::show(downloadingQuestion(), QStringLiteral("Yes"), QStringLiteral("No"), m_window)) {
             hub->setBatchDownloadState(true);
             processClose(event);
         } else {
@@ -73,7 +78,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     bool tray = config->getSettingUseSystemTrayWhenClose();
     const bool tipHidden = config->getSettingHideCloseTipDialog();
     if (tipHidden) {
-        if (m_bTrayExit || !tray) {
+        if (m_trayExit || !tray) {
             processClose(event);
         } else {
             minimizeToTray(event);
@@ -82,66 +87,65 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     if (!showDownloadingTips(true)) {
-        m_bTrayExit = false;
+        m_trayExit = false;
         event->ignore();
         return;
     }
-    if (m_bDownloadingTipsShown) {
+    if (m_downloadingTipsShown) {
         processClose(event);
         return;
     }
-    show();
-    if (m_bTrayExit) {
+    m_window->show();
+    if (m_trayExit) {
         processClose(event);
         return;
     }
-    CloseTipDialog tip(this);
+    CloseTipDialog tip(m_window);
     if (DialogRunner::exec(&tip) != QDialog::Accepted) {
         event->ignore();
         return;
     }
     tray = tip.m_bTray;
-    if (m_bTrayExit || !tray) {
+    if (m_trayExit || !tray) {
         processClose(event);
     } else {
         minimizeToTray(event);
     }
 }
 
-void MainWindow::processClose(QCloseEvent *event)
+void CloseSequence::processClose(QCloseEvent *event)
 {
-    // The event dies when closeEvent returns: it is accepted here and never handed on.
+    // The event dies when handleClose returns: it is accepted here and never handed on.
     event->accept();
     quitApp();
 }
 
-void MainWindow::quitApp()
+void CloseSequence::quitApp()
 {
     if (m_quitting) {
         return;
     }
     m_quitting = true;
-    hide();
-    QPointer<MainWindow> window(this);
-    QThreadPool::globalInstance()->start([window] {
+    m_window->hide();
+    QPointer<CloseSequence> self(this);
+    QThreadPool::globalInstance()->start([self] {
         // The batch loop reads this flag at the top of every pass and leaves; nothing here waits for it.
         DataManage::Instance()->m_running = 0;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [window] {
-                if (window) {
-                    window->runFinalSteps();
+            [self] {
+                if (self) {
+                    self->runFinalSteps();
                 }
             },
             Qt::QueuedConnection);
     });
 }
 
-void MainWindow::runFinalSteps()
+void CloseSequence::runFinalSteps()
 {
     LinkTranslatorManage::Instance()->release();
-    m_playerWd->deleteLaters();
-    midDeleteLaters();
+    m_releaseViews();
     // Rows still in the insert queue are written now, while the database and the engine still run; the engine
     // ends in killApp and must not outlive a row it reported.
     if (Database *database = Database::Instance()) {
