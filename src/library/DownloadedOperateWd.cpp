@@ -52,6 +52,12 @@ QString badgeStyle(const QString &background)
     return QStringLiteral("color: white; background: %1; border-radius: 4px; font-size: 12px;").arg(background);
 }
 
+// The quality badge: red, blue for MP3 (setFormat).
+QString qualityStyle()
+{
+    return badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;");
+}
+
 QString iconButtonStyle(const QString &normal, const QString &hover)
 {
     return QStringLiteral("QPushButton { border: none; border-image: url(%1); } QPushButton:hover { border-image: "
@@ -127,6 +133,29 @@ DownloadedOperateWd::~DownloadedOperateWd()
     }
 }
 
+void DownloadedOperateWd::reuse(int fileId)
+{
+    // Nothing of the record shown so far may stay: its menu, its pictures and their pending downloads, the values
+    // only some kinds set. The list gives the other values right after.
+    if (m_menu) {
+        disconnect(m_menu, nullptr, this, nullptr);
+        m_menu->close();
+        onMenuClose();
+    }
+    m_fileId = fileId;
+    m_record.reset();
+    m_fileType = 0;
+    m_title.clear();
+    m_pictures->reset();
+    m_snapshot->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_favicon->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_logo.png")));
+    m_subtitle->setText(QStringLiteral("CC"));
+    m_duration->hide();
+    m_playBtn->hide();
+    m_locationBtn->hide();
+    m_moreBtn->hide();
+}
+
 void DownloadedOperateWd::buildForm()
 {
     resize(936, 96);
@@ -189,7 +218,7 @@ void DownloadedOperateWd::buildForm()
     m_quality->setMinimumSize(52, 20);
     m_quality->setFixedHeight(20);
     m_quality->setAlignment(Qt::AlignCenter);
-    m_quality->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;"));
+    m_quality->setStyleSheet(qualityStyle());
     m_subtitle = new QLabel(QStringLiteral("CC"), this);
     m_subtitle->setObjectName(QStringLiteral("downloadedSubtitle"));
     m_subtitle->setFixedSize(30, 20);
@@ -330,15 +359,23 @@ void DownloadedOperateWd::setFormat(const QString &format)
     const QString upper = format.toUpper();
     m_format->setText(upper);
     QString kind = QStringLiteral("video.png");
+    QString qualitySheet = qualityStyle();
     if (upper == QLatin1String("MP3")) {
         kind = QStringLiteral("audio.png");
-        m_quality->setStyleSheet(
-            m_quality->styleSheet() + QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)")));
+        qualitySheet += QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)"));
     } else if (upper == QLatin1String("JPG")) {
         kind = QStringLiteral("image.png");
-        m_playBtn->setIcon(fixedIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
     }
-    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind));
+    m_playBtn->setIcon(fixedIcon(upper == QLatin1String("JPG") ? QStringLiteral(":/image/downloaded_photo@2x.png")
+                                                               : QStringLiteral(":/image/downloaded_play.png")));
+    // Setting a style sheet restyles the label even when nothing changes, and a reused row mostly keeps its kind.
+    if (m_quality->styleSheet() != qualitySheet) {
+        m_quality->setStyleSheet(qualitySheet);
+    }
+    const QString iconSheet = QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind);
+    if (m_formatIcon->styleSheet() != iconSheet) {
+        m_formatIcon->setStyleSheet(iconSheet);
+    }
 }
 
 void DownloadedOperateWd::showQuality(bool show)

@@ -38,6 +38,9 @@ public:
     DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner, QWidget *parent = nullptr);
     ~DownloadedOperateWd() override;
 
+    // The row is given to the record of fileId, in the same list entry: it shows none of its former record until
+    // the setters below fill it, as they fill a new row.
+    void reuse(int fileId);
     void setLibraryItemPtr(LibraryItemPtr record) { m_record = std::move(record); }
     void setIsNew(bool isNew);
     void setIndex(int index);
