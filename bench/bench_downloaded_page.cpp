@@ -127,6 +127,9 @@ QVector<LibraryItemPtr> readLibrary(double *ms)
 
 struct ScrollRun {
     double longestGapMs = 0;
+    // Of the timer's gaps: the one that 99.9 % of them stay under. On a loaded machine the longest gap of a
+    // minutes-long run is the scheduler's; this one is the list's own.
+    double p999GapMs = 0;
     double seconds = 0;
     int steps = 0;
 };
@@ -153,8 +156,11 @@ ScrollRun measure(const std::function<bool()> &step)
     QElapsedTimer tick;
     QTimer ticker;
     ticker.setInterval(10);
+    QVector<double> ticks;
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        run.longestGapMs = qMax(run.longestGapMs, tick.nsecsElapsed() / 1e6);
+        const double gap = tick.nsecsElapsed() / 1e6;
+        run.longestGapMs = qMax(run.longestGapMs, gap);
+        ticks << gap;
         tick.restart();
     });
     QTimer driver;
@@ -173,6 +179,10 @@ ScrollRun measure(const std::function<bool()> &step)
     driver.start();
     loop.exec();
     run.seconds = wall.nsecsElapsed() / 1e9;
+    if (!ticks.isEmpty()) {
+        std::sort(ticks.begin(), ticks.end());
+        run.p999GapMs = ticks.at(qMin(ticks.size() - 1, int(ticks.size() * 0.999)));
+    }
     return run;
 }
 } // namespace
@@ -203,7 +213,7 @@ int main(int argc, char **argv)
     }
 
     QVector<double> readerOnly, readerAndPage, pageOnly, plainOnly, memoryKb, gaps, plainGaps, idleGaps, scrollSeconds,
-        plainSeconds;
+        plainSeconds, gaps999, plainGaps999;
     for (int round = 0; round < rounds; ++round) {
         double floorMs = 0;
         readLibrary(&floorMs);
@@ -260,13 +270,15 @@ int main(int argc, char **argv)
                 return true;
             });
             gaps << scroll.longestGapMs;
+            gaps999 << scroll.p999GapMs;
             scrollSeconds << scroll.seconds;
-            std::printf("round %d: page scrolled %d wheel turns in %.1f s, longest GUI gap %.1f ms, %d rows at the "
-                        "end\n",
+            std::printf("round %d: page scrolled %d wheel turns in %.1f s, longest GUI gap %.1f ms (99.9 %% under "
+                        "%.1f ms), %d rows at the end\n",
                 round + 1,
                 scroll.steps * burst,
                 scroll.seconds,
                 scroll.longestGapMs,
+                scroll.p999GapMs,
                 page->allTab()->rows().size());
             std::fflush(stdout);
             page.reset();
@@ -310,15 +322,17 @@ int main(int argc, char **argv)
                 return true;
             });
             plainGaps << scroll.longestGapMs;
+            plainGaps999 << scroll.p999GapMs;
             plainSeconds << scroll.seconds;
             std::printf("round %d: plain list of %d records listed in %.0f ms, scrolled %d wheel turns in %.1f s, "
-                        "longest GUI gap %.1f ms\n",
+                        "longest GUI gap %.1f ms (99.9 %% under %.1f ms)\n",
                 round + 1,
                 plain->count(),
                 plainOnly.last(),
                 scroll.steps * burst,
                 scroll.seconds,
-                scroll.longestGapMs);
+                scroll.longestGapMs,
+                scroll.p999GapMs);
             std::fflush(stdout);
         };
 
@@ -347,11 +361,13 @@ int main(int argc, char **argv)
         median(pageOnly),
         median(plainOnly));
     std::printf("  memory of the loaded page: +%.0f kB resident\n", median(memoryKb));
-    std::printf("  scrolling end to end: page longest GUI gap %.1f ms in %.1f s; plain list %.1f ms in %.1f s "
-                "(target < 50 ms; idle %.1f ms)\n",
+    std::printf("  scrolling end to end: page longest GUI gap %.1f ms (99.9 %% under %.1f ms) in %.1f s; plain list "
+                "%.1f ms (99.9 %% under %.1f ms) in %.1f s (target < 50 ms; idle %.1f ms)\n",
         median(gaps),
+        median(gaps999),
         median(scrollSeconds),
         median(plainGaps),
+        median(plainGaps999),
         median(plainSeconds),
         median(idleGaps));
     return 0;
