@@ -1,12 +1,16 @@
-// The finished-downloads page over a library of 100,000 finished records (files on disk, rows in the database).
-// Start-up: the download manager's reader loads the library (the floor: the reader alone, from the request to the
-// records on the GUI thread), then the middle area keeps the records whose files exist and the page splits them into
-// its four tabs and shows the first rows of All; reader-only and reader-plus-page rounds alternate, medians reported.
-// Memory: the process's resident size before the load and with the loaded page. Scrolling: the All tab is scrolled
-// from its first record to its last with the wheel, one wheel event per turn of the event loop, while a 10 ms timer
+// The finished-downloads page over a library of 100,000 finished records (files on disk, rows in the database),
+// against a plain list of the same records timed the same way.
+// Listing: the download manager's reader loads the library (the floor: the reader alone, from the request to the
+// records on the GUI thread); then the middle area keeps the records whose files exist, the page splits them into
+// its four tabs and shows the first rows of All. The reference fills a plain QListWidget with one text item per
+// record of All (uniform item sizes, the page's row height) and shows its first rows.
+// Memory: the process's resident size before the load and with the loaded page.
+// Scrolling: All, and then the plain list, are scrolled from their first record to their last with the wheel
+// (one notch scrolls one row in both), `burst` wheel events per turn of the event loop, while a 10 ms timer
 // measures the GUI thread's longest gap (target: under 50 ms); the same timer with nothing to do gives the machine's
-// noise floor of the moment.
+// noise floor of the moment. The page and the reference swap their order every round; medians are reported.
 // Usage: bench_downloaded_page [rounds, default 3] [records, default 100000] [wheel steps, default: to the end]
+//        [burst, default 1]
 
 #include "app/AppObjects.h"
 #include "config/StoragePath.h"
@@ -24,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -121,6 +127,9 @@ QVector<LibraryItemPtr> readLibrary(double *ms)
 
 struct ScrollRun {
     double longestGapMs = 0;
+    // Of the timer's gaps: the one that 99.9 % of them stay under. On a loaded machine the longest gap of a
+    // minutes-long run is the scheduler's; this one is the list's own.
+    double p999GapMs = 0;
     double seconds = 0;
     int steps = 0;
 };
@@ -147,8 +156,11 @@ ScrollRun measure(const std::function<bool()> &step)
     QElapsedTimer tick;
     QTimer ticker;
     ticker.setInterval(10);
+    QVector<double> ticks;
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        run.longestGapMs = qMax(run.longestGapMs, tick.nsecsElapsed() / 1e6);
+        const double gap = tick.nsecsElapsed() / 1e6;
+        run.longestGapMs = qMax(run.longestGapMs, gap);
+        ticks << gap;
         tick.restart();
     });
     QTimer driver;
@@ -167,6 +179,10 @@ ScrollRun measure(const std::function<bool()> &step)
     driver.start();
     loop.exec();
     run.seconds = wall.nsecsElapsed() / 1e9;
+    if (!ticks.isEmpty()) {
+        std::sort(ticks.begin(), ticks.end());
+        run.p999GapMs = ticks.at(qMin(ticks.size() - 1, int(ticks.size() * 0.999)));
+    }
     return run;
 }
 } // namespace
@@ -179,6 +195,9 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
     const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     const int maxSteps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
+    const int burst = qMax(1, argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 1);
+    // One notch of the wheel scrolls one row in the page's list and in the plain list alike.
+    QApplication::setWheelScrollLines(1);
     std::unique_ptr<AppObjects> objects = TestSupport::makeAppObjects();
     const QString location = StoragePath::Instance()->path(false);
     int locationId = StoragePath::Instance()->locationId(location);
@@ -193,88 +212,163 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QVector<double> readerOnly, readerAndPage, pageOnly, memoryKb, gaps, idleGaps, scrollSeconds;
+    QVector<double> readerOnly, readerAndPage, pageOnly, plainOnly, memoryKb, gaps, plainGaps, idleGaps, scrollSeconds,
+        plainSeconds, gaps999, plainGaps999;
     for (int round = 0; round < rounds; ++round) {
         double floorMs = 0;
         readLibrary(&floorMs);
         readerOnly << floorMs;
 
-        const long before = residentKb();
-        auto page = std::make_unique<DownloadedMainWd>();
-        page->resize(1100, 640);
-        page->show();
-        QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        double readMs = 0;
-        const QVector<LibraryItemPtr> records = readLibrary(&readMs);
-        QElapsedTimer pageClock;
-        pageClock.start();
-        // What the middle area does with the answer: the records whose files exist go to the page.
-        QVector<LibraryItemPtr> existing;
-        existing.reserve(records.size());
-        for (const LibraryItemPtr &item : records) {
-            if (item->fileExists()) {
-                existing << item;
+        const auto runPage = [&] {
+            const long before = residentKb();
+            auto page = std::make_unique<DownloadedMainWd>();
+            page->resize(1100, 640);
+            page->show();
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            double readMs = 0;
+            const QVector<LibraryItemPtr> records = readLibrary(&readMs);
+            QElapsedTimer pageClock;
+            pageClock.start();
+            // What the middle area does with the answer: the records whose files exist go to the page.
+            QVector<LibraryItemPtr> existing;
+            existing.reserve(records.size());
+            for (const LibraryItemPtr &item : records) {
+                if (item->fileExists()) {
+                    existing << item;
+                }
             }
-        }
-        page->onAllLibraryData(existing);
-        page->repaint();
-        const double pageMs = pageClock.nsecsElapsed() / 1e6;
-        readerAndPage << clock.nsecsElapsed() / 1e6;
-        pageOnly << pageMs;
-        QCoreApplication::processEvents();
-        memoryKb << double(residentKb() - before);
-        std::printf("round %d: reader alone %.0f ms; reader + first rows of All %.0f ms (page part %.0f ms), %d "
-                    "rows shown, +%ld kB resident\n",
-            round + 1,
-            floorMs,
-            readerAndPage.last(),
-            pageMs,
-            page->allTab()->rows().size(),
-            residentKb() - before);
-        std::fflush(stdout);
+            page->onAllLibraryData(existing);
+            page->repaint();
+            const double pageMs = pageClock.nsecsElapsed() / 1e6;
+            readerAndPage << clock.nsecsElapsed() / 1e6;
+            pageOnly << pageMs;
+            QCoreApplication::processEvents();
+            memoryKb << double(residentKb() - before);
+            std::printf("round %d: reader alone %.0f ms; reader + first rows of All %.0f ms (page part %.0f ms), %d "
+                        "rows shown, +%ld kB resident\n",
+                round + 1,
+                floorMs,
+                readerAndPage.last(),
+                pageMs,
+                page->allTab()->rows().size(),
+                residentKb() - before);
+            std::fflush(stdout);
 
-        // Scroll All from its first record to its last.
-        DownloadBaseListWidget *view = page->allTab()->mainView();
-        const int last = page->allTab()->records().last()->fileId;
-        int steps = 0;
-        const ScrollRun scroll = measure([&] {
-            if (page->allTab()->rowOf(last) || (maxSteps >= 0 && steps++ >= maxSteps)) {
-                return false;
+            // Scroll All from its first record to its last.
+            DownloadBaseListWidget *view = page->allTab()->mainView();
+            const int last = page->allTab()->records().last()->fileId;
+            int steps = 0;
+            const ScrollRun scroll = measure([&] {
+                for (int i = 0; i < burst; ++i) {
+                    if (page->allTab()->rowOf(last) || (maxSteps >= 0 && steps++ >= maxSteps)) {
+                        return false;
+                    }
+                    wheelDown(view);
+                }
+                return true;
+            });
+            gaps << scroll.longestGapMs;
+            gaps999 << scroll.p999GapMs;
+            scrollSeconds << scroll.seconds;
+            std::printf("round %d: page scrolled %d wheel turns in %.1f s, longest GUI gap %.1f ms (99.9 %% under "
+                        "%.1f ms), %d rows at the end\n",
+                round + 1,
+                scroll.steps * burst,
+                scroll.seconds,
+                scroll.longestGapMs,
+                scroll.p999GapMs,
+                page->allTab()->rows().size());
+            std::fflush(stdout);
+            page.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        const auto runPlain = [&] {
+            double readMs = 0;
+            const QVector<LibraryItemPtr> records = readLibrary(&readMs);
+            QElapsedTimer clock;
+            clock.start();
+            auto plain = std::make_unique<QListWidget>();
+            plain->resize(1100, 544);
+            plain->setUniformItemSizes(true);
+            plain->show();
+            int index = 0;
+            for (const LibraryItemPtr &item : records) {
+                if (!item->fileExists() || item->isDownloading()) {
+                    continue;
+                }
+                auto *entry = new QListWidgetItem(QStringLiteral("%1  %2  %3P  %4  %5  %6")
+                                                      .arg(++index)
+                                                      .arg(item->title)
+                                                      .arg(item->quality)
+                                                      .arg(item->getFormatFileSize(), item->format, item->createtm));
+                entry->setSizeHint(QSize(0, 100));
+                plain->addItem(entry);
             }
-            wheelDown(view);
-            return true;
-        });
-        gaps << scroll.longestGapMs;
-        scrollSeconds << scroll.seconds;
+            plain->repaint();
+            plainOnly << clock.nsecsElapsed() / 1e6;
+            QCoreApplication::processEvents();
+            QScrollBar *bar = plain->verticalScrollBar();
+            int steps = 0;
+            const ScrollRun scroll = measure([&] {
+                for (int i = 0; i < burst; ++i) {
+                    if (bar->value() == bar->maximum() || (maxSteps >= 0 && steps++ >= maxSteps)) {
+                        return false;
+                    }
+                    wheelDown(plain.get());
+                }
+                return true;
+            });
+            plainGaps << scroll.longestGapMs;
+            plainGaps999 << scroll.p999GapMs;
+            plainSeconds << scroll.seconds;
+            std::printf("round %d: plain list of %d records listed in %.0f ms, scrolled %d wheel turns in %.1f s, "
+                        "longest GUI gap %.1f ms (99.9 %% under %.1f ms)\n",
+                round + 1,
+                plain->count(),
+                plainOnly.last(),
+                scroll.steps * burst,
+                scroll.seconds,
+                scroll.longestGapMs,
+                scroll.p999GapMs);
+            std::fflush(stdout);
+        };
+
+        if (round % 2 == 0) {
+            runPage();
+            runPlain();
+        } else {
+            runPlain();
+            runPage();
+        }
         // The same timer for two seconds of an event loop that has nothing else to do.
         QElapsedTimer idleClock;
         idleClock.start();
         const ScrollRun noise = measure([&idleClock] { return idleClock.elapsed() < 2000; });
         idleGaps << noise.longestGapMs;
-        std::printf("round %d: scrolled %d wheel steps in %.1f s, longest GUI gap %.1f ms (idle %.1f ms), "
-                    "%d rows at the end\n",
-            round + 1,
-            scroll.steps,
-            scroll.seconds,
-            scroll.longestGapMs,
-            noise.longestGapMs,
-            page->allTab()->rows().size());
+        std::printf("round %d: idle longest gap %.1f ms\n", round + 1, noise.longestGapMs);
         std::fflush(stdout);
-        page.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::printf("%d finished records, median of %d rounds:\n", count, rounds);
     std::printf("  start to first rows of All: %.0f ms; the reader alone (floor): %.0f ms; ratio %.2f\n",
         median(readerAndPage),
         median(readerOnly),
         median(readerOnly) > 0 ? median(readerAndPage) / median(readerOnly) : 0);
-    std::printf("  the page's own part (existence check, split, first rows, paint): %.0f ms\n", median(pageOnly));
+    std::printf("  the page's own part (existence check, split, first rows, paint): %.0f ms; the plain list's: %.0f "
+                "ms\n",
+        median(pageOnly),
+        median(plainOnly));
     std::printf("  memory of the loaded page: +%.0f kB resident\n", median(memoryKb));
-    std::printf("  scrolling: longest GUI gap %.1f ms (target < 50 ms; idle %.1f ms), %.1f s in all\n",
+    std::printf("  scrolling end to end: page longest GUI gap %.1f ms (99.9 %% under %.1f ms) in %.1f s; plain list "
+                "%.1f ms (99.9 %% under %.1f ms) in %.1f s (target < 50 ms; idle %.1f ms)\n",
         median(gaps),
-        median(idleGaps),
-        median(scrollSeconds));
+        median(gaps999),
+        median(scrollSeconds),
+        median(plainGaps),
+        median(plainGaps999),
+        median(plainSeconds),
+        median(idleGaps));
     return 0;
 }

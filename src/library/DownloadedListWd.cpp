@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -401,18 +402,37 @@ QString DownloadedListWd::snapshotOf(const LibraryItemPtr &record) const
 void DownloadedListWd::insertLibraryItem(const LibraryItemPtr &record, bool search, bool atTop, bool scrollTo)
 {
     DownloadBaseListWidget *list = view(search);
-    // The window slides: a full view gives up its row at the far end first.
+    QListWidgetItem *item = nullptr;
+    DownloadedOperateWd *row = nullptr;
+    // The window slides: a full view gives its row at the far end to the new record and moves it to the near end.
+    // Scrolling through a large library does this once per step, and filling a row in costs a small part of making
+    // and styling a new one.
     if (list->count() >= m_policy.window) {
-        deleteListItem(atTop ? list->count() - 1 : 0, search);
+        const int far = atTop ? list->count() - 1 : 0;
+        row = qobject_cast<DownloadedOperateWd *>(list->itemWidget(list->item(far)));
+        if (row && list->model()->moveRow(QModelIndex(), far, QModelIndex(), atTop ? 0 : list->count())) {
+            item = row->listItem();
+            item->setSelected(false);
+            if (list->currentItem() == item) {
+                list->selectionModel()->clearCurrentIndex();
+            }
+            row->reuse(record->fileId);
+        } else {
+            row = nullptr;
+            deleteListItem(far, search);
+        }
     }
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 100));
-    if (atTop) {
-        list->insertItem(0, item);
-    } else {
-        list->addItem(item);
+    const bool made = row == nullptr;
+    if (made) {
+        item = new QListWidgetItem;
+        item->setSizeHint(QSize(0, 100));
+        if (atTop) {
+            list->insertItem(0, item);
+        } else {
+            list->addItem(item);
+        }
+        row = new DownloadedOperateWd(record->fileId, item, this, list->viewport());
     }
-    auto *row = new DownloadedOperateWd(record->fileId, item, this, list->viewport());
     row->setLibraryItemPtr(record);
     row->setIsNew(record->isNewFile());
     row->setDate(record->createtm);
@@ -432,8 +452,18 @@ void DownloadedListWd::insertLibraryItem(const LibraryItemPtr &record, bool sear
         row->setCCShowLrc();
     }
     row->setTitle(record->title);
-    list->setItemWidget(item, row);
+    if (made) {
+        list->setItemWidget(item, row);
+        connectRow(row);
+    }
+    showCouldNotFindText(false, QString());
+    if (scrollTo) {
+        list->scrollToItem(item, QAbstractItemView::EnsureVisible);
+    }
+}
 
+void DownloadedListWd::connectRow(DownloadedOperateWd *row)
+{
     connect(row, &DownloadedOperateWd::sPlayItem, this, &DownloadedListWd::onPlayItem);
     connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &DownloadedListWd::onOpenFileLocation);
     connect(row, &DownloadedOperateWd::sCopyLink, this, &DownloadedListWd::onCopyLink);
@@ -443,10 +473,6 @@ void DownloadedListWd::insertLibraryItem(const LibraryItemPtr &record, bool sear
     connect(row, &DownloadedOperateWd::sRightClickedItem, this, &DownloadedListWd::onRightClickedItem);
     if (m_policy.playQueue) {
         connect(row, &DownloadedOperateWd::sAddPlaylist, this, &DownloadedListWd::onAddPlaylist);
-    }
-    showCouldNotFindText(false, QString());
-    if (scrollTo) {
-        list->scrollToItem(item, QAbstractItemView::EnsureVisible);
     }
 }
 

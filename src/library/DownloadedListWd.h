@@ -2,8 +2,9 @@
 
 // The common body of the four finished-downloads tabs (All, Music, Video, Image): the tab's finished records
 // newest first, a local title search, delete all, open folder, and the row actions. All records stay in memory;
-// row widgets exist only for a window of them, made at load and after a search and moved one row per scroll-end
-// notice of the list. The tabs differ only in the points their Policy names, so each difference is stated once.
+// row widgets exist only for a window of them, made at load and after a search; at each scroll-end notice of the
+// list the row at the far end moves to the near end and is given the next record. The tabs differ only in the
+// points their Policy names, so each difference is stated once.
 //
 // Every tab follows the download hub itself (archived, removed, state changes), so a removal started in one tab has
 // reached every tab before the removing call returns.
@@ -150,6 +151,7 @@ private:
     QList<LibraryItemPtr> &list(bool search) { return search ? m_matches : m_records; }
     LibraryItemPtr getFreeLibraryItem(bool up, bool search);
     void insertLibraryItem(const LibraryItemPtr &record, bool search, bool atTop, bool scrollTo);
+    void connectRow(DownloadedOperateWd *row);
     void addFreeItem();
     void resetLibraryItemVecIndex();
     void removeLibraryItemInVec(int fileId);

@@ -8,10 +8,9 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "dialogs/AutoCloseFailedBox.h"
-#include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "library/DownloadedMenu.h"
-#include "library/DownloadingOperateWd.h"
+#include "library/RowPictureFetcher.h"
 #include "player/Playlist.h"
 #include "services/GAnalytics.h"
 
@@ -39,10 +38,9 @@ namespace
 const QString kImageDir = QStringLiteral(":/image/download_list_widget/");
 const QString kSelectedRule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
 
-// Process-wide: once both reach 4, every finished row's re-apply timer stops at its next tick. The active rows keep a
+// Process-wide: once both reach 4, every finished row's redraw timer stops at its next tick. The active rows keep a
 // pair of their own.
-int s_snapshotReapplied = 0;
-int s_faviconReapplied = 0;
+RowPictureFetcher::Redraws s_redraws;
 
 QString image(const QString &name)
 {
@@ -52,6 +50,12 @@ QString image(const QString &name)
 QString badgeStyle(const QString &background)
 {
     return QStringLiteral("color: white; background: %1; border-radius: 4px; font-size: 12px;").arg(background);
+}
+
+// The quality badge: red, blue for MP3 (setFormat).
+QString qualityStyle()
+{
+    return badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;");
 }
 
 QString iconButtonStyle(const QString &normal, const QString &hover)
@@ -102,7 +106,6 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
     , m_owner(owner)
     , m_listItem(item)
     , m_fileId(fileId)
-    , m_pictureTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("DownloadedOperateWd"));
     buildForm();
@@ -117,11 +120,9 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
     connect(m_playBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onPlayBtnClicked);
     connect(m_locationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
     connect(m_moreBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onMoreBtnClicked);
-    connect(m_pictureTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
-    Brelvox *engine = Brelvox::Instance();
-    connect(engine, &Brelvox::sDownloadDone, this, &DownloadedOperateWd::onDownloadDone);
-    connect(engine, &Brelvox::sDownloadBegin, this, &DownloadedOperateWd::onDownloadBegin);
-    connect(engine, &Brelvox::sDownloadOperateState, this, &DownloadedOperateWd::onSDownloadOperateState);
+    RowPictureFetcher::Rules rules;
+    rules.redraws = &s_redraws;
+    m_pictures = new RowPictureFetcher(m_snapshot, m_favicon, rules, this);
 }
 
 DownloadedOperateWd::~DownloadedOperateWd()
@@ -130,6 +131,29 @@ DownloadedOperateWd::~DownloadedOperateWd()
     if (m_menu) {
         disconnect(m_menu, nullptr, this, nullptr);
     }
+}
+
+void DownloadedOperateWd::reuse(int fileId)
+{
+    // Nothing of the record shown so far may stay: its menu, its pictures and their pending downloads, the values
+    // only some kinds set. The list gives the other values right after.
+    if (m_menu) {
+        disconnect(m_menu, nullptr, this, nullptr);
+        m_menu->close();
+        onMenuClose();
+    }
+    m_fileId = fileId;
+    m_record.reset();
+    m_fileType = 0;
+    m_title.clear();
+    m_pictures->reset();
+    m_snapshot->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_favicon->setPixmap(fixedPixmap(QStringLiteral(":/image/downloading_logo.png")));
+    m_subtitle->setText(QStringLiteral("CC"));
+    m_duration->hide();
+    m_playBtn->hide();
+    m_locationBtn->hide();
+    m_moreBtn->hide();
 }
 
 void DownloadedOperateWd::buildForm()
@@ -194,7 +218,7 @@ void DownloadedOperateWd::buildForm()
     m_quality->setMinimumSize(52, 20);
     m_quality->setFixedHeight(20);
     m_quality->setAlignment(Qt::AlignCenter);
-    m_quality->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;"));
+    m_quality->setStyleSheet(qualityStyle());
     m_subtitle = new QLabel(QStringLiteral("CC"), this);
     m_subtitle->setObjectName(QStringLiteral("downloadedSubtitle"));
     m_subtitle->setFixedSize(30, 20);
@@ -335,15 +359,23 @@ void DownloadedOperateWd::setFormat(const QString &format)
     const QString upper = format.toUpper();
     m_format->setText(upper);
     QString kind = QStringLiteral("video.png");
+    QString qualitySheet = qualityStyle();
     if (upper == QLatin1String("MP3")) {
         kind = QStringLiteral("audio.png");
-        m_quality->setStyleSheet(
-            m_quality->styleSheet() + QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)")));
+        qualitySheet += QStringLiteral("background:%1").arg(QStringLiteral("rgba(55, 157, 241, 1)"));
     } else if (upper == QLatin1String("JPG")) {
         kind = QStringLiteral("image.png");
-        m_playBtn->setIcon(fixedIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
     }
-    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind));
+    m_playBtn->setIcon(fixedIcon(upper == QLatin1String("JPG") ? QStringLiteral(":/image/downloaded_photo@2x.png")
+                                                               : QStringLiteral(":/image/downloaded_play.png")));
+    // Setting a style sheet restyles the label even when nothing changes, and a reused row mostly keeps its kind.
+    if (m_quality->styleSheet() != qualitySheet) {
+        m_quality->setStyleSheet(qualitySheet);
+    }
+    const QString iconSheet = QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(kind);
+    if (m_formatIcon->styleSheet() != iconSheet) {
+        m_formatIcon->setStyleSheet(iconSheet);
+    }
 }
 
 void DownloadedOperateWd::showQuality(bool show)
@@ -430,166 +462,21 @@ QImage DownloadedOperateWd::imageThumbnail(const QString &path)
     return reader.read();
 }
 
-void DownloadedOperateWd::showPicture(const QImage &picture)
-{
-    if (picture.height() == 0) {
-        return;
-    }
-    m_snapshot->setPixmap(QPixmap::fromImage(DownloadingOperateWd::letterbox(picture)));
-}
-
 void DownloadedOperateWd::setSnapshot(const QString &text)
 {
     if (!is_url(text)) {
         // A local file: the image record's own picture.
         if (QFileInfo(text).isFile()) {
-            showPicture(imageThumbnail(text));
+            m_pictures->showSnapshot(imageThumbnail(text));
         }
         return;
     }
-    const QString cache = StoragePath::urlSnapshotPath(text);
-    if (QFile::exists(cache)) {
-        const QImage picture(cache);
-        if (!picture.isNull()) {
-            showPicture(picture);
-            return;
-        }
-    }
-    // While a fetch is pending its URL and file stay, and that one is asked for again.
-    if (m_snapshotPending.isEmpty()) {
-        m_snapshotUrl = text;
-        m_snapshotPending = cache;
-    } else if (m_snapshotCallId != -1) {
-        return;
-    }
-    startSnapshotDownload();
-}
-
-void DownloadedOperateWd::startSnapshotDownload()
-{
-    if (!m_pictureTimer->isActive()) {
-        m_pictureTimer->start(2000);
-    }
-    m_snapshotCallId = Brelvox::Instance()->DownloadFile(m_snapshotUrl, m_snapshotPending, QString(), false, 0, 0);
+    m_pictures->setSnapshot(text);
 }
 
 void DownloadedOperateWd::setFavicon(const QString &url)
 {
-    if (!is_url(url)) {
-        return;
-    }
-    const QString cache = StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico");
-    if (QFile::exists(cache)) {
-        const QPixmap icon(cache);
-        if (!icon.isNull()) {
-            m_favicon->setPixmap(icon);
-            return;
-        }
-        QFile::remove(cache);
-    }
-    if (m_faviconPending.isEmpty()) {
-        m_faviconUrl = url;
-        m_faviconPending = cache;
-    } else if (m_faviconCallId != -1) {
-        return;
-    }
-    startFaviconDownload();
-}
-
-void DownloadedOperateWd::startFaviconDownload()
-{
-    if (!m_pictureTimer->isActive()) {
-        m_pictureTimer->start(2000);
-    }
-    m_faviconCallId = Brelvox::Instance()->DownloadFile(m_faviconUrl, m_faviconPending, QString(), false, 0, 0);
-}
-
-bool DownloadedOperateWd::isPictureTimerActive() const
-{
-    return m_pictureTimer->isActive();
-}
-
-void DownloadedOperateWd::retryPicture(bool thumbnail)
-{
-    // A refused or failed picture is asked for again a few times, then the placeholder stays.
-    if (thumbnail) {
-        m_snapshotCallId = -1;
-        if (m_snapshotPending.isEmpty() || m_snapshotRetries >= kPictureRetries) {
-            return;
-        }
-        ++m_snapshotRetries;
-        startSnapshotDownload();
-    } else {
-        m_faviconCallId = -1;
-        if (m_faviconPending.isEmpty() || m_faviconRetries >= kPictureRetries) {
-            return;
-        }
-        ++m_faviconRetries;
-        startFaviconDownload();
-    }
-}
-
-void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1 || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        showPicture(QImage(m_snapshotPending));
-        m_snapshotShown = m_snapshotPending;
-        m_snapshotPending.clear();
-        m_snapshotCallId = -1;
-    } else if (callbackId == m_faviconCallId) {
-        const QPixmap icon(m_faviconPending);
-        if (!icon.isNull()) {
-            m_favicon->setPixmap(icon);
-        }
-        m_faviconShown = m_faviconPending;
-        m_faviconPending.clear();
-        m_faviconCallId = -1;
-    }
-}
-
-void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive)
-{
-    Q_UNUSED(totoalSize)
-    Q_UNUSED(isHttpLive)
-    // A redirect-like or informational answer is asked again; success and real refusals (400 and above) are not.
-    if (httpCode == 200 || httpCode > 399 || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        retryPicture(true);
-    } else if (callbackId == m_faviconCallId) {
-        retryPicture(false);
-    }
-}
-
-void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode != PROGRESS_FAILED || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        retryPicture(true);
-    } else if (callbackId == m_faviconCallId) {
-        retryPicture(false);
-    }
-}
-
-void DownloadedOperateWd::onTimerShowTimeout()
-{
-    if (!m_snapshotShown.isEmpty()) {
-        showPicture(QImage(m_snapshotShown));
-        ++s_snapshotReapplied;
-    }
-    if (!m_faviconShown.isEmpty()) {
-        m_favicon->setPixmap(QPixmap(m_faviconShown));
-        ++s_faviconReapplied;
-    }
-    if (s_snapshotReapplied >= 4 && s_faviconReapplied >= 4) {
-        m_pictureTimer->stop();
-    }
+    m_pictures->setFavicon(url);
 }
 
 // ---- State from the list ------------------------------------------------------------------------------------

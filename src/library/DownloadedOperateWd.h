@@ -2,12 +2,11 @@
 
 // The row of one finished download in the finished-downloads tabs: position, thumbnail with play button and
 // duration, site icon, title with quality and CC badges, size, kind and date, and the folder and More buttons. It
-// shows and clears the blue new mark, fetches a missing thumbnail and site icon through the media engine, opens its
-// popup menu and the two sibling-product pages, and turns the user's clicks into signals carrying the record's file
-// id; the list that made the row carries them out.
+// shows and clears the blue new mark, has its picture fetcher load a missing thumbnail and site icon, opens its popup
+// menu and the two sibling-product pages, and turns the user's clicks into signals carrying the record's file id; the
+// list that made the row carries them out.
 //
-// Threads: GUI thread only. The engine's picture notices reach every row queued; each row keeps only those of its
-// own two picture downloads.
+// Threads: GUI thread only.
 
 #include "config/LanguageNotify.h"
 #include "data/LibraryItem.h"
@@ -22,7 +21,7 @@
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
-class QTimer;
+class RowPictureFetcher;
 
 class DownloadedOperateWd final : public QWidget, public LanguageNotify
 {
@@ -30,8 +29,6 @@ class DownloadedOperateWd final : public QWidget, public LanguageNotify
     Q_DISABLE_COPY_MOVE(DownloadedOperateWd)
 
 public:
-    // How often one picture download is started again after the engine refused or failed it.
-    static constexpr int kPictureRetries = 3;
     // A menu anchored within this distance of the desktop's right edge opens this much further left.
     static constexpr int kMenuShift = 186;
 
@@ -41,6 +38,9 @@ public:
     DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *owner, QWidget *parent = nullptr);
     ~DownloadedOperateWd() override;
 
+    // The row is given to the record of fileId, in the same list entry: it shows none of its former record until
+    // the setters below fill it, as they fill a new row.
+    void reuse(int fileId);
     void setLibraryItemPtr(LibraryItemPtr record) { m_record = std::move(record); }
     void setIsNew(bool isNew);
     void setIndex(int index);
@@ -62,9 +62,7 @@ public:
     LibraryItemPtr record() const { return m_record; }
     QListWidgetItem *listItem() const { return m_listItem; }
     bool isNewShown() const;
-    int thumbnailCallId() const { return m_snapshotCallId; }
-    int faviconCallId() const { return m_faviconCallId; }
-    bool isPictureTimerActive() const;
+    const RowPictureFetcher *pictures() const { return m_pictures; }
     // The menu open now, if any.
     DownloadedMenu *menu() const { return m_menu; }
 
@@ -102,10 +100,6 @@ public slots:
     void onMoreBtnClicked();
     void onMenu(QPoint anchor);
     void onMenuClose();
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
-    void onSDownloadOperateState(int callbackId, int operatecode);
-    void onTimerShowTimeout();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -123,10 +117,6 @@ private:
     void select();
     void clearNewMark();
     void fitTitle();
-    void showPicture(const QImage &picture);
-    void startSnapshotDownload();
-    void startFaviconDownload();
-    void retryPicture(bool thumbnail);
 
     LibraryItemPtr m_record;
     QPointer<QWidget> m_owner;
@@ -137,17 +127,7 @@ private:
     int m_titleWidth = 0;
     int m_shownTitleWidth = 0;
 
-    int m_snapshotCallId = -1;
-    int m_faviconCallId = -1;
-    QString m_snapshotUrl;
-    QString m_snapshotPending;
-    QString m_snapshotShown;
-    QString m_faviconUrl;
-    QString m_faviconPending;
-    QString m_faviconShown;
-    int m_snapshotRetries = 0;
-    int m_faviconRetries = 0;
-    QTimer *m_pictureTimer;
+    RowPictureFetcher *m_pictures = nullptr;
     bool m_qualityShown = false;
     bool m_ccShown = false;
     QPointer<DownloadedMenu> m_menu;

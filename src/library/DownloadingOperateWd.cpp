@@ -12,18 +12,16 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "library/DownloadingMenu.h"
+#include "library/RowPictureFetcher.h"
 #include "library/StopDownloadMessageBox.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QListWidgetItem>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
@@ -36,9 +34,9 @@ namespace
 {
 const QString kImageDir = QStringLiteral(":/image/download_list_widget/");
 
-// Process-wide: after a few re-applications by any row the picture timers stop at their first tick.
-int s_snapshotReapplied = 0;
-int s_faviconReapplied = 0;
+// Process-wide: after a few redraws by any active row the picture timers stop at their first tick. The finished
+// rows keep a pair of their own.
+RowPictureFetcher::Redraws s_redraws;
 
 // The main web domains of the sites whose pages are live streams even when the engine reports no duration.
 const char *const kLiveSiteDomains[] = {
@@ -118,20 +116,14 @@ DownloadingOperateWd::DownloadingOperateWd(
     m_endBtn->hide();
     m_live->hide();
 
-    m_pictureTimer = new QTimer(this);
-    connect(m_pictureTimer, &QTimer::timeout, this, &DownloadingOperateWd::onTimerShowTimeout);
-    Brelvox *engine = Brelvox::Instance();
-    connect(engine, &Brelvox::sDownloadDone, this, &DownloadingOperateWd::onDownloadDone);
-    connect(engine, &Brelvox::sDownloadBegin, this, &DownloadingOperateWd::onDownloadBegin);
-    connect(engine, &Brelvox::sDownloadOperateState, this, &DownloadingOperateWd::onSDownloadOperateState);
+    RowPictureFetcher::Rules rules;
+    rules.faviconThreadIndex = -2;
+    rules.retryEveryRefusal = true;
+    rules.redraws = &s_redraws;
+    m_pictures = new RowPictureFetcher(m_snapshot, m_favicon, rules, this);
 }
 
-DownloadingOperateWd::~DownloadingOperateWd()
-{
-    if (m_pictureTimer->isActive()) {
-        m_pictureTimer->stop();
-    }
-}
+DownloadingOperateWd::~DownloadingOperateWd() = default;
 
 void DownloadingOperateWd::buildForm()
 {
@@ -812,175 +804,18 @@ void DownloadingOperateWd::onLanguageChangedNotify()
 
 // ---- Pictures ------------------------------------------------------------------------------------------------
 
-QImage DownloadingOperateWd::letterbox(const QImage &picture)
-{
-    QImage canvas(124, 70, QImage::Format_ARGB32);
-    canvas.fill(QColor(0xf7, 0xf7, 0xf7));
-    if (picture.height() == 0) {
-        return canvas;
-    }
-    const int scaledWidth = picture.width() * 70 / picture.height();
-    const QImage scaled = picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&canvas);
-    painter.drawImage((124 - scaledWidth) / 2, 0, scaled);
-    return canvas;
-}
-
-void DownloadingOperateWd::setPixmap(const QString &path)
-{
-    const QImage picture(path);
-    if (picture.height() == 0) {
-        return;
-    }
-    m_snapshot->setPixmap(QPixmap::fromImage(letterbox(picture)));
-}
-
 void DownloadingOperateWd::setSnapshot(const QString &url)
 {
-    if (m_snapshotFixed || !is_url(url)) {
+    if (m_snapshotFixed) {
         return;
     }
-    const QString cache = StoragePath::urlSnapshotPath(url);
-    if (QFile::exists(cache) && !QImage(cache).isNull()) {
-        setPixmap(cache);
-        if (m_fileType != 0) {
-            m_snapshotFixed = true;
-        }
-        return;
+    // A cached thumbnail of a record whose kind is known stays: later updates hand the same picture again.
+    if (m_pictures->setSnapshot(url) && m_fileType != 0) {
+        m_snapshotFixed = true;
     }
-    // One download per pending picture: the page hands the URL again with every progress report, and a second
-    // download into the same cache file would write it twice at once.
-    if (!m_snapshotPending.isEmpty() && m_snapshotCallId != -1) {
-        return;
-    }
-    if (m_snapshotPending.isEmpty()) {
-        m_snapshotUrl = url;
-        m_snapshotPending = cache;
-    }
-    startSnapshotDownload();
-}
-
-void DownloadingOperateWd::startSnapshotDownload()
-{
-    if (!m_pictureTimer->isActive()) {
-        m_pictureTimer->start(2000);
-    }
-    m_snapshotCallId = Brelvox::Instance()->DownloadFile(m_snapshotUrl, m_snapshotPending, QString(), false, 0, 0);
 }
 
 void DownloadingOperateWd::setFavicon(const QString &url)
 {
-    if (!is_url(url) || url == m_faviconDrawnUrl) {
-        return;
-    }
-    const QString cache = StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico");
-    if (QFile::exists(cache)) {
-        const QPixmap icon(cache);
-        if (!icon.isNull()) {
-            m_favicon->setPixmap(icon);
-            m_faviconDrawnUrl = url;
-            return;
-        }
-        QFile::remove(cache);
-    }
-    if (!m_faviconPending.isEmpty() && m_faviconCallId != -1) {
-        return;
-    }
-    if (m_faviconPending.isEmpty()) {
-        m_faviconUrl = url;
-        m_faviconPending = cache;
-    }
-    startFaviconDownload();
-}
-
-void DownloadingOperateWd::startFaviconDownload()
-{
-    if (!m_pictureTimer->isActive()) {
-        m_pictureTimer->start(2000);
-    }
-    m_faviconCallId = Brelvox::Instance()->DownloadFile(m_faviconUrl, m_faviconPending, QString(), false, 0, -2);
-}
-
-void DownloadingOperateWd::retryPicture(bool thumbnail)
-{
-    // A refused or failed picture is asked for again a few times, then the placeholder stays.
-    if (thumbnail) {
-        m_snapshotCallId = -1;
-        if (m_snapshotPending.isEmpty() || m_snapshotRetries >= kPictureRetries) {
-            return;
-        }
-        ++m_snapshotRetries;
-        startSnapshotDownload();
-    } else {
-        m_faviconCallId = -1;
-        if (m_faviconPending.isEmpty() || m_faviconRetries >= kPictureRetries) {
-            return;
-        }
-        ++m_faviconRetries;
-        startFaviconDownload();
-    }
-}
-
-void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1 || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        setPixmap(m_snapshotPending);
-        m_snapshotShown = m_snapshotPending;
-        m_snapshotPending.clear();
-        m_snapshotCallId = -1;
-    } else if (callbackId == m_faviconCallId) {
-        const QPixmap icon(m_faviconPending);
-        if (!icon.isNull()) {
-            m_favicon->setPixmap(icon);
-            m_faviconDrawnUrl = m_faviconUrl;
-        }
-        m_faviconShown = m_faviconPending;
-        m_faviconPending.clear();
-        m_faviconCallId = -1;
-    }
-}
-
-void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive)
-{
-    Q_UNUSED(totoalSize)
-    // A picture's transfer says nothing about whether the item itself is live: the live display is left alone.
-    Q_UNUSED(isHttpLive)
-    if (httpCode == 200 || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        retryPicture(true);
-    } else if (callbackId == m_faviconCallId) {
-        retryPicture(false);
-    }
-}
-
-void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode != PROGRESS_FAILED || callbackId == -1) {
-        return;
-    }
-    if (callbackId == m_snapshotCallId) {
-        retryPicture(true);
-    } else if (callbackId == m_faviconCallId) {
-        retryPicture(false);
-    }
-}
-
-void DownloadingOperateWd::onTimerShowTimeout()
-{
-    if (!m_snapshotShown.isEmpty()) {
-        setPixmap(m_snapshotShown);
-        ++s_snapshotReapplied;
-    }
-    if (!m_faviconShown.isEmpty()) {
-        m_favicon->setPixmap(QPixmap(m_faviconShown));
-        ++s_faviconReapplied;
-    }
-    if (s_snapshotReapplied >= 4 && s_faviconReapplied >= 4) {
-        m_pictureTimer->stop();
-    }
+    m_pictures->setFavicon(url);
 }

@@ -4,10 +4,9 @@
 // title with LIVE, quality and subtitle badges, a status line (a status or error text, or speed, size and format),
 // a progress bar, and the End Download (live streams), state and delete buttons. The page feeds it from the
 // record on every change and carries out its two requests; the row itself ends live downloads, opens the site
-// login, the issue report and its context menu, and loads its two pictures through the media engine.
+// login, the issue report and its context menu; its picture fetcher loads the thumbnail and site icon.
 //
-// Threads: GUI thread only. The engine's picture notices reach every row queued; each row keeps only those of
-// its own two picture downloads.
+// Threads: GUI thread only.
 
 #include "config/LanguageNotify.h"
 #include "data/LibraryItem.h"
@@ -19,7 +18,7 @@ class QLabel;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
-class QTimer;
+class RowPictureFetcher;
 class StdLabel;
 
 class DownloadingOperateWd final : public QWidget, public LanguageNotify
@@ -28,9 +27,6 @@ class DownloadingOperateWd final : public QWidget, public LanguageNotify
     Q_DISABLE_COPY_MOVE(DownloadingOperateWd)
 
 public:
-    // How often one picture download is started again after the engine refused or failed it.
-    static constexpr int kPictureRetries = 3;
-
     DownloadingOperateWd(
         int fileId, int state, QListWidgetItem *item, QSharedPointer<LibraryItem> record, QWidget *owner);
     ~DownloadingOperateWd() override;
@@ -56,8 +52,6 @@ public:
     void setHttpLive(bool live);
     void setStatusText(const QString &text, bool error);
     void showStatusText(bool show);
-    // Draws a thumbnail file letterboxed on the thumbnail's canvas.
-    void setPixmap(const QString &path);
 
     // The untranslated source of the status text, translated again on a language change.
     void setStatusKey(const QString &key) { m_statusKey = key; }
@@ -69,11 +63,7 @@ public:
     QString sourceUrl() const { return m_sourceUrl; }
     QListWidgetItem *listItem() const { return m_listItem; }
     bool isLiveShown() const;
-    int thumbnailCallId() const { return m_snapshotCallId; }
-    int faviconCallId() const { return m_faviconCallId; }
-
-    // The thumbnail canvas: width × 70 drawn at (124 - width) / 2 on 124 × 70.
-    static QImage letterbox(const QImage &image);
+    const RowPictureFetcher *pictures() const { return m_pictures; }
     // Whether the source URL names one of the live-stream sites.
     static bool isLiveSiteUrl(const QString &url);
 
@@ -92,10 +82,6 @@ public slots:
     void onCopyLink();
     void onOpenLinkInBrowser();
     void onMenuClose();
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
-    void onSDownloadOperateState(int callbackId, int operatecode);
-    void onTimerShowTimeout();
 
 protected:
     void enterEvent(QEvent *event) override;
@@ -110,9 +96,6 @@ private:
     void refreshTooltips();
     void setPlainStatus(const QString &key);
     void layoutTitle(int freeWidth, bool tooltip);
-    void retryPicture(bool thumbnail);
-    void startSnapshotDownload();
-    void startFaviconDownload();
 
     QString m_statusKey;
     QSharedPointer<LibraryItem> m_record;
@@ -151,19 +134,7 @@ private:
     QString m_sourceUrl;
     QString m_redirectUrl;
     int m_errorCode = 0;
-    int m_snapshotCallId = -1;
-    int m_faviconCallId = -1;
-    QString m_snapshotUrl;
-    QString m_snapshotPending;
-    QString m_faviconUrl;
-    QString m_faviconPending;
-    QString m_snapshotShown;
-    QString m_faviconShown;
-    // The site icon URL whose cached file the label shows; the page hands it on every update.
-    QString m_faviconDrawnUrl;
-    int m_snapshotRetries = 0;
-    int m_faviconRetries = 0;
-    QTimer *m_pictureTimer = nullptr;
+    RowPictureFetcher *m_pictures = nullptr;
     bool m_snapshotFixed = false;
     QString m_durationText;
 };

@@ -14,16 +14,19 @@
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "library/DownloadedMainWd.h"
+#include "library/DownloadedMenu.h"
 #include "library/DownloadedOperateWd.h"
 #include "library/DownloadedWd.h"
 #include "library/ImageWd.h"
 #include "library/MusicWd.h"
 #include "library/NoFilesYet.h"
+#include "library/RowPictureFetcher.h"
 #include "library/VideoWd.h"
 #include "player/Playlist.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
 #include "support/OpenedUrls.h"
+#include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -35,9 +38,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -75,6 +81,7 @@ private slots:
     void startupSplitAndCaptions();
     void rowWindows_data();
     void rowWindows();
+    void movedRowShowsOnlyItsNewRecord();
     void archivedDownloadJoinsAtOnce();
     void titleSearch();
     void deleteOneSeveralAll();
@@ -321,6 +328,69 @@ void TestDownloadedMainWd::rowWindows()
     QCOMPARE(list->rows().size(), window);
     QVERIFY(!list->rowOf(gone));
     QVERIFY(!QFileInfo::exists(records.at(2)->path));
+}
+
+void TestDownloadedMainWd::movedRowShowsOnlyItsNewRecord()
+{
+    // Songs, clips and pictures in turn, some new, so that each row moved on by scrolling changes kind and mark.
+    const int kinds[] = {FILE_MUSIC, FILE_VIDEO, FILE_IMAGE};
+    const QString formats[] = {QStringLiteral("mp3"), QStringLiteral("mp4"), QStringLiteral("jpg")};
+    for (int i = 0; i < 25; ++i) {
+        addFinished(QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')),
+            kinds[i % 3],
+            formats[i % 3],
+            i % 2 ? FILE_STATE_NEW : FILE_STATE_NORMAL);
+    }
+    loadPage();
+    DownloadedListWd *all = m_page->allTab();
+    // The top row is still fetching its thumbnail when it is moved on.
+    TestSupport::RefusingPort refusing;
+    const QString thumb = refusing.url(QStringLiteral("/thumb.png")).toString();
+    DownloadedOperateWd *top = all->rows().first();
+    top->setSnapshot(thumb);
+    const int oldCall = top->pictures()->thumbnailCallId();
+    QVERIFY(oldCall != -1);
+    all->rows().at(1)->onMenu(QPoint(100, 100));
+    QPointer<DownloadedMenu> menu = all->rows().at(1)->menu();
+    QVERIFY(menu);
+
+    for (int i = 0; i < 5; ++i) {
+        emit all->mainView()->sScrollBarMax();
+    }
+    // The same row widgets, moved to the end in turn and showing the five oldest records.
+    QCOMPARE(all->rows().at(15), top);
+    QCOMPARE(top->fileId(), all->records().at(20)->fileId);
+    QTRY_VERIFY(!menu);
+    QCOMPARE(top->pictures()->thumbnailCallId(), -1);
+    // The old fetch's late answer draws nothing on the row.
+    QImage red(160, 90, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(StoragePath::urlSnapshotPath(thumb), "PNG"));
+    emit Brelvox::Instance()->sDownloadDone(oldCall, -1);
+    QCoreApplication::processEvents();
+
+    // Each moved row looks exactly like a row made for its record: rows made by a search for the same records.
+    QMap<int, QImage> moved;
+    for (int i = 15; i < 20; ++i) {
+        DownloadedOperateWd *row = all->rows().at(i);
+        row->setIndex(0);
+        moved.insert(row->fileId(), row->grab().toImage());
+    }
+    all->searchEdit()->setText(QStringLiteral("Item 0"));
+    QCOMPARE(all->rows(true).size(), 10);
+    QCoreApplication::processEvents();
+    int compared = 0;
+    for (DownloadedOperateWd *fresh : all->rows(true)) {
+        if (moved.contains(fresh->fileId())) {
+            // The two views give their rows different widths; what a row draws lies at its left.
+            const QImage before = moved.value(fresh->fileId());
+            fresh->setIndex(0);
+            QCOMPARE(fresh->grab(QRect(QPoint(0, 0), before.size())).toImage(), before);
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 5);
+    QFile::remove(StoragePath::urlSnapshotPath(thumb));
 }
 
 void TestDownloadedMainWd::archivedDownloadJoinsAtOnce()

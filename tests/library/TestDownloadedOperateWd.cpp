@@ -15,6 +15,7 @@
 #include "engine/DataManage.h"
 #include "library/DownloadedMenu.h"
 #include "library/DownloadedOperateWd.h"
+#include "library/RowPictureFetcher.h"
 #include "player/Playlist.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
@@ -324,26 +325,25 @@ void TestDownloadedOperateWd::pictureFetchRestarts()
     const QString url = m_server.url(QStringLiteral("/stall.png")).toString();
     row->setSnapshot(url);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1);
-    QVERIFY(row->isPictureTimerActive());
+    QVERIFY(row->pictures()->isTimerActive());
     Brelvox *engine = Brelvox::Instance();
     // Another row's notices, and the statuses that need no new try, change nothing.
-    emit engine->sDownloadBegin(row->thumbnailCallId() + 100000, 302, 0, false);
-    emit engine->sDownloadBegin(row->thumbnailCallId(), 200, 0, false);
-    emit engine->sDownloadBegin(row->thumbnailCallId(), 404, 0, false);
+    emit engine->sDownloadBegin(row->pictures()->thumbnailCallId() + 100000, 302, 0, false);
+    emit engine->sDownloadBegin(row->pictures()->thumbnailCallId(), 200, 0, false);
+    emit engine->sDownloadBegin(row->pictures()->thumbnailCallId(), 404, 0, false);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1);
     // A redirect-like status and a failed transfer are asked again, the same URL into the same file.
-    emit engine->sDownloadBegin(row->thumbnailCallId(), 302, 0, false);
+    emit engine->sDownloadBegin(row->pictures()->thumbnailCallId(), 302, 0, false);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 2);
-    emit engine->sDownloadOperateState(row->thumbnailCallId(), 64);
+    emit engine->sDownloadOperateState(row->pictures()->thumbnailCallId(), 64);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 3);
     const QList<TestSupport::EngineCall> calls = BrelvoxCallLog::instance().calls(QStringLiteral("downloadFile"));
     QCOMPARE(calls.at(2).args.mid(0, 2), calls.at(0).args.mid(0, 2));
     // A few tries, then the placeholder stays.
     for (int i = 0; i < 5; ++i) {
-        emit engine->sDownloadOperateState(row->thumbnailCallId(), 64);
+        emit engine->sDownloadOperateState(row->pictures()->thumbnailCallId(), 64);
     }
-    QCOMPARE(
-        BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1 + DownloadedOperateWd::kPictureRetries);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1 + RowPictureFetcher::kRetries);
 }
 
 void TestDownloadedOperateWd::cachedPicturesStartNothing()
@@ -358,7 +358,7 @@ void TestDownloadedOperateWd::cachedPicturesStartNothing()
     row->setSnapshot(thumb);
     row->setFavicon(icon);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 0);
-    QVERIFY(!row->isPictureTimerActive());
+    QVERIFY(!row->pictures()->isTimerActive());
     // 200 × 100 becomes 140 × 70, its middle drawn in the thumbnail.
     const QImage shown =
         row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage();

@@ -12,6 +12,7 @@
 #include "engine/DataManage.h"
 #include "library/DownloadingMenu.h"
 #include "library/DownloadingOperateWd.h"
+#include "library/RowPictureFetcher.h"
 #include "library/StopDownloadMessageBox.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/Screenshots.h"
@@ -404,7 +405,7 @@ void TestDownloadingOperateWd::letterbox()
     QFETCH(int, width);
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    const QImage canvas = DownloadingOperateWd::letterbox(picture);
+    const QImage canvas = RowPictureFetcher::letterbox(picture);
     QCOMPARE(canvas.size(), QSize(124, 70));
     const QColor background(0xf7, 0xf7, 0xf7);
     for (int x = 0; x < 124; ++x) {
@@ -455,15 +456,14 @@ void TestDownloadingOperateWd::pictureDownloadOncePerPendingUrl()
     QCOMPARE(calls.first().args.value(1), StoragePath::urlSnapshotPath(first));
 
     // A refused picture is asked for again, a bounded number of times.
-    for (int i = 0; i < DownloadingOperateWd::kPictureRetries + 3; ++i) {
-        m_row->onDownloadBegin(m_row->thumbnailCallId(), 404, 0, false);
+    for (int i = 0; i < RowPictureFetcher::kRetries + 3; ++i) {
+        emit Brelvox::Instance()->sDownloadBegin(m_row->pictures()->thumbnailCallId(), 404, 0, false);
     }
-    QCOMPARE(
-        BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1 + DownloadingOperateWd::kPictureRetries);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 1 + RowPictureFetcher::kRetries);
     // A picture's refusal is no news about the item being live.
     m_row->setSourceUrl(QStringLiteral("https://www.twitch.tv/a"));
     m_row->setHttpLive(true);
-    m_row->onDownloadBegin(m_row->thumbnailCallId(), 500, 0, false);
+    emit Brelvox::Instance()->sDownloadBegin(m_row->pictures()->thumbnailCallId(), 500, 0, false);
     QVERIFY(m_row->isLiveShown());
 }
 

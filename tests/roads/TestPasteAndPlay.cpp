@@ -1,7 +1,8 @@
 // The paste road in a real window: a song page's link is copied, the title bar's paste button opens the paste
 // dialog with it, MP3 is chosen and Download pressed; the active-downloads page shows the song coming in with its
 // progress, the finished-downloads page lists it once it is converted and archived, and its Play button plays it in
-// the player bar, which decodes the file and moves through it.
+// the player bar, which decodes the file and moves through it. A video page's link pasted as MP4 then joins the All
+// and Video tabs.
 
 #include "RoadProgram.h"
 #include "common/SystemHelpers.h"
@@ -13,6 +14,7 @@
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
 #include "library/MusicWd.h"
+#include "library/VideoWd.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "player/PlayerWidget.h"
@@ -194,6 +196,40 @@ void TestPasteAndPlay::pasteDownloadListPlay()
     QVERIFY2(qAbs(player->player()->duration() - kSongSeconds * 1000) < 500,
         qPrintable(QString::number(player->player()->duration())));
     Road::screenshot(window, QStringLiteral("paste-4-playing"));
+
+    // 5. A video pasted the same way, as MP4, joins All and Video once archived, and not Music.
+    const QString videoLink = m_site.url(QStringLiteral("/page/og.html"));
+    clipboard_set_text(videoLink);
+    Road::ModalHandler pasteVideo("PasteUrlDialog", [&](QWidget *dialog) {
+        QVERIFY(Road::chooseByKeys(
+            dialog->findChild<QComboBox *>(QStringLiteral("parseFormatCombo")), QStringLiteral("MP4")));
+        auto *download = dialog->findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"));
+        QTRY_VERIFY(download->isEnabled());
+        QTest::mouseClick(download, Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>("title_pasteBtn"), Qt::LeftButton);
+    QVERIFY(pasteVideo.done());
+    LibraryItemPtr video;
+    for (const QList<QVariant> &args : qAsConst(inserted)) {
+        const LibraryItemPtr item = args.at(0).value<LibraryItemPtr>();
+        if (item->sourceUrl == videoLink) {
+            video = item;
+        }
+    }
+    QVERIFY(video);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 2, kTimeoutMs);
+    QVERIFY2(!(video->getProgressState() & PROGRESS_FAILED), qPrintable(video->getDownloadErrorString()));
+    QCOMPARE(video->medialocation, int(FILE_VIDEO));
+    QVERIFY(QFileInfo(video->path).isFile());
+    QTest::mouseClick(find<QWidget>("mid_downloadedbtn"), Qt::LeftButton);
+    QTRY_VERIFY(downloaded->isVisible());
+    QTRY_VERIFY(downloaded->allTab()->rowOf(video->fileId));
+    QVERIFY(downloaded->allTab()->rowOf(song->fileId));
+    QTest::mouseClick(downloaded->tabButton(FILE_VIDEO), Qt::LeftButton);
+    QTRY_VERIFY(downloaded->videoTab()->isVisible());
+    QVERIFY(downloaded->videoTab()->rowOf(video->fileId));
+    QVERIFY(!downloaded->musicTab()->rowOf(video->fileId));
+    Road::screenshot(window, QStringLiteral("paste-5-video"));
 
     QVERIFY(m_program->quit());
 }

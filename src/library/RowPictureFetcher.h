@@ -1,0 +1,94 @@
+#pragma once
+
+// The two pictures of a download row, its thumbnail and its site icon. A picture already in the picture cache
+// (StoragePath::urlSnapshotPath, ".ico" appended for site icons) is drawn at once; otherwise one download through the
+// media engine fetches it into the cache, however often the row hands the same picture while it is pending. A
+// refused or failed download is asked for again a few times, then the placeholder stays. While fetches run, a 2 s
+// timer draws the fetched pictures again, until the rows of the same kind have done that a few times between them.
+// Thumbnails are drawn letterboxed on the thumbnail's canvas.
+//
+// Each row owns one fetcher, made with the row's labels; the finished and the active rows differ only in its Rules.
+//
+// Threads: GUI thread only. The engine's picture notices reach every fetcher queued; each keeps only those of its
+// own two downloads.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QTimer;
+
+class RowPictureFetcher final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RowPictureFetcher)
+
+public:
+    // How often one picture download is started again after the engine refused or failed it.
+    static constexpr int kRetries = 3;
+
+    // How often the rows of one kind redrew a fetched thumbnail and site icon; at 4 each, their timers stop.
+    struct Redraws {
+        int snapshot = 0;
+        int favicon = 0;
+    };
+
+    struct Rules {
+        // The engine's thread index for a site icon's download (the thumbnail's is 0).
+        int faviconThreadIndex = 0;
+        // True: any answer but 200 is asked again; false: only informational and redirect-like answers (below 200,
+        // and 201 to 399) are, a real refusal (400 and above) is not.
+        bool retryEveryRefusal = false;
+        // The process-wide redraw counts of the row kind; must outlive the fetcher.
+        Redraws *redraws = nullptr;
+    };
+
+    RowPictureFetcher(QLabel *snapshot, QLabel *favicon, const Rules &rules, QObject *parent);
+
+    // A web picture: drawn from the cache and true, or its download started (or already pending) and false. Any
+    // other text is ignored (false).
+    bool setSnapshot(const QString &url);
+    bool setFavicon(const QString &url);
+    // Draws a picture the row has at hand (an image record's own file) as the thumbnail.
+    void showSnapshot(const QImage &picture);
+    // Forgets every pending download and fetched picture: the row shows another record from now on. Late notices of
+    // the old downloads are ignored.
+    void reset();
+
+    int thumbnailCallId() const { return m_snapshotCallId; }
+    int faviconCallId() const { return m_faviconCallId; }
+    bool isTimerActive() const;
+
+    // The thumbnail canvas: width × 70 drawn at (124 - width) / 2 on 124 × 70.
+    static QImage letterbox(const QImage &picture);
+
+public slots:
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onTimerShowTimeout();
+
+private:
+    void startSnapshotDownload();
+    void startFaviconDownload();
+    void retry(bool thumbnail);
+
+    QLabel *m_snapshot;
+    QLabel *m_favicon;
+    Rules m_rules;
+    QTimer *m_timer;
+
+    int m_snapshotCallId = -1;
+    int m_faviconCallId = -1;
+    QString m_snapshotUrl;
+    QString m_snapshotPending;
+    QString m_snapshotShown;
+    QString m_faviconUrl;
+    QString m_faviconPending;
+    QString m_faviconShown;
+    // The site icon URL whose cached file the label shows: handing it again reads nothing.
+    QString m_faviconDrawnUrl;
+    int m_snapshotRetries = 0;
+    int m_faviconRetries = 0;
+};
