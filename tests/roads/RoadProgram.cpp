@@ -122,14 +122,45 @@ Program::~Program()
     m_objects.reset();
 }
 
-QString screenshot(QWidget *window, const QString &name)
+namespace
 {
-    // Everything on the screen is drawn as it stands now before the screen is read.
-    for (QWidget *shown : QApplication::topLevelWidgets()) {
-        if (shown->isVisible()) {
-            shown->repaint();
+// Everything on the screen is drawn as it stands now before the screen is read.
+void repaintAll()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
+            top->repaint();
         }
     }
+}
+} // namespace
+
+QImage shown(QWidget *widget, const QRect &area)
+{
+    repaintAll();
+    QScreen *screen = widget->screen();
+    if (!screen) {
+        return QImage();
+    }
+    const QRect part = area.isEmpty() ? widget->rect() : area;
+    const QPoint origin = widget->mapToGlobal(part.topLeft());
+    return screen->grabWindow(0, origin.x(), origin.y(), part.width(), part.height()).toImage();
+}
+
+int countPixels(const QImage &picture, const std::function<bool(const QColor &)> &test)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += test(picture.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QString screenshot(QWidget *window, const QString &name)
+{
+    repaintAll();
     QScreen *screen = window->screen();
     if (!screen || !QDir().mkpath(TestSupport::screenshotDir())) {
         return QString();
@@ -172,6 +203,33 @@ void ModalHandler::poll()
         m_timer.stop();
         qWarning("no %s came", m_className.constData());
     }
+}
+
+bool click(QWidget *widget, const QPoint &pos)
+{
+    if (!widget) {
+        qWarning("nothing to click");
+        return false;
+    }
+    const QString name =
+        QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+    if (!widget->isVisible() || !widget->isEnabled()) {
+        qWarning("%s is hidden or disabled", qPrintable(name));
+        return false;
+    }
+    // A modal window blocks every window but itself and those that stand on it (its own popups and dialogs).
+    QWidget *modal = QApplication::activeModalWidget();
+    bool onModal = false;
+    for (QWidget *window = widget->window(); modal && window && !onModal;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        onModal = window == modal;
+    }
+    if (modal && !onModal) {
+        qWarning("%s is under the modal %s", qPrintable(name), modal->metaObject()->className());
+        return false;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
 }
 
 bool chooseByKeys(QComboBox *combo, const QString &text)

@@ -8,7 +8,10 @@
 #include "app/AppObjects.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -54,6 +57,13 @@ private:
 // build/screenshots/road-<name>.png; returns the file, or an empty string when it could not be written.
 QString screenshot(QWidget *window, const QString &name);
 
+// What the screen shows over `area` of `widget` (all of it when empty), once every window has drawn what it holds
+// now; a road waits on it for what a user waits for, such as a web page's pictures and text. Null when the screen
+// could not be read.
+QImage shown(QWidget *widget, const QRect &area = QRect());
+// How many pixels of `picture` pass `test`.
+int countPixels(const QImage &picture, const std::function<bool(const QColor &)> &test);
+
 // Calls `act` with the modal dialog of class T once it is on the screen, from inside the dialog's own event loop,
 // so a click that opens a dialog with exec() can be followed by clicks in it. The dialog must be opened by what the
 // caller does next; done() tells whether `act` ran.
@@ -72,6 +82,10 @@ private:
     QElapsedTimer m_age;
     bool m_done = false;
 };
+
+// Clicks `widget` (at `pos`, its middle by default) as a user can: false, with the reason logged, when it is hidden,
+// disabled, or under a modal window other than its own, which a test's click would reach but a user's would not.
+bool click(QWidget *widget, const QPoint &pos = QPoint());
 
 // Picks an entry of a closed combo box as a user does with the keyboard: focus, then type the entry's start.
 bool chooseByKeys(QComboBox *combo, const QString &text);

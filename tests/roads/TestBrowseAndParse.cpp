@@ -1,0 +1,289 @@
+// The site-browser road in a real window: the Sites button shows the site browser (the first time with its guide,
+// which the user closes); a loopback video site's address typed into its address box opens the site's front page in
+// the real browser engine, and a click on a video's card in the page opens the video's page. The fast-download
+// button beside the page opens the parse panel, where the media engine's parse of the page offers its options; the
+// user picks the video and downloads it, and the file arrives in the video folder, listed in the finished-downloads
+// page.
+
+#include "RoadProgram.h"
+#include "config/StoragePath.h"
+#include "engine/DataManage.h"
+#include "library/DownloadedMainWd.h"
+#include "library/DownloadedWd.h"
+#include "library/VideoWd.h"
+#include "mainwindow/HowToDownloadForSites10.h"
+#include "mainwindow/MainWindow.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/WebParseWd.h"
+#include "support/MediaFixtureSite.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
+#include "widgets/BallWd.h"
+#include "widgets/FocusLineEdit.h"
+#include "widgets/ImageButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using TestSupport::MediaFixtureSite;
+
+namespace
+{
+// Generous: on a loaded machine the browser engine, the parse, the transfer and the archive step take their time.
+constexpr int kTimeoutMs = 180000;
+
+// The site's front page: one video card at a fixed place, so that a click at its middle opens it.
+constexpr int kCardLeft = 40;
+constexpr int kCardTop = 96;
+constexpr int kCardWidth = 360;
+constexpr int kCardHeight = 250;
+
+bool dark(const QColor &colour)
+{
+    return colour.lightness() < 110;
+}
+
+bool vivid(const QColor &colour)
+{
+    return colour.hsvSaturation() > 150 && colour.value() > 100;
+}
+
+bool white(const QColor &colour)
+{
+    return colour.rgb() == qRgb(255, 255, 255);
+}
+
+QByteArray frontPage()
+{
+    return QStringLiteral(
+        "<!doctype html><html><head><meta charset=\"utf-8\"><title>Loopback Videos</title><style>"
+        "body{margin:0;font-family:sans-serif;background:#f4f5f7;color:#222}"
+        "header{height:64px;background:#1f2937;color:#fff;font-size:24px;line-height:64px;padding-left:40px}"
+        "a.card{position:absolute;left:%1px;top:%2px;width:%3px;height:%4px;display:block;background:#fff;"
+        "border-radius:8px;box-shadow:0 1px 4px #0003;text-decoration:none;color:#222;overflow:hidden}"
+        "a.card img{width:100%;height:190px;object-fit:cover;display:block}"
+        "a.card span{display:block;padding:16px;font-size:18px}"
+        ".other{position:absolute;left:430px;top:96px;width:360px;height:250px;background:#e3e6eb;border-radius:8px}"
+        "</style></head><body><header>Loopback Videos</header>"
+        "<a class=\"card\" id=\"card\" href=\"/watch/road-clip.html\"><img src=\"/media/road-poster.jpg\">"
+        "<span>Road clip</span></a><div class=\"other\"></div></body></html>")
+        .arg(kCardLeft)
+        .arg(kCardTop)
+        .arg(kCardWidth)
+        .arg(kCardHeight)
+        .toUtf8();
+}
+
+QByteArray videoPage()
+{
+    return QByteArrayLiteral(
+        "<!doctype html><html><head><meta charset=\"utf-8\"><title>Road clip - Loopback Videos</title>"
+        "<meta property=\"og:title\" content=\"Road clip\">"
+        "<meta property=\"og:image\" content=\"/media/road-poster.jpg\"><style>"
+        "body{margin:0;font-family:sans-serif;background:#fff;color:#222}"
+        "header{height:64px;background:#1f2937;color:#fff;font-size:24px;line-height:64px;padding-left:40px}"
+        "video{margin:24px 40px 8px;width:560px;height:315px;background:#000}h1{margin:0 40px;font-size:22px}"
+        "</style></head><body><header>Loopback Videos</header>"
+        "<video controls poster=\"/media/road-poster.jpg\"><source src=\"/media/clip.mp4\" type=\"video/mp4\"></video>"
+        "<h1>Road clip</h1></body></html>");
+}
+} // namespace
+
+class TestBrowseAndParse : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        Road::initMain();
+        // Pages are read by the engine's own page reader, never by a program installed on the machine.
+        qputenv("BRELVOX_EXTRACTOR", "");
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void browseToPanelToDownload();
+
+private:
+    template <class T>
+    T *find(const char *name) const
+    {
+        return m_program->window()->findChild<T *>(QLatin1String(name));
+    }
+    // The loopback site under a host name of its own, as an outside site is reached.
+    QString siteUrl(const QString &path) const
+    {
+        QUrl url(m_site.url(path));
+        url.setHost(QStringLiteral("localhost"));
+        return url.toString();
+    }
+
+    MediaFixtureSite m_site;
+    std::unique_ptr<Road::Program> m_program;
+};
+
+void TestBrowseAndParse::initTestCase()
+{
+    QString error;
+    if (!m_site.start(&error)) {
+        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
+    }
+    // The clip's first picture stands for it on the site.
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"),
+            QStringLiteral("-loglevel"),
+            QStringLiteral("error"),
+            QStringLiteral("-y"),
+            QStringLiteral("-i"),
+            m_site.folder() + QStringLiteral("/media/clip.mp4"),
+            QStringLiteral("-frames:v"),
+            QStringLiteral("1"),
+            m_site.folder() + QStringLiteral("/media/road-poster.jpg")});
+    QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+    m_site.put(QStringLiteral("/index.html"), frontPage(), "text/html");
+    m_site.put(QStringLiteral("/watch/road-clip.html"), videoPage(), "text/html");
+
+    m_program = std::make_unique<Road::Program>();
+    QVERIFY2(m_program->start(&error), qPrintable(error));
+}
+
+void TestBrowseAndParse::cleanupTestCase()
+{
+    m_program.reset();
+}
+
+void TestBrowseAndParse::browseToPanelToDownload()
+{
+    MainWindow *window = m_program->window();
+
+    // 1. The Sites button shows the site browser; on its first showing the guide to downloading from sites comes
+    // up over the window, and the user reads it and presses "Got it!".
+    QVERIFY(Road::click(find<QWidget>("mid_sitesbtn")));
+    auto *sites = find<CefBrowserWidget>("mid_siteswd");
+    QVERIFY(sites);
+    QTRY_VERIFY(sites->isVisible());
+    QPointer<HowToDownloadForSites10> guide;
+    QTRY_VERIFY((guide = window->findChild<HowToDownloadForSites10 *>()) && guide->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), guide.data());
+    Road::screenshot(window, QStringLiteral("browse-1-guide"));
+    QVERIFY(Road::click(guide->findChild<QWidget *>(QStringLiteral("howtodownloadforsites_gotitBtn"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!guide, 30000);
+    MultiCefBrowser *tab = sites->currentWebWd();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->view() && tab->view()->isLoadFinished(), kTimeoutMs);
+    // The page's heading and lead, above its tiles, once its fonts are in.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Road::countPixels(Road::shown(tab->view(), QRect(0, 0, tab->view()->width(), 100)), dark) > 200, kTimeoutMs);
+    Road::screenshot(window, QStringLiteral("browse-2-sites"));
+
+    // 2. The site's address, typed into the address box: its front page in the browser engine.
+    FocusLineEdit *address = tab->addressBox();
+    QVERIFY(address && address->isVisible());
+    const QString front = siteUrl(QStringLiteral("/index.html"));
+    QVERIFY(Road::click(address));
+    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(address, front);
+    QTest::keyClick(address, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->pageUrl() == front && tab->view()->isLoadFinished()
+            && tab->view()->getTitle() == QLatin1String("Loopback Videos"),
+        kTimeoutMs);
+    // The card's picture drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Road::countPixels(Road::shown(tab->view(), QRect(kCardLeft, kCardTop, kCardWidth, 190)), vivid) > 5000,
+        kTimeoutMs);
+    Road::screenshot(window, QStringLiteral("browse-3-site"));
+
+    // 3. A click on the video's card in the page opens the video's page; the address box follows it and the
+    // fast-download button stands beside it.
+    QWidget *web = tab->view()->backend()->widget();
+    QVERIFY(web);
+    QTRY_VERIFY(web->focusProxy());
+    const QString video = siteUrl(QStringLiteral("/watch/road-clip.html"));
+    QVERIFY(Road::click(web->focusProxy(), QPoint(kCardLeft + kCardWidth / 2, kCardTop + kCardHeight / 2)));
+    QTRY_VERIFY_WITH_TIMEOUT(tab->pageUrl() == video && tab->view()->isLoadFinished()
+            && tab->view()->getTitle() == QLatin1String("Road clip - Loopback Videos"),
+        kTimeoutMs);
+    QCOMPARE(address->text(), video);
+    QPushButton *fastDownload = tab->parseButton();
+    QTRY_VERIFY_WITH_TIMEOUT(fastDownload->isVisible(), kTimeoutMs);
+    // The video's page drawn in place of the front page, whose second card stood at the right.
+    const QRect right(kCardLeft + kCardWidth + 250, kCardTop, 150, kCardHeight);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Road::countPixels(Road::shown(tab->view(), right), white) == right.width() * right.height(), kTimeoutMs);
+    Road::screenshot(window, QStringLiteral("browse-4-video-page"));
+
+    // 4. The fast-download button opens the parse panel on this page; the engine's parse fills it with the
+    // page's options, and the user picks the video.
+    QVERIFY(Road::click(fastDownload));
+    QVERIFY(tab->isParsePanelOpen());
+    auto *panel = tab->parseFloatWd()->findChild<WebParseWd *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->url(), video);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->state() != WebParseWd::State::Loading, kTimeoutMs);
+    QCOMPARE(panel->state(), WebParseWd::State::Details);
+    QCOMPARE(panel->titleText(), QStringLiteral("Road clip"));
+    SearchListItemQualityWd *videoOption = nullptr;
+    for (SearchListItemQualityWd *option : panel->options()) {
+        if (option->m_optionType == SearchListItemQualityWd::OptionVideo) {
+            videoOption = option;
+        }
+    }
+    QVERIFY(videoOption);
+    auto *optionButton = qobject_cast<QAbstractButton *>(videoOption->getButton());
+    QTRY_VERIFY(optionButton && optionButton->isVisible());
+    QVERIFY(Road::click(optionButton));
+    QCOMPARE(panel->checkedOption(), videoOption);
+    // The page's picture in the panel.
+    auto *picture = panel->findChild<QWidget *>(QStringLiteral("searchItemSnapshot"));
+    QVERIFY(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(Road::countPixels(Road::shown(picture), vivid) > 1000, kTimeoutMs);
+    Road::screenshot(window, QStringLiteral("browse-5-parse-panel"));
+
+    // 5. Download: the panel closes, the file comes in, lands in the video folder and is listed as finished.
+    DataManage *hub = DataManage::Instance();
+    QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    auto *download = panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"));
+    QVERIFY(download && download->isVisible());
+    QVERIFY(Road::click(download));
+    QTRY_VERIFY(!tab->isParsePanelOpen() && !panel->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTimeoutMs);
+    const LibraryItemPtr item = archived.first().at(0).value<LibraryItemPtr>();
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(item->medialocation, int(FILE_VIDEO));
+    QCOMPARE(item->sourceUrl, video);
+    QCOMPARE(QFileInfo(item->path).absolutePath(), StoragePath::Instance()->locationVideoDir());
+    QVERIFY(MediaFixtureSite::probeDuration(item->path) > MediaFixtureSite::kClipSeconds - 0.5);
+    QTRY_VERIFY(!hub->isArchiving());
+
+    QVERIFY(Road::click(find<QWidget>("mid_downloadedbtn")));
+    auto *downloaded = window->findChild<DownloadedMainWd *>();
+    QTRY_VERIFY(downloaded->isVisible());
+    QTRY_VERIFY(downloaded->allTab()->rowOf(item->fileId));
+    QVERIFY(Road::click(downloaded->tabButton(FILE_VIDEO)));
+    QTRY_VERIFY(downloaded->videoTab()->isVisible());
+    QTRY_VERIFY(downloaded->videoTab()->rowOf(item->fileId));
+    const QList<BallWd *> balls = window->findChildren<BallWd *>();
+    // The ball that flew to the downloading entry has landed.
+    QTRY_VERIFY(std::none_of(
+        balls.begin(), balls.end(), [](BallWd *ball) { return ball->isVisible() && !ball->geometry().isEmpty(); }));
+    Road::screenshot(window, QStringLiteral("browse-6-downloaded"));
+
+    QVERIFY(m_program->quit());
+}
+
+QTEST_MAIN(TestBrowseAndParse)
+#include "TestBrowseAndParse.moc"
