@@ -53,8 +53,8 @@ constexpr int kTimeoutMs = 240000;
 // The stand-in extractor's playlist: three pages of 20.
 constexpr int kEntries = 45;
 constexpr int kPageSize = 20;
-// Each entry's clip is sent over about this many seconds, so that the active downloads can be seen on the way.
-constexpr int kSendSeconds = 1;
+// Each entry's clip is sent over about this many seconds while the road looks at the active downloads.
+constexpr int kSendSeconds = 5;
 } // namespace
 
 class TestPlaylistBatch : public QObject
@@ -83,6 +83,8 @@ private:
     void chooseInDropdown(QComboBox *combo, const QString &text, const QString &screenshot);
 
     MediaFixtureSite m_site;
+    QByteArray m_clip;
+    bool m_paced = true;
     std::unique_ptr<Road::Program> m_program;
 };
 
@@ -108,11 +110,15 @@ void TestPlaylistBatch::initTestCase()
     QVERIFY(found.save(m_site.folder() + QStringLiteral("/thumb/found.jpg"), "JPEG"));
     QFile clip(m_site.folder() + QStringLiteral("/media/clip.mp4"));
     QVERIFY(clip.open(QIODevice::ReadOnly));
-    HttpResponse paced;
-    paced.body = clip.readAll();
-    paced.bytesPerSecond = qMax<qint64>(1, paced.body.size() / kSendSeconds);
-    paced.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
-    m_site.server().route(QStringLiteral("/paced/clip.mp4"), paced);
+    // Paced until the road has seen the downloads on their way, then sent as fast as the socket takes it.
+    m_clip = clip.readAll();
+    m_site.server().route(QStringLiteral("/paced/clip.mp4"), [this](const TestSupport::HttpRequest &) {
+        HttpResponse answer;
+        answer.body = m_clip;
+        answer.bytesPerSecond = m_paced ? qMax<qint64>(1, m_clip.size() / kSendSeconds) : 0;
+        answer.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
+        return answer;
+    });
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/paced/")).toUtf8());
 
@@ -212,7 +218,7 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     QVERIFY(Road::click(find<QWidget>("mid_downloadingbtn")));
     auto *downloading = window->findChild<DownloadingWd *>();
     QTRY_VERIFY(downloading->isVisible());
-    // Several rows on the page, one of them part-way in, the rest waiting for their turn.
+    // Several rows on the page, one of them part-way in at a measured speed, the rest waiting for their turn.
     const auto rowsShown = [&] {
         int rows = 0;
         bool partWay = false;
@@ -220,7 +226,10 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
             if (QWidget *row = downloading->rowOf(emitted.at(0).value<LibraryItemPtr>()->fileId)) {
                 ++rows;
                 const QProgressBar *progress = row->findChild<QProgressBar *>();
-                partWay = partWay || (progress && progress->value() > 0 && progress->value() < 100);
+                const QLabel *speed = row->findChild<QLabel *>(QStringLiteral("downloadingSpeedLabel"));
+                partWay = partWay
+                    || (progress && progress->value() > 0 && progress->value() < 100 && speed && speed->isVisible()
+                        && !speed->text().startsWith(QLatin1String("0B")));
             }
         }
         return rows >= 3 && partWay;
@@ -228,6 +237,7 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     QTRY_VERIFY_WITH_TIMEOUT(rowsShown(), kTimeoutMs);
     QVERIFY(archived.count() < kEntries);
     Road::screenshot(window, QStringLiteral("playlist-4-downloading"));
+    m_paced = false;
 
     // 5. Every entry arrives once, as a whole clip, in the playlist's own folder under the save location, and the
     // finished-downloads page lists them all.
