@@ -3,7 +3,7 @@
 // the real browser engine, and a click on a video's card in the page opens the video's page. The fast-download
 // button beside the page opens the parse panel, where the media engine's parse of the page offers its options; the
 // user picks the video and downloads it, and the file arrives in the video folder, listed in the finished-downloads
-// page.
+// page. Then a list page's fast-download button sends the page to the in-app search, which lists the playlist.
 
 #include "RoadProgram.h"
 #include "config/StoragePath.h"
@@ -13,7 +13,12 @@
 #include "library/VideoWd.h"
 #include "mainwindow/HowToDownloadForSites10.h"
 #include "mainwindow/MainWindow.h"
+#include "search/SearchCache.h"
 #include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemWd.h"
+#include "search/SearchPage.h"
+#include "search/SearchPages.h"
+#include "search/SearchTitlesWd.h"
 #include "search/WebParseWd.h"
 #include "support/MediaFixtureSite.h"
 #include "web/CefBrowserWidget.h"
@@ -26,6 +31,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -40,7 +47,7 @@ using TestSupport::MediaFixtureSite;
 namespace
 {
 // Generous: on a loaded machine the browser engine, the parse, the transfer and the archive step take their time.
-constexpr int kTimeoutMs = 180000;
+constexpr int kTimeoutMs = 120000;
 
 // The site's front page: one video card at a fixed place, so that a click at its middle opens it.
 constexpr int kCardLeft = 40;
@@ -107,14 +114,16 @@ public:
     static void initMain()
     {
         Road::initMain();
-        // Pages are read by the engine's own page reader, never by a program installed on the machine.
-        qputenv("BRELVOX_EXTRACTOR", "");
+        // Pages are read by the engine's own page reader; lists, which it cannot read, by a stand-in extractor program,
+        // never by one installed on the machine.
+        qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     }
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void browseToPanelToDownload();
+    void listPageToSearch();
 
 private:
     template <class T>
@@ -155,6 +164,12 @@ void TestBrowseAndParse::initTestCase()
     QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
     m_site.put(QStringLiteral("/index.html"), frontPage(), "text/html");
     m_site.put(QStringLiteral("/watch/road-clip.html"), videoPage(), "text/html");
+    // A list page: the stand-in extractor lists it as a playlist of 45 entries, 20 to a page.
+    m_site.server().route(QStringLiteral("/playlist"),
+        TestSupport::HttpResponse::text("<!doctype html><html><head><title>Long list</title></head><body>"
+                                        "<h1>Long list</h1></body></html>",
+            "text/html; charset=utf-8"));
+    qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
 
     m_program = std::make_unique<Road::Program>();
     QVERIFY2(m_program->start(&error), qPrintable(error));
@@ -281,6 +296,59 @@ void TestBrowseAndParse::browseToPanelToDownload()
     QTRY_VERIFY(std::none_of(
         balls.begin(), balls.end(), [](BallWd *ball) { return ball->isVisible() && !ball->geometry().isEmpty(); }));
     Road::screenshot(window, QStringLiteral("browse-6-downloaded"));
+}
+
+void TestBrowseAndParse::listPageToSearch()
+{
+    MainWindow *window = m_program->window();
+
+    // A list page in the site browser (one whose address carries the whole-playlist marker, by which the engine knows
+    // a list on any host): its fast-download button hands the page to the title bar's search, which lists it.
+    QVERIFY(Road::click(find<QWidget>("mid_sitesbtn")));
+    auto *sites = find<CefBrowserWidget>("mid_siteswd");
+    QTRY_VERIFY(sites->isVisible());
+    MultiCefBrowser *tab = sites->currentWebWd();
+    QVERIFY(tab);
+    FocusLineEdit *address = tab->addressBox();
+    const QString list = siteUrl(QStringLiteral("/playlist?list=long&VellumcrestList=1"));
+    QVERIFY(Road::click(address));
+    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(address, list);
+    QTest::keyClick(address, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->pageUrl() == list && tab->view()->isLoadFinished()
+            && tab->view()->getTitle() == QLatin1String("Long list"),
+        kTimeoutMs);
+    QPushButton *fastDownload = tab->parseButton();
+    QTRY_VERIFY_WITH_TIMEOUT(fastDownload->isVisible(), kTimeoutMs);
+    QVERIFY(Road::click(fastDownload));
+    QVERIFY(!tab->isParsePanelOpen());
+
+    auto *pages = find<SearchPages>("mid_search_page");
+    QVERIFY(pages);
+    QTRY_VERIFY_WITH_TIMEOUT(pages->isVisible(), kTimeoutMs);
+    QCOMPARE(find<QLineEdit>("title_searchedit")->text(), list);
+    // The search page of the list's site shows the playlist's first page under its header.
+    SearchPage *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            page = nullptr;
+            for (SearchPage *shown : pages->pages()) {
+                if (shown->isVisible()) {
+                    page = shown;
+                }
+            }
+            return page && page->currentCache() && page->currentCache()->getItemCnt() == 20 && page->currentList()
+                && page->currentList()->count() >= 3;
+        }(),
+        kTimeoutMs);
+    QListWidget *rows = page->currentList();
+    auto *first = qobject_cast<SearchListItemWd *>(rows->itemWidget(rows->item(0)));
+    QVERIFY(first);
+    QCOMPARE(first->titleText(), QStringLiteral("long entry 1"));
+    auto *playlistDownload = page->header()->findChild<QPushButton *>(QStringLiteral("playlist_batch_down"));
+    QVERIFY(playlistDownload);
+    QTRY_VERIFY(playlistDownload->isVisible());
+    Road::screenshot(window, QStringLiteral("browse-7-list-page-searched"));
 
     QVERIFY(m_program->quit());
 }
