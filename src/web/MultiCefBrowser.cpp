@@ -690,8 +690,9 @@ void MultiCefBrowser::parseShowFullScreen(bool full)
 
 void MultiCefBrowser::onShakeWindow()
 {
-    // Only the tab the user sees draws attention; a background or closed tab keeps its button to itself.
-    if (isHidden()) {
+    // Only the tab the user sees draws attention; a background or closed tab keeps its button to itself, and so does
+    // the shown tab of a site browser that is off screen, whose button has not been placed yet.
+    if (!isVisible()) {
         return;
     }
     const bool offWebApp = !isOnWebAppHost(m_pageUrl);

@@ -491,6 +491,15 @@ void TestMultiCefBrowser::attentionStep()
     QVERIFY(!background->parseButton()->isVisible());
     QVERIFY(!background->arrowTip()->isVisible());
 
+    // While the site browser is not on screen (another page of the window is), its shown tab shakes nothing either:
+    // a shake started there would move the button back to where it stood before the site browser was laid out.
+    qDeleteAll(page->parseButton()->findChildren<QPropertyAnimation *>());
+    m_site->hide();
+    QVERIFY(!page->isHidden());
+    QVERIFY(QMetaObject::invokeMethod(page, "onShakeWindow"));
+    QVERIFY(!page->parseButton()->findChild<QPropertyAnimation *>());
+    m_site->show();
+
     // A refused press shows the tip regardless of the count.
     page->loadUrl(QStringLiteral("https://www.youtube.com"), false);
     page->onParseBtnClicked();
