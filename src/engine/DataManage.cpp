@@ -1,19 +1,21 @@
 #include "engine/DataManage.h"
 
 #include "common/ProcessObject.h"
-#include "config/AppInfo.h"
+#include "common/SystemHelpers.h"
 #include "config/StoragePath.h"
-#include "data/Config.h"
 #include "data/Database.h"
 #include "data/LibraryData.h"
+#include "engine/BatchDownloads.h"
 #include "engine/Brelvox.h"
+#include "engine/DownloadArchive.h"
+#include "engine/DownloadItems.h"
+#include "engine/DownloadRecords.h"
+#include "engine/DownloadRequests.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryRecords.h"
+#include "engine/LibraryRowWriter.h"
+#include "services/GAnalytics.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QMutexLocker>
-#include <QNetworkAccessManager>
 #include <QThread>
 
 namespace
@@ -41,20 +43,37 @@ void DataManage::destroyInstance()
 
 DataManage::DataManage(QObject *parent)
     : QObject(parent)
+    , m_writer(std::make_unique<LibraryRowWriter>())
+    , m_items(std::make_unique<DownloadItems>())
+    , m_archive(std::make_unique<DownloadArchive>(*m_items, *m_writer))
+    , m_records(std::make_unique<DownloadRecords>())
+    , m_requests(std::make_unique<DownloadRequests>(*m_items, *m_writer, *m_archive, *m_records, *this))
+    , m_batch(std::make_unique<BatchDownloads>(*m_items, *m_requests, *m_records, *this))
+    , m_library(std::make_unique<LibraryRecords>(*m_items, *m_requests, *m_archive))
     , m_libraryDataThread(startOwnedThread(QStringLiteral("library reader")))
-    , m_networkManager(new QNetworkAccessManager(this))
-    , m_databaseThread(startOwnedThread(QStringLiteral("library writes")))
-    , m_databaseReceiver(std::make_unique<QObject>())
 {
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<FILE_STATE>("FILE_STATE");
     Database::Instance();
-    // One thread keeps the writes in order and keeps its database connection for the whole run.
-    m_databaseReceiver->moveToThread(m_databaseThread.get());
     // The running downloads keep their temporary files here.
     StoragePath::defaultDownloadingPath();
+
+    // The parts' announcements are the hub's, made at the same moment on the same thread (the batch thread's
+    // included), so the views see exactly the order of events the parts produce.
+    const auto direct = Qt::DirectConnection;
+    connect(m_requests.get(), &DownloadRequests::itemInserted, this, &DataManage::sInsertLibraryItem, direct);
+    connect(m_requests.get(), &DownloadRequests::itemUpdated, this, &DataManage::sUpdateLibraryItem, direct);
+    connect(m_requests.get(), &DownloadRequests::ballShown, this, &DataManage::sShowBallAnimation, direct);
+    connect(m_requests.get(), &DownloadRequests::largeDownloadTip, this, &DataManage::sShowLargeDownloadTip, direct);
+    connect(m_batch.get(), &BatchDownloads::itemInserted, this, &DataManage::sInsertLibraryItem, direct);
+    connect(m_batch.get(), &BatchDownloads::newItemCount, this, &DataManage::sBatchNewItemCount, direct);
+    connect(m_batch.get(), &BatchDownloads::ballShown, this, &DataManage::sShowBallAnimation, direct);
+    connect(m_archive.get(), &DownloadArchive::archived, this, &DataManage::announceArchived, direct);
+    connect(m_archive.get(), &DownloadArchive::failed, this, &DataManage::sUpdateLibraryItem, direct);
+    connect(m_library.get(), &LibraryRecords::itemRemoved, this, &DataManage::sRemoveLibraryItem, direct);
+    connect(m_library.get(), &LibraryRecords::itemsRemoved, this, &DataManage::sRemoveLibraryItems, direct);
 
     auto *reader = new LibraryData;
     reader->moveToThread(m_libraryDataThread.get());
@@ -85,49 +104,37 @@ DataManage::~DataManage()
     qCDebug(lcAppEngine) << "delete DataManage";
     // The batch loop ends at its next check once the hub stops running; the batch thread then quits and is joined.
     m_running = 0;
-    m_batchEnding = true;
-    cleanAllUnlock();
-    m_batchThread.reset();
-    m_batchReceiver.reset();
+    m_batch.reset();
     threadStop();
-    // Archive jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece. Their
-    // finishing steps can no longer reach the GUI thread's event loop: the records are written here, or the next
-    // start would find them unfinished, pointing at a file that has moved.
-    m_archiveTasks.waitForDone();
-    finishArchives(false);
-    waitForDatabaseWrites(-1);
-    m_databaseThread.reset();
-    m_databaseReceiver.reset();
+    // Archive jobs may still be moving files; their finishing steps can no longer reach the GUI thread's event
+    // loop, so the records are written here, before the row writer finishes and goes.
+    m_archive->finishWithoutAnnouncing();
+    m_writer->waitForWrites(-1);
+}
+
+void DataManage::announceArchived(const LibraryItemPtr &item)
+{
+    emit sArchivesLibraryItem(item);
+    emit sDownloadComplete(item);
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
+    emit sUpdateLibraryItem(item);
 }
 
 // ---- Items and call ids ----------------------------------------------------------------------------------------
 
 LibraryItemPtr DataManage::getLibraryItemPtr(int fileId, bool memoryOnly)
 {
-    {
-        QMutexLocker locker(&m_mapMutex);
-        const LibraryItemPtr item = m_downloadingItemMap.value(fileId);
-        if (item || memoryOnly) {
-            return item;
-        }
-    }
-    return Database::Instance()->libraryGetByFileId(fileId);
+    return m_library->record(fileId, memoryOnly);
 }
 
 void DataManage::saveParseItemInfo(int parseCallId, LibraryItemPtr item)
 {
-    QMutexLocker locker(&m_mapMutex);
-    m_parseCallbackMap.insert(parseCallId, item);
+    m_items->addParseCall(parseCallId, item);
 }
 
 LibraryItemPtr DataManage::getLibraryItemPtrByCallbackId(int callbackId)
 {
-    QMutexLocker locker(&m_mapMutex);
-    LibraryItemPtr item = m_downloadCallbackMap.value(callbackId);
-    if (!item) {
-        item = m_parseCallbackMap.value(callbackId);
-    }
-    return item;
+    return m_items->byCallId(callbackId);
 }
 
 // ---- Engine callbacks ------------------------------------------------------------------------------------------
@@ -140,7 +147,7 @@ void DataManage::onSDownloading(int callbackId,
     qint64 downloadedSize,
     int downloadSpeed)
 {
-    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    const LibraryItemPtr item = m_items->byCallId(callbackId);
     if (!item) {
         return;
     }
@@ -159,7 +166,7 @@ void DataManage::onSDownloading(int callbackId,
 
 void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive)
 {
-    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    const LibraryItemPtr item = m_items->byCallId(callbackId);
     if (!item) {
         return;
     }
@@ -167,23 +174,23 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
     if ((httpCode == 403 || (stored >= 1 && stored <= 199)) && !item->isAutoRetryParsed()) {
         qCInfo(lcAppEngine) << "[Auto retry parse] http 403, file" << item->fileId;
         item->setAutoRetryParsed();
-        reparseDownloadItem(item);
+        m_requests->reparse(item);
         return;
     }
     item->httpLive = isHttpLive;
     if (httpCode != 200 && httpCode != 206) {
         // A transfer that could not start (an HTTP error, a refused connection, a file that cannot be written) is
         // the download's end; a second report of the same end changes nothing.
-        if (markFailed(item, httpCode)) {
+        if (m_writer->markFailed(item, httpCode)) {
             emit sUpdateLibraryItem(item);
         }
         if (totoalSize > 0) {
             const int fileId = item->fileId;
-            writeDatabase([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
+            m_writer->write([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
         }
         return;
     }
-    clearFailure(item);
+    m_writer->clearFailure(item);
     item->setHttpCode(httpCode);
     item->progressState = PROGRESS_DOWNLOADING;
     if (totoalSize > 0) {
@@ -197,7 +204,7 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qint64 totoalSiz
     emit sUpdateLibraryItem(item);
     if (totoalSize > 0) {
         const int fileId = item->fileId;
-        writeDatabase([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
+        m_writer->write([fileId, totoalSize] { Database::Instance()->libraryUpdateFileSize(fileId, totoalSize); });
     }
 }
 
@@ -206,17 +213,13 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
     if (threadIdx != -1) {
         return;
     }
-    LibraryItemPtr item;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        item = m_downloadCallbackMap.take(callbackId);
-    }
+    const LibraryItemPtr item = m_items->takeDownloadCall(callbackId);
     if (!item) {
         return;
     }
     // A done report after the download's failure changes nothing: it stays failed, and is not announced again.
     const bool failedBefore = item->getProgressState() & PROGRESS_FAILED;
-    archivesLibrary(item->fileId);
+    m_archive->archive(item->fileId);
     if (!failedBefore) {
         emit sUpdateLibraryItem(item);
     }
@@ -224,7 +227,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
 
 void DataManage::onSDownloadOperateState(int callbackId, int operatecode, int failureCode)
 {
-    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    const LibraryItemPtr item = m_items->byCallId(callbackId);
     if (!item) {
         return;
     }
@@ -232,7 +235,7 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode, int fa
         // The download's end. Without a code of its own, a transfer that failed after a good start carries the
         // engine's download error rather than the status it began with.
         const int code = failureCode != 0 ? failureCode : (item->isOk() ? kDownloadErrorCode : item->getHttpCode());
-        if (markFailed(item, code)) {
+        if (m_writer->markFailed(item, code)) {
             emit sUpdateLibraryItem(item);
         }
         return;
@@ -249,7 +252,7 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode, int fa
 
 void DataManage::onlinkConvertProgress(int callbackId, int filetype, int progress)
 {
-    const LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    const LibraryItemPtr item = m_items->byCallId(callbackId);
     if (!item) {
         return;
     }
@@ -260,177 +263,429 @@ void DataManage::onlinkConvertProgress(int callbackId, int filetype, int progres
 
 void DataManage::onReparseDownloadItem(int fileId)
 {
-    reparseDownloadItem(getLibraryItemPtr(fileId, false));
+    m_requests->reparse(m_library->record(fileId, false));
 }
 
-// ---- Cancelling and re-parsing ---------------------------------------------------------------------------------
+// ---- Failed parses ---------------------------------------------------------------------------------------------
 
-void DataManage::cancelDownload(const LibraryItemPtr &item)
+void DataManage::removeParseItemInfo(int parseCallId)
 {
+    const LibraryItemPtr item = m_items->takeParseCall(parseCallId);
+    if (item) {
+        item->resetParseCallbackId(-1);
+    }
+}
+
+void DataManage::batchParseError(int parseCallId, int ignored, int status)
+{
+    Q_UNUSED(ignored)
+    const LibraryItemPtr item = m_items->byCallId(parseCallId);
     if (!item) {
         return;
     }
-    if (item->getCallbackId() >= 0) {
-        Brelvox::Instance()->CancelDownoad(item->getCallbackId());
-    } else if (item->parseCallbackId >= 0) {
-        Brelvox::Instance()->CancelDownoad(item->parseCallbackId);
-    }
-    QMutexLocker locker(&m_mapMutex);
-    m_parseCallbackMap.remove(item->parseCallbackId);
-    m_downloadCallbackMap.remove(item->getCallbackId());
-    m_downloadingItemMap.remove(item->fileId);
-}
-
-namespace
-{
-// A batch item's source is the page URL followed by the batch fields; the first of them is "quality.
-bool isBatchParseText(const QString &url)
-{
-    return url.indexOf(QLatin1String("\"quality")) >= 1;
-}
-
-void subtitleSettings(const LibraryItemPtr &item, QString *format, QString *language)
-{
-    if (item->has_cc == 1) {
-        *format = Config::Instance()->getSettingSubtitleFormat();
-        *language = Config::Instance()->getSettingSubtitleLanguage();
+    item->resetParseCallbackId(-1);
+    if (m_writer->markFailed(item, status)) {
+        emit sUpdateLibraryItem(item);
     }
 }
-} // namespace
 
-void DataManage::downloadBeforeParse(LibraryItemPtr item)
+void DataManage::batchParseErrorByFileId(int fileId, int code)
 {
+    const LibraryItemPtr item = m_library->record(fileId, false);
     if (!item) {
         return;
     }
-    const QString url = item->sourceUrl;
-    QString subtitleFormat;
-    QString subtitleLanguage;
-    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
-    int callId = -1;
-    if (!isBatchParseText(url)) {
-        const QString folder = StoragePath::Instance()->getLocation(item->locationId);
-        callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
-            url,
-            item->quality,
-            subtitleFormat,
-            subtitleLanguage,
-            folder,
-            false,
-            QString::number(item->fileId));
-    } else {
-        callId = Brelvox::Instance()->RequestFromRemoteWwebServer(url + QString::number(item->fileId));
+    item->resetParseCallbackId(-1);
+    if (m_writer->markFailed(item, code)) {
+        emit sUpdateLibraryItem(item);
     }
-    item->resetParseCallbackId(callId);
-    item->progressState = PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        m_parseCallbackMap.insert(callId, item);
-    }
-    emit sInsertLibraryItem(item);
 }
 
-void DataManage::reparseDownloadItem(LibraryItemPtr item)
+void DataManage::batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl)
 {
+    const LibraryItemPtr item = m_library->record(fileId, false);
     if (!item) {
         return;
     }
-    {
-        QMutexLocker locker(&m_mapMutex);
-        m_downloadCallbackMap.remove(item->getCallbackId());
+    item->resetParseCallbackId(-1);
+    if (m_writer->markFailed(item, code)) {
+        item->redirectUrl = redirectUrl;
+        emit sUpdateLibraryItem(item);
     }
-    QString subtitleFormat;
-    QString subtitleLanguage;
-    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
-    const QString folder = StoragePath::Instance()->getLocation(item->locationId);
-    clearFailure(item);
-    item->setDownloadCallbackId(-1);
-    item->setDownloadedSize(0);
-    item->resetThreadsDownloadedSize();
-    item->setHttpCode(200);
-    // A batch item's source carries the batch fields after its page URL; the plain parse wants the page alone.
-    QString url = item->sourceUrl;
-    if (isBatchParseText(url)) {
-        url = url.left(url.indexOf(QLatin1String("\"quality")));
-    }
-    const int callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
-        url,
-        item->quality,
-        subtitleFormat,
-        subtitleLanguage,
-        folder,
-        false,
-        QString::number(item->fileId));
-    item->resetParseCallbackId(callId);
-    {
-        QMutexLocker locker(&m_mapMutex);
-        m_parseCallbackMap.insert(callId, item);
-    }
-    item->progressState = PROGRESS_WAITING;
-    emit sUpdateLibraryItem(item);
 }
 
-void DataManage::writeDatabase(std::function<void()> write)
+// ---- Handed on to the parts --------------------------------------------------------------------------------------
+
+void DataManage::download(const QJsonObject &request, bool answerFlag)
 {
-    {
-        QMutexLocker locker(&m_databaseWritesMutex);
-        ++m_databaseWritesPending;
-    }
-    QMetaObject::invokeMethod(
-        m_databaseReceiver.get(),
-        [this, write = std::move(write)] {
-            write();
-            QMutexLocker locker(&m_databaseWritesMutex);
-            if (--m_databaseWritesPending == 0) {
-                m_databaseWritesDone.wakeAll();
-            }
-        },
-        Qt::QueuedConnection);
+    m_requests->download(request, answerFlag);
+}
+
+void DataManage::downloadItem(LibraryItemPtr item)
+{
+    m_requests->downloadItem(item);
+}
+
+LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
+    const QString &favicon,
+    int quality,
+    int has_cc,
+    int hideSnapshot,
+    const QString &title,
+    qint64 filesize,
+    const QString &duration,
+    const QString &downloadUrl,
+    const QString &sourceUrl,
+    const QString &ext,
+    const QString &saveLocation,
+    FILE_TYPE kind,
+    int is_batch,
+    const QString &meta,
+    bool counted,
+    const QString &playlistHead)
+{
+    return m_requests->insertLibraryWithSnapshot(snapshot,
+        favicon,
+        quality,
+        has_cc,
+        hideSnapshot,
+        title,
+        filesize,
+        duration,
+        downloadUrl,
+        sourceUrl,
+        ext,
+        saveLocation,
+        kind,
+        is_batch,
+        meta,
+        counted,
+        playlistHead);
+}
+
+QString DataManage::downloadImage(const QString &folder, const QString &name, const QString &ext, const QString &link)
+{
+    return DownloadRequests::downloadImage(folder, name, ext, link);
+}
+
+bool DataManage::updateLibrary(int fileId,
+    const QString &duration,
+    const QString &downloadUrl,
+    const QString &title,
+    qint64 filesize,
+    const QString &snapshot,
+    const QString &favicon,
+    int quality,
+    int has_cc,
+    int show_snapshot,
+    int kind,
+    const QString &meta)
+{
+    return Database::Instance()->libraryUpdate(
+        fileId, duration, downloadUrl, title, filesize, snapshot, favicon, quality, has_cc, kind, show_snapshot, meta);
+}
+
+int DataManage::transQualityStrToNum(const QString &quality)
+{
+    return DownloadRequests::transQualityStrToNum(quality);
+}
+
+int DataManage::transVideoQualityStrToNum(const QString &quality)
+{
+    return DownloadRequests::transVideoQualityStrToNum(quality);
+}
+
+QString DataManage::createPlaylistSaveDir(const QJsonObject &entry, const QString &folder)
+{
+    Q_UNUSED(folder)
+    return DownloadRequests::createPlaylistSaveDir(entry);
+}
+
+QString DataManage::acceptedSaveFolder(const QString &requested)
+{
+    return DownloadRequests::acceptedSaveFolder(requested);
+}
+
+QString DataManage::acceptedExtension(const QString &requested, const QString &fallback)
+{
+    return DownloadRequests::acceptedExtension(requested, fallback);
+}
+
+void DataManage::getDownloadRecordData(const QString &quality)
+{
+    m_records->post(quality);
+}
+
+void DataManage::getBatchDownloadRecordData(const QStringList &qualities)
+{
+    m_records->postBatch(qualities);
+}
+
+LibraryItemPtr DataManage::archivesLibrary(int fileId)
+{
+    return m_archive->archive(fileId);
+}
+
+LibraryItemPtr DataManage::insertLibraryImage(const QString &path,
+    const QString &favicon,
+    const QString &title,
+    const QString &downloadUrl,
+    const QString &sourceUrl,
+    const QString &format,
+    const QString &saveLocation,
+    const QString &relativePath)
+{
+    return DownloadArchive::insertImage(
+        path, favicon, title, downloadUrl, sourceUrl, format, saveLocation, relativePath);
+}
+
+QString DataManage::archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head)
+{
+    return DownloadArchive::relativePath(kind, format, title, head);
+}
+
+bool DataManage::isArchiving() const
+{
+    return m_archive->isArchiving();
+}
+
+bool DataManage::hasFinishedFile(const LibraryItemPtr &item)
+{
+    return DownloadArchive::hasFinishedFile(item);
 }
 
 bool DataManage::waitForDatabaseWrites(int msecs)
 {
-    const QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msecs));
-    QMutexLocker locker(&m_databaseWritesMutex);
-    while (m_databaseWritesPending > 0) {
-        if (!m_databaseWritesDone.wait(&m_databaseWritesMutex, deadline)) {
-            return false;
-        }
-    }
-    return true;
+    return m_writer->waitForWrites(msecs);
 }
 
-bool DataManage::markFailed(const LibraryItemPtr &item, int code)
+void DataManage::removeLibrary(LibraryItemPtr item)
 {
-    if (item->getProgressState() & PROGRESS_FAILED) {
-        return false;
-    }
-    item->setHttpCode(code);
-    item->progressState = PROGRESS_FAILED;
-    qCInfo(lcAppEngine) << "download of file" << item->fileId << "failed with code" << code;
-    const int fileId = item->fileId;
-    writeDatabase([fileId, code] { Database::Instance()->libraryUpdateErrorCode(fileId, code); });
-    return true;
+    m_library->removeLibrary(item);
 }
 
-void DataManage::clearFailure(const LibraryItemPtr &item)
+void DataManage::removeLibrary(int fileId)
 {
-    if (!(item->getProgressState() & PROGRESS_FAILED) && item->isOk()) {
-        return;
-    }
-    const int fileId = item->fileId;
-    writeDatabase([fileId] { Database::Instance()->libraryUpdateErrorCode(fileId, 0); });
+    m_library->removeLibrary(fileId);
+}
+
+void DataManage::removeLibraryItems(const QVector<int> &fileIds, bool oneByOne)
+{
+    m_library->removeLibraryItems(fileIds, oneByOne);
+}
+
+void DataManage::removeDownloadingLibrarys(const QVector<int> &fileIds)
+{
+    m_library->removeDownloadingLibrarys(fileIds);
+}
+
+void DataManage::cancelDownload(const LibraryItemPtr &item)
+{
+    m_requests->cancel(item);
+}
+
+void DataManage::downloadPause(LibraryItemPtr item)
+{
+    m_requests->pause(item);
+}
+
+void DataManage::downloadBeforeParse(LibraryItemPtr item)
+{
+    m_requests->downloadBeforeParse(item);
+}
+
+void DataManage::reparseDownloadItem(LibraryItemPtr item)
+{
+    m_requests->reparse(item);
 }
 
 void DataManage::bulkDownloadWarning()
 {
-    const QString edition = AppInfo::Instance()->appName();
-    if (edition == QLatin1String("Pimbly") || edition == QLatin1String("Quadrove")) {
-        return;
+    m_requests->bulkDownloadWarning();
+}
+
+void DataManage::setRemoveMusicHook(std::function<void(int)> hook)
+{
+    LibraryRecords::setRemoveMusicHook(std::move(hook));
+}
+
+bool DataManage::removeEmptyListFolder(const QString &folder)
+{
+    return LibraryRecords::removeEmptyListFolder(folder);
+}
+
+// ---- Library loading and queries -----------------------------------------------------------------------------
+
+void DataManage::allLibrarys()
+{
+    emit sLibraryDataGetAllLibrary(Database::libraryVisibleRowSelect() + QStringLiteral(" ORDER BY fileId DESC"));
+}
+
+void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
+{
+    // The finished-records map is filled from the same answer, so the GUI thread never runs the query itself.
+    m_library->setLoadedRecords(vec);
+    emit sAllLibraryData(vec);
+    // The views have taken the unfinished items by now, so an item archived here leaves the downloading list.
+    m_archive->archiveFinished(vec);
+}
+
+void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> vec)
+{
+    m_library->removeInvalidFiles(vec);
+}
+
+QMap<int, LibraryItemPtr> DataManage::getDownloadedItems(bool memoryOnly)
+{
+    return m_library->getDownloadedItems(memoryOnly);
+}
+
+void DataManage::removeInvalidFiles(const QVector<LibraryItemPtr> &records)
+{
+    m_library->removeInvalidFiles(records);
+}
+
+void DataManage::insertDownloadedItem(LibraryItemPtr item)
+{
+    m_library->insertDownloadedItem(item);
+}
+
+void DataManage::removeDownloadedItem(LibraryItemPtr item)
+{
+    if (item) {
+        m_library->removeDownloadedItem(item->fileId);
     }
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (now - Config::Instance()->getLargeDownloadTipTime() > 86400) {
-        Config::Instance()->setLargeDownloadTipTime(now);
-        emit sShowLargeDownloadTip(true);
+}
+
+void DataManage::removeDownloadedItem(int fileId)
+{
+    m_library->removeDownloadedItem(fileId);
+}
+
+bool DataManage::isFilesDownloaded(const QString &url, const QString &format)
+{
+    return m_library->isFilesDownloaded(url, format);
+}
+
+bool DataManage::isFilesDownloading()
+{
+    return m_items->anyRunning();
+}
+
+void DataManage::saveDownloadingLibraryItem(LibraryItemPtr item)
+{
+    if (item) {
+        m_items->addUnfinished(item);
     }
+}
+
+void DataManage::changeFileState(int fileId, FILE_STATE state)
+{
+    Database::Instance()->libraryChangeFileState(fileId, state);
+    emit sChangeFileState(fileId, state);
+}
+
+void DataManage::viewSourceLink(int fileId)
+{
+    const QString link = LibraryRecords::sourceLink(fileId);
+    if (!link.isNull()) {
+        emit sViewSourceLink(link, false);
+    }
+}
+
+void DataManage::browseUrl(const QString &url)
+{
+    emit sViewSourceLink(url, false);
+}
+
+void DataManage::browseAdultPage()
+{
+    emit sBrowseAdultPage();
+}
+
+void DataManage::copySourceLink(int fileId)
+{
+    const QString link = LibraryRecords::sourceLink(fileId);
+    if (!link.isNull()) {
+        clipboard_set_text(link);
+    }
+}
+
+// ---- Batch downloads -------------------------------------------------------------------------------------------
+
+void DataManage::batchDownload(const QJsonObject &request, bool showBall)
+{
+    m_batch->batchDownload(request, showBall);
+}
+
+void DataManage::setBatchDownloadState(bool stop)
+{
+    m_batch->setBatchDownloadState(stop);
+}
+
+bool DataManage::isBatchIdle()
+{
+    return m_batch->isBatchIdle();
+}
+
+void DataManage::setBatchInterval(int ms)
+{
+    m_batch->setBatchInterval(ms);
+}
+
+void DataManage::threadCallbackFunc()
+{
+    m_batch->threadCallbackFunc();
+}
+
+int DataManage::getPrepareItemSize()
+{
+    return m_batch->getPrepareItemSize();
+}
+
+int DataManage::getBatchinfoQueueSize()
+{
+    return m_batch->getBatchinfoQueueSize();
+}
+
+void DataManage::cleanDownloadingCache()
+{
+    m_batch->cleanDownloadingCache();
+}
+
+void DataManage::cleanBatchQueue()
+{
+    m_batch->cleanBatchQueue();
+}
+
+void DataManage::cleanAllUnlock()
+{
+    m_batch->cleanAllUnlock();
+}
+
+LibraryItemPtr DataManage::virtualDownlaod(const QString &url, bool showBall, QPoint point)
+{
+    return m_requests->virtualDownload(url, showBall, point);
+}
+
+void DataManage::remoVevirtualLibraryItem(const LibraryItemPtr &item)
+{
+    emit sRemoVevirtualLibraryItem(item);
+}
+
+// ---- Subtitle downloads by file id -----------------------------------------------------------------------------
+
+void DataManage::saveSubtitleItem(int fileId, int callId)
+{
+    m_items->addSubtitleCall(fileId, callId);
+}
+
+int DataManage::getSubtitleItem(int fileId)
+{
+    return m_items->subtitleCall(fileId);
+}
+
+void DataManage::removeSubtitleItem(int fileId)
+{
+    m_items->removeSubtitleCall(fileId);
 }

@@ -4,41 +4,43 @@
 // follows each item through parse, download, pause, failure and re-parse, and archives the finished file into the
 // save location. Views learn of every change through its signals.
 //
+// The work is done by parts the hub owns, each with its own state: DownloadItems (the running items by file and
+// call id), LibraryRowWriter (row writes in order on a thread of their own), DownloadRequests (what is asked of the
+// engine for an item), DownloadRecords (the records posted to the backend), BatchDownloads (the batch thread and
+// its queue), DownloadArchive (moving finished files into the library) and LibraryRecords (removal, the finished
+// records, the vanished-file sweep). The hub ties them together, turns the engine's answers into item changes and
+// announces every change; most of its functions hand straight on to a part.
+//
 // Threads: the object lives on the GUI thread, where every slot runs (the engine's answers reach it queued through
-// Brelvox). It owns three threads (OwnedThread): the library reader's, the batch thread, which runs the batch loop
-// as a queued call, and the database thread, which writes rows in the order they are handed over.
-// downloadItem and insertLibraryWithSnapshot also run on the batch thread. The three item maps are guarded by
-// m_mapMutex, held only for the map operation itself, never across an engine call, a database call, a file
-// operation or a signal. Archiving measures, tags and moves the file as a task on the global thread pool and
-// finishes on the GUI thread; the GUI thread never waits for it.
+// Brelvox). Besides the parts' threads it owns the library reader's. downloadItem and insertLibraryWithSnapshot also
+// run on the batch thread, and the signals they cause are emitted there.
 
 #include "common/OwnedThread.h"
-#include "common/PoolTasks.h"
 #include "data/LibraryItem.h"
+#include "engine/BatchFlags.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPoint>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
-class LibraryData;
-class QNetworkAccessManager;
-class QTimer;
+class BatchDownloads;
+class DownloadArchive;
+class DownloadItems;
+class DownloadRecords;
+class DownloadRequests;
+class LibraryRecords;
+class LibraryRowWriter;
 class QWidget;
-struct ArchiveJob;
 
-class DataManage final : public QObject
+// The batch flags (BatchFlags) are public members, polled by the batch thread.
+class DataManage final : public QObject, public BatchFlags
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DataManage)
@@ -193,18 +195,13 @@ public:
     LibraryItemPtr virtualDownlaod(const QString &url, bool showBall, QPoint point);
     void remoVevirtualLibraryItem(const LibraryItemPtr &item);
     // The gap between two parse requests of a batch (100 ms; tests may shorten it).
-    void setBatchInterval(int ms) { m_batchIntervalMs = ms; }
+    void setBatchInterval(int ms);
 
-    // ---- The batch thread and the flags that steer it.
+    // ---- The batch thread.
     // The batch loop: runs on the batch thread until the queued requests are done or the batch stops.
     void threadCallbackFunc();
     // Called once the batch thread has ended, on the destroying thread; nothing is left to do then.
     void threadStop() {}
-    std::atomic<int> m_running{0};
-    std::atomic<bool> m_batchStarted{false};
-    std::atomic<bool> m_batchStop{false};
-    std::atomic<bool> m_batchPause{false};
-    std::atomic<bool> m_addPaused{false};
 
 signals:
     void sInsertLibraryItem(LibraryItemPtr item);
@@ -249,88 +246,19 @@ public slots:
 private:
     explicit DataManage(QObject *parent);
 
-    void postRecord(const QString &url, const QByteArray &body);
-    void showBallOnce();
-    // Runs the measuring, tagging and moving of one archive job on a worker and finishes on the GUI thread.
-    void moveMediaFileToArchivesDir(LibraryItemPtr item, int kind);
-    // Finishes the archive jobs whose file work is done. The hub's end runs it too, without announcing anything:
-    // a job done after the event loop stopped still gets its record written.
-    void finishArchives(bool announce);
-    void finishArchive(LibraryItemPtr item, const ArchiveJob &job, bool announce);
-    // Archives the items of the start-up load whose download the engine had finished before the last quit.
-    void archiveFinishedDownloads(const QVector<LibraryItemPtr> &records);
-    // Ends the archiving of a removed item: its job moves nothing more, and what it moved is deleted.
-    void cancelArchive(const LibraryItemPtr &item);
-    // One batch request: creates its items, then sends their parse requests; false when the loop must end.
-    bool runBatchRequest(const QJsonObject &request);
-    // Ends a batch: the queued rows of its items are dropped, and with `removeRows` its unfinished rows marked
-    // removed; the items leave the hub's memory.
-    void abandonBatch(const QList<LibraryItemPtr> &items, bool removeRows);
-    // Waits while the batch is paused; false when the hub stops running or the batch is stopped meanwhile.
-    bool waitWhilePaused();
-    // The gap after a parse request; stop, quit and the end of a pause cut it short.
-    void pace();
-    void removeNextInvalidFile();
-    // Ends the item's download in failure with `code` and writes the code to its row. False, changing nothing, when
-    // the item has failed already: every download ends in one final state, announced once (callers emit
-    // sUpdateLibraryItem only on true).
-    bool markFailed(const LibraryItemPtr &item, int code);
-    // Clears the failure written to the row of an item that is being started again.
-    void clearFailure(const LibraryItemPtr &item);
-    // Runs a row write on the database thread, in the order of the calls: a write can wait for the file while the
-    // insert thread holds it, and the GUI thread must not wait with it.
-    void writeDatabase(std::function<void()> write);
+    // Announces an item whose file is now in the library.
+    void announceArchived(const LibraryItemPtr &item);
 
-    void removeMusic(int fileId);
-
-    static std::function<void(int)> s_removeMusicHook;
+    // The parts, in the order they are made: each uses only those made before it, and the hub's end lets them go
+    // in reverse.
+    std::unique_ptr<LibraryRowWriter> m_writer;
+    std::unique_ptr<DownloadItems> m_items;
+    std::unique_ptr<DownloadArchive> m_archive;
+    std::unique_ptr<DownloadRecords> m_records;
+    std::unique_ptr<DownloadRequests> m_requests;
+    std::unique_ptr<BatchDownloads> m_batch;
+    std::unique_ptr<LibraryRecords> m_library;
 
     QWidget *m_mainWin = nullptr;
-
-    QMutex m_mapMutex;
-    QMap<int, LibraryItemPtr> m_downloadCallbackMap;
-    QMap<int, LibraryItemPtr> m_parseCallbackMap;
-    QMap<int, LibraryItemPtr> m_downloadingItemMap;
-
-    QMutex m_subtitleMutex;
-    QMap<int, int> m_subtitleMap;
-    QMutex m_downloadedMutex;
-    QMap<int, LibraryItemPtr> m_downloadedItemMap;
-
     OwnedThread m_libraryDataThread;
-    QNetworkAccessManager *m_networkManager = nullptr;
-
-    QMutex m_batchQueueMutex;
-    QList<QJsonObject> m_batchQueue;
-    // The batch loop runs or is due to run; under m_batchQueueMutex, so a request queued while the loop ends is
-    // never left waiting.
-    bool m_batchLoopActive = false;
-    QMutex m_prepareMutex;
-    QList<LibraryItemPtr> m_prepareList;
-    QMutex m_pauseMutex;
-    QWaitCondition m_pauseCondition;
-    // Made with the first batch request; the receiver lives on it and runs the queued loops.
-    OwnedThread m_batchThread;
-    std::unique_ptr<QObject> m_batchReceiver;
-    // Set when the hub goes: a running batch loop leaves at its next check.
-    std::atomic<bool> m_batchEnding{false};
-    std::atomic<int> m_batchIntervalMs{100};
-
-    // File ids whose file is being archived, with the cancel mark of their job (GUI thread only).
-    QHash<int, std::shared_ptr<std::atomic<bool>>> m_archiving;
-    // The finishing steps of jobs whose file work is done, waiting for the GUI thread.
-    QMutex m_archivedMutex;
-    QList<std::function<void(bool announce)>> m_archived;
-    PoolTasks m_archiveTasks;
-    // Row writes run here one after another, on the thread's own database connection.
-    OwnedThread m_databaseThread;
-    std::unique_ptr<QObject> m_databaseReceiver;
-    QMutex m_databaseWritesMutex;
-    QWaitCondition m_databaseWritesDone;
-    int m_databaseWritesPending = 0;
-    // One flying ball per 5 s however many requests arrive (GUI thread only).
-    bool m_ballShown = false;
-    // Records waiting for the vanished-file sweep (GUI thread only).
-    QList<LibraryItemPtr> m_invalidFiles;
-    QTimer *m_invalidFilesTimer = nullptr;
 };

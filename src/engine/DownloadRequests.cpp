@@ -1,21 +1,22 @@
-// Download requests: reading a DownloadRequestJson, creating and starting items, images fetched without an item,
-// and the download records posted to the backend.
+#include "engine/DownloadRequests.h"
 
-#include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
 #include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
 #include "config/AppInfo.h"
-#include "config/AppUrl.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
+#include "engine/BatchFlags.h"
 #include "engine/Brelvox.h"
-#include "engine/DataManage.h"
+#include "engine/DownloadArchive.h"
+#include "engine/DownloadItems.h"
+#include "engine/DownloadRecords.h"
 #include "engine/EngineLog.h"
 #include "engine/HightSpeedManage.h"
+#include "engine/LibraryRowWriter.h"
 #include "engine/PlaylistLoadMananger.h"
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
@@ -23,12 +24,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -62,16 +57,37 @@ qint64 sizeValue(const QJsonValue &value)
     return size > 0 && size < 9.0e15 ? qint64(size) : 0;
 }
 
-// URLs go to the log without their query, which may carry tokens.
-QString urlForLog(const QString &url)
+// A batch item's source is the page URL followed by the batch fields; the first of them is "quality.
+bool isBatchParseText(const QString &url)
 {
-    return loggable_url(url);
+    return url.indexOf(QLatin1String("\"quality")) >= 1;
+}
+
+void subtitleSettings(const LibraryItemPtr &item, QString *format, QString *language)
+{
+    if (item->has_cc == 1) {
+        *format = Config::Instance()->getSettingSubtitleFormat();
+        *language = Config::Instance()->getSettingSubtitleLanguage();
+    }
 }
 } // namespace
 
+DownloadRequests::DownloadRequests(DownloadItems &items,
+    LibraryRowWriter &writer,
+    DownloadArchive &archive,
+    DownloadRecords &records,
+    const BatchFlags &flags)
+    : m_items(items)
+    , m_writer(writer)
+    , m_archive(archive)
+    , m_records(records)
+    , m_flags(flags)
+{
+}
+
 // ---- Request values ----------------------------------------------------------------------------------------------
 
-QString DataManage::acceptedSaveFolder(const QString &requested)
+QString DownloadRequests::acceptedSaveFolder(const QString &requested)
 {
     const QString current = StoragePath::Instance()->path(false);
     const QString trimmed = requested.trimmed();
@@ -90,13 +106,13 @@ QString DataManage::acceptedSaveFolder(const QString &requested)
     return current;
 }
 
-QString DataManage::acceptedExtension(const QString &requested, const QString &fallback)
+QString DownloadRequests::acceptedExtension(const QString &requested, const QString &fallback)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
     return allowed.match(requested).hasMatch() ? requested : fallback;
 }
 
-int DataManage::transQualityStrToNum(const QString &quality)
+int DownloadRequests::transQualityStrToNum(const QString &quality)
 {
     if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
         return 192;
@@ -107,7 +123,7 @@ int DataManage::transQualityStrToNum(const QString &quality)
     return 320;
 }
 
-int DataManage::transVideoQualityStrToNum(const QString &quality)
+int DownloadRequests::transVideoQualityStrToNum(const QString &quality)
 {
     if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
         return 720;
@@ -118,9 +134,8 @@ int DataManage::transVideoQualityStrToNum(const QString &quality)
     return 1080;
 }
 
-QString DataManage::createPlaylistSaveDir(const QJsonObject &entry, const QString &folder)
+QString DownloadRequests::createPlaylistSaveDir(const QJsonObject &entry)
 {
-    Q_UNUSED(folder)
     const QString title = format_path_name_string(stringValue(entry, "playlistTitle").simplified());
     const QString kind = stringValue(entry, "searchType");
     if (kind != QLatin1String("playlist") && !is_channel(kind) && kind != QLatin1String("tiktok_tag")
@@ -133,20 +148,20 @@ QString DataManage::createPlaylistSaveDir(const QJsonObject &entry, const QStrin
     return cjson::json_to_string(head);
 }
 
-void DataManage::showBallOnce()
+void DownloadRequests::showBallOnce()
 {
     if (m_ballShown) {
         return;
     }
     m_ballShown = true;
     qCDebug(lcAppEngine) << "[Animation Ball]";
-    emit sShowBallAnimation(QPoint(0, 0));
+    emit ballShown(QPoint(0, 0));
     QTimer::singleShot(5000, this, [this] { m_ballShown = false; });
 }
 
 // ---- download ----------------------------------------------------------------------------------------------------
 
-void DataManage::download(const QJsonObject &request, bool answerFlag)
+void DownloadRequests::download(const QJsonObject &request, bool answerFlag)
 {
     const QJsonValue param = request.value(QLatin1String("param"));
     const int fileId = param.isString() ? param.toString().toInt() : 0;
@@ -243,7 +258,7 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
     if (!ext.isEmpty()) {
         ext = acceptedExtension(ext, fallbackExt);
     }
-    const QString playlistHead = createPlaylistSaveDir(request, folder);
+    const QString playlistHead = createPlaylistSaveDir(request);
     const int hasCc = !subtitleUrl.isEmpty() && (kind & (FILE_MUSIC | FILE_VIDEO)) ? 1 : 0;
 
     int itemId = fileId;
@@ -277,7 +292,7 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
             showBallOnce();
         }
     } else if (!link.isEmpty()) {
-        const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+        const LibraryItemPtr item = m_items.unfinished(fileId);
         if (!item) {
             return;
         }
@@ -315,12 +330,17 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
     }
 
     const bool kbit = ext == QLatin1String("mp3") || ext == QLatin1String("m4a");
-    getDownloadRecordData(QString::number(quality) + (kbit ? QLatin1Char('k') : QLatin1Char('p')));
+    m_records.post(QString::number(quality) + (kbit ? QLatin1Char('k') : QLatin1Char('p')));
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
 
-    if (subtitleUrl.isEmpty() || !(kind & (FILE_MUSIC | FILE_VIDEO))) {
-        return;
+    if (!subtitleUrl.isEmpty() && (kind & (FILE_MUSIC | FILE_VIDEO))) {
+        startSubtitles(itemId, title, subtitleUrl, kind, isM3u8);
     }
+}
+
+void DownloadRequests::startSubtitles(
+    int fileId, const QString &title, const QString &subtitleUrl, int kind, bool isM3u8)
+{
     // An HLS item's subtitle playlist is fetched like a stream into the downloading folder; any other subtitle
     // goes straight to the media folder.
     const bool hlsSubtitles = isM3u8 && subtitleUrl.contains(QLatin1String(".m3u8"));
@@ -338,15 +358,15 @@ void DataManage::download(const QJsonObject &request, bool answerFlag)
             (hlsSubtitles ? StoragePath::defaultDownloadingPath() : StoragePath::Instance()->locationMusicDir() + '/')
             + baseName + QStringLiteral(".lrc");
     }
-    const int callId = SubtitleDownloader::Instance()->download(itemId, subtitleUrl, target, flags);
-    if (itemId > 0) {
-        saveSubtitleItem(itemId, callId);
+    const int callId = SubtitleDownloader::Instance()->download(fileId, subtitleUrl, target, flags);
+    if (fileId > 0) {
+        m_items.addSubtitleCall(fileId, callId);
     }
 }
 
 // ---- Starting items ----------------------------------------------------------------------------------------------
 
-void DataManage::downloadItem(LibraryItemPtr item)
+void DownloadRequests::downloadItem(const LibraryItemPtr &item)
 {
     if (!item) {
         return;
@@ -362,14 +382,14 @@ void DataManage::downloadItem(LibraryItemPtr item)
     }
     // A file the engine finished before the last quit is archived: a new transfer to its path would start over.
     // (Batch items, started on the batch thread, are new and have no file yet; archiving runs on the GUI thread.)
-    if (item->getCallbackId() < 0 && QThread::currentThread() == thread() && hasFinishedFile(item)) {
-        archiveFinishedDownloads({item});
+    if (item->getCallbackId() < 0 && QThread::currentThread() == thread() && DownloadArchive::hasFinishedFile(item)) {
+        m_archive.archiveFinished({item});
         return;
     }
     const int code = item->getHttpCode();
     if (code == 403 || code <= 199) {
         qCInfo(lcAppEngine) << "[Retry parse] http 403, file" << item->fileId;
-        reparseDownloadItem(item);
+        reparse(item);
         return;
     }
     item->progressState = PROGRESS_WAITING;
@@ -397,24 +417,21 @@ void DataManage::downloadItem(LibraryItemPtr item)
             callId = engine->DownloadFile(item->downloadUrl, savePath, QString(), highSpeed, media, item->quality);
         }
         item->setDownloadCallbackId(callId);
-        {
-            QMutexLocker locker(&m_mapMutex);
-            m_downloadCallbackMap.insert(callId, item);
-        }
+        m_items.addDownloadCall(callId, item);
         item->progressState = PROGRESS_WAITING;
-        emit sUpdateLibraryItem(item);
-        emit sInsertLibraryItem(item);
+        emit itemUpdated(item);
+        emit itemInserted(item);
         return;
     }
     if (item->isParseValid()) {
-        emit sUpdateLibraryItem(item);
+        emit itemUpdated(item);
         return;
     }
     downloadBeforeParse(item);
-    emit sUpdateLibraryItem(item);
+    emit itemUpdated(item);
 }
 
-LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
+LibraryItemPtr DownloadRequests::insertLibraryWithSnapshot(const QString &snapshot,
     const QString &favicon,
     int quality,
     int has_cc,
@@ -488,13 +505,8 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
         is_batch,
         FILE_STATE_NEW,
         playlistHead);
-    item->progressState = m_addPaused ? PROGRESS_PAUSED : PROGRESS_WAITING;
-    int size = 0;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        m_downloadingItemMap.insert(item->fileId, item);
-        size = m_downloadingItemMap.size();
-    }
+    item->progressState = m_flags.m_addPaused ? PROGRESS_PAUSED : PROGRESS_WAITING;
+    const int size = m_items.addUnfinished(item);
     if (counted) {
         item->countOnInsert = false;
     }
@@ -504,7 +516,8 @@ LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     return item;
 }
 
-QString DataManage::downloadImage(const QString &folder, const QString &name, const QString &ext, const QString &link)
+QString DownloadRequests::downloadImage(
+    const QString &folder, const QString &name, const QString &ext, const QString &link)
 {
     const QString base = folder + ArchiveJob::fileBaseName(name);
     QString target = base + QLatin1Char('.') + ext;
@@ -515,72 +528,135 @@ QString DataManage::downloadImage(const QString &folder, const QString &name, co
     return target;
 }
 
-bool DataManage::updateLibrary(int fileId,
-    const QString &duration,
-    const QString &downloadUrl,
-    const QString &title,
-    qint64 filesize,
-    const QString &snapshot,
-    const QString &favicon,
-    int quality,
-    int has_cc,
-    int show_snapshot,
-    int kind,
-    const QString &meta)
-{
-    return Database::Instance()->libraryUpdate(
-        fileId, duration, downloadUrl, title, filesize, snapshot, favicon, quality, has_cc, kind, show_snapshot, meta);
-}
+// ---- Parsing, pausing and cancelling ---------------------------------------------------------------------------
 
-// ---- Download records --------------------------------------------------------------------------------------------
-
-void DataManage::postRecord(const QString &url, const QByteArray &body)
+void DownloadRequests::downloadBeforeParse(const LibraryItemPtr &item)
 {
-    m_networkManager->clearAccessCache();
-    m_networkManager->clearConnectionCache();
-    // The type Qt would choose anyway, named so that it does not warn about it.
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_networkManager->post(request, body);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-}
-
-void DataManage::getDownloadRecordData(const QString &quality)
-{
-    const QString url = AppUrl::Instance()->downloadRecord();
-    const QString body = QStringLiteral("product=%1&quality=%2").arg(AppUrl::Instance()->argProductName(), quality)
-        + QStringLiteral("&system=") + QString::fromLatin1(QUrl::toPercentEncoding(os_version()))
-        + QStringLiteral("&application=") + AppInfo::Instance()->appVersion();
-    qCDebug(lcAppEngine) << "quality is " + urlForLog(url) + QLatin1Char('?') + body;
-    if (!QUrl(url).isValid() || !is_url(url)) {
+    if (!item) {
         return;
     }
-    postRecord(url, body.toUtf8());
+    const QString url = item->sourceUrl;
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
+    int callId = -1;
+    if (!isBatchParseText(url)) {
+        const QString folder = StoragePath::Instance()->getLocation(item->locationId);
+        callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
+            url,
+            item->quality,
+            subtitleFormat,
+            subtitleLanguage,
+            folder,
+            false,
+            QString::number(item->fileId));
+    } else {
+        callId = Brelvox::Instance()->RequestFromRemoteWwebServer(url + QString::number(item->fileId));
+    }
+    item->resetParseCallbackId(callId);
+    item->progressState = PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING;
+    m_items.addParseCall(callId, item);
+    emit itemInserted(item);
 }
 
-void DataManage::getBatchDownloadRecordData(const QStringList &qualities)
+void DownloadRequests::reparse(const LibraryItemPtr &item)
 {
-    // Built and posted on the GUI thread, which owns the network manager; the batch thread calls in from afar.
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, qualities] { getBatchDownloadRecordData(qualities); }, Qt::QueuedConnection);
+    if (!item) {
         return;
     }
-    QJsonArray records;
-    const QString system = QString::fromLatin1(QUrl::toPercentEncoding(os_version()));
-    for (const QString &quality : qualities) {
-        QJsonObject record;
-        record.insert(QStringLiteral("quality"), quality);
-        record.insert(QStringLiteral("product"), AppUrl::Instance()->argProductName());
-        record.insert(QStringLiteral("system"), system);
-        record.insert(QStringLiteral("application"), AppInfo::Instance()->appVersion());
-        records.append(record);
+    m_items.removeDownloadCall(item->getCallbackId());
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    subtitleSettings(item, &subtitleFormat, &subtitleLanguage);
+    const QString folder = StoragePath::Instance()->getLocation(item->locationId);
+    m_writer.clearFailure(item);
+    item->setDownloadCallbackId(-1);
+    item->setDownloadedSize(0);
+    item->resetThreadsDownloadedSize();
+    item->setHttpCode(200);
+    // A batch item's source carries the batch fields after its page URL; the plain parse wants the page alone.
+    QString url = item->sourceUrl;
+    if (isBatchParseText(url)) {
+        url = url.left(url.indexOf(QLatin1String("\"quality")));
     }
-    QJsonObject body;
-    body.insert(QStringLiteral("records"), records);
-    const QUrl url = QUrl(AppUrl::Instance()->downloadRecord()).resolved(QUrl(QStringLiteral("/batchDownloadRecord")));
-    if (!url.isValid() || url.scheme().isEmpty()) {
+    const int callId = Brelvox::Instance()->ParseUrl(item->isMusic() ? Brelvox::FileAudio : Brelvox::FileVideo,
+        url,
+        item->quality,
+        subtitleFormat,
+        subtitleLanguage,
+        folder,
+        false,
+        QString::number(item->fileId));
+    item->resetParseCallbackId(callId);
+    m_items.addParseCall(callId, item);
+    item->progressState = PROGRESS_WAITING;
+    emit itemUpdated(item);
+}
+
+void DownloadRequests::cancel(const LibraryItemPtr &item)
+{
+    if (!item) {
         return;
     }
-    postRecord(url.toString(), cjson::json_to_string(body).toUtf8());
+    if (item->getCallbackId() >= 0) {
+        Brelvox::Instance()->CancelDownoad(item->getCallbackId());
+    } else if (item->parseCallbackId >= 0) {
+        Brelvox::Instance()->CancelDownoad(item->parseCallbackId);
+    }
+    m_items.forget(item);
+}
+
+void DownloadRequests::pause(const LibraryItemPtr &item)
+{
+    if (!item || item->httpLive) {
+        return;
+    }
+    qCDebug(lcAppEngine) << QStringLiteral("[pause item]%1").arg(item->getCallbackId());
+    item->setPauseState(true);
+    int id = item->getCallbackId();
+    if (id < 0) {
+        id = item->parseCallbackId;
+        item->resetParseCallbackId(-1);
+    }
+    Brelvox::Instance()->PauseDownload(id);
+    emit itemUpdated(item);
+}
+
+LibraryItemPtr DownloadRequests::virtualDownload(const QString &url, bool showBall, QPoint point)
+{
+    if (showBall) {
+        emit ballShown(point);
+    }
+    const LibraryItemPtr item = insertLibraryWithSnapshot(QString(),
+        QString(),
+        0,
+        0,
+        0,
+        url,
+        0,
+        QString(),
+        QString(),
+        url,
+        QStringLiteral("mp3"),
+        QString(),
+        FILE_TYPE(FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD),
+        0,
+        QString(),
+        false,
+        QString());
+    emit itemInserted(item);
+    return item;
+}
+
+void DownloadRequests::bulkDownloadWarning()
+{
+    const QString edition = AppInfo::Instance()->appName();
+    if (edition == QLatin1String("Pimbly") || edition == QLatin1String("Quadrove")) {
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now - Config::Instance()->getLargeDownloadTipTime() > 86400) {
+        Config::Instance()->setLargeDownloadTipTime(now);
+        emit largeDownloadTip(true);
+    }
 }

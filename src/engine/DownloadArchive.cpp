@@ -1,5 +1,4 @@
-// Archiving finished downloads: the folder and name of the finished file, tags, the move into the save location,
-// the record update and the announcement; and the finished records of images fetched without an item.
+#include "engine/DownloadArchive.h"
 
 #include "common/JsonHelpers.h"
 #include "common/SystemHelpers.h"
@@ -8,10 +7,12 @@
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
-#include "engine/DataManage.h"
+#include "engine/DownloadItems.h"
+#include "engine/DownloadRequests.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryRecords.h"
+#include "engine/LibraryRowWriter.h"
 #include "engine/SubtitleDownloader.h"
-#include "services/GAnalytics.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,44 @@ namespace
 {
 // The status shown for a download whose file is missing or could not be moved: the engine's file error.
 constexpr int kFileErrorCode = 98;
+
+// The extension a finished file of this kind gets when its item names none that may stand in a file name.
+QString defaultExtension(int kind, const QString &format)
+{
+    switch (kind) {
+    case FILE_MUSIC:
+        return QStringLiteral("mp3");
+    case FILE_SUBTITLES:
+        return format.compare(QLatin1String("lrc"), Qt::CaseInsensitive) == 0 ? QStringLiteral("lrc")
+                                                                              : QStringLiteral("vtt");
+    case FILE_IMAGE:
+        return QStringLiteral("jpg");
+    default:
+        return QStringLiteral("mp4");
+    }
+}
 } // namespace
 
-QString DataManage::archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head)
+DownloadArchive::DownloadArchive(DownloadItems &items, LibraryRowWriter &writer)
+    : m_items(items)
+    , m_writer(writer)
+{
+}
+
+DownloadArchive::~DownloadArchive()
+{
+    finishWithoutAnnouncing();
+}
+
+void DownloadArchive::finishWithoutAnnouncing()
+{
+    // Jobs touch only their own copies; waiting lets a file that is being moved arrive in one piece. The records
+    // are written here, or the next start would find them unfinished, pointing at a file that has moved.
+    m_tasks.waitForDone();
+    finishJobs(false);
+}
+
+QString DownloadArchive::relativePath(int kind, const QString &format, const QString &title, const QString &head)
 {
     const QString name = format_path_name_string(title);
     if (!head.isEmpty()) {
@@ -58,33 +94,9 @@ QString DataManage::archiveRelativePath(int kind, const QString &format, const Q
     }
 }
 
-bool DataManage::isArchiving() const
+LibraryItemPtr DownloadArchive::archive(int fileId)
 {
-    return !m_archiving.isEmpty();
-}
-
-namespace
-{
-// The extension a finished file of this kind gets when its item names none that may stand in a file name.
-QString defaultExtension(int kind, const QString &format)
-{
-    switch (kind) {
-    case FILE_MUSIC:
-        return QStringLiteral("mp3");
-    case FILE_SUBTITLES:
-        return format.compare(QLatin1String("lrc"), Qt::CaseInsensitive) == 0 ? QStringLiteral("lrc")
-                                                                              : QStringLiteral("vtt");
-    case FILE_IMAGE:
-        return QStringLiteral("jpg");
-    default:
-        return QStringLiteral("mp4");
-    }
-}
-} // namespace
-
-LibraryItemPtr DataManage::archivesLibrary(int fileId)
-{
-    const LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+    const LibraryItemPtr item = m_items.unfinished(fileId);
     if (!item || !item->isDownloading() || m_archiving.contains(fileId)) {
         return item;
     }
@@ -96,16 +108,16 @@ LibraryItemPtr DataManage::archivesLibrary(int fileId)
     const QFileInfo file(item->path);
     if ((item->getProgressState() & PROGRESS_FAILED) || !file.isFile() || file.size() <= 0) {
         qCWarning(lcAppEngine) << "file" << fileId << "ended without a usable file; not archived";
-        markFailed(item, kFileErrorCode);
+        m_writer.markFailed(item, kFileErrorCode);
         return item;
     }
     qCDebug(lcAppEngine) << "archivesLibrary" << fileId;
     qCDebug(lcAppEngine) << "[ArchiveLibrary] before arch,library:" << item->path;
-    moveMediaFileToArchivesDir(item, kind);
+    start(item, kind);
     return item;
 }
 
-void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
+void DownloadArchive::start(const LibraryItemPtr &item, int kind)
 {
     QString folder = StoragePath::Instance()->getLocation(item->locationId);
     if (!mkpath_dir(folder)) {
@@ -113,7 +125,7 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
         const int id = StoragePath::Instance()->useLocationAndGetId(folder);
         item->locationId = id;
         const int fileId = item->fileId;
-        writeDatabase([fileId, id] { Database::Instance()->libraryUpdateLocationId(fileId, id); });
+        m_writer.write([fileId, id] { Database::Instance()->libraryUpdateLocationId(fileId, id); });
         mkpath_dir(folder);
     }
 
@@ -125,7 +137,7 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
     job.title = item->title;
     job.head = item->playlist_head;
     // The extension becomes part of a path: one that is no plain extension must not lead the file elsewhere.
-    job.format = acceptedExtension(item->format, defaultExtension(kind, item->format));
+    job.format = DownloadRequests::acceptedExtension(item->format, defaultExtension(kind, item->format));
     job.audioKbps = item->quality;
     job.cover = item->snapshot.trimmed();
     job.meta = item->meta;
@@ -138,18 +150,18 @@ void DataManage::moveMediaFileToArchivesDir(LibraryItemPtr item, int kind)
     m_archiving.insert(item->fileId, job.cancelled);
     // Reading, converting, tagging and moving wait for ffprobe and ffmpeg: a worker does the file work, the GUI
     // thread the rest. Jobs run side by side on the pool.
-    m_archiveTasks.start([this, item, job]() mutable {
+    m_tasks.start([this, item, job]() mutable {
         job.run();
         {
             QMutexLocker locker(&m_archivedMutex);
-            m_archived.append([this, item, job](bool announce) { finishArchive(item, job, announce); });
+            m_archived.append([this, item, job](bool announce) { finishJob(item, job, announce); });
         }
         QMetaObject::invokeMethod(
-            this, [this] { finishArchives(true); }, Qt::QueuedConnection);
+            this, [this] { finishJobs(true); }, Qt::QueuedConnection);
     });
 }
 
-void DataManage::finishArchives(bool announce)
+void DownloadArchive::finishJobs(bool announce)
 {
     QList<std::function<void(bool)>> finishing;
     {
@@ -161,7 +173,7 @@ void DataManage::finishArchives(bool announce)
     }
 }
 
-bool DataManage::hasFinishedFile(const LibraryItemPtr &item)
+bool DownloadArchive::hasFinishedFile(const LibraryItemPtr &item)
 {
     if (!item || !item->isDownloading()) {
         return false;
@@ -182,52 +194,47 @@ bool DataManage::hasFinishedFile(const LibraryItemPtr &item)
     return !downloading.isEmpty() && file.canonicalPath() == downloading;
 }
 
-void DataManage::archiveFinishedDownloads(const QVector<LibraryItemPtr> &records)
+void DownloadArchive::archiveFinished(const QVector<LibraryItemPtr> &records)
 {
     for (const LibraryItemPtr &item : records) {
         if (!hasFinishedFile(item)) {
             continue;
         }
         qCInfo(lcAppEngine) << "file" << item->fileId << "was downloaded before the last quit; archiving it";
-        {
-            QMutexLocker locker(&m_mapMutex);
-            if (!m_downloadingItemMap.contains(item->fileId)) {
-                m_downloadingItemMap.insert(item->fileId, item);
-            }
-        }
+        m_items.addUnfinishedIfAbsent(item);
         // A failure stored with it was the archiving's own (the file could not be moved): it is tried again.
-        clearFailure(item);
+        m_writer.clearFailure(item);
         item->setHttpCode(200);
         item->progressState = 0;
-        archivesLibrary(item->fileId);
+        archive(item->fileId);
     }
 }
 
-void DataManage::cancelArchive(const LibraryItemPtr &item)
+void DownloadArchive::cancel(const LibraryItemPtr &item)
 {
     const auto cancelled = m_archiving.value(item->fileId);
     if (cancelled) {
-        // The job moves nothing from now on; finishArchive deletes what it moved before it saw the mark.
+        // The job moves nothing from now on; finishJob deletes what it moved before it saw the mark.
         cancelled->store(true);
     }
 }
 
-void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job, bool announce)
+void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &job, bool announce)
 {
     m_archiving.remove(item->fileId);
     if (job.cancelled->load()) {
         // The item was removed meanwhile: its file goes too, and the removed record is not announced again.
         if (job.moved) {
             QFile::remove(job.destination);
-            removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
+            LibraryRecords::removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
         }
         QFile::remove(job.sourcePath);
         return;
     }
     if (!job.moved) {
         // The file stays where it is and the record keeps pointing at it, so nothing is lost; the row shows failed.
-        if (markFailed(item, kFileErrorCode) && announce) {
-            emit sUpdateLibraryItem(item);
+        if (m_writer.markFailed(item, kFileErrorCode) && announce) {
+            emit failed(item);
         }
         return;
     }
@@ -252,29 +259,20 @@ void DataManage::finishArchive(LibraryItemPtr item, const ArchiveJob &job, bool 
     const QString relativePath = item->relativepath;
     const QString duration = item->duration;
     const QString format = item->format;
-    writeDatabase([fileId, size, kind, relativePath, duration, format, formatChanged] {
+    m_writer.write([fileId, size, kind, relativePath, duration, format, formatChanged] {
         if (formatChanged) {
             Database::Instance()->libraryUpdateFormat(fileId, format);
         }
         Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(fileId, size, kind, relativePath, duration);
     });
-    {
-        QMutexLocker locker(&m_mapMutex);
-        m_downloadCallbackMap.remove(item->getCallbackId());
-        m_parseCallbackMap.remove(item->parseCallbackId);
-        m_downloadingItemMap.remove(item->fileId);
-    }
+    m_items.forget(item);
     item->progressState = 0;
-    if (!announce) {
-        return;
+    if (announce) {
+        emit archived(item);
     }
-    emit sArchivesLibraryItem(item);
-    emit sDownloadComplete(item);
-    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
-    emit sUpdateLibraryItem(item);
 }
 
-LibraryItemPtr DataManage::insertLibraryImage(const QString &path,
+LibraryItemPtr DownloadArchive::insertImage(const QString &path,
     const QString &favicon,
     const QString &title,
     const QString &downloadUrl,

@@ -1,12 +1,13 @@
-// Batch downloads: the batch thread creates one item per entry of a request at once, then sends one parse request
-// per item, paced; the downloading list and the close sequence pause, stop and end it through the hub's flags.
+#include "engine/BatchDownloads.h"
 
 #include "common/LinkHelpers.h"
 #include "common/TextFormat.h"
-#include "config/StoragePath.h"
 #include "data/Database.h"
+#include "engine/BatchFlags.h"
 #include "engine/Brelvox.h"
-#include "engine/DataManage.h"
+#include "engine/DownloadItems.h"
+#include "engine/DownloadRecords.h"
+#include "engine/DownloadRequests.h"
 #include "engine/EngineLog.h"
 #include "services/GAnalytics.h"
 
@@ -40,20 +41,36 @@ int batchQuality(const QString &text, const QString &type)
         return quality;
     }
     if (type == QLatin1String("music")) {
-        return DataManage::transQualityStrToNum(text);
+        return DownloadRequests::transQualityStrToNum(text);
     }
     if (type == QLatin1String("video")) {
-        return DataManage::transVideoQualityStrToNum(text);
+        return DownloadRequests::transVideoQualityStrToNum(text);
     }
     return 0;
 }
 } // namespace
 
-void DataManage::batchDownload(const QJsonObject &request, bool showBall)
+BatchDownloads::BatchDownloads(
+    DownloadItems &items, DownloadRequests &requests, DownloadRecords &records, BatchFlags &flags)
+    : m_items(items)
+    , m_requests(requests)
+    , m_records(records)
+    , m_flags(flags)
 {
-    qCDebug(lcAppEngine) << "[DataManage::batchDownload]" << request.value(QLatin1String("url")).toArray().size()
-                         << "entries";
-    m_batchStarted = true;
+}
+
+BatchDownloads::~BatchDownloads()
+{
+    m_batchEnding = true;
+    cleanAllUnlock();
+    m_batchThread.reset();
+    m_batchReceiver.reset();
+}
+
+void BatchDownloads::batchDownload(const QJsonObject &request, bool showBall)
+{
+    qCDebug(lcAppEngine) << "[batchDownload]" << request.value(QLatin1String("url")).toArray().size() << "entries";
+    m_flags.m_batchStarted = true;
     {
         QMutexLocker locker(&m_batchQueueMutex);
         m_batchQueue.append(request);
@@ -70,25 +87,25 @@ void DataManage::batchDownload(const QJsonObject &request, bool showBall)
         }
     }
     if (showBall) {
-        emit sShowBallAnimation(QPoint(0, 0));
+        emit ballShown(QPoint(0, 0));
     }
 }
 
-bool DataManage::isBatchIdle()
+bool BatchDownloads::isBatchIdle()
 {
     QMutexLocker locker(&m_batchQueueMutex);
     return !m_batchLoopActive;
 }
 
-void DataManage::setBatchDownloadState(bool stop)
+void BatchDownloads::setBatchDownloadState(bool stop)
 {
-    if (m_batchStarted) {
-        m_batchStop = stop;
+    if (m_flags.m_batchStarted) {
+        m_flags.m_batchStop = stop;
         cleanAllUnlock();
     }
 }
 
-void DataManage::threadCallbackFunc()
+void BatchDownloads::threadCallbackFunc()
 {
     for (;;) {
         QJsonObject request;
@@ -98,9 +115,9 @@ void DataManage::threadCallbackFunc()
                 m_batchLoopActive = false;
                 return;
             }
-            if (m_running == 0) {
+            if (m_flags.m_running == 0) {
                 // Quitting: the queued requests and the rows already made stay for the next start.
-                m_batchStarted = false;
+                m_flags.m_batchStarted = false;
                 m_batchLoopActive = false;
                 qCDebug(lcAppEngine) << "Out A";
                 return;
@@ -115,7 +132,7 @@ void DataManage::threadCallbackFunc()
     }
 }
 
-bool DataManage::runBatchRequest(const QJsonObject &request)
+bool BatchDownloads::runBatchRequest(const QJsonObject &request)
 {
     const QJsonArray entries = request.value(QLatin1String("url")).toArray();
     const bool allPause = stringValue(request, "allPause") == QLatin1String("yes");
@@ -125,10 +142,10 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
     QList<LibraryItemPtr> created;
     int count = 0;
     for (const QJsonValue &value : entries) {
-        if (m_batchStop) {
+        if (m_flags.m_batchStop) {
             abandonBatch(created, false);
-            m_batchStarted = false;
-            m_batchStop = false;
+            m_flags.m_batchStarted = false;
+            m_flags.m_batchStop = false;
             qCDebug(lcAppEngine) << "Out B";
             return false;
         }
@@ -146,7 +163,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             qCWarning(lcAppEngine) << "a batch entry whose fields would change its parse request is left out";
             continue;
         }
-        const QString folder = acceptedSaveFolder(stringValue(entry, "checkedLocation"));
+        const QString folder = DownloadRequests::acceptedSaveFolder(stringValue(entry, "checkedLocation"));
         const bool isInstagram = entry.value(QLatin1String("isInstagram")).toBool();
         const QString direct = isInstagram ? stringValue(entry, "downloadUrl") : QString();
 
@@ -169,7 +186,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             ext = QStringLiteral("jpg");
             kind = FILE_DOWNLOADING_PHOTO;
         }
-        const LibraryItemPtr item = insertLibraryWithSnapshot(stringValue(entry, "checkedThumbnail"),
+        const LibraryItemPtr item = m_requests.insertLibraryWithSnapshot(stringValue(entry, "checkedThumbnail"),
             stringValue(entry, "checkedFavicon"),
             batchQuality(qualityText, type),
             0,
@@ -185,7 +202,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             0,
             QString(),
             true,
-            createPlaylistSaveDir(entry, folder));
+            DownloadRequests::createPlaylistSaveDir(entry));
         item->progressState = allPause ? PROGRESS_PAUSED : (PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING);
         const QString audioTrack = stringValue(entry, "audioTrackLanguage");
         if (!audioTrack.isEmpty()) {
@@ -199,7 +216,7 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
                     Brelvox::Instance()->RequestFromRemoteWwebServer(parseText + QString::number(item->fileId));
                 item->resetParseCallbackId(callId);
             }
-            downloadItem(item);
+            m_requests.downloadItem(item);
             continue;
         }
         {
@@ -208,9 +225,9 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
         }
         ++count;
     }
-    emit sBatchNewItemCount(count);
+    emit newItemCount(count);
     if (!records.isEmpty()) {
-        getBatchDownloadRecordData(records);
+        m_records.postBatch(records);
     }
     sendEvent("dl_downloads");
 
@@ -224,13 +241,13 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
             }
         }
         if (!item) {
-            m_addPaused = false;
-            m_batchStarted = false;
-            m_batchStop = false;
+            m_flags.m_addPaused = false;
+            m_flags.m_batchStarted = false;
+            m_flags.m_batchStop = false;
             return true;
         }
         waitWhilePaused();
-        if (m_batchStop && m_running != 0) {
+        if (m_flags.m_batchStop && m_flags.m_running != 0) {
             QList<LibraryItemPtr> unsent{item};
             {
                 QMutexLocker locker(&m_prepareMutex);
@@ -238,19 +255,19 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
                 m_prepareList.clear();
             }
             abandonBatch(unsent, true);
-            m_batchStarted = false;
-            m_batchStop = false;
-            m_addPaused = false;
+            m_flags.m_batchStarted = false;
+            m_flags.m_batchStop = false;
+            m_flags.m_addPaused = false;
             qCDebug(lcAppEngine) << "Out D";
             return false;
         }
-        if (m_running == 0) {
-            m_batchStarted = false;
+        if (m_flags.m_running == 0) {
+            m_flags.m_batchStarted = false;
             {
                 QMutexLocker locker(&m_prepareMutex);
                 m_prepareList.clear();
             }
-            m_addPaused = false;
+            m_flags.m_addPaused = false;
             qCDebug(lcAppEngine) << "Out C";
             return false;
         }
@@ -258,13 +275,13 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
         if (first) {
             qCDebug(lcAppEngine) << "getPrepareItem insert item:" << item->fileId;
         }
-        if (first || !m_addPaused) {
+        if (first || !m_flags.m_addPaused) {
             pace();
         }
-        if (m_addPaused) {
+        if (m_flags.m_addPaused) {
             item->progressState = PROGRESS_PAUSED;
         }
-        emit sInsertLibraryItem(item);
+        emit itemInserted(item);
         QString text = item->sourceUrl + QString::number(item->fileId);
         if (!item->audioTrackLanguage.isEmpty() && item->audioTrackLanguage != QLatin1String("Original Audio")) {
             text += QStringLiteral("#audiotrack:") + item->audioTrackLanguage;
@@ -272,16 +289,16 @@ bool DataManage::runBatchRequest(const QJsonObject &request)
         } else {
             sendEvent("dl_original_audio");
         }
-        if (!m_addPaused) {
+        if (!m_flags.m_addPaused) {
             const int callId = Brelvox::Instance()->RequestFromRemoteWwebServer(text);
             item->resetParseCallbackId(callId);
-            saveParseItemInfo(callId, item);
+            m_items.addParseCall(callId, item);
         }
         first = false;
     }
 }
 
-void DataManage::abandonBatch(const QList<LibraryItemPtr> &items, bool removeRows)
+void BatchDownloads::abandonBatch(const QList<LibraryItemPtr> &items, bool removeRows)
 {
     QVector<int> fileIds;
     for (const LibraryItemPtr &item : items) {
@@ -291,12 +308,7 @@ void DataManage::abandonBatch(const QList<LibraryItemPtr> &items, bool removeRow
         QMutexLocker locker(&m_prepareMutex);
         m_prepareList.clear();
     }
-    {
-        QMutexLocker locker(&m_mapMutex);
-        for (int fileId : qAsConst(fileIds)) {
-            m_downloadingItemMap.remove(fileId);
-        }
-    }
+    m_items.removeUnfinished(fileIds);
     // Only this batch's rows: downloads started beside it keep theirs.
     Database::Instance()->libraryClean(fileIds);
     if (removeRows) {
@@ -304,58 +316,59 @@ void DataManage::abandonBatch(const QList<LibraryItemPtr> &items, bool removeRow
     }
 }
 
-bool DataManage::waitWhilePaused()
+bool BatchDownloads::waitWhilePaused()
 {
     QMutexLocker locker(&m_pauseMutex);
-    while (m_batchPause && m_running != 0 && !m_batchStop && !m_batchEnding) {
+    while (m_flags.m_batchPause && m_flags.m_running != 0 && !m_flags.m_batchStop && !m_batchEnding) {
         // The close sequence only clears the running flag, so the wait looks again now and then.
         m_pauseCondition.wait(&m_pauseMutex, 200);
     }
-    return m_running != 0 && !m_batchStop;
+    return m_flags.m_running != 0 && !m_flags.m_batchStop;
 }
 
-void DataManage::pace()
+void BatchDownloads::pace()
 {
     // A wake (stop, quit, the end of a pause) cuts the gap short; the loop checks its flags next.
     QMutexLocker locker(&m_pauseMutex);
-    if (m_running != 0 && !m_batchStop && !m_batchEnding) {
+    if (m_flags.m_running != 0 && !m_flags.m_batchStop && !m_batchEnding) {
         m_pauseCondition.wait(&m_pauseMutex, m_batchIntervalMs.load());
     }
 }
 
-void DataManage::cleanAllUnlock()
+void BatchDownloads::cleanAllUnlock()
 {
     QMutexLocker locker(&m_pauseMutex);
     m_pauseCondition.wakeAll();
 }
 
-LibraryItemPtr DataManage::virtualDownlaod(const QString &url, bool showBall, QPoint point)
+int BatchDownloads::getPrepareItemSize()
 {
-    if (showBall) {
-        emit sShowBallAnimation(point);
-    }
-    const LibraryItemPtr item = insertLibraryWithSnapshot(QString(),
-        QString(),
-        0,
-        0,
-        0,
-        url,
-        0,
-        QString(),
-        QString(),
-        url,
-        QStringLiteral("mp3"),
-        QString(),
-        FILE_TYPE(FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD),
-        0,
-        QString(),
-        false,
-        QString());
-    emit sInsertLibraryItem(item);
-    return item;
+    QMutexLocker locker(&m_prepareMutex);
+    return m_prepareList.size();
 }
 
-void DataManage::remoVevirtualLibraryItem(const LibraryItemPtr &item)
+int BatchDownloads::getBatchinfoQueueSize()
 {
-    emit sRemoVevirtualLibraryItem(item);
+    QMutexLocker locker(&m_batchQueueMutex);
+    return m_batchQueue.size();
+}
+
+void BatchDownloads::cleanDownloadingCache()
+{
+    QVector<int> fileIds;
+    {
+        QMutexLocker locker(&m_prepareMutex);
+        for (const LibraryItemPtr &item : qAsConst(m_prepareList)) {
+            fileIds << item->fileId;
+        }
+        m_prepareList.clear();
+    }
+    // The rows of the batch items not yet shown; finished records still waiting to be written stay.
+    Database::Instance()->libraryClean(fileIds);
+}
+
+void BatchDownloads::cleanBatchQueue()
+{
+    QMutexLocker locker(&m_batchQueueMutex);
+    m_batchQueue.clear();
 }

@@ -1,0 +1,74 @@
+#include "engine/DownloadRecords.h"
+
+#include "common/CommonLog.h"
+#include "common/JsonHelpers.h"
+#include "common/LinkHelpers.h"
+#include "common/SystemHelpers.h"
+#include "config/AppInfo.h"
+#include "config/AppUrl.h"
+#include "engine/EngineLog.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+
+DownloadRecords::DownloadRecords()
+    : m_networkManager(new QNetworkAccessManager(this))
+{
+}
+
+void DownloadRecords::postBody(const QString &url, const QByteArray &body)
+{
+    m_networkManager->clearAccessCache();
+    m_networkManager->clearConnectionCache();
+    // The type Qt would choose anyway, named so that it does not warn about it.
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = m_networkManager->post(request, body);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void DownloadRecords::post(const QString &quality)
+{
+    const QString url = AppUrl::Instance()->downloadRecord();
+    const QString body = QStringLiteral("product=%1&quality=%2").arg(AppUrl::Instance()->argProductName(), quality)
+        + QStringLiteral("&system=") + QString::fromLatin1(QUrl::toPercentEncoding(os_version()))
+        + QStringLiteral("&application=") + AppInfo::Instance()->appVersion();
+    // URLs go to the log without their query, which may carry tokens.
+    qCDebug(lcAppEngine) << "quality is " + loggable_url(url) + QLatin1Char('?') + body;
+    if (!QUrl(url).isValid() || !is_url(url)) {
+        return;
+    }
+    postBody(url, body.toUtf8());
+}
+
+void DownloadRecords::postBatch(const QStringList &qualities)
+{
+    // Built and posted on the GUI thread, which owns the network manager; the batch thread calls in from afar.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, qualities] { postBatch(qualities); }, Qt::QueuedConnection);
+        return;
+    }
+    QJsonArray records;
+    const QString system = QString::fromLatin1(QUrl::toPercentEncoding(os_version()));
+    for (const QString &quality : qualities) {
+        QJsonObject record;
+        record.insert(QStringLiteral("quality"), quality);
+        record.insert(QStringLiteral("product"), AppUrl::Instance()->argProductName());
+        record.insert(QStringLiteral("system"), system);
+        record.insert(QStringLiteral("application"), AppInfo::Instance()->appVersion());
+        records.append(record);
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("records"), records);
+    const QUrl url = QUrl(AppUrl::Instance()->downloadRecord()).resolved(QUrl(QStringLiteral("/batchDownloadRecord")));
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        return;
+    }
+    postBody(url.toString(), cjson::json_to_string(body).toUtf8());
+}
