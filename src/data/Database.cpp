@@ -33,6 +33,9 @@ void Database::setInstance(Database *database)
 Database::Database(LocationRestored locationRestored)
     : m_locationRestored(std::move(locationRestored))
     , m_insertQueue(m_connections)
+    , m_statements(m_connections)
+    , m_library(m_statements, m_insertQueue, m_ids)
+    , m_settings(m_statements)
 {
 }
 
@@ -61,51 +64,27 @@ void Database::releaseConnection(QSqlDatabase db)
 
 QSqlDatabase Database::connection()
 {
-    return m_connections.connection();
+    return m_statements.connection();
 }
 
 bool Database::runStatement(QSqlQuery &query, const QString &tag, const QString &sql, const QVariantList &values)
 {
-    if (!query.driver() || !query.driver()->isOpen()) {
-        qCWarning(lcData).noquote() << tag << "failed:" << sql << "| the database is not open";
-        return false;
-    }
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant &value : values) {
-            query.addBindValue(value);
-        }
-        ok = query.exec();
-    }
-    if (!ok) {
-        qCWarning(lcData).noquote() << tag << "failed:" << sql << "|" << query.lastError().text();
-    }
-    return ok;
+    return m_statements.run(query, tag, sql, values);
 }
 
 bool Database::execBound(const QString &tag, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(connection());
-    return runStatement(query, tag, sql, values);
+    return m_statements.exec(tag, sql, values);
 }
 
 int Database::insertBound(const QString &tag, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(connection());
-    if (!runStatement(query, tag, sql, values)) {
-        return 0;
-    }
-    return query.lastInsertId().toInt();
+    return m_statements.insert(tag, sql, values);
 }
 
 QString Database::selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found)
 {
-    QSqlQuery query(connection());
-    const bool ok = runStatement(query, tag, sql, values) && query.next();
-    if (found) {
-        *found = ok;
-    }
-    return ok ? query.value(0).toString() : QString();
+    return m_statements.selectText(tag, sql, values, found);
 }
 
 void Database::setBusyTimeout(int milliseconds)
@@ -233,48 +212,31 @@ int Database::getLibraryLastIndex()
     return found ? seq.toInt() : -1;
 }
 
-// ---- settings rows
+// ---- settings and save-location rows
 
 void Database::upsertConfig(const QString &key, const QString &value)
 {
-    QMutexLocker locker(&m_configLock);
-    // `value` is NOT NULL: a null text is stored as an empty one.
-    const QString stored = value.isNull() ? QStringLiteral("") : value;
-    if (hasConfig(key)) {
-        execBound(QStringLiteral("Database::upsertConfig"),
-            QStringLiteral("UPDATE config SET value = ? WHERE param = ?"),
-            {stored, key});
-    } else {
-        execBound(QStringLiteral("Database::upsertConfig"),
-            QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"),
-            {key, stored});
-    }
+    m_settings.upsertConfig(key, value);
 }
 
 QString Database::configValue(const QString &key)
 {
-    return selectText(
-        QStringLiteral("Database::configValue"), QStringLiteral("SELECT value FROM config WHERE param = ?;"), {key});
+    return m_settings.configValue(key);
 }
 
 bool Database::hasConfig(const QString &key)
 {
-    bool found = false;
-    selectText(QStringLiteral("Database::hasConfig"),
-        QStringLiteral("SELECT value FROM config WHERE param = ?;"),
-        {key},
-        &found);
-    return found;
+    return m_settings.hasConfig(key);
 }
 
 QVariant Database::setting(ConfigKeys::Key key)
 {
-    return ConfigKeys::decode(key, configValue(ConfigKeys::name(key)));
+    return m_settings.setting(key);
 }
 
 void Database::setSetting(ConfigKeys::Key key, const QVariant &value)
 {
-    upsertConfig(ConfigKeys::name(key), ConfigKeys::encode(key, value));
+    m_settings.setSetting(key, value);
 }
 
 int Database::getDbVersion()
@@ -302,41 +264,24 @@ void Database::setShowSitesDownloadTip(int n)
     setSetting(ConfigKeys::Key::ShowSitesDownloadTip, n);
 }
 
-// ---- save locations
-
 int Database::locationGetId(const QString &path)
 {
-    bool found = false;
-    const QString id = selectText(QStringLiteral("Database::locationGetId"),
-        QStringLiteral("SELECT id FROM location WHERE path = ?"),
-        {path},
-        &found);
-    return found ? id.toInt() : -1;
+    return m_settings.locationGetId(path);
 }
 
 int Database::insertLocation(const QString &path)
 {
-    return insertBound(
-        QStringLiteral("Database::insertLocation"), QStringLiteral("INSERT INTO location(path) values(?)"), {path});
+    return m_settings.insertLocation(path);
 }
 
 int Database::useLocationAndGetId(const QString &path)
 {
-    int id = locationGetId(path);
-    if (id < 0) {
-        id = insertLocation(path);
-    }
-    // A failed insert gives 0, which names no location: the stored current location stays as it was.
-    if (id > 0) {
-        setSetting(ConfigKeys::Key::CurLocationId, id);
-    }
-    return id;
+    return m_settings.useLocationAndGetId(path);
 }
 
 QString Database::getLocation(int id)
 {
-    return selectText(
-        QStringLiteral("Database::getLocation"), QStringLiteral("SELECT path from location where id = ?;"), {id});
+    return m_settings.getLocation(id);
 }
 
 // ---- playlist categories

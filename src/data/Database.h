@@ -1,17 +1,21 @@
 #pragma once
 
-// The application's SQLite file behind one facade: schema and upgrades (DatabaseSchema.cpp), the statements of every
-// table, and the settings, save-location and playlist-category rows. The per-thread connections
-// (DatabaseConnections), the queue of new library rows and its insert thread (LibraryInsertQueue) and the record
-// ids (RecordIdQueue) are classes of their own that this object owns. One process-wide object (Instance()), made at
-// start-up; tests open their own over a file of their choice.
+// The application's SQLite file behind one facade: schema and upgrades (DatabaseSchema.cpp) and the statements of
+// the smaller tables (playlists, playlist categories, login e-mails, subtitles). The per-thread connections
+// (DatabaseConnections), the statement runner (DatabaseStatements), the queue of new library rows and its insert
+// thread (LibraryInsertQueue), the record ids (RecordIdQueue), the library rows (LibraryRows) and the settings and
+// save-location rows (SettingsRows) are classes of their own that this object owns; its calls for them hand on. One
+// process-wide object (Instance()), made at start-up; tests open their own over a file of their choice.
 
 #include "config/LocationRows.h"
 #include "data/DataLog.h"
 #include "data/DatabaseConnections.h"
+#include "data/DatabaseStatements.h"
 #include "data/LibraryInsertQueue.h"
 #include "data/LibraryItem.h"
+#include "data/LibraryRows.h"
 #include "data/RecordIdQueue.h"
+#include "data/SettingsRows.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -135,10 +139,8 @@ public:
     int insertPlaylistcategory(const QString &title);
     void renamePlaylistcategory(const QString &oldTitle, const QString &newTitle);
 
-    // ---- Library table, playlist, e-mail and subtitle operations (defined in DatabaseLibrary.cpp and
-    // ---- DatabaseTables.cpp) are declared in this block. renamePlaylistcategory is above.
-    // ---- Library table (DatabaseLibrary.cpp). Records are named by file id, the insert_time column. Writes by
-    // file id reach a row that is still waiting in the insert queue.
+    // ---- Library table (LibraryRows). Records are named by file id, the insert_time column. Writes by file id
+    // reach a row that is still waiting in the insert queue.
     void libraryChangeFileState(int fileId, FILE_STATE state);
     // Synchronous insert (imports); returns the new row key, 0 on failure.
     int libraryInsert(const QString &title,
@@ -249,15 +251,6 @@ public:
     void searchNewKeyword(const QString &keyword);
 
 private:
-    // Record reads with bound values; both hold the library read lock for the whole read.
-    LibraryItemPtr libraryItemGetBound(const QString &sql, const QVariantList &values);
-    QVector<LibraryItemPtr> librarysGetBound(const QString &sql, const QVariantList &values);
-    QVector<int> libraryIdsBound(const QString &sql, const QVariantList &values);
-    // Marks the rows of these file ids removed inside the caller's transaction.
-    bool libraryRemoveFilesInTransaction(const QVector<int> &fileIds);
-    // ---- end of block
-
-private:
     // Helpers for the statement code of this class (all files). Every value is bound, never put into the text.
 
     // The calling thread's connection (opened on first use); invalid when the file cannot be opened.
@@ -288,9 +281,7 @@ private:
     DatabaseConnections m_connections;
     LibraryInsertQueue m_insertQueue;
     RecordIdQueue m_ids;
-    // Held for the whole of each record read of the `library` table.
-    QMutex m_libraryReadLock;
-
-    // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
-    QMutex m_configLock;
+    DatabaseStatements m_statements;
+    LibraryRows m_library;
+    SettingsRows m_settings;
 };

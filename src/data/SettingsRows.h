@@ -1,0 +1,42 @@
+#pragma once
+
+// The settings rows of the database file: the `config` key-value table, read and written by stored key or through
+// the key table (data/ConfigKeys.h), and the save locations (`location`) that the current-location setting names.
+
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+
+class DatabaseStatements;
+
+namespace ConfigKeys
+{
+enum class Key : int;
+} // namespace ConfigKeys
+
+class SettingsRows final
+{
+public:
+    explicit SettingsRows(DatabaseStatements &statements);
+    SettingsRows(const SettingsRows &) = delete;
+    SettingsRows &operator=(const SettingsRows &) = delete;
+
+    void upsertConfig(const QString &key, const QString &value);
+    QString configValue(const QString &key);
+    bool hasConfig(const QString &key);
+    // A row of the key table, through its encoding: a missing or empty row reads as the key's default.
+    QVariant setting(ConfigKeys::Key key);
+    void setSetting(ConfigKeys::Key key, const QVariant &value);
+
+    // Save locations: -1 when the folder has none.
+    int locationGetId(const QString &path);
+    int insertLocation(const QString &path);
+    // The folder's id, registered when new, stored as the current location.
+    int useLocationAndGetId(const QString &path);
+    QString getLocation(int id);
+
+private:
+    DatabaseStatements &m_statements;
+    // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
+    QMutex m_configLock;
+};
