@@ -158,6 +158,16 @@ void MainTitleWd::buildForm()
     row->setSpacing(0);
     row->setContentsMargins(16, 0, 16, 0);
 
+    buildLogoBlock(strip, row);
+    buildSearchEdit(strip, row);
+    buildPasteButton(strip, row);
+    buildAccountAndHelp(strip, row);
+    buildWindowButtons(strip, row);
+}
+
+// The logo with the application's name and version, and the gap after it.
+void MainTitleWd::buildLogoBlock(QWidget *strip, QHBoxLayout *row)
+{
     auto *logoBlock = new QWidget(strip);
     logoBlock->setObjectName(QStringLiteral("widget_2"));
     logoBlock->setMinimumSize(120, 34);
@@ -207,7 +217,11 @@ void MainTitleWd::buildForm()
     } else {
         row->addItem(fixedSpacer(38));
     }
+}
 
+// The search box with its clear and enter buttons inside it.
+void MainTitleWd::buildSearchEdit(QWidget *strip, QHBoxLayout *row)
+{
     m_searchEdit = new FocusLineEdit(strip);
     m_searchEdit->setObjectName(QStringLiteral("title_searchedit"));
     m_searchEdit->setFixedSize(240, 28);
@@ -236,7 +250,10 @@ void MainTitleWd::buildForm()
     editRow->addWidget(m_enterBtn);
     row->addWidget(m_searchEdit);
     row->addItem(fixedSpacer(16));
+}
 
+void MainTitleWd::buildPasteButton(QWidget *strip, QHBoxLayout *row)
+{
     m_pasteWidget = new QWidget(strip);
     m_pasteWidget->setObjectName(QStringLiteral("title_pasteWidget"));
     auto *pasteRow = new QHBoxLayout(m_pasteWidget);
@@ -255,7 +272,11 @@ void MainTitleWd::buildForm()
     row->addWidget(m_pasteWidget);
     row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row->addItem(fixedSpacer(24));
+}
 
+// The login text or the account button, then the help button.
+void MainTitleWd::buildAccountAndHelp(QWidget *strip, QHBoxLayout *row)
+{
     m_userWd = new QWidget(strip);
     m_userWd->setObjectName(QStringLiteral("title_userwd"));
     m_userWd->setMouseTracking(true);
@@ -295,7 +316,11 @@ void MainTitleWd::buildForm()
     helpRow->addWidget(m_questionBtn);
     row->addWidget(m_helpWd);
     row->addItem(fixedSpacer(16));
+}
 
+// The menu, minimise, restore, maximise and close buttons.
+void MainTitleWd::buildWindowButtons(QWidget *strip, QHBoxLayout *row)
+{
     m_sysWd = new QWidget(strip);
     m_sysWd->setObjectName(QStringLiteral("title_syswd"));
     m_sysWd->setMouseTracking(true);

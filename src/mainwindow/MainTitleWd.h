@@ -20,6 +20,7 @@
 
 class FocusLineEdit;
 class IconRedPointButton;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -134,6 +135,11 @@ protected:
 
 private:
     void buildForm();
+    void buildLogoBlock(QWidget *strip, QHBoxLayout *row);
+    void buildSearchEdit(QWidget *strip, QHBoxLayout *row);
+    void buildPasteButton(QWidget *strip, QHBoxLayout *row);
+    void buildAccountAndHelp(QWidget *strip, QHBoxLayout *row);
+    void buildWindowButtons(QWidget *strip, QHBoxLayout *row);
     void initSkin();
     void readClipboardIfChanged();
     void applyMenuLanguage(const char *code);

@@ -183,7 +183,19 @@ void MusicHomePage::buildForm()
     column->setSpacing(6);
     column->setContentsMargins(0, 45, 0, 0);
 
-    // 1. The search block.
+    // The column, from the top: the search block, the adverts, the network-error panel and the popular sites.
+    buildSearchBlock(column);
+    buildAdverts(column);
+    m_networkWd = new NetworkError(m_column);
+    m_networkWd->setObjectName(QStringLiteral("homeNetworkWd"));
+    m_networkWd->setMinimumHeight(300);
+    column->addWidget(m_networkWd);
+    buildSitesBlock(column);
+    buildQuickStartTip();
+}
+
+void MusicHomePage::buildSearchBlock(QVBoxLayout *column)
+{
     m_inputWd = new QWidget(m_column);
     m_inputWd->setObjectName(QStringLiteral("homeInputWd"));
     m_inputWd->setMinimumHeight(180);
@@ -191,6 +203,22 @@ void MusicHomePage::buildForm()
     input->setSpacing(0);
     input->setContentsMargins(0, 0, 0, 0);
 
+    input->addWidget(buildHowToDownloadRow());
+    input->addSpacerItem(new QSpacerItem(20, 34, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    m_buttonsWd = new QWidget(m_inputWd);
+    m_buttonsWd->setObjectName(QStringLiteral("widget_8"));
+    m_buttonsWd->setMinimumHeight(30);
+    input->addWidget(m_buttonsWd);
+    input->addSpacerItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    buildSearchRow();
+    input->addWidget(m_searchWd);
+    column->addWidget(m_inputWd);
+}
+
+QWidget *MusicHomePage::buildHowToDownloadRow()
+{
     auto *howRowWd = new QWidget(m_inputWd);
     howRowWd->setObjectName(QStringLiteral("widget_3"));
     auto *howRow = new QHBoxLayout(howRowWd);
@@ -212,15 +240,11 @@ void MusicHomePage::buildForm()
     howLayout->addWidget(m_howText);
     howRow->addWidget(m_howToDownloadBtn);
     howRow->addStretch(1);
-    input->addWidget(howRowWd);
-    input->addSpacerItem(new QSpacerItem(20, 34, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    return howRowWd;
+}
 
-    m_buttonsWd = new QWidget(m_inputWd);
-    m_buttonsWd->setObjectName(QStringLiteral("widget_8"));
-    m_buttonsWd->setMinimumHeight(30);
-    input->addWidget(m_buttonsWd);
-    input->addSpacerItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Fixed));
-
+void MusicHomePage::buildSearchRow()
+{
     m_searchWd = new QWidget(m_inputWd);
     m_searchWd->setObjectName(QStringLiteral("widget_2"));
     m_searchWd->setMinimumHeight(60);
@@ -245,10 +269,11 @@ void MusicHomePage::buildForm()
     m_searchClearBtn->setIcon(QIcon(QStringLiteral(":/image/std_input_x.png")));
     m_searchClearBtn->setIconSize(QSize(32, 32));
     m_searchClearBtn->hide();
-    input->addWidget(m_searchWd);
-    column->addWidget(m_inputWd);
+}
 
-    // 2. The advert text link.
+// The advert text link, the advert picture strip and a gap.
+void MusicHomePage::buildAdverts(QVBoxLayout *column)
+{
     m_bannerLab = new StdLabel(m_column);
     m_bannerLab->setObjectName(QStringLiteral("bannerLab"));
     m_bannerLab->setMinimumHeight(20);
@@ -256,7 +281,6 @@ void MusicHomePage::buildForm()
     m_bannerLab->setTextFormat(Qt::RichText);
     column->addWidget(m_bannerLab);
 
-    // 3. The advert picture strip.
     m_adWd = new QWidget(m_column);
     m_adWd->setObjectName(QStringLiteral("homeAdWd"));
     m_adWd->setFixedHeight(180);
@@ -274,19 +298,15 @@ void MusicHomePage::buildForm()
     }
     column->addWidget(m_adWd);
 
-    // 4. A gap.
     auto *gap = new QWidget(m_column);
     gap->setObjectName(QStringLiteral("widget_7"));
     gap->setFixedHeight(11);
     column->addWidget(gap);
+}
 
-    // 5. The network-error panel.
-    m_networkWd = new NetworkError(m_column);
-    m_networkWd->setObjectName(QStringLiteral("homeNetworkWd"));
-    m_networkWd->setMinimumHeight(300);
-    column->addWidget(m_networkWd);
-
-    // 6. The popular-sites header and block, and the home web page.
+// The popular-sites header and block, and the home web page below them.
+void MusicHomePage::buildSitesBlock(QVBoxLayout *column)
+{
     m_blockWd = new QWidget(m_column);
     m_blockWd->setObjectName(QStringLiteral("homeBlockWd"));
     m_blockWd->setMinimumHeight(160);
@@ -329,8 +349,11 @@ void MusicHomePage::buildForm()
     m_cefViewWid->hide();
     block->addWidget(m_cefViewWid, 1);
     column->addWidget(m_blockWd, 1);
+}
 
-    // The quick-start tip floats over the search block.
+// The quick-start tip floats over the search block.
+void MusicHomePage::buildQuickStartTip()
+{
     m_tipWd = new QWidget(m_column);
     m_tipWd->setObjectName(QStringLiteral("widget_tip"));
     m_tipWd->setGeometry(33, 6, 731, 60);

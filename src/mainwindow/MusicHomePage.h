@@ -29,6 +29,7 @@ class QNetworkReply;
 class QPushButton;
 class QScrollArea;
 class QTimer;
+class QVBoxLayout;
 class SearchMusicHistoryList;
 class StdLabel;
 class StdWidget;
@@ -118,6 +119,12 @@ protected:
 
 private:
     void buildForm();
+    void buildSearchBlock(QVBoxLayout *column);
+    QWidget *buildHowToDownloadRow();
+    void buildSearchRow();
+    void buildAdverts(QVBoxLayout *column);
+    void buildSitesBlock(QVBoxLayout *column);
+    void buildQuickStartTip();
     void retranslate();
     void connectSignals();
     void createWebView();

@@ -50,6 +50,30 @@ QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const 
 
 const QString kSectionStyle = QStringLiteral("font-size: 16px; font-weight: 460; color: #797979;");
 const QString kFieldStyle = QStringLiteral("font-size: 14px; font-weight: 460; color: #797979;");
+
+StdIconDropdown *dropdown(QWidget *parent, const char *name, int visibleRows)
+{
+    auto *box = new StdIconDropdown(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxVisibleItems(visibleRows);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+// A column of a label over its drop-down.
+QWidget *labelledField(QWidget *parent, const char *name, int spacing, QLabel *label, QWidget *box)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(QLatin1String(name));
+    auto *layout = new QVBoxLayout(widget);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    label->setParent(widget);
+    box->setParent(widget);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    return widget;
+}
 } // namespace
 
 bool PasteUrlDialog::_bOpen = false;
@@ -172,6 +196,16 @@ void PasteUrlDialog::buildForm()
     m_closeBtn->setCursor(Qt::PointingHandCursor);
     m_closeBtn->setStyleSheet(QStringLiteral("border: 0; image: url(:/image/paste_url/close.png);"));
 
+    buildUrlSection(form, column);
+    buildOptionsSection(form, column);
+    buildLocationSection(form, column);
+    buildBottomRow(form, column);
+    m_closeBtn->raise();
+}
+
+// The heading, the box the links are pasted into and the notice below it.
+void PasteUrlDialog::buildUrlSection(QFrame *form, QVBoxLayout *column)
+{
     auto *tipsRow = new QWidget(form);
     tipsRow->setObjectName(QStringLiteral("widget_6"));
     tipsRow->setFixedHeight(20);
@@ -209,7 +243,11 @@ void PasteUrlDialog::buildForm()
     noticeLayout->addWidget(m_noticeLabel);
     noticeLayout->addStretch(1);
     column->addWidget(noticeRow);
+}
 
+// "Download as": format and quality, subtitle and audio-track languages.
+void PasteUrlDialog::buildOptionsSection(QFrame *form, QVBoxLayout *column)
+{
     auto *downRow = new QWidget(form);
     downRow->setObjectName(QStringLiteral("widget_3"));
     downRow->setFixedHeight(24);
@@ -228,26 +266,6 @@ void PasteUrlDialog::buildForm()
     column->addWidget(downRow);
     column->addSpacing(12);
 
-    auto combo = [](QWidget *parent, const char *name, int visibleRows) {
-        auto *box = new StdIconDropdown(parent);
-        box->setObjectName(QLatin1String(name));
-        box->setMaxVisibleItems(visibleRows);
-        box->setCursor(Qt::PointingHandCursor);
-        return box;
-    };
-    auto field = [](QWidget *parent, const char *name, int spacing, QLabel *label, QWidget *box) {
-        auto *widget = new QWidget(parent);
-        widget->setObjectName(QLatin1String(name));
-        auto *layout = new QVBoxLayout(widget);
-        layout->setSpacing(spacing);
-        layout->setContentsMargins(0, 0, 0, 0);
-        label->setParent(widget);
-        box->setParent(widget);
-        layout->addWidget(label);
-        layout->addWidget(box);
-        return widget;
-    };
-
     auto *options = new QWidget(form);
     options->setObjectName(QStringLiteral("optionsWidget"));
     auto *optionsLayout = new QVBoxLayout(options);
@@ -258,13 +276,13 @@ void PasteUrlDialog::buildForm()
     auto *formatLayout = new QHBoxLayout(formatRow);
     formatLayout->setSpacing(6);
     formatLayout->setContentsMargins(0, 0, 0, 0);
-    m_formatCombo = combo(formatRow, "parseFormatCombo", 32);
+    m_formatCombo = dropdown(formatRow, "parseFormatCombo", 32);
     m_formatCombo->setFixedSize(180, 28);
-    formatLayout->addWidget(field(
+    formatLayout->addWidget(labelledField(
         formatRow, "widget_format", 4, textLabel(nullptr, "label_2", tr("Format"), kFieldStyle, 22), m_formatCombo));
-    m_qualityCombo = combo(formatRow, "parseQualityCombo", 32);
+    m_qualityCombo = dropdown(formatRow, "parseQualityCombo", 32);
     m_qualityCombo->setFixedSize(180, 28);
-    formatLayout->addWidget(field(
+    formatLayout->addWidget(labelledField(
         formatRow, "widget_quality", 4, textLabel(nullptr, "label_3", tr("Quality"), kFieldStyle, 22), m_qualityCombo));
     formatLayout->addStretch(1);
     optionsLayout->addWidget(formatRow);
@@ -274,16 +292,16 @@ void PasteUrlDialog::buildForm()
     auto *languageLayout = new QHBoxLayout(m_languageRow);
     languageLayout->setSpacing(6);
     languageLayout->setContentsMargins(0, 0, 0, 0);
-    m_subtitlesCombo = combo(m_languageRow, "parseSubtitlesLangCombo", 8);
+    m_subtitlesCombo = dropdown(m_languageRow, "parseSubtitlesLangCombo", 8);
     m_subtitlesCombo->setMaximumSize(180, 28);
     m_subtitlesCombo->setMinimumHeight(28);
     m_subtitlesLabel = textLabel(nullptr, "parseSubtitlesCheckLabel", tr("Subtitles/Lyrics"), kSectionStyle, 24);
-    m_subtitleColumn = field(m_languageRow, "widget_9", 8, m_subtitlesLabel, m_subtitlesCombo);
+    m_subtitleColumn = labelledField(m_languageRow, "widget_9", 8, m_subtitlesLabel, m_subtitlesCombo);
     languageLayout->addWidget(m_subtitleColumn);
-    m_audioTrackCombo = combo(m_languageRow, "audioTrackCombo", 8);
+    m_audioTrackCombo = dropdown(m_languageRow, "audioTrackCombo", 8);
     m_audioTrackCombo->setMaximumSize(180, 28);
     m_audioTrackCombo->setMinimumHeight(28);
-    languageLayout->addWidget(field(m_languageRow,
+    languageLayout->addWidget(labelledField(m_languageRow,
         "widget_10",
         8,
         textLabel(nullptr, "audioTrackLab", tr("Audio Track"), kSectionStyle, 24),
@@ -292,7 +310,10 @@ void PasteUrlDialog::buildForm()
     optionsLayout->addWidget(m_languageRow);
     column->addWidget(options);
     column->addSpacing(32);
+}
 
+void PasteUrlDialog::buildLocationSection(QFrame *form, QVBoxLayout *column)
+{
     auto *locationBlock = new QWidget(form);
     locationBlock->setObjectName(QStringLiteral("widget_4"));
     auto *locationColumn = new QVBoxLayout(locationBlock);
@@ -321,7 +342,11 @@ void PasteUrlDialog::buildForm()
     locationColumn->addWidget(locationRow);
     column->addWidget(locationBlock);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
 
+// The clipboard check box and the download button.
+void PasteUrlDialog::buildBottomRow(QFrame *form, QVBoxLayout *column)
+{
     auto *bottomRow = new QWidget(form);
     bottomRow->setObjectName(QStringLiteral("widget_5"));
     auto *bottomLayout = new QHBoxLayout(bottomRow);
@@ -353,7 +378,6 @@ void PasteUrlDialog::buildForm()
     bottomLayout->addWidget(m_downloadBtn);
     column->addWidget(bottomRow);
     column->addSpacing(24);
-    m_closeBtn->raise();
 }
 
 QString PasteUrlDialog::comboSheet(const QString &name) const

@@ -15,9 +15,11 @@
 #include <functional>
 
 class BubbleTipsWidget;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QVBoxLayout;
 class StdCheckIconButton;
 class StdIconDropdown;
 class StdLabel;
@@ -85,6 +87,10 @@ protected:
 
 private:
     void buildForm();
+    void buildUrlSection(QFrame *form, QVBoxLayout *column);
+    void buildOptionsSection(QFrame *form, QVBoxLayout *column);
+    void buildLocationSection(QFrame *form, QVBoxLayout *column);
+    void buildBottomRow(QFrame *form, QVBoxLayout *column);
     void initSubtitleLanguage();
     void initAudioTrack();
     QString comboSheet(const QString &name) const;
