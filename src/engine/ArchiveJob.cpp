@@ -6,7 +6,6 @@
 #include "data/LibraryItem.h"
 #include "engine/AudioTags.h"
 #include "engine/Brelvox.h"
-#include "engine/DataManage.h"
 #include "engine/EngineLog.h"
 
 #include <QDir>
@@ -359,7 +358,7 @@ void ArchiveJob::run()
         }
     }
 
-    relativePath = DataManage::archiveRelativePath(kind, format, title, head);
+    relativePath = ArchiveJob::relativePathFor(kind, format, title, head);
     QMutexLocker locker(&g_nameLock);
     if (cancelled->load()) {
         // Removed while it was being archived: the download goes with its item.
@@ -389,4 +388,37 @@ void ArchiveJob::run()
     }
     qCWarning(lcAppEngine) << "copying file" << fileId
                            << "to its folder failed too; it stays in the downloading folder";
+}
+
+QString ArchiveJob::relativePathFor(int kind, const QString &format, const QString &title, const QString &head)
+{
+    const QString name = format_path_name_string(title);
+    if (!head.isEmpty()) {
+        QJsonObject list;
+        parse_json(head, &list);
+        const QString kindText = list.value(QLatin1String("searchType")).toString();
+        QString folder = QStringLiteral("channel/");
+        if (kindText == QLatin1String("playlist")) {
+            folder = QStringLiteral("playlist/");
+        } else if (is_account(kindText)) {
+            folder = QStringLiteral("account/");
+        } else if (kindText == QLatin1String("tiktok_tag")) {
+            folder = QStringLiteral("hashtag/");
+        }
+        // The list folder and the names in it are cleaned like file names: a title of dots alone would name the
+        // folder above, and a leading dot would hide the folder or file.
+        const QString listFolder =
+            fileBaseName(list.value(QLatin1String("playlistTitle")).toString(), QStringLiteral("list"));
+        return folder + listFolder + QLatin1Char('/') + fileBaseName(title);
+    }
+    switch (kind) {
+    case FILE_MUSIC:
+        return QStringLiteral("music/") + name;
+    case FILE_SUBTITLES:
+        return (format == QLatin1String("lrc") ? QStringLiteral("music/") : QStringLiteral("video/")) + name;
+    case FILE_IMAGE:
+        return QStringLiteral("image/") + name;
+    default:
+        return QStringLiteral("video/") + name;
+    }
 }

@@ -52,6 +52,8 @@ struct ArchiveJob {
     static QString fileBaseName(const QString &title, const QString &empty = QStringLiteral("file"));
     // Each "/"-separated part of the path cut to kMaxNameBytes bytes, on a character boundary.
     static QString limitNameBytes(const QString &relativePath);
+    // The relative path, without extension, that an item of this kind, title and list head is archived under.
+    static QString relativePathFor(int kind, const QString &format, const QString &title, const QString &head);
 
     // What a file holds, by its first bytes: a lower-case extension ("mp3", "m4a", "mp4", "webm", "mkv", "ogg",
     // "flac", "wav", "aac", "ts", "flv", "avi", "mov", "jpg", "png", "gif", "webp", "vtt"), empty when the bytes say

@@ -8,6 +8,7 @@
 #include "engine/DownloadItems.h"
 #include "engine/DownloadRecords.h"
 #include "engine/DownloadRequests.h"
+#include "engine/DownloadRules.h"
 #include "engine/EngineLog.h"
 #include "services/GAnalytics.h"
 
@@ -41,10 +42,10 @@ int batchQuality(const QString &text, const QString &type)
         return quality;
     }
     if (type == QLatin1String("music")) {
-        return DownloadRequests::transQualityStrToNum(text);
+        return DownloadRules::transQualityStrToNum(text);
     }
     if (type == QLatin1String("video")) {
-        return DownloadRequests::transVideoQualityStrToNum(text);
+        return DownloadRules::transVideoQualityStrToNum(text);
     }
     return 0;
 }
@@ -163,7 +164,7 @@ bool BatchDownloads::runBatchRequest(const QJsonObject &request)
             qCWarning(lcAppEngine) << "a batch entry whose fields would change its parse request is left out";
             continue;
         }
-        const QString folder = DownloadRequests::acceptedSaveFolder(stringValue(entry, "checkedLocation"));
+        const QString folder = DownloadRules::acceptedSaveFolder(stringValue(entry, "checkedLocation"));
         const bool isInstagram = entry.value(QLatin1String("isInstagram")).toBool();
         const QString direct = isInstagram ? stringValue(entry, "downloadUrl") : QString();
 
@@ -202,7 +203,7 @@ bool BatchDownloads::runBatchRequest(const QJsonObject &request)
             0,
             QString(),
             true,
-            DownloadRequests::createPlaylistSaveDir(entry));
+            DownloadRules::createPlaylistSaveDir(entry));
         item->progressState = allPause ? PROGRESS_PAUSED : (PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING);
         const QString audioTrack = stringValue(entry, "audioTrackLanguage");
         if (!audioTrack.isEmpty()) {

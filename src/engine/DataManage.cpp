@@ -5,13 +5,16 @@
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "data/LibraryData.h"
+#include "engine/ArchiveJob.h"
 #include "engine/BatchDownloads.h"
 #include "engine/Brelvox.h"
 #include "engine/DownloadArchive.h"
 #include "engine/DownloadItems.h"
 #include "engine/DownloadRecords.h"
 #include "engine/DownloadRequests.h"
+#include "engine/DownloadRules.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryFolders.h"
 #include "engine/LibraryRecords.h"
 #include "engine/LibraryRowWriter.h"
 #include "services/GAnalytics.h"
@@ -387,28 +390,28 @@ bool DataManage::updateLibrary(int fileId,
 
 int DataManage::transQualityStrToNum(const QString &quality)
 {
-    return DownloadRequests::transQualityStrToNum(quality);
+    return DownloadRules::transQualityStrToNum(quality);
 }
 
 int DataManage::transVideoQualityStrToNum(const QString &quality)
 {
-    return DownloadRequests::transVideoQualityStrToNum(quality);
+    return DownloadRules::transVideoQualityStrToNum(quality);
 }
 
 QString DataManage::createPlaylistSaveDir(const QJsonObject &entry, const QString &folder)
 {
     Q_UNUSED(folder)
-    return DownloadRequests::createPlaylistSaveDir(entry);
+    return DownloadRules::createPlaylistSaveDir(entry);
 }
 
 QString DataManage::acceptedSaveFolder(const QString &requested)
 {
-    return DownloadRequests::acceptedSaveFolder(requested);
+    return DownloadRules::acceptedSaveFolder(requested);
 }
 
 QString DataManage::acceptedExtension(const QString &requested, const QString &fallback)
 {
-    return DownloadRequests::acceptedExtension(requested, fallback);
+    return DownloadRules::acceptedExtension(requested, fallback);
 }
 
 void DataManage::getDownloadRecordData(const QString &quality)
@@ -441,7 +444,7 @@ LibraryItemPtr DataManage::insertLibraryImage(const QString &path,
 
 QString DataManage::archiveRelativePath(int kind, const QString &format, const QString &title, const QString &head)
 {
-    return DownloadArchive::relativePath(kind, format, title, head);
+    return ArchiveJob::relativePathFor(kind, format, title, head);
 }
 
 bool DataManage::isArchiving() const
@@ -509,9 +512,14 @@ void DataManage::setRemoveMusicHook(std::function<void(int)> hook)
     LibraryRecords::setRemoveMusicHook(std::move(hook));
 }
 
+void DataManage::setPlaylistLoaderHook(std::function<void(const LibraryItemPtr &)> hook)
+{
+    DownloadRequests::setPlaylistLoaderHook(std::move(hook));
+}
+
 bool DataManage::removeEmptyListFolder(const QString &folder)
 {
-    return LibraryRecords::removeEmptyListFolder(folder);
+    return LibraryFolders::removeEmptyListFolder(folder);
 }
 
 // ---- Library loading and queries -----------------------------------------------------------------------------

@@ -8,8 +8,9 @@
 // call id), LibraryRowWriter (row writes in order on a thread of their own), DownloadRequests (what is asked of the
 // engine for an item), DownloadRecords (the records posted to the backend), BatchDownloads (the batch thread and
 // its queue), DownloadArchive (moving finished files into the library) and LibraryRecords (removal, the finished
-// records, the vanished-file sweep). The hub ties them together, turns the engine's answers into item changes and
-// announces every change; most of its functions hand straight on to a part.
+// records, the vanished-file sweep); DownloadRules says what a request may name. The hub ties the parts together,
+// turns the engine's answers into item changes and announces every change; most of its functions hand straight on
+// to a part.
 //
 // Threads: the object lives on the GUI thread, where every slot runs (the engine's answers reach it queued through
 // Brelvox). Besides the parts' threads it owns the library reader's. downloadItem and insertLibraryWithSnapshot also
@@ -155,6 +156,8 @@ public:
     // The play queue's removal of a library file; the player installs it (the hub sits below the player), and
     // without it the hub deletes the file's play-queue rows itself.
     static void setRemoveMusicHook(std::function<void(int)> hook);
+    // Reading the list of a list placeholder item; the playlist loader installs it (it sits above the hub).
+    static void setPlaylistLoaderHook(std::function<void(const LibraryItemPtr &)> hook);
     // Deletes `folder` when it is an empty list folder directly below a list kind folder of a save location.
     static bool removeEmptyListFolder(const QString &folder);
 

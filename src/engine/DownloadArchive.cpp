@@ -8,9 +8,9 @@
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
 #include "engine/DownloadItems.h"
-#include "engine/DownloadRequests.h"
+#include "engine/DownloadRules.h"
 #include "engine/EngineLog.h"
-#include "engine/LibraryRecords.h"
+#include "engine/LibraryFolders.h"
 #include "engine/LibraryRowWriter.h"
 #include "engine/SubtitleDownloader.h"
 
@@ -61,39 +61,6 @@ void DownloadArchive::finishWithoutAnnouncing()
     finishJobs(false);
 }
 
-QString DownloadArchive::relativePath(int kind, const QString &format, const QString &title, const QString &head)
-{
-    const QString name = format_path_name_string(title);
-    if (!head.isEmpty()) {
-        QJsonObject list;
-        parse_json(head, &list);
-        const QString kindText = list.value(QLatin1String("searchType")).toString();
-        QString folder = QStringLiteral("channel/");
-        if (kindText == QLatin1String("playlist")) {
-            folder = QStringLiteral("playlist/");
-        } else if (is_account(kindText)) {
-            folder = QStringLiteral("account/");
-        } else if (kindText == QLatin1String("tiktok_tag")) {
-            folder = QStringLiteral("hashtag/");
-        }
-        // The list folder and the names in it are cleaned like file names: a title of dots alone would name the
-        // folder above, and a leading dot would hide the folder or file.
-        const QString listFolder =
-            ArchiveJob::fileBaseName(list.value(QLatin1String("playlistTitle")).toString(), QStringLiteral("list"));
-        return folder + listFolder + QLatin1Char('/') + ArchiveJob::fileBaseName(title);
-    }
-    switch (kind) {
-    case FILE_MUSIC:
-        return QStringLiteral("music/") + name;
-    case FILE_SUBTITLES:
-        return (format == QLatin1String("lrc") ? QStringLiteral("music/") : QStringLiteral("video/")) + name;
-    case FILE_IMAGE:
-        return QStringLiteral("image/") + name;
-    default:
-        return QStringLiteral("video/") + name;
-    }
-}
-
 LibraryItemPtr DownloadArchive::archive(int fileId)
 {
     const LibraryItemPtr item = m_items.unfinished(fileId);
@@ -137,7 +104,7 @@ void DownloadArchive::start(const LibraryItemPtr &item, int kind)
     job.title = item->title;
     job.head = item->playlist_head;
     // The extension becomes part of a path: one that is no plain extension must not lead the file elsewhere.
-    job.format = DownloadRequests::acceptedExtension(item->format, defaultExtension(kind, item->format));
+    job.format = DownloadRules::acceptedExtension(item->format, defaultExtension(kind, item->format));
     job.audioKbps = item->quality;
     job.cover = item->snapshot.trimmed();
     job.meta = item->meta;
@@ -226,7 +193,7 @@ void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &jo
         // The item was removed meanwhile: its file goes too, and the removed record is not announced again.
         if (job.moved) {
             QFile::remove(job.destination);
-            LibraryRecords::removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
+            LibraryFolders::removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
         }
         QFile::remove(job.sourcePath);
         return;

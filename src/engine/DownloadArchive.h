@@ -1,9 +1,8 @@
 #pragma once
 
 // Archives finished downloads: measures, tags and moves the engine's file into its save location as a task on the
-// global thread pool, then, back on the GUI thread, updates the item and its row and announces it. Also keeps the
-// rules for where a finished file goes and which unfinished file is in fact finished. The GUI thread never waits
-// for a job.
+// global thread pool (ArchiveJob), then, back on the GUI thread, updates the item and its row and announces it. Also
+// tells which unfinished file is in fact finished. The GUI thread never waits for a job.
 
 #include "common/PoolTasks.h"
 #include "data/LibraryItem.h"
@@ -50,8 +49,6 @@ public:
         const QString &format,
         const QString &saveLocation,
         const QString &relativePath);
-    // The relative path, without extension, that an item of this kind, title and list head is archived under.
-    static QString relativePath(int kind, const QString &format, const QString &title, const QString &head);
     // Whether the engine has finished the unfinished item's file: it lies complete under its save path in the
     // running-downloads folder, with no part file or range map beside it.
     static bool hasFinishedFile(const LibraryItemPtr &item);

@@ -14,17 +14,15 @@
 #include "engine/DownloadArchive.h"
 #include "engine/DownloadItems.h"
 #include "engine/DownloadRecords.h"
+#include "engine/DownloadRules.h"
 #include "engine/EngineLog.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/LibraryRowWriter.h"
-#include "engine/PlaylistLoadMananger.h"
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -72,6 +70,13 @@ void subtitleSettings(const LibraryItemPtr &item, QString *format, QString *lang
 }
 } // namespace
 
+std::function<void(const LibraryItemPtr &)> DownloadRequests::s_playlistLoaderHook;
+
+void DownloadRequests::setPlaylistLoaderHook(std::function<void(const LibraryItemPtr &)> hook)
+{
+    s_playlistLoaderHook = std::move(hook);
+}
+
 DownloadRequests::DownloadRequests(DownloadItems &items,
     LibraryRowWriter &writer,
     DownloadArchive &archive,
@@ -83,69 +88,6 @@ DownloadRequests::DownloadRequests(DownloadItems &items,
     , m_records(records)
     , m_flags(flags)
 {
-}
-
-// ---- Request values ----------------------------------------------------------------------------------------------
-
-QString DownloadRequests::acceptedSaveFolder(const QString &requested)
-{
-    const QString current = StoragePath::Instance()->path(false);
-    const QString trimmed = requested.trimmed();
-    if (trimmed.isEmpty()) {
-        return current;
-    }
-    // Pages and engine answers name the folder; only one the user chose as a save location may be written to.
-    const QString folder = QDir::cleanPath(format_dir_path(trimmed)) + QLatin1Char('/');
-    if (folder == QDir::cleanPath(current) + QLatin1Char('/')) {
-        return current;
-    }
-    if (QDir::isAbsolutePath(folder) && StoragePath::Instance()->locationId(folder) >= 0) {
-        return folder;
-    }
-    qCWarning(lcAppEngine) << "a request named a save folder that is no save location; the current one is used";
-    return current;
-}
-
-QString DownloadRequests::acceptedExtension(const QString &requested, const QString &fallback)
-{
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
-    return allowed.match(requested).hasMatch() ? requested : fallback;
-}
-
-int DownloadRequests::transQualityStrToNum(const QString &quality)
-{
-    if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
-        return 192;
-    }
-    if (quality.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0) {
-        return 128;
-    }
-    return 320;
-}
-
-int DownloadRequests::transVideoQualityStrToNum(const QString &quality)
-{
-    if (quality.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0) {
-        return 720;
-    }
-    if (quality.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0) {
-        return 360;
-    }
-    return 1080;
-}
-
-QString DownloadRequests::createPlaylistSaveDir(const QJsonObject &entry)
-{
-    const QString title = format_path_name_string(stringValue(entry, "playlistTitle").simplified());
-    const QString kind = stringValue(entry, "searchType");
-    if (kind != QLatin1String("playlist") && !is_channel(kind) && kind != QLatin1String("tiktok_tag")
-        && !is_account(kind)) {
-        return QString();
-    }
-    QJsonObject head;
-    head.insert(QStringLiteral("playlistTitle"), title);
-    head.insert(QStringLiteral("searchType"), kind);
-    return cjson::json_to_string(head);
 }
 
 void DownloadRequests::showBallOnce()
@@ -165,7 +107,7 @@ void DownloadRequests::download(const QJsonObject &request, bool answerFlag)
 {
     const QJsonValue param = request.value(QLatin1String("param"));
     const int fileId = param.isString() ? param.toString().toInt() : 0;
-    const QString folder = acceptedSaveFolder(stringValue(request, "saveLocation"));
+    const QString folder = DownloadRules::acceptedSaveFolder(stringValue(request, "saveLocation"));
     QString ext = stringValue(request, "ext");
     const bool isM3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
     const bool isMpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
@@ -231,7 +173,7 @@ void DownloadRequests::download(const QJsonObject &request, bool answerFlag)
             const QString imageFolder = check_and_makedir(folder + QStringLiteral("image/"));
             downloadImage(imageFolder,
                 title,
-                acceptedExtension(ext, QStringLiteral("jpg")),
+                DownloadRules::acceptedExtension(ext, QStringLiteral("jpg")),
                 stringValue(image.toObject(), "link"));
             return;
         }
@@ -256,9 +198,9 @@ void DownloadRequests::download(const QJsonObject &request, bool answerFlag)
     }
     const QString fallbackExt = (kind & FILE_MUSIC) ? QStringLiteral("mp3") : QStringLiteral("mp4");
     if (!ext.isEmpty()) {
-        ext = acceptedExtension(ext, fallbackExt);
+        ext = DownloadRules::acceptedExtension(ext, fallbackExt);
     }
-    const QString playlistHead = createPlaylistSaveDir(request);
+    const QString playlistHead = DownloadRules::createPlaylistSaveDir(request);
     const int hasCc = !subtitleUrl.isEmpty() && (kind & (FILE_MUSIC | FILE_VIDEO)) ? 1 : 0;
 
     int itemId = fileId;
@@ -373,8 +315,9 @@ void DownloadRequests::downloadItem(const LibraryItemPtr &item)
     }
     if (item->medialocation == (FILE_DOWNLOADING | FILE_M3U8 | FILE_MPD)) {
         // A playlist placeholder: its list is read by the playlist loader; its title holds the list link.
-        PlaylistLoadMananger::instance()->insertPlaylist(
-            item->title, false, QPoint(0, 0), item, 0, Config::Instance()->getPasteUrlFormat());
+        if (s_playlistLoaderHook) {
+            s_playlistLoaderHook(item);
+        }
         return;
     }
     if (item->getProgressState() & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO)) {
@@ -453,7 +396,7 @@ LibraryItemPtr DownloadRequests::insertLibraryWithSnapshot(const QString &snapsh
     const QString fallback = (kind & FILE_MUSIC) ? QStringLiteral("mp3")
         : (kind & FILE_IMAGE)                    ? QStringLiteral("jpg")
                                                  : QStringLiteral("mp4");
-    const QString format = acceptedExtension(ext, fallback);
+    const QString format = DownloadRules::acceptedExtension(ext, fallback);
     LibraryItemPtr item(new LibraryItem);
     item->snapshot = snapshot;
     item->favicon = favicon;

@@ -2,7 +2,7 @@
 
 // Every request the download hub makes of the engine for an item: reading a DownloadRequestJson into a new or
 // parsed item, creating items and their rows, starting, resuming, pausing, parsing again and cancelling them, and
-// images fetched without an item. Also the rules for what a request may name (save folder, extension, quality).
+// images fetched without an item.
 // Lives on the GUI thread; downloadItem and insertLibraryWithSnapshot also run on the batch thread, and their
 // signals are then emitted there.
 
@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPoint>
+
+#include <functional>
 
 class DownloadArchive;
 class DownloadItems;
@@ -64,16 +66,8 @@ public:
     void cancel(const LibraryItemPtr &item);
     // Asks, at most once a day, to warn about a very large number of downloads.
     void bulkDownloadWarning();
-
-    static int transQualityStrToNum(const QString &quality);
-    static int transVideoQualityStrToNum(const QString &quality);
-    // The list head {"playlistTitle", "searchType"} of a request or batch entry that belongs to a list; else empty.
-    static QString createPlaylistSaveDir(const QJsonObject &entry);
-    // The save folder a request may name: a registered save location or the current one; anything else, and an
-    // empty text, gives the current save location.
-    static QString acceptedSaveFolder(const QString &requested);
-    // The extension a request may name: 1-8 letters and digits; anything else gives `fallback`.
-    static QString acceptedExtension(const QString &requested, const QString &fallback);
+    // Starts reading the list of a list placeholder item; the playlist loader installs it (it sits above the hub).
+    static void setPlaylistLoaderHook(std::function<void(const LibraryItemPtr &)> hook);
 
 signals:
     void itemInserted(LibraryItemPtr item);
@@ -84,6 +78,8 @@ signals:
 private:
     void startSubtitles(int fileId, const QString &title, const QString &subtitleUrl, int kind, bool isM3u8);
     void showBallOnce();
+
+    static std::function<void(const LibraryItemPtr &)> s_playlistLoaderHook;
 
     DownloadItems &m_items;
     LibraryRowWriter &m_writer;

@@ -97,3 +97,25 @@ QString LibraryFolders::canonicalFolder(const QString &folder)
     m_canonical.insert(folder, canonical);
     return canonical;
 }
+
+bool LibraryFolders::removeEmptyListFolder(const QString &folder)
+{
+    const QDir list(folder);
+    const QString kind = QFileInfo(list.absolutePath()).dir().dirName();
+    if (kind != QLatin1String("playlist") && kind != QLatin1String("channel") && kind != QLatin1String("hashtag")
+        && kind != QLatin1String("account")) {
+        return false;
+    }
+    // Only inside a save location: a folder of the user's that merely has such a name is left alone.
+    QDir location = QFileInfo(list.absolutePath()).dir();
+    location.cdUp();
+    const QString locationPath = location.absolutePath() + QLatin1Char('/');
+    if (StoragePath::Instance()->locationId(locationPath) < 0
+        && QDir::cleanPath(StoragePath::Instance()->path(false)) != location.absolutePath()) {
+        return false;
+    }
+    if (!list.exists() || !list.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        return false;
+    }
+    return QDir().rmdir(list.absolutePath());
+}

@@ -22,6 +22,8 @@ public:
 
     // One-off form of contains().
     static bool isLibraryFile(const QString &path);
+    // Deletes `folder` when it is an empty list folder directly below a list kind folder of a save location.
+    static bool removeEmptyListFolder(const QString &folder);
 
 private:
     // Whether `folder`, the canonical folder of the textual `path`, is a library folder of a registered save

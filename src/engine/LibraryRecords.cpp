@@ -84,28 +84,6 @@ void LibraryRecords::removeMusic(int fileId)
     }
 }
 
-bool LibraryRecords::removeEmptyListFolder(const QString &folder)
-{
-    const QDir list(folder);
-    const QString kind = QFileInfo(list.absolutePath()).dir().dirName();
-    if (kind != QLatin1String("playlist") && kind != QLatin1String("channel") && kind != QLatin1String("hashtag")
-        && kind != QLatin1String("account")) {
-        return false;
-    }
-    // Only inside a save location: a folder of the user's that merely has such a name is left alone.
-    QDir location = QFileInfo(list.absolutePath()).dir();
-    location.cdUp();
-    const QString locationPath = location.absolutePath() + QLatin1Char('/');
-    if (StoragePath::Instance()->locationId(locationPath) < 0
-        && QDir::cleanPath(StoragePath::Instance()->path(false)) != location.absolutePath()) {
-        return false;
-    }
-    if (!list.exists() || !list.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        return false;
-    }
-    return QDir().rmdir(list.absolutePath());
-}
-
 void LibraryRecords::removeLibrary(const LibraryItemPtr &item)
 {
     if (!item) {
@@ -122,7 +100,7 @@ void LibraryRecords::removeLibrary(const LibraryItemPtr &item)
     removeMusic(item->fileId);
     removeRecordFile(folders, item->path);
     SubtitleDownloader::Instance()->removeSubtitleOrLrc(item->fileId);
-    removeEmptyListFolder(QFileInfo(item->path).absolutePath());
+    LibraryFolders::removeEmptyListFolder(QFileInfo(item->path).absolutePath());
 }
 
 void LibraryRecords::removeLibrary(int fileId)
@@ -157,7 +135,7 @@ void LibraryRecords::removeLibraryItems(const QVector<int> &fileIds, bool oneByO
         SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
     }
     if (!paths.isEmpty()) {
-        removeEmptyListFolder(QFileInfo(paths.first()).absolutePath());
+        LibraryFolders::removeEmptyListFolder(QFileInfo(paths.first()).absolutePath());
     }
     emit itemsRemoved(fileIds);
     Database::Instance()->libraryRemoveFiles(fileIds);

@@ -39,8 +39,6 @@ public:
     // The play queue's removal of a library file; the player installs it (the hub sits below the player), and
     // without it the file's play-queue rows are deleted here.
     static void setRemoveMusicHook(std::function<void(int)> hook);
-    // Deletes `folder` when it is an empty list folder directly below a list kind folder of a save location.
-    static bool removeEmptyListFolder(const QString &folder);
 
     // The finished records among the start-up load become the finished-records map.
     void setLoadedRecords(const QVector<LibraryItemPtr> &records);

@@ -221,10 +221,15 @@ PlaylistLoadMananger *PlaylistLoadMananger::instance()
 void PlaylistLoadMananger::createInstance()
 {
     g_instance.set(new PlaylistLoadMananger);
+    // A list placeholder the hub is asked to start (a paused one resumed) is read by this loader.
+    DataManage::setPlaylistLoaderHook([](const LibraryItemPtr &item) {
+        instance()->insertPlaylist(item->title, false, QPoint(0, 0), item, 0, Config::Instance()->getPasteUrlFormat());
+    });
 }
 
 void PlaylistLoadMananger::destroyInstance()
 {
+    DataManage::setPlaylistLoaderHook({});
     delete g_instance.take();
 }
 
