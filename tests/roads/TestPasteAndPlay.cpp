@@ -2,7 +2,11 @@
 // dialog with it, MP3 is chosen and Download pressed; the active-downloads page shows the song coming in with its
 // progress, the finished-downloads page lists it once it is converted and archived, and its Play button plays it in
 // the player bar, which decodes the file and moves through it. A video page's link pasted as MP4 then joins the All
-// and Video tabs.
+// and Video tabs. The window is then closed and the program ended as after its event loop, and a second start over
+// the same folders and database lists both again under All, Music and Video.
+//
+// The engine runs once per process, so the second start is a process of its own: this executable run again with
+// "--restart" and what it must find, on the test's folders and display.
 
 #include "RoadProgram.h"
 #include "common/SystemHelpers.h"
@@ -18,7 +22,9 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "player/PlayerWidget.h"
+#include "qcef/QCefContext.h"
 #include "support/MediaFixtureSite.h"
+#include "support/TestEnvironment.h"
 #include "widgets/ImageButton.h"
 
 #include <QApplication>
@@ -35,6 +41,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstring>
 #include <memory>
 
 using TestSupport::HttpResponse;
@@ -48,19 +55,103 @@ constexpr int kTimeoutMs = 180000;
 constexpr int kSongSeconds = 6;
 // The site sends the song over about this many seconds, so its progress can be seen on the way.
 constexpr int kSendSeconds = 10;
+// The second start, and how long it may take from its process start to its end.
+constexpr char kRestart[] = "--restart";
+constexpr int kRestartTimeoutMs = 240000;
+// The finished-downloads page's All tab, beside FILE_MUSIC and FILE_VIDEO.
+constexpr int kAllTab = 0;
+
+// What the second start must find: the song's and the video's records.
+struct Expected {
+    int songId = -1;
+    QString songTitle;
+    int videoId = -1;
+    QString videoTitle;
+};
+
+QString shownTitle(const DownloadedOperateWd *row)
+{
+    const auto *title = row ? row->findChild<QLabel *>(QStringLiteral("downloadedTitle")) : nullptr;
+    return title ? title->text() : QString();
+}
+
+QString caption(DownloadedMainWd *page, int fileType)
+{
+    return page->tabButton(fileType)->textLabel()->text();
+}
 } // namespace
 
-class TestPasteAndPlay : public QObject
+// The second start of the program, driven through its window: the finished-downloads page lists the song and the
+// video again, each in All and its kind's tab, with the counts in the tab captions.
+class RestartedProgram : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain()
+    explicit RestartedProgram(Expected expected)
+        : m_expected(std::move(expected))
     {
-        Road::initMain();
-        // Pages are read by the engine's own page reader, never by a program installed on the machine.
-        qputenv("BRELVOX_EXTRACTOR", "");
     }
+
+private slots:
+    void initTestCase()
+    {
+        m_program = std::make_unique<Road::Program>();
+        QString error;
+        QVERIFY2(m_program->start(&error), qPrintable(error));
+    }
+
+    void findBothAgain()
+    {
+        MainWindow *window = m_program->window();
+        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("mid_downloadedbtn")), Qt::LeftButton);
+        auto *downloaded = window->findChild<DownloadedMainWd *>();
+        QVERIFY(downloaded);
+        QTRY_VERIFY(downloaded->isVisible());
+        QTRY_VERIFY(downloaded->allTab()->isVisible());
+        // The library is read from the database at start; both rows come back, and the vanished-file sweep that
+        // the page runs keeps them, their files being where the first start archived them.
+        QTRY_VERIFY_WITH_TIMEOUT(downloaded->allTab()->rowOf(m_expected.songId), 30000);
+        QTRY_VERIFY(downloaded->allTab()->rowOf(m_expected.videoId));
+        QTRY_VERIFY(!downloaded->allTab()->isSweeping());
+        QCOMPARE(downloaded->allTab()->count(), 2);
+        QCOMPARE(shownTitle(downloaded->allTab()->rowOf(m_expected.songId)), m_expected.songTitle);
+        QCOMPARE(shownTitle(downloaded->allTab()->rowOf(m_expected.videoId)), m_expected.videoTitle);
+        QCOMPARE(caption(downloaded, kAllTab), QStringLiteral("All (2)"));
+        QCOMPARE(caption(downloaded, FILE_MUSIC), QStringLiteral("Music (1)"));
+        QCOMPARE(caption(downloaded, FILE_VIDEO), QStringLiteral("Video (1)"));
+        // Each caption is shown whole: the counts arrived while the page was not shown.
+        for (ImageButton *tab : downloaded->tabButtons()) {
+            QTRY_VERIFY2(tab->textLabel()->width() >= tab->textLabel()->sizeHint().width(),
+                qPrintable(tab->textLabel()->text()));
+        }
+        Road::screenshot(window, QStringLiteral("paste-6-after-restart"));
+
+        QTest::mouseClick(downloaded->tabButton(FILE_MUSIC), Qt::LeftButton);
+        QTRY_VERIFY(downloaded->musicTab()->isVisible());
+        QCOMPARE(downloaded->musicTab()->count(), 1);
+        QCOMPARE(shownTitle(downloaded->musicTab()->rowOf(m_expected.songId)), m_expected.songTitle);
+        QVERIFY(!downloaded->musicTab()->rowOf(m_expected.videoId));
+
+        QTest::mouseClick(downloaded->tabButton(FILE_VIDEO), Qt::LeftButton);
+        QTRY_VERIFY(downloaded->videoTab()->isVisible());
+        QCOMPARE(downloaded->videoTab()->count(), 1);
+        QCOMPARE(shownTitle(downloaded->videoTab()->rowOf(m_expected.videoId)), m_expected.videoTitle);
+        QVERIFY(!downloaded->videoTab()->rowOf(m_expected.songId));
+
+        QVERIFY(m_program->quit());
+    }
+
+    void cleanupTestCase() { m_program.reset(); }
+
+private:
+    Expected m_expected;
+    std::unique_ptr<Road::Program> m_program;
+};
+
+class TestPasteAndPlay : public QObject
+{
+    Q_OBJECT
 
 private slots:
     void initTestCase();
@@ -68,6 +159,9 @@ private slots:
     void pasteDownloadListPlay();
 
 private:
+    // Runs the second start; false (with its output in the log) when it did not pass.
+    bool runRestart(const Expected &expected);
+
     template <class T>
     T *find(const char *name) const
     {
@@ -231,8 +325,65 @@ void TestPasteAndPlay::pasteDownloadListPlay()
     QVERIFY(!downloaded->musicTab()->rowOf(video->fileId));
     Road::screenshot(window, QStringLiteral("paste-5-video"));
 
+    // 6. The window's close button ends the program; it frees what it made as after its event loop, which writes
+    // out the database. A second start over the same folders finds both again.
     QVERIFY(m_program->quit());
+    m_program.reset();
+    QVERIFY(QFileInfo(song->path).isFile());
+    QVERIFY(QFileInfo(video->path).isFile());
+    QVERIFY(runRestart({song->fileId, song->title, video->fileId, video->title}));
 }
 
-QTEST_MAIN(TestPasteAndPlay)
+bool TestPasteAndPlay::runRestart(const Expected &expected)
+{
+    QProcess restart;
+    restart.setProcessChannelMode(QProcess::MergedChannels);
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QSignalSpy finished(&restart, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    restart.start(QCoreApplication::applicationFilePath(),
+        {QString::fromLatin1(kRestart),
+            QString::number(expected.songId),
+            expected.songTitle,
+            QString::number(expected.videoId),
+            expected.videoTitle});
+    const bool ended = finished.wait(kRestartTimeoutMs);
+    const bool passed = ended && restart.exitStatus() == QProcess::NormalExit && restart.exitCode() == 0;
+    if (!passed) {
+        restart.kill();
+        restart.waitForFinished();
+        qWarning().noquote() << "the second start did not pass:\n" << restart.readAll();
+    }
+    return passed;
+}
+
+int main(int argc, char **argv)
+{
+    const bool restart = argc == 6 && std::strcmp(argv[1], kRestart) == 0;
+    if (restart) {
+        // The folders, database and display of the test that started this process.
+        if (!TestSupport::joinTestEnvironment()) {
+            return 2;
+        }
+        QCefContext::initializeBeforeApplication();
+    } else {
+        Road::initMain();
+    }
+    // Pages are read by the engine's own page reader, never by a program installed on the machine.
+    qputenv("BRELVOX_EXTRACTOR", "");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (restart) {
+        Expected expected;
+        expected.songId = QByteArray(argv[2]).toInt();
+        expected.songTitle = QString::fromUtf8(argv[3]);
+        expected.videoId = QByteArray(argv[4]).toInt();
+        expected.videoTitle = QString::fromUtf8(argv[5]);
+        RestartedProgram start(expected);
+        char *arguments[] = {argv[0]};
+        return QTest::qExec(&start, 1, arguments);
+    }
+    TestPasteAndPlay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "TestPasteAndPlay.moc"
