@@ -109,10 +109,11 @@ private slots:
         QVERIFY(downloaded);
         QTRY_VERIFY(downloaded->isVisible());
         QTRY_VERIFY(downloaded->allTab()->isVisible());
-        // The library is read from the database at start; both rows come back, and the vanished-file sweep that
-        // the page runs keeps them, their files being where the first start archived them.
+        // The library is read from the database at start; both rows come back. The vanished-file sweep, which the
+        // middle area runs each minute, keeps them: the records name the files where the first start archived them.
         QTRY_VERIFY_WITH_TIMEOUT(downloaded->allTab()->rowOf(m_expected.songId), 30000);
         QTRY_VERIFY(downloaded->allTab()->rowOf(m_expected.videoId));
+        downloaded->CheckInvalidFiles();
         QTRY_VERIFY(!downloaded->allTab()->isSweeping());
         QCOMPARE(downloaded->allTab()->count(), 2);
         QCOMPARE(shownTitle(downloaded->allTab()->rowOf(m_expected.songId)), m_expected.songTitle);
