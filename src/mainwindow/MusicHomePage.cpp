@@ -1,7 +1,6 @@
 #include "mainwindow/MusicHomePage.h"
 
 #include "account/User.h"
-#include "common/JsonHelpers.h"
 #include "common/SystemHelpers.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
@@ -626,14 +625,9 @@ void MusicHomePage::showAssociate(const QString &jsonString, bool history)
     if (!history && m_searchEdit->text().simplified().isEmpty()) {
         return;
     }
-    QJsonArray array;
-    if (parse_json_array(jsonString, &array) != 0 || array.isEmpty()) {
+    const QVector<QString> texts = SearchMusicHistoryList::textsFromJson(jsonString);
+    if (texts.isEmpty()) {
         return;
-    }
-    QVector<QString> texts;
-    texts.reserve(array.size());
-    for (const QJsonValue &entry : qAsConst(array)) {
-        texts.append(entry.toString());
     }
     const bool shown = m_suggestionList->isVisible();
     const QRect placed = m_suggestionList->geometry();

@@ -1,10 +1,8 @@
 #include "mainwindow/SuggestionDropDown.h"
 
-#include "common/JsonHelpers.h"
 #include "search/SearchMusicHistoryList.h"
 
 #include <QApplication>
-#include <QJsonArray>
 #include <QVector>
 #include <QWidget>
 
@@ -27,14 +25,9 @@ void SuggestionDropDown::showTexts(const QString &jsonString, bool isSearchHisto
     if (boxText.simplified().isEmpty() && !isSearchHistory) {
         return;
     }
-    QJsonArray array;
-    if (parse_json_array(jsonString, &array) != 0 || array.isEmpty()) {
+    const QVector<QString> texts = SearchMusicHistoryList::textsFromJson(jsonString);
+    if (texts.isEmpty()) {
         return;
-    }
-    QVector<QString> texts;
-    texts.reserve(array.size());
-    for (const QJsonValue &value : qAsConst(array)) {
-        texts.append(value.toString());
     }
     m_list->setTexts(isSearchHistory, texts);
     if (!m_list->isVisible()) {

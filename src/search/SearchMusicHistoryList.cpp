@@ -155,6 +155,20 @@ int SearchMusicHistoryList::rowCount() const
     return m_listWidget->count();
 }
 
+QVector<QString> SearchMusicHistoryList::textsFromJson(const QString &jsonString)
+{
+    QVector<QString> texts;
+    QJsonArray array;
+    if (parse_json_array(jsonString, &array) != 0) {
+        return texts;
+    }
+    texts.reserve(array.size());
+    for (const QJsonValue &value : qAsConst(array)) {
+        texts.append(value.toString());
+    }
+    return texts;
+}
+
 void SearchMusicHistoryList::setTexts(bool isHistory, const QVector<QString> &texts)
 {
     m_history = isHistory;

@@ -68,6 +68,8 @@ public:
 
     // Rebuilds the rows from the first six texts; history mode adds the title and the remove buttons.
     void setTexts(bool isHistory, const QVector<QString> &texts);
+    // The texts of an engine answer (a JSON array of strings); empty when the answer is no array or holds none.
+    static QVector<QString> textsFromJson(const QString &jsonString);
     QVector<QString> texts() const { return m_texts; }
     bool isHistory() const { return m_history; }
     int rowCount() const;

@@ -93,6 +93,11 @@ bool Program::start(QString *error)
     return true;
 }
 
+QObject *Program::windowObject() const
+{
+    return m_window.get();
+}
+
 bool Program::quit()
 {
     QSignalSpy quitting(m_window.get(), &MainWindow::sQuitStarted);

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -41,12 +42,21 @@ public:
     // Builds and shows the window; false with a reason when a step failed.
     bool start(QString *error);
     MainWindow *window() const { return m_window.get(); }
+    // The window's child of that object name and type, as the program names its widgets.
+    template <class T>
+    T *find(const char *name) const
+    {
+        QObject *top = windowObject();
+        return top ? top->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
 
     // Closes the window through its close button; the close sequence runs to its last step, which here stops the
     // engine and the site views but leaves the test's event loop running. False when it did not end.
     bool quit();
 
 private:
+    QObject *windowObject() const;
+
     std::unique_ptr<AppObjects> m_objects;
     std::unique_ptr<QCefContext> m_context;
     std::unique_ptr<MainWindow> m_window;

@@ -126,11 +126,6 @@ private slots:
     void listPageToSearch();
 
 private:
-    template <class T>
-    T *find(const char *name) const
-    {
-        return m_program->window()->findChild<T *>(QLatin1String(name));
-    }
     // The loopback site under a host name of its own, as an outside site is reached.
     QString siteUrl(const QString &path) const
     {
@@ -186,8 +181,8 @@ void TestBrowseAndParse::browseToPanelToDownload()
 
     // 1. The Sites button shows the site browser; on its first showing the guide to downloading from sites comes
     // up over the window, and the user reads it and presses "Got it!".
-    QVERIFY(Road::click(find<QWidget>("mid_sitesbtn")));
-    auto *sites = find<CefBrowserWidget>("mid_siteswd");
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    auto *sites = m_program->find<CefBrowserWidget>("mid_siteswd");
     QVERIFY(sites);
     QTRY_VERIFY(sites->isVisible());
     QPointer<HowToDownloadForSites10> guide;
@@ -284,7 +279,7 @@ void TestBrowseAndParse::browseToPanelToDownload()
     QVERIFY(MediaFixtureSite::probeDuration(item->path) > MediaFixtureSite::kClipSeconds - 0.5);
     QTRY_VERIFY(!hub->isArchiving());
 
-    QVERIFY(Road::click(find<QWidget>("mid_downloadedbtn")));
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_downloadedbtn")));
     auto *downloaded = window->findChild<DownloadedMainWd *>();
     QTRY_VERIFY(downloaded->isVisible());
     QTRY_VERIFY(downloaded->allTab()->rowOf(item->fileId));
@@ -304,8 +299,8 @@ void TestBrowseAndParse::listPageToSearch()
 
     // A list page in the site browser (one whose address carries the whole-playlist marker, by which the engine knows
     // a list on any host): its fast-download button hands the page to the title bar's search, which lists it.
-    QVERIFY(Road::click(find<QWidget>("mid_sitesbtn")));
-    auto *sites = find<CefBrowserWidget>("mid_siteswd");
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    auto *sites = m_program->find<CefBrowserWidget>("mid_siteswd");
     QTRY_VERIFY(sites->isVisible());
     MultiCefBrowser *tab = sites->currentWebWd();
     QVERIFY(tab);
@@ -323,10 +318,10 @@ void TestBrowseAndParse::listPageToSearch()
     QVERIFY(Road::click(fastDownload));
     QVERIFY(!tab->isParsePanelOpen());
 
-    auto *pages = find<SearchPages>("mid_search_page");
+    auto *pages = m_program->find<SearchPages>("mid_search_page");
     QVERIFY(pages);
     QTRY_VERIFY_WITH_TIMEOUT(pages->isVisible(), kTimeoutMs);
-    QCOMPARE(find<QLineEdit>("title_searchedit")->text(), list);
+    QCOMPARE(m_program->find<QLineEdit>("title_searchedit")->text(), list);
     // The search page of the list's site shows the playlist's first page under its header.
     SearchPage *page = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -163,12 +163,6 @@ private:
     // Runs the second start; false (with its output in the log) when it did not pass.
     bool runRestart(const Expected &expected);
 
-    template <class T>
-    T *find(const char *name) const
-    {
-        return m_program->window()->findChild<T *>(QLatin1String(name));
-    }
-
     MediaFixtureSite m_site;
     std::unique_ptr<Road::Program> m_program;
 };
@@ -241,14 +235,14 @@ void TestPasteAndPlay::pasteDownloadListPlay()
         QVERIFY(download->isEnabled());
         QTest::mouseClick(download, Qt::LeftButton);
     });
-    QTest::mouseClick(find<QPushButton>("title_pasteBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program->find<QPushButton>("title_pasteBtn"), Qt::LeftButton);
     QVERIFY(paste.done());
     QCOMPARE(inserted.count(), 1);
     const LibraryItemPtr song = inserted.first().at(0).value<LibraryItemPtr>();
     QCOMPARE(song->sourceUrl, link);
 
     // 2. The active-downloads page shows the song on its way.
-    QTest::mouseClick(find<QWidget>("mid_downloadingbtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program->find<QWidget>("mid_downloadingbtn"), Qt::LeftButton);
     auto *downloading = window->findChild<DownloadingWd *>();
     QTRY_VERIFY(downloading->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(downloading->rowOf(song->fileId), kTimeoutMs);
@@ -269,7 +263,7 @@ void TestPasteAndPlay::pasteDownloadListPlay()
     QCOMPARE(song->path, StoragePath::Instance()->locationMusicDir() + QStringLiteral("/Road song.mp3"));
     QVERIFY(MediaFixtureSite::probeDuration(song->path) > kSongSeconds - 0.5);
     QTRY_VERIFY(!downloading->rowOf(song->fileId));
-    QTest::mouseClick(find<QWidget>("mid_downloadedbtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program->find<QWidget>("mid_downloadedbtn"), Qt::LeftButton);
     auto *downloaded = window->findChild<DownloadedMainWd *>();
     QTRY_VERIFY(downloaded->isVisible());
     QTRY_VERIFY(downloaded->allTab()->rowOf(song->fileId));
@@ -302,7 +296,7 @@ void TestPasteAndPlay::pasteDownloadListPlay()
         QTRY_VERIFY(download->isEnabled());
         QTest::mouseClick(download, Qt::LeftButton);
     });
-    QTest::mouseClick(find<QPushButton>("title_pasteBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program->find<QPushButton>("title_pasteBtn"), Qt::LeftButton);
     QVERIFY(pasteVideo.done());
     LibraryItemPtr video;
     for (const QList<QVariant> &args : qAsConst(inserted)) {
@@ -316,7 +310,7 @@ void TestPasteAndPlay::pasteDownloadListPlay()
     QVERIFY2(!(video->getProgressState() & PROGRESS_FAILED), qPrintable(video->getDownloadErrorString()));
     QCOMPARE(video->medialocation, int(FILE_VIDEO));
     QVERIFY(QFileInfo(video->path).isFile());
-    QTest::mouseClick(find<QWidget>("mid_downloadedbtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program->find<QWidget>("mid_downloadedbtn"), Qt::LeftButton);
     QTRY_VERIFY(downloaded->isVisible());
     QTRY_VERIFY(downloaded->allTab()->rowOf(video->fileId));
     QVERIFY(downloaded->allTab()->rowOf(song->fileId));

@@ -74,11 +74,6 @@ private slots:
     void playlistToBatchToLibrary();
 
 private:
-    template <class T>
-    T *find(const char *name) const
-    {
-        return m_program->window()->findChild<T *>(QLatin1String(name));
-    }
     // Opens a drop-down list with a click and walks to `text` with the arrow keys, as a user does.
     void chooseInDropdown(QComboBox *combo, const QString &text, const QString &screenshot);
 
@@ -158,12 +153,12 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
 
     // 1. The playlist's link in the title bar's search box: the site's page lists its first page under the
     // playlist's header, every row with its picture.
-    auto *edit = find<QLineEdit>("title_searchedit");
+    auto *edit = m_program->find<QLineEdit>("title_searchedit");
     QVERIFY(edit && edit->isVisible());
     QVERIFY(Road::click(edit));
     QTest::keyClicks(edit, QStringLiteral("https://www.youtube.com/playlist?list=long"));
     QTest::keyClick(edit, Qt::Key_Return);
-    auto *pages = find<SearchPages>("mid_search_page");
+    auto *pages = m_program->find<SearchPages>("mid_search_page");
     QVERIFY(pages);
     SearchPage *page = pages->page(Search::SiteYouTube);
     QVERIFY(page);
@@ -215,7 +210,7 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     auto *download = bar->findChild<QPushButton *>(QStringLiteral("batch_title_download_btn"));
     QVERIFY(download && download->isVisible());
     QVERIFY(Road::click(download));
-    QVERIFY(Road::click(find<QWidget>("mid_downloadingbtn")));
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_downloadingbtn")));
     auto *downloading = window->findChild<DownloadingWd *>();
     QTRY_VERIFY(downloading->isVisible());
     // Several rows on the page, one of them part-way in at a measured speed, the rest waiting for their turn.
@@ -265,7 +260,7 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
         QVERIFY2(MediaFixtureSite::probeDuration(path) > MediaFixtureSite::kClipSeconds - 0.5, qPrintable(path));
     }
 
-    QVERIFY(Road::click(find<QWidget>("mid_downloadedbtn")));
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_downloadedbtn")));
     auto *downloaded = window->findChild<DownloadedMainWd *>();
     QTRY_VERIFY(downloaded->isVisible());
     QTRY_COMPARE(downloaded->allTab()->count(), kEntries);
