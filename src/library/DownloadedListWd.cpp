@@ -455,6 +455,15 @@ void DownloadedListWd::insertLibraryItem(const LibraryItemPtr &record, bool sear
     if (made) {
         list->setItemWidget(item, row);
         connectRow(row);
+    } else {
+        // A new row is laid out as it is shown; a moved one is on screen already and would keep its former record's
+        // geometry (a title cut to the former one's width) until the event loop next runs.
+        row->layout()->activate();
+        for (QWidget *part : row->findChildren<QWidget *>()) {
+            if (part->layout()) {
+                part->layout()->activate();
+            }
+        }
     }
     showCouldNotFindText(false, QString());
     if (scrollTo) {

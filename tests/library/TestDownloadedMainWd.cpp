@@ -82,6 +82,7 @@ private slots:
     void rowWindows_data();
     void rowWindows();
     void movedRowShowsOnlyItsNewRecord();
+    void movedRowShowsItsWholeTitle();
     void archivedDownloadJoinsAtOnce();
     void titleSearch();
     void deleteOneSeveralAll();
@@ -391,6 +392,59 @@ void TestDownloadedMainWd::movedRowShowsOnlyItsNewRecord()
     }
     QCOMPARE(compared, 5);
     QFile::remove(StoragePath::urlSnapshotPath(thumb));
+}
+
+void TestDownloadedMainWd::movedRowShowsItsWholeTitle()
+{
+    // Wide titles come in at the end on the rows of narrow ones, narrow ones at the start on the rows of wide ones.
+    for (int i = 0; i < 25; ++i) {
+        const QString stem =
+            i < 5 ? QStringLiteral("WWWWWWWW") : (i >= 20 ? QStringLiteral("iii") : QStringLiteral("Found long"));
+        addFinished(stem + QString::number(i), FILE_VIDEO, QStringLiteral("mp4"));
+    }
+    loadPage();
+    DownloadedListWd *all = m_page->allTab();
+    // Checked at once, without a turn of the event loop: a row made for a record is laid out as it is shown.
+    QMap<int, QImage> moved;
+    const auto takeMoved = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            DownloadedOperateWd *row = all->rows().at(i);
+            const auto *label = row->findChild<QLabel *>(QStringLiteral("downloadedTitle"));
+            const QString title = row->record()->title;
+            QCOMPARE(label->text(), title);
+            QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(title) + label->indent(),
+                qPrintable(title));
+            row->setIndex(0);
+            moved.insert(row->fileId(), row->grab().toImage());
+        }
+    };
+    for (int i = 0; i < 5; ++i) {
+        emit all->mainView()->sScrollBarMax();
+    }
+    takeMoved(15, 20);
+    QVERIFY(!QTest::currentTestFailed());
+    for (int i = 0; i < 5; ++i) {
+        emit all->mainView()->sScrollBarMin();
+    }
+    takeMoved(0, 5);
+    QVERIFY(!QTest::currentTestFailed());
+
+    // Each looks like a row made for its record (the moved ones were taken before any turn of the event loop).
+    int compared = 0;
+    for (const QString &search : {QStringLiteral("WWW"), QStringLiteral("iii")}) {
+        all->searchEdit()->setText(search);
+        QCOMPARE(all->rows(true).size(), 5);
+        // The made rows as the user sees them, in the places the view gives them.
+        QCoreApplication::processEvents();
+        for (DownloadedOperateWd *fresh : all->rows(true)) {
+            QVERIFY(moved.contains(fresh->fileId()));
+            const QImage before = moved.value(fresh->fileId());
+            fresh->setIndex(0);
+            QCOMPARE(fresh->grab(QRect(QPoint(0, 0), before.size())).toImage(), before);
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 10);
 }
 
 void TestDownloadedMainWd::archivedDownloadJoinsAtOnce()
