@@ -675,13 +675,15 @@ void DownloadedListWd::onAlreadyInPlaylist(int fileId)
     if (!isVisible()) {
         return;
     }
+    // Not modal: this runs inside the row's "Add to Playlist", and the notice's own event loop would let the row
+    // and its menu be removed under that call.
     AutoCloseMessageBox::show(tr("This song is already in your playlist."),
         QRect(mapToGlobal(QPoint(0, 0)), size()),
         this,
         0,
         0,
         false,
-        true);
+        false);
 }
 
 void DownloadedListWd::onUseLocation(int locationId, const QString &location)
