@@ -532,6 +532,29 @@ void DownloadedListWd::addFreeItem()
     }
 }
 
+void DownloadedListWd::fillWindow(bool search)
+{
+    DownloadBaseListWidget *list = view(search);
+    while (list->count() < m_policy.window) {
+        if (const LibraryItemPtr next = getFreeLibraryItem(false, search)) {
+            insertLibraryItem(next, search, false, false);
+        } else if (const LibraryItemPtr previous = getFreeLibraryItem(true, search)) {
+            insertLibraryItem(previous, search, true, false);
+        } else {
+            break;
+        }
+    }
+}
+
+void DownloadedListWd::fillWindows()
+{
+    fillWindow(false);
+    // The search view's rows are the last search's until the next one; only a search in progress is filled.
+    if (m_searchMode) {
+        fillWindow(true);
+    }
+}
+
 void DownloadedListWd::onScrollBarMax()
 {
     const bool search = sender() == m_searchView;
@@ -593,13 +616,10 @@ void DownloadedListWd::onDbRemoveLibraryItem(LibraryItemPtr record)
         emit DataManage::Instance()->sUpdateRepeatDownState();
     }
     removeLibraryItemInVec(record->fileId);
-    if (removeRow(record->fileId, true)) {
-        addFreeItem();
-    }
-    if (removeRow(record->fileId, false)) {
-        addFreeItem();
-    }
+    removeRow(record->fileId, true);
+    removeRow(record->fileId, false);
     resetLibraryItemVecIndex();
+    fillWindows();
     if (m_searchMode && m_searchView->count() == 0) {
         showCouldNotFindText(true, m_searchTextValue);
     }
@@ -632,6 +652,10 @@ void DownloadedListWd::onRemoveLibraryItems(QVector<int> fileIds)
         emit DataManage::Instance()->sUpdateRepeatDownState();
     }
     resetLibraryItemVecIndex();
+    fillWindows();
+    if (m_searchMode && m_searchView->count() == 0) {
+        showCouldNotFindText(true, m_searchTextValue);
+    }
     updateDownloadedCount();
 }
 
@@ -675,13 +699,15 @@ void DownloadedListWd::onAlreadyInPlaylist(int fileId)
     if (!isVisible()) {
         return;
     }
+    // Not modal: this runs inside the row's "Add to Playlist", and the notice's own event loop would let the row
+    // and its menu be removed under that call.
     AutoCloseMessageBox::show(tr("This song is already in your playlist."),
         QRect(mapToGlobal(QPoint(0, 0)), size()),
         this,
         0,
         0,
         false,
-        true);
+        false);
 }
 
 void DownloadedListWd::onUseLocation(int locationId, const QString &location)

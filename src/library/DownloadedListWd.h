@@ -153,6 +153,10 @@ private:
     void insertLibraryItem(const LibraryItemPtr &record, bool search, bool atTop, bool scrollTo);
     void connectRow(DownloadedOperateWd *row);
     void addFreeItem();
+    // Gives a view that has fewer rows than its window the records next to its rows, after them first, until the
+    // window is full or the records run out; removals leave the shown records whatever view lost rows.
+    void fillWindow(bool search);
+    void fillWindows();
     void resetLibraryItemVecIndex();
     void removeLibraryItemInVec(int fileId);
     // Takes the row of the file out of a view; false when the view has none.

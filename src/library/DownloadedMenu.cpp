@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,10 +57,14 @@ QPushButton *DownloadedMenu::entry(const QString &name, void (DownloadedMenu::*s
             .arg(name,
                 last ? QStringLiteral("border-bottom: none;") : QStringLiteral("border-bottom: 1px solid #ededed;")));
     connect(button, &QPushButton::clicked, this, [this, signal] {
-        // The choice first, then the menu closes; the closing does not count as a loss of focus.
+        // The choice first, then the menu closes; the closing does not count as a loss of focus. The menu belongs to
+        // its row, and the choice can remove the row: then the menu has gone with it and there is nothing to close.
+        const QPointer<DownloadedMenu> self(this);
         m_closed = true;
         emit(this->*signal)();
-        close();
+        if (self) {
+            close();
+        }
     });
     return button;
 }

@@ -501,7 +501,9 @@ bool DownloadedOperateWd::checkFileExists()
     }
     QWidget *area = m_owner ? m_owner.data() : this;
     const QRect rect(area->mapToGlobal(QPoint(0, 0)), area->size());
-    AutoCloseFailedBox::show(tr("File does not exist"), rect, area, true);
+    // Not modal: the notice's own event loop would let the row be removed (the vanished-file sweep, a delete in
+    // another tab) under the click that asked for it. The notice belongs to the view and closes by itself.
+    AutoCloseFailedBox::show(tr("File does not exist"), rect, area, false);
     return false;
 }
 
@@ -605,21 +607,29 @@ void DownloadedOperateWd::onOpenID3Link()
     }
 }
 
+// The lists remove rows on their signals; after each emit the row goes on only while it is still there.
+
 void DownloadedOperateWd::mousePressEvent(QMouseEvent *event)
 {
+    const QPointer<DownloadedOperateWd> self(this);
     clearNewMark();
     emit sClickedItem(m_fileId);
-    QWidget::mousePressEvent(event);
+    if (self) {
+        QWidget::mousePressEvent(event);
+    }
 }
 
 void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    const QPointer<DownloadedOperateWd> self(this);
     if (checkFileExists()) {
         select();
         clearNewMark();
         emit sPlayItem(m_fileId);
     }
-    QWidget::mouseDoubleClickEvent(event);
+    if (self) {
+        QWidget::mouseDoubleClickEvent(event);
+    }
 }
 
 void DownloadedOperateWd::enterEvent(QEvent *event)
@@ -663,9 +673,12 @@ void DownloadedOperateWd::onMoreBtnClicked()
 
 void DownloadedOperateWd::contextMenuEvent(QContextMenuEvent *event)
 {
+    const QPointer<DownloadedOperateWd> self(this);
     clearNewMark();
     emit sRightClickedItem(m_fileId);
-    onMenu(event->globalPos());
+    if (self) {
+        onMenu(event->globalPos());
+    }
 }
 
 void DownloadedOperateWd::onMenu(QPoint anchor)

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,23 +78,32 @@ void DownloadingMenu::showEndBtn(bool show)
 
 void DownloadingMenu::onCopyLinkClicked()
 {
+    const QPointer<DownloadingMenu> self(this);
     emit sCopyLink();
-    m_closed = true;
-    close();
+    if (self) {
+        m_closed = true;
+        close();
+    }
 }
 
 void DownloadingMenu::onOpenLinkClicked()
 {
+    const QPointer<DownloadingMenu> self(this);
     emit sOpenLink();
-    m_closed = true;
-    close();
+    if (self) {
+        m_closed = true;
+        close();
+    }
 }
 
 void DownloadingMenu::onEndBtnClick()
 {
+    const QPointer<DownloadingMenu> self(this);
     emit sEndClicked();
-    m_closed = true;
-    close();
+    if (self) {
+        m_closed = true;
+        close();
+    }
 }
 
 void DownloadingMenu::focusOutEvent(QFocusEvent *event)

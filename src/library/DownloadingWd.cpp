@@ -413,10 +413,10 @@ LibraryItemPtr DownloadingWd::getFreeLibraryItem(bool after)
     return it.value()->item;
 }
 
-void DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bool scrollTo)
+bool DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bool scrollTo)
 {
     if (!item || !item->isDownloading()) {
-        return;
+        return false;
     }
     DataManage::Instance()->saveDownloadingLibraryItem(item);
     auto *listItem = new QListWidgetItem;
@@ -470,17 +470,27 @@ void DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bo
         entry->listItem = listItem;
         entry->item = item;
     }
-    onUpdateLibraryItem(item);
+    // The entry is stored before the refresh: a refused record is replaced by it, and the replacement removes this
+    // entry with its row and list item, which must then be the page's own.
     {
         QMutexLocker locker(&m_mapLock);
         m_entries.insert(item->fileId, entry);
         qCDebug(lcDownloading) << "insertLibraryItem" << m_entries.size();
+    }
+    onUpdateLibraryItem(item);
+    {
+        QMutexLocker locker(&m_mapLock);
+        if (m_entries.value(item->fileId) != entry || entry->listItem != listItem) {
+            // Removed by the refresh: the row and its list item are gone, and the removal refilled the window.
+            return false;
+        }
     }
     selectPage();
     updateIndexes();
     if (scrollTo) {
         m_list->scrollToItem(listItem);
     }
+    return true;
 }
 
 void DownloadingWd::dropRow(QListWidgetItem *listItem)
@@ -850,7 +860,10 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
     }
     if (entry->listItem) {
         auto *row = entry->row;
-        delete m_list->takeItem(m_list->row(entry->listItem));
+        QListWidgetItem *listItem = entry->listItem;
+        entry->row = nullptr;
+        entry->listItem = nullptr;
+        delete m_list->takeItem(m_list->row(listItem));
         if (row) {
             row->setParent(nullptr);
             row->hide();
@@ -879,8 +892,7 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
 
 void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items)
 {
-    for (int i = 0; i < items.size(); ++i) {
-        const LibraryItemPtr &item = items.at(i);
+    for (const LibraryItemPtr &item : items) {
         // A download that ended in failure keeps showing why; every other one is shown stopped.
         if (!(item->progressState & PROGRESS_FAILED) || item->isOk()) {
             item->progressState = PROGRESS_STOPPED;
@@ -891,10 +903,17 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
             QMutexLocker locker(&m_mapLock);
             m_entries.insert(item->fileId, entry);
         }
-        if (i < m_windowSize) {
-            insertLibraryItem(item, true, false);
-        }
         DataManage::Instance()->saveDownloadingLibraryItem(item);
+    }
+    // The window is filled from the rows it has: a record refused in the last run is replaced while its row is
+    // made, and the replacement's arrival and the removal fill in rows of their own.
+    while (m_list->count() < m_windowSize) {
+        const LibraryItemPtr next = getFreeLibraryItem(true);
+        // A record that is no download never gets a row, so the window cannot pass it.
+        if (!next || !next->isDownloading()) {
+            break;
+        }
+        insertLibraryItem(next, true, false);
     }
     qCDebug(lcDownloading) << "loadAllDbLibraryItemVec" << items.size();
     updateDownloadingCount(true, true);

@@ -111,7 +111,8 @@ protected:
 private:
     void buildForm();
     void retranslate();
-    void insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bool scrollTo);
+    // False when the record's refresh removed it again (a refused record replaced): its row is gone then.
+    bool insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bool scrollTo);
     LibraryItemPtr getFreeLibraryItem(bool after);
     QSharedPointer<DownloadingWdItemsInfo> getDownloadWdItemsInfo(int fileId);
     void updateDownloadingCount(bool increment, bool recount);

@@ -9,6 +9,8 @@
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
+#include "dialogs/AutoCloseFailedBox.h"
+#include "dialogs/AutoCloseMessageBox.h"
 #include "dialogs/DeleteMessageBox.h"
 #include "dialogs/DialogRunner.h"
 #include "engine/Brelvox.h"
@@ -49,6 +51,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -87,6 +90,9 @@ private slots:
     void titleSearch();
     void deleteOneSeveralAll();
     void deleteAllCancelled();
+    void removalsElsewhereRefillTheWindow();
+    void rowRemovedWhileItsNoticeShows_data();
+    void rowRemovedWhileItsNoticeShows();
     void openFoldersAndFiles();
     void newMarksKeptInStep();
     void vanishedFileSweep();
@@ -613,6 +619,146 @@ void TestDownloadedMainWd::deleteAllCancelled()
     QCOMPARE(DialogRunner::pendingAnswers(), 0);
     QCOMPARE(m_page->allTab()->records().size(), 1);
     QVERIFY(QFileInfo::exists(m_page->allTab()->records().first()->path));
+}
+
+void TestDownloadedMainWd::removalsElsewhereRefillTheWindow()
+{
+    // Older songs below a full window of newer clips in All.
+    QVector<int> songs;
+    for (int i = 0; i < 25; ++i) {
+        songs << addFinished(
+            QStringLiteral("Song %1").arg(i, 2, 10, QLatin1Char('0')), FILE_MUSIC, QStringLiteral("mp3"));
+    }
+    for (int i = 0; i < 22; ++i) {
+        addFinished(QStringLiteral("Clip %1").arg(i, 2, 10, QLatin1Char('0')), FILE_VIDEO, QStringLiteral("mp4"));
+    }
+    loadPage();
+    DownloadedListWd *all = m_page->allTab();
+    QCOMPARE(all->rows().size(), 20);
+    for (DownloadedOperateWd *row : all->rows()) {
+        QVERIFY(!songs.contains(row->fileId()));
+    }
+    // The shown rows are the first records of the list, numbered from 1, or the empty state when none are left.
+    const auto windowProblem = [all](int records) {
+        if (all->records().size() != records) {
+            return QStringLiteral("%1 records").arg(all->records().size());
+        }
+        const QList<DownloadedOperateWd *> rows = all->rows();
+        if (rows.size() != qMin(20, records)) {
+            return QStringLiteral("%1 rows").arg(rows.size());
+        }
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString index = rows.at(i)->findChild<QLabel *>(QStringLiteral("downloadedIndex"))->text();
+            if (rows.at(i)->fileId() != all->records().at(i)->fileId || index.toInt() != i + 1) {
+                return QStringLiteral("row %1 shows %2").arg(i).arg(index);
+            }
+        }
+        if (all->emptyPanel()->isVisible() != (records == 0)) {
+            return QStringLiteral("empty state shown: %1").arg(all->emptyPanel()->isVisible());
+        }
+        return QString();
+    };
+
+    // Delete All in the Video tab takes every row of All; the songs take their places at once.
+    DialogRunner::setNextAnswer(
+        [](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click(); });
+    m_page->videoTab()->findChild<QPushButton *>(QStringLiteral("video_emptyallBtn"))->click();
+    QCOMPARE(m_page->tabButton(0)->textLabel()->text(), QStringLiteral("All (25)"));
+    QString problem = windowProblem(25);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloaded-all-after-video-delete-all"));
+
+    // Removals one by one while All shows a search: the list under the search keeps its window for when the search
+    // is cleared.
+    all->searchEdit()->setText(QStringLiteral("Song 0"));
+    QCOMPARE(all->rows(true).size(), 10);
+    for (int i = 24; i >= 20; --i) {
+        DataManage::Instance()->removeLibrary(songs.at(i));
+    }
+    // Several at once, some of them matches.
+    DataManage::Instance()->removeLibraryItems({songs.at(19), songs.at(18), songs.at(0), songs.at(1)}, false);
+    QCOMPARE(all->rows(true).size(), 8);
+    all->findChild<QPushButton *>(QStringLiteral("downloaded_clearSearchBtn"))->click();
+    problem = windowProblem(16);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Down to a few, then none: the empty state.
+    QVector<int> rest;
+    for (const LibraryItemPtr &record : all->records().mid(3)) {
+        rest << record->fileId;
+    }
+    DataManage::Instance()->removeLibraryItems(rest, false);
+    problem = windowProblem(3);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const LibraryItemPtr &record : all->records()) {
+        DataManage::Instance()->removeLibrary(record->fileId);
+    }
+    problem = windowProblem(0);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestDownloadedMainWd::rowRemovedWhileItsNoticeShows_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("double click, file gone") << QStringLiteral("double click");
+    QTest::newRow("menu Play, file gone") << QStringLiteral("downloadedMenuPlayBtn");
+    QTest::newRow("menu Add to Playlist, already queued") << QStringLiteral("downloadedMenuAddPlaylistBtn");
+}
+
+void TestDownloadedMainWd::rowRemovedWhileItsNoticeShows()
+{
+    QFETCH(QString, trigger);
+    for (int i = 0; i < 25; ++i) {
+        addFinished(QStringLiteral("Song %1").arg(i, 2, 10, QLatin1Char('0')), FILE_MUSIC, QStringLiteral("mp3"));
+    }
+    loadPage();
+    DownloadedListWd *all = m_page->allTab();
+    const LibraryItemPtr target = all->records().at(2);
+    QPointer<DownloadedOperateWd> row = all->rowOf(target->fileId);
+    QVERIFY(row);
+    const bool queued = trigger == QLatin1String("downloadedMenuAddPlaylistBtn");
+    if (queued) {
+        QVERIFY(Playlist::Instance()->addMusic(target->fileId, 1));
+    } else {
+        QVERIFY(QFile::remove(target->path));
+    }
+    // The record leaves the library as soon as the event loop runs: by the sweep when its file is gone, else by a
+    // delete elsewhere.
+    QTimer::singleShot(0, m_page.get(), [this, queued, target] {
+        if (queued) {
+            DataManage::Instance()->removeLibrary(target->fileId);
+        } else {
+            m_page->CheckInvalidFiles();
+        }
+    });
+
+    QPointer<DownloadedMenu> menu;
+    if (trigger == QLatin1String("double click")) {
+        QTest::mouseDClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
+    } else {
+        row->onMenu(QPoint(100, 100));
+        menu = row->menu();
+        QVERIFY(menu);
+        menu->findChild<QPushButton *>(trigger)->click();
+    }
+    // The notice is up and the click has returned: nothing waited for the notice to close.
+    QDialog *notice = queued ? static_cast<QDialog *>(all->findChild<AutoCloseMessageBox *>())
+                             : static_cast<QDialog *>(all->findChild<AutoCloseFailedBox *>());
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->isModal());
+    if (QTest::currentDataTag() == QLatin1String("double click, file gone")) {
+        TestSupport::saveScreenshot(notice, QStringLiteral("downloaded-row-file-gone-notice"));
+    }
+
+    // Then the record goes; its row and menu with it, and the window stays full.
+    QTRY_VERIFY(!all->rowOf(target->fileId));
+    QTRY_VERIFY(!row);
+    QVERIFY(!menu);
+    QCOMPARE(all->records().size(), 24);
+    QCOMPARE(all->rows().size(), 20);
+    QVERIFY(!Database::Instance()->libraryGetByFileId(target->fileId));
 }
 
 void TestDownloadedMainWd::openFoldersAndFiles()

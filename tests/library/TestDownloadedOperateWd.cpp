@@ -64,6 +64,7 @@ private slots:
     void imageThumbnailDecodedSmall();
     void siblingPages();
     void addToPlaylistOnlyOnce();
+    void menuChoiceThatRemovesTheRow();
 
 private:
     LibraryItemPtr record(const QString &name, int kind, const QString &format);
@@ -207,17 +208,16 @@ void TestDownloadedOperateWd::missingFileShowsNoticeInsteadOfActing()
     DownloadedOperateWd *row = makeRow(gone);
     QSignalSpy play(row, &DownloadedOperateWd::sPlayItem);
     QSignalSpy folder(row, &DownloadedOperateWd::sOpenFileLocation);
-    QStringList notices;
-    for (int i = 0; i < 2; ++i) {
-        DialogRunner::setNextAnswer([&notices](QDialog *dialog) {
-            auto *box = qobject_cast<AutoCloseFailedBox *>(dialog);
-            QVERIFY(box);
-            notices << box->textLabel()->text();
-        });
-    }
+    // Each click shows the notice over the view, which closes by itself; the click does not wait for it.
     row->onPlayBtnClicked();
     row->onFileLocation();
-    QCOMPARE(notices, QStringList({QStringLiteral("File does not exist"), QStringLiteral("File does not exist")}));
+    const QList<AutoCloseFailedBox *> notices = m_list->findChildren<AutoCloseFailedBox *>();
+    QCOMPARE(notices.size(), 2);
+    for (AutoCloseFailedBox *notice : notices) {
+        QCOMPARE(notice->textLabel()->text(), QStringLiteral("File does not exist"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(!notice->isModal());
+    }
     QCOMPARE(play.count(), 0);
     QCOMPARE(folder.count(), 0);
 
@@ -447,6 +447,19 @@ void TestDownloadedOperateWd::addToPlaylistOnlyOnce()
     QCOMPARE(added.count(), 1);
     QCOMPARE(already.count(), 1);
     delete row;
+}
+
+void TestDownloadedOperateWd::menuChoiceThatRemovesTheRow()
+{
+    // A list that removes the row at once on its request: the menu goes with the row and does nothing after.
+    QPointer<DownloadedOperateWd> row = makeRow(record(QStringLiteral("Any"), FILE_VIDEO, QStringLiteral("mp4")));
+    connect(row, &DownloadedOperateWd::sRemoveItem, this, [&row] { delete row; });
+    row->onMenu(QPoint(100, 100));
+    QPointer<DownloadedMenu> menu = row->menu();
+    QVERIFY(menu);
+    menu->findChild<QPushButton *>(QStringLiteral("downloadedMenuDeleteBtn"))->click();
+    QVERIFY(!row);
+    QVERIFY(!menu);
 }
 
 QTEST_MAIN(TestDownloadedOperateWd)

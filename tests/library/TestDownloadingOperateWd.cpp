@@ -75,6 +75,7 @@ private slots:
     void stopQuestion_data();
     void stopQuestion();
     void endDownloadWithoutQuestion();
+    void rowRemovedWhileItsMenuAsks();
 
 private:
     DownloadingOperateWd *makeRow(int state = 0, QWidget *owner = nullptr);
@@ -246,8 +247,10 @@ void TestDownloadingOperateWd::errorTexts()
     const QString text = status()->textFormat() == Qt::RichText ? document.toPlainText() : status()->text();
     QCOMPARE(text, shown);
     QVERIFY(status()->styleSheet().contains(QLatin1String("#ff0000")));
-    QCOMPARE(button("downloading_login_btn")->isVisible(), false);
-    QCOMPARE(!button("downloading_login_btn")->isHidden(), login);
+    // On screen, as in the list: the Login button shows exactly for the codes that ask for a login.
+    m_row->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_row));
+    QCOMPARE(button("downloading_login_btn")->isVisible(), login);
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(m_row, QStringLiteral("downloading-row-error-%1").arg(code));
 }
@@ -564,6 +567,38 @@ void TestDownloadingOperateWd::endDownloadWithoutQuestion()
     QCOMPARE(DialogRunner::pendingAnswers(), 0);
     QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("stopDownload")).args.value(0), QStringLiteral("4242"));
     m_record->setDownloadCallbackId(-1);
+}
+
+void TestDownloadingOperateWd::rowRemovedWhileItsMenuAsks()
+{
+    // End Download from the live row's menu; while the question is up the download ends on its own and the page
+    // removes the row, and the menu with it.
+    QWidget owner;
+    owner.resize(1000, 200);
+    makeRow(0x1, &owner);
+    QPointer<DownloadingOperateWd> row = m_row;
+    const auto dropRow = qScopeGuard([this] {
+        delete m_row;
+        m_row = nullptr;
+    });
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    m_row->setHttpLive(true);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 40), m_row->mapToGlobal(QPoint(100, 40)));
+    QApplication::sendEvent(m_row, &event);
+    QPointer<DownloadingMenu> menu = m_row->findChild<DownloadingMenu *>();
+    QVERIFY(menu);
+    bool asked = false;
+    DialogRunner::setNextAnswer([&](QDialog *) {
+        asked = true;
+        delete m_row;
+        m_row = nullptr;
+    });
+    menu->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->click();
+    QVERIFY(asked);
+    QVERIFY(!row);
+    QVERIFY(!menu);
+    QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("stopDownload")), 0);
 }
 
 QTEST_MAIN(TestDownloadingOperateWd)

@@ -93,6 +93,8 @@ private slots:
     void startAllPauseAllDeleteAll();
     void maxTasksAndSpeedUpReachTheEngine();
     void refusedWith403IsReplacedFourTimes();
+    void refusedRecordReplacedAtStartup();
+    void refusedRecordReplacedAtScrollEnd();
     void liveRecordingEndsAndKeepsWhatWasRecorded();
     void downloadingFolderCleanup();
     void firstDownloadTipChangesTheFolder();
@@ -102,6 +104,8 @@ private:
     LibraryItemPtr download(const QString &title, const QString &link, const QString &ext = QStringLiteral("mp4"));
     // A record the hub keeps but never starts.
     LibraryItemPtr idleRecord(const QString &title);
+    // What is wrong with the page's window of rows over `entries` entries; empty when nothing is.
+    QString windowProblem(int entries);
     QLabel *statusOf(DownloadingOperateWd *row) const
     {
         return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
@@ -619,6 +623,98 @@ void TestDownloadingWd::refusedWith403IsReplacedFourTimes()
     m_page->onOprateBtnClicked(item->fileId, PROGRESS_DOWNLOADING);
     QCOMPARE(inserted.count(), 0);
     QVERIFY(m_page->rowOf(item->fileId));
+}
+
+QString TestDownloadingWd::windowProblem(int entries)
+{
+    if (m_page->entryCount() != entries || m_page->downloadingCount() != entries) {
+        return QStringLiteral("%1 entries, count %2, expected %3")
+            .arg(m_page->entryCount())
+            .arg(m_page->downloadingCount())
+            .arg(entries);
+    }
+    if (m_page->rowCount() != DownloadingWd::kWindowSize) {
+        return QStringLiteral("%1 rows").arg(m_page->rowCount());
+    }
+    // Each row is its entry's, and the rows follow the entries' order.
+    int previous = 0;
+    for (int i = 0; i < m_page->rowCount(); ++i) {
+        auto *row = qobject_cast<DownloadingOperateWd *>(m_page->list()->itemWidget(m_page->list()->item(i)));
+        if (!row || m_page->rowOf(row->fileId()) != row || row->fileId() <= previous) {
+            return QStringLiteral("row %1 out of place").arg(i);
+        }
+        previous = row->fileId();
+    }
+    return QString();
+}
+
+void TestDownloadingWd::refusedRecordReplacedAtStartup()
+{
+    BrelvoxCallLog::instance().setParseFake(
+        [](const QString &, const QString &) { return BrelvoxCallLog::unusedCallId(); });
+    // Stored with the refusal of the last run: making its row replaces the record and removes that row at once.
+    QVector<LibraryItemPtr> records;
+    for (int i = 0; i < 25; ++i) {
+        records << idleRecord(QStringLiteral("Stored %1").arg(i));
+    }
+    records.at(3)->setHttpCode(403);
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    m_page->loadAllDbLibraryItemVec(records);
+    QCOMPARE(inserted.count(), 1);
+    const LibraryItemPtr replacement = inserted.first().at(0).value<LibraryItemPtr>();
+    m_items << replacement;
+    QString problem = windowProblem(25);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(!m_page->rowOf(records.at(3)->fileId));
+    QVERIFY(!DataManage::Instance()->getLibraryItemPtr(records.at(3)->fileId, false));
+    QVERIFY(m_page->rowOf(records.at(20)->fileId));
+    // The replacement comes last, once, when the window reaches it.
+    for (int i = 0; i < 8; ++i) {
+        emit m_page->list()->sScrollBarMax();
+        problem = windowProblem(25);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(m_page->rowOf(replacement->fileId));
+}
+
+void TestDownloadingWd::refusedRecordReplacedAtScrollEnd()
+{
+    BrelvoxCallLog::instance().setParseFake(
+        [](const QString &, const QString &) { return BrelvoxCallLog::unusedCallId(); });
+    QVector<LibraryItemPtr> records;
+    for (int i = 0; i < 25; ++i) {
+        records << idleRecord(QStringLiteral("Stored %1").arg(i));
+    }
+    // Outside the window: its row is made, and refreshed, when the end of the list reaches it.
+    records.at(21)->setHttpCode(403);
+    m_page->loadAllDbLibraryItemVec(records);
+    QSignalSpy inserted(DataManage::Instance(), &DataManage::sInsertLibraryItem);
+    emit m_page->list()->sScrollBarMax();
+    QCOMPARE(inserted.count(), 0);
+    emit m_page->list()->sScrollBarMax();
+    QCOMPARE(inserted.count(), 1);
+    const LibraryItemPtr replacement = inserted.first().at(0).value<LibraryItemPtr>();
+    m_items << replacement;
+    QString problem = windowProblem(25);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(!m_page->rowOf(records.at(21)->fileId));
+    QVERIFY(!DataManage::Instance()->getLibraryItemPtr(records.at(21)->fileId, false));
+    QVERIFY(m_page->rowOf(records.at(22)->fileId));
+    // On to the end and back through the same rows.
+    for (int i = 0; i < 5; ++i) {
+        emit m_page->list()->sScrollBarMax();
+        problem = windowProblem(25);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(m_page->rowOf(replacement->fileId));
+    for (int i = 0; i < 8; ++i) {
+        emit m_page->list()->sScrollBarMin();
+        problem = windowProblem(25);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(m_page->rowOf(records.at(0)->fileId));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-refused-replaced"));
 }
 
 void TestDownloadingWd::liveRecordingEndsAndKeepsWhatWasRecorded()
