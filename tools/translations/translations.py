@@ -31,6 +31,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLES = os.path.join(HERE, 'tables')
 TODO = os.path.join(HERE, 'todo')
 SOURCE_LANGUAGE = 'en'
+# Languages that take another language's table: "zh" is Simplified Chinese like "zh-cn".
+TABLE_ALIASES = {'zh': 'zh-cn'}
 
 
 def escape(text):
@@ -72,6 +74,7 @@ def read_messages(path):
 
 
 def read_table(code):
+    code = TABLE_ALIASES.get(code, code)
     table = collections.OrderedDict()
     path = os.path.join(TABLES, code + '.tsv')
     if not os.path.exists(path):
@@ -147,6 +150,8 @@ def update():
                    cwd=ROOT, check=True)
     missing = merge()
     os.makedirs(TODO, exist_ok=True)
+    for alias in TABLE_ALIASES:
+        missing.pop(alias, None)
     for code, keys in sorted(missing.items()):
         todo = os.path.join(TODO, code + '.tsv')
         if keys:
