@@ -8,6 +8,8 @@ translated texts.
   translations.py merge         writes the tables into the .ts files (the "en" file takes each source as its text)
   translations.py absorb CODE   moves the filled rows of todo/<code>.tsv into tables/<code>.tsv
   translations.py prune         drops table rows whose message is no longer in the sources
+  translations.py check-sources  fails when lupdate finds a text in the sources that the .ts files lack, or the
+                                other way round
   translations.py check [--allow-unfinished] [DIR]
                                 fails on an unfinished or empty translation, a message missing from a language, or a
                                 placeholder, tag, entity, accelerator, edge space or line break that differs from
@@ -258,6 +260,27 @@ def check(ts_dir=TS_DIR, allow_unfinished=False):
     return 1 if failures else 0
 
 
+def check_sources(ts_dir=TS_DIR):
+    """Fails when the sources hold a text the .ts files lack, or the .ts files a text the sources dropped."""
+    import shutil
+    import tempfile
+    reference = os.path.join(ts_dir, SOURCE_LANGUAGE + '.ts')
+    with tempfile.TemporaryDirectory() as work:
+        fresh = os.path.join(work, SOURCE_LANGUAGE + '.ts')
+        shutil.copy(reference, fresh)
+        subprocess.run([os.environ.get('LUPDATE', 'lupdate'), '-silent', '-no-obsolete', '-locations', 'none', 'src',
+                        'platform', '-ts', fresh], cwd=ROOT, check=True)
+        wanted = [key for key, _ in read_messages(fresh)[1]]
+    held = set(key for key, _ in read_messages(reference)[1])
+    failures = ['not in the .ts files: [%s] "%s"' % (k[0], k[1][:60]) for k in wanted if k not in held]
+    failures += ['no longer in the sources: [%s] "%s"' % (k[0], k[1][:60]) for k in sorted(held - set(wanted))]
+    for failure in failures:
+        print(failure)
+    print('%d problem(s); %d message(s) in the sources%s' % (
+        len(failures), len(wanted), ' (run "tools/translations/translations.py update")' if failures else ''))
+    return 1 if failures else 0
+
+
 def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
@@ -272,6 +295,8 @@ def main(argv):
         absorb(argv[2])
     elif command == 'prune':
         prune()
+    elif command == 'check-sources':
+        return check_sources(argv[2] if len(argv) > 2 else TS_DIR)
     elif command == 'check':
         args = [a for a in argv[2:] if a != '--allow-unfinished']
         return check(args[0] if args else TS_DIR, '--allow-unfinished' in argv)
