@@ -8,6 +8,10 @@ translated texts.
   translations.py merge         writes the tables into the .ts files (the "en" file takes each source as its text)
   translations.py absorb CODE   moves the filled rows of todo/<code>.tsv into tables/<code>.tsv
   translations.py prune         drops table rows whose message is no longer in the sources
+  translations.py web           writes web/app/common/strings.js from tables/web/<code>.tsv and lists the page texts
+                                that have no translation yet (todo/web-<code>.tsv)
+  translations.py check-web     fails on a page text without a translation in some language, a shape that differs
+                                from its source, or a strings.js that does not match the tables
   translations.py check-sources  fails when lupdate finds a text in the sources that the .ts files lack, or the
                                 other way round
   translations.py check [--allow-unfinished] [DIR]
@@ -281,6 +285,109 @@ def check_sources(ts_dir=TS_DIR):
     return 1 if failures else 0
 
 
+# --- the application's own web pages --------------------------------------------------------------------------------
+
+WEB_DIR = os.path.join(ROOT, 'web')
+WEB_TABLES = os.path.join(HERE, 'web')
+WEB_STRINGS = os.path.join(WEB_DIR, 'app', 'common', 'strings.js')
+# The pages mark their texts with t('...') (shown now) or K.mark('...') (kept in data, shown later through t).
+WEB_CALL = re.compile(r"(?<![\w$.])(?:t|K\.t|korvane\.t|K\.mark|korvane\.mark)\(\s*"
+                      r"('(?:[^'\\\n]|\\.)*'(?:\s*\+\s*'(?:[^'\\\n]|\\.)*')*)\s*\)")
+WEB_LITERAL = re.compile(r"'((?:[^'\\\n]|\\.)*)'")
+
+
+def web_texts():
+    """The texts of the pages in web/, in order of appearance."""
+    import ast
+    texts = []
+    for folder, _, names in sorted(os.walk(WEB_DIR)):
+        for name in sorted(names):
+            if not name.endswith(('.js', '.html')) or os.path.join(folder, name) == WEB_STRINGS:
+                continue
+            with open(os.path.join(folder, name), encoding='utf-8') as f:
+                code = f.read()
+            for call in WEB_CALL.finditer(code):
+                text = ''.join(ast.literal_eval("'%s'" % part) for part in WEB_LITERAL.findall(call.group(1)))
+                if text not in texts:
+                    texts.append(text)
+    return texts
+
+
+def web_codes():
+    return [code_of(p) for p in ts_files() if code_of(p) != SOURCE_LANGUAGE]
+
+
+def read_web_table(code):
+    code = TABLE_ALIASES.get(code, code)
+    table = collections.OrderedDict()
+    path = os.path.join(WEB_TABLES, code + '.tsv')
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for number, line in enumerate(f, 1):
+                line = line.rstrip('\n')
+                if line:
+                    parts = line.split('\t')
+                    if len(parts) != 2:
+                        sys.exit('%s:%d: expected 2 tab-separated columns, found %d' % (path, number, len(parts)))
+                    table[unescape(parts[0])] = unescape(parts[1])
+    return table
+
+
+def web_strings_text():
+    import json
+    texts = web_texts()
+    out = ['// The texts of the pages in every language but English, which is the source. Generated from',
+           '// tools/translations/web/<code>.tsv by "tools/translations/translations.py web": do not edit.',
+           'window.KorvaneStrings = {']
+    for code in web_codes():
+        table = read_web_table(code)
+        entries = {text: table[text] for text in texts if table.get(text)}
+        body = json.dumps(entries, ensure_ascii=False, sort_keys=True, indent=4).replace('\n', '\n    ')
+        out.append('    %s: %s,' % (json.dumps(code), body))
+    out.append('};')
+    return '\n'.join(out) + '\n'
+
+
+def web():
+    texts = web_texts()
+    with open(WEB_STRINGS, 'w', encoding='utf-8') as f:
+        f.write(web_strings_text())
+    os.makedirs(TODO, exist_ok=True)
+    for code in web_codes():
+        if code in TABLE_ALIASES:
+            continue
+        table = read_web_table(code)
+        missing = [text for text in texts if not table.get(text)]
+        todo = os.path.join(TODO, 'web-' + code + '.tsv')
+        if missing:
+            with open(todo, 'w', encoding='utf-8') as f:
+                f.writelines('%s\t\n' % escape(text) for text in missing)
+            print('%-6s %4d page text(s) without a translation: %s' % (code, len(missing), os.path.relpath(todo, ROOT)))
+        elif os.path.exists(todo):
+            os.remove(todo)
+
+
+def check_web():
+    texts = web_texts()
+    failures = []
+    for code in web_codes():
+        table = read_web_table(code)
+        for text in texts:
+            where = 'web %s "%s"' % (code, text[:60])
+            if not table.get(text, '').strip():
+                failures.append('%s: no translation' % where)
+            else:
+                failures.extend('%s: %s' % (where, p) for p in shape_problems(text, table[text]))
+    with open(WEB_STRINGS, encoding='utf-8') as f:
+        if f.read() != web_strings_text():
+            failures.append('%s is not up to date (run "tools/translations/translations.py web")'
+                            % os.path.relpath(WEB_STRINGS, ROOT))
+    for failure in failures:
+        print(failure)
+    print('%d problem(s); %d page text(s) in %d languages' % (len(failures), len(texts), len(web_codes())))
+    return 1 if failures else 0
+
+
 def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
@@ -295,6 +402,10 @@ def main(argv):
         absorb(argv[2])
     elif command == 'prune':
         prune()
+    elif command == 'web':
+        web()
+    elif command == 'check-web':
+        return check_web()
     elif command == 'check-sources':
         return check_sources(argv[2] if len(argv) > 2 else TS_DIR)
     elif command == 'check':
