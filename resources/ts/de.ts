@@ -2215,6 +2215,37 @@ Netzwerkverbindung.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 läuft bereits, antwortet aber nicht. Schließen Sie es oder beenden Sie es in der Systemüberwachung und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 kann seine Bibliotheksdatenbank nicht verwenden und wird daher ohne Änderungen beendet.
+
+%2
+
+Stellen Sie sicher, dass die Datei und ihr Ordner gelesen und beschrieben werden können, und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>Die Bibliotheksdatenbank war beschädigt und konnte nicht gelesen werden. Sie wurde beiseitegelegt und aufbewahrt als:
+
+%1
+
+%2 hat eine neue, leere Bibliothek angelegt. Heruntergeladene Dateien bleiben, wo sie sind.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ Netzwerkverbindung.</translation>
     <message>
         <source>All Sites</source>
         <translation>Alle Websites</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Suchen oder URL einfügen</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Speicherordner ändern</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Sie sind auf dem neuesten Stand!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Nicht genügend Speicherplatz. Fortfahren kann zu einem Absturz oder fehlgeschlagenen Downloads führen. Möchten Sie den Download-Pfad ändern?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ de red.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 ya se está ejecutando pero no responde. Ciérralo, o finalízalo en el monitor del sistema, y vuelve a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 no puede usar la base de datos de su biblioteca, así que se cerrará sin cambiar nada.
+
+%2
+
+Asegúrate de que el archivo y su carpeta se puedan leer y escribir, y vuelve a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>La base de datos de la biblioteca estaba dañada y no se pudo leer. Se ha apartado y guardado como:
+
+%1
+
+%2 ha creado una biblioteca nueva y vacía. Los archivos descargados siguen donde estaban.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ de red.</translation>
     <message>
         <source>All Sites</source>
         <translation>Todos los sitios</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Buscar o pegar URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change saved Folder</source>
         <translation>Cambiar carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Quieres:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimizar a la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Cerrar la aplicación</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Espacio en disco insuficiente. Continuar puede provocar un bloqueo o que fallen las descargas. ¿Quieres cambiar la ruta de descarga?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

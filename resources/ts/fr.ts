@@ -2215,6 +2215,37 @@ réseau.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution mais ne répond pas. Fermez-le, ou arrêtez-le dans le moniteur système, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 ne peut pas utiliser la base de données de sa bibliothèque ; il va donc quitter sans rien modifier.
+
+%2
+
+Vérifiez que le fichier et son dossier sont accessibles en lecture et en écriture, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>La base de données de la bibliothèque était endommagée et n&apos;a pas pu être lue. Elle a été mise de côté et conservée sous :
+
+%1
+
+%2 a créé une nouvelle bibliothèque vide. Les fichiers téléchargés restent où ils sont.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ réseau.</translation>
     <message>
         <source>All Sites</source>
         <translation>Tous les sites</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Rechercher ou coller une URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Coller l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Changer de dossier</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Vous êtes à jour !</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Vous souhaitez :</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Fermer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Espace disque insuffisant. Continuer peut provoquer un plantage ou l&apos;échec des téléchargements. Voulez-vous changer le dossier de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ di rete.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 è già in esecuzione ma non risponde. Chiudilo, o terminalo dal monitor di sistema, e avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 non può usare il database della libreria, quindi verrà chiuso senza modificare nulla.
+
+%2
+
+Verifica che il file e la sua cartella siano leggibili e scrivibili, poi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>Il database della libreria era danneggiato e non è stato possibile leggerlo. È stato spostato e conservato come:
+
+%1
+
+%2 ha creato una nuova libreria vuota. I file scaricati restano dove sono.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ di rete.</translation>
     <message>
         <source>All Sites</source>
         <translation>Tutti i siti</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Cerca o incolla URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Cambia cartella</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Ricerca aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Il programma è aggiornato!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Vuoi:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Ridurre nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Chiudere l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Spazio su disco insufficiente. Continuare può causare un arresto anomalo o download non riusciti. Vuoi cambiare il percorso di download?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

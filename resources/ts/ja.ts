@@ -2215,6 +2215,37 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 はすでに実行中ですが応答がありません。終了するか、システムモニターで強制終了してから、%1 を再度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 はライブラリのデータベースを使用できないため、何も変更せずに終了します。
+
+%2
+
+ファイルとそのフォルダーが読み書きできることを確認してから、%1 を再度起動してください。</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>ライブラリのデータベースが破損していて読み込めませんでした。次の名前で退避して保存しました:
+
+%1
+
+%2 は新しい空のライブラリを作成しました。ダウンロード済みのファイルはそのまま残っています。</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>すべてのサイト</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>検索または URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change saved Folder</source>
         <translation>保存フォルダーを変更</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>アップデートを確認しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>操作を選んでください:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>システムトレイに最小化</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>アプリケーションを終了</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>ディスクの空き容量が不足しています。続行するとクラッシュやダウンロードの失敗が起きる可能性があります。ダウンロード先を変更しますか？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1이(가) 이미 실행 중이지만 응답하지 않습니다. 닫거나 시스템 모니터에서 종료한 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1이(가) 라이브러리 데이터베이스를 사용할 수 없어 아무것도 변경하지 않고 종료합니다.
+
+%2
+
+파일과 해당 폴더를 읽고 쓸 수 있는지 확인한 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>라이브러리 데이터베이스가 손상되어 읽을 수 없습니다. 다음 이름으로 옮겨 보관했습니다:
+
+%1
+
+%2이(가) 비어 있는 새 라이브러리를 만들었습니다. 다운로드한 파일은 그대로 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>모든 사이트</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>검색 또는 URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change saved Folder</source>
         <translation>저장 폴더 변경</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>업데이트 확인 중...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>최신 버전입니다!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>원하는 작업:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>시스템 트레이로 최소화</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>애플리케이션 닫기</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>다시 표시하지 않기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>다시 표시하지 않기</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>디스크 공간이 부족합니다. 계속하면 프로그램이 멈추거나 다운로드에 실패할 수 있습니다. 다운로드 경로를 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ netwerkverbinding.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 draait al maar reageert niet. Sluit het, of beëindig het in de systeemmonitor, en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 kan zijn bibliotheekdatabase niet gebruiken en wordt daarom afgesloten zonder iets te wijzigen.
+
+%2
+
+Zorg dat het bestand en de map ervan gelezen en beschreven kunnen worden en start %1 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>De bibliotheekdatabase was beschadigd en kon niet worden gelezen. Ze is opzijgezet en bewaard als:
+
+%1
+
+%2 is begonnen met een nieuwe, lege bibliotheek. Gedownloade bestanden blijven waar ze zijn.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ netwerkverbinding.</translation>
     <message>
         <source>All Sites</source>
         <translation>Alle sites</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Zoeken of URL plakken</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Opslagmap wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Je bent helemaal bij!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Je wilt:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimaliseren naar het systeemvak</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Applicatie sluiten</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Niet meer tonen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Niet meer tonen</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Onvoldoende schijfruimte. Doorgaan kan leiden tot een crash of mislukte downloads. Wil je het downloadpad wijzigen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ sieciowe.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 już działa, ale nie odpowiada. Zamknij go lub zakończ w monitorze systemu i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 nie może użyć bazy danych biblioteki, więc zakończy działanie bez wprowadzania zmian.
+
+%2
+
+Upewnij się, że plik i jego folder można odczytywać i zapisywać, a następnie uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>Baza danych biblioteki była uszkodzona i nie dało się jej odczytać. Została odłożona i zachowana jako:
+
+%1
+
+%2 utworzył nową, pustą bibliotekę. Pobrane pliki pozostają na swoim miejscu.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ sieciowe.</translation>
     <message>
         <source>All Sites</source>
         <translation>Wszystkie serwisy</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Szukaj lub wklej URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Wklej URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj się</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Czy na pewno chcesz zakończyć?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Zmień folder zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Chcesz:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Zminimalizować do zasobnika systemowego</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Zamknąć aplikację</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Za mało miejsca na dysku. Kontynuowanie może spowodować awarię lub nieudane pobieranie. Czy chcesz zmienić ścieżkę pobierania?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ de rede.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>O %1 já está em execução, mas não responde. Feche-o, ou encerre-o no monitor do sistema, e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>O %1 não consegue usar o banco de dados da biblioteca e será fechado sem alterar nada.
+
+%2
+
+Verifique se o arquivo e a pasta dele podem ser lidos e gravados e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>O banco de dados da biblioteca estava danificado e não pôde ser lido. Ele foi movido e guardado como:
+
+%1
+
+O %2 criou uma biblioteca nova e vazia. Os arquivos baixados continuam onde estão.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ de rede.</translation>
     <message>
         <source>All Sites</source>
         <translation>Todos os sites</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Pesquisar ou colar URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Colar URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Alterar pasta</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Verificando atualizações...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Você está atualizado!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Você deseja:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimizar para a bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Fechar o aplicativo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Espaço em disco insuficiente. Continuar pode causar uma falha ou erros nos downloads. Deseja alterar o local de download?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ nätverksanslutning.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 körs redan men svarar inte. Stäng det, eller avsluta det i systemövervakaren, och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 kan inte använda sin biblioteksdatabas och avslutas därför utan att ändra något.
+
+%2
+
+Kontrollera att filen och dess mapp går att läsa och skriva och starta sedan %1 igen.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>Biblioteksdatabasen var skadad och kunde inte läsas. Den har flyttats undan och sparats som:
+
+%1
+
+%2 har skapat ett nytt, tomt bibliotek. Nedladdade filer ligger kvar där de är.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ nätverksanslutning.</translation>
     <message>
         <source>All Sites</source>
         <translation>Alla webbplatser</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Sök eller klistra in URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Klistra in URL</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Change saved Folder</source>
         <translation>Byt lagringsmapp</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Söker efter uppdateringar ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Du har den senaste versionen!</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>Du vill:</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimera till systemfältet</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Stänga programmet</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Visa inte igen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Visa inte igen</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>Otillräckligt diskutrymme. Om du fortsätter kan programmet krascha eller nedladdningar misslyckas. Vill du ändra nedladdningssökvägen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 <context>

@@ -2215,6 +2215,37 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 已在執行但沒有回應。請關閉它，或在系統監視器中結束它，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 無法使用其媒體庫資料庫，因此將結束且不做任何變更。
+
+%2
+
+請確認該檔案及其所在資料夾可讀寫，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>媒體庫資料庫已損毀，無法讀取。它已被移到一旁並保存為：
+
+%1
+
+%2 已建立新的空白媒體庫。已下載的檔案仍保留在原處。</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>所有網站</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>搜尋或貼上網址</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change saved Folder</source>
         <translation>變更儲存資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>正在檢查更新...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>已是最新版本！</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>您想要：</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>最小化至系統匣</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>關閉應用程式</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再顯示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再顯示</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>磁碟空間不足。繼續可能導致程式當機或下載失敗。是否要變更下載路徑？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

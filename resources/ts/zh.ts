@@ -2215,6 +2215,37 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is already running but does not answer. Close it, or end it in the system monitor, and start %1 again.</source>
+        <translation>%1 已在运行但没有响应。请关闭它，或在系统监视器中结束它，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot use its library database, so it will quit without changing anything.
+
+%2
+
+Make sure the file and its folder can be read and written, then start %1 again.</source>
+        <translation>%1 无法使用其媒体库数据库，因此将退出且不做任何更改。
+
+%2
+
+请确保该文件及其所在文件夹可读写，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and could not be read. It has been moved aside and kept as:
+
+%1
+
+%2 has started a new, empty library. Downloaded files stay where they are.</source>
+        <translation>媒体库数据库已损坏，无法读取。它已被移至一旁并保存为：
+
+%1
+
+%2 已新建一个空的媒体库。已下载的文件保留在原处。</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
@@ -2268,6 +2299,33 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>所有网站</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>搜索或粘贴网址</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>粘贴网址</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2554,63 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change saved Folder</source>
         <translation>更改保存文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>已是最新版本！</translation>
+    </message>
+</context>
+<context>
+    <name>closeTipDialog</name>
+    <message>
+        <source>You want to:</source>
+        <translation>您想要：</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>最小化到系统托盘</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>关闭应用</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>diskFullDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation>磁盘空间不足。继续可能导致程序崩溃或下载失败。是否更改下载路径？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
