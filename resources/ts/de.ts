@@ -2689,7 +2689,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Beim Stapel-Download bereits heruntergeladene Dateien überspringen</translation>
+        <translation>Beim Stapel-Download vorhandene Dateien überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -2837,7 +2837,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation>Benachrichtigung anzeigen, wenn ein Download abgeschlossen ist</translation>
+        <translation>Nach abgeschlossenem Download benachrichtigen</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>

@@ -2689,7 +2689,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Ignorer les fichiers déjà téléchargés lors d&apos;un téléchargement groupé</translation>
+        <translation>Téléchargement groupé : ignorer les fichiers existants</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -2841,7 +2841,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation>Réduire dans la zone de notification à la fermeture de l&apos;application</translation>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
     </message>
     <message>
         <source>Display all adult content</source>

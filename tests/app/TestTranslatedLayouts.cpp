@@ -1,7 +1,7 @@
-// The windows in the languages whose texts run longest (German) and in the CJK ones (Japanese, Simplified
-// Chinese): the main window, the paste dialog, each settings page, the downloading page with a failed row, the
-// downloaded page and the search headers. Every single-line label and every push button shows its whole text, and
-// a picture of each is written to build/screenshots/translated-<language>-<surface>.png.
+// The windows in every language the program ships: the main window, the paste dialog, each settings page, the
+// downloading page with a failed row, the downloaded page and the search headers. Every single-line label and every
+// push button shows its whole text, and a picture of each is written to
+// build/screenshots/translated-<language>-<surface>.png.
 
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
@@ -56,16 +56,35 @@ QStringList clippedTexts(QWidget *top)
     const auto shown = [top](QWidget *widget) {
         return widget->isVisibleTo(top) && widget->width() > 0 && widget->height() > 0;
     };
+    // Cut by a parent that is narrower than it (a page wider than its dialog): less of it shows than its text needs.
+    const auto cutByParent = [&](QWidget *widget, const QString &text, int need) {
+        const int seen = widget->visibleRegion().boundingRect().width();
+        if (seen < widget->width() - 1 && seen < need - 1) {
+            report(widget, text, need, seen);
+            return true;
+        }
+        return false;
+    };
     for (QLabel *label : top->findChildren<QLabel *>()) {
         const QString text = label->text();
-        if (!shown(label) || label->wordWrap() || text.trimmed().isEmpty()) {
+        if (!shown(label) || text.trimmed().isEmpty()) {
+            continue;
+        }
+        if (label->wordWrap()) {
+            QTextDocument document;
+            document.setHtml(text);
+            const int need = qMin(label->width(), label->fontMetrics().horizontalAdvance(document.toPlainText()));
+            cutByParent(label, document.toPlainText().left(60), need);
             continue;
         }
         const bool rich =
             label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         QString plain = text;
         if (rich) {
-            // Rich text breaks its lines where the label is narrow, so only a word longer than the label clips.
+            // Rich text breaks its lines where the label is narrow; it clips only where a parent cuts it.
+            QTextDocument document;
+            document.setHtml(text);
+            cutByParent(label, document.toPlainText().left(60), qMin(label->width(), label->sizeHint().width()));
             continue;
         }
         const int room = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
@@ -73,6 +92,8 @@ QStringList clippedTexts(QWidget *top)
             const int need = label->fontMetrics().horizontalAdvance(line);
             if (need > room + 1) {
                 report(label, line, need, room);
+            } else {
+                cutByParent(label, line, need);
             }
         }
     }
@@ -92,6 +113,8 @@ QStringList clippedTexts(QWidget *top)
         }
         if (need > button->width()) {
             report(button, text, need, button->width());
+        } else {
+            cutByParent(button, text, need);
         }
     }
     return found;
@@ -162,12 +185,22 @@ void TestTranslatedLayouts::windowsHoldTheirTexts_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("home");
-    QTest::newRow("German") << "de"
-                            << "Start";
-    QTest::newRow("Japanese") << "ja"
-                              << "ホーム";
-    QTest::newRow("Simplified Chinese") << "zh-cn"
-                                        << "首页";
+    // The longest texts (German, Polish) and the CJK ones first.
+    const char *const languages[][3] = {{"German", "de", "Start"},
+        {"Japanese", "ja", "ホーム"},
+        {"Simplified Chinese", "zh-cn", "首页"},
+        {"Polish", "pl", "Start"},
+        {"French", "fr", "Accueil"},
+        {"Spanish", "es", "Inicio"},
+        {"Italian", "it", "Home"},
+        {"Portuguese", "pt", "Início"},
+        {"Dutch", "nl", "Start"},
+        {"Swedish", "sv", "Hem"},
+        {"Korean", "ko", "홈"},
+        {"Traditional Chinese", "zh-tw", "首頁"}};
+    for (const auto &language : languages) {
+        QTest::newRow(language[0]) << QString::fromUtf8(language[1]) << QString::fromUtf8(language[2]);
+    }
 }
 
 void TestTranslatedLayouts::windowsHoldTheirTexts()
