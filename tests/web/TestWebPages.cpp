@@ -158,6 +158,8 @@ void TestWebPages::cleanup()
     }
     m_views.clear();
     m_mid.calls.clear();
+    // Pages opened by the next test start in English, whatever this one switched to.
+    CefBridge::Instance()->changeLanguage(QStringLiteral("en"));
 }
 
 void TestWebPages::cleanupTestCase()
@@ -319,7 +321,9 @@ void TestWebPages::everyPageLoads()
         evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("en"), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(help, heading).toString(), QStringLiteral("Help Center|Help Center"), kWait);
 
-    // The suggestion page's texts live in its route table and still follow the switch.
+    // The suggestion page's texts live in its route table and still follow the switch. A page opened later gets
+    // the program's language too.
+    CefBridge::Instance()->changeLanguage(QStringLiteral("ja"));
     QString suggestions = CefBridge::getUrl(PAGE_SEARCH_ASSOCIATE);
     suggestions.replace(QStringLiteral("language=en"), QStringLiteral("language=ja"));
     CefViewWidget *words = openAppPage(suggestions, PAGE_SEARCH_ASSOCIATE);
