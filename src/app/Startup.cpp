@@ -210,8 +210,9 @@ void showAlreadyRunningBox()
 {
     QMessageBox box(QMessageBox::Warning,
         AppInfo::Instance()->appName(),
-        startupText("%1 is already running but does not answer. Close it, or end it in the system monitor, and "
-                    "start %1 again.")
+        startupText(QT_TRANSLATE_NOOP("Startup",
+                        "%1 is already running but does not answer. Close it, or end it in the system monitor, and "
+                        "start %1 again."))
             .arg(AppInfo::Instance()->appName()),
         QMessageBox::Ok);
     box.exec();
@@ -221,8 +222,9 @@ void showDatabaseUnusableBox(const QString &reason)
 {
     QMessageBox box(QMessageBox::Critical,
         QStringLiteral("Error"),
-        startupText("%1 cannot use its library database, so it will quit without changing anything.\n\n%2\n\nMake "
-                    "sure the file and its folder can be read and written, then start %1 again.")
+        startupText(QT_TRANSLATE_NOOP("Startup",
+                        "%1 cannot use its library database, so it will quit without changing anything.\n\n%2\n\nMake "
+                        "sure the file and its folder can be read and written, then start %1 again."))
             .arg(AppInfo::Instance()->appName(), reason),
         QMessageBox::Ok);
     box.setObjectName(QStringLiteral("databaseUnusableBox"));
@@ -235,8 +237,9 @@ void showDatabaseMovedAsideBox(MainWindow *window, const QString &movedTo)
 {
     auto *box = new QMessageBox(QMessageBox::Warning,
         AppInfo::Instance()->appName(),
-        startupText("The library database was damaged and could not be read. It has been moved aside and kept as:"
-                    "\n\n%1\n\n%2 has started a new, empty library. Downloaded files stay where they are.")
+        startupText(QT_TRANSLATE_NOOP("Startup",
+                        "The library database was damaged and could not be read. It has been moved aside and kept as:"
+                        "\n\n%1\n\n%2 has started a new, empty library. Downloaded files stay where they are."))
             .arg(QDir::toNativeSeparators(movedTo), AppInfo::Instance()->appName()),
         QMessageBox::Ok,
         window->isVisible() ? window : nullptr);

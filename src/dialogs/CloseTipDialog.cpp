@@ -60,7 +60,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
         "background: none;\nfont-size: 16px;\nfont-family: \"Open Sans\";\nfont-weight: 400;\ncolor: #000000;"));
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     message->setWordWrap(true);
-    message->setText(tipText("You want to:"));
+    message->setText(tipText(QT_TRANSLATE_NOOP("closeTipDialog", "You want to:")));
     textColumn->addWidget(message);
     const auto choiceRow = [texts, textColumn](const char *name, QCheckBox *box) {
         auto *row = new QWidget(texts);
@@ -73,10 +73,10 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
         rowLayout->addWidget(box);
         textColumn->addWidget(row);
     };
-    m_trayCheckBtn = new QCheckBox(tipText("Minimize to system tray"));
+    m_trayCheckBtn = new QCheckBox(tipText(QT_TRANSLATE_NOOP("closeTipDialog", "Minimize to system tray")));
     m_trayCheckBtn->setObjectName(QStringLiteral("trayCheckBtn"));
     choiceRow("widget_3", m_trayCheckBtn);
-    m_exitCheckBtn = new QCheckBox(tipText("Close application"));
+    m_exitCheckBtn = new QCheckBox(tipText(QT_TRANSLATE_NOOP("closeTipDialog", "Close application")));
     m_exitCheckBtn->setObjectName(QStringLiteral("exitCheckBtn"));
     choiceRow("widget_8", m_exitCheckBtn);
     bodyRow->addWidget(texts);
@@ -92,11 +92,12 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     neverLayout->setSpacing(8);
     const QMargins neverDefaults = neverLayout->contentsMargins();
     neverLayout->setContentsMargins(0, neverDefaults.top(), neverDefaults.right(), neverDefaults.bottom());
-    m_neverShowThisBtn = makeNeverShowBox(tipText("Don't show this again"), 12, neverRow);
+    m_neverShowThisBtn =
+        makeNeverShowBox(tipText(QT_TRANSLATE_NOOP("closeTipDialog", "Don't show this again")), 12, neverRow);
     m_neverShowThisBtn->setMinimumHeight(16);
     neverLayout->addWidget(m_neverShowThisBtn);
     bottomRow->addWidget(neverRow);
-    m_okBtn = new QPushButton(tipText("OK"), bottom);
+    m_okBtn = new QPushButton(tipText(QT_TRANSLATE_NOOP("closeTipDialog", "OK")), bottom);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_okBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_okBtn->setMinimumWidth(60);

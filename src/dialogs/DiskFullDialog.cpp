@@ -42,7 +42,8 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
     auto *neverLayout = new QHBoxLayout(neverRow);
     neverLayout->setSpacing(0);
     neverLayout->setContentsMargins(30, 0, 0, 0);
-    m_neverShowThisBtn = makeNeverShowBox(formText("Don't show this again"), 14, neverRow);
+    m_neverShowThisBtn =
+        makeNeverShowBox(formText(QT_TRANSLATE_NOOP("diskFullDialog", "Don't show this again")), 14, neverRow);
     neverLayout->addWidget(m_neverShowThisBtn);
 
     auto *messageRow = new QWidget(form);
@@ -57,17 +58,18 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
         QStringLiteral("background: none;\nfont-size: 14px;\nfont-family: \"Open Sans\";\ncolor: #000000;"));
     message->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     message->setWordWrap(true);
-    message->setText(formText("Insufficient disk space. Continuing may cause a crash or download failure. Do you want "
-                              "to change the download path?"));
+    message->setText(formText(QT_TRANSLATE_NOOP("diskFullDialog",
+        "Insufficient disk space. Continuing may cause a crash or download failure. Do you want "
+        "to change the download path?")));
     messageLayout->addWidget(message);
 
     QFrame *buttons = makeButtonFrame(40);
     auto *buttonRow = new QHBoxLayout(buttons);
     buttonRow->setSpacing(40);
     buttonRow->setContentsMargins(32, 0, 24, 0);
-    m_okBtn = new QPushButton(formText("OK"), buttons);
+    m_okBtn = new QPushButton(formText(QT_TRANSLATE_NOOP("diskFullDialog", "OK")), buttons);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
-    m_noBtn = new QPushButton(formText("No"), buttons);
+    m_noBtn = new QPushButton(formText(QT_TRANSLATE_NOOP("diskFullDialog", "No")), buttons);
     m_noBtn->setObjectName(QStringLiteral("noBtn"));
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     for (QPushButton *button : {m_okBtn, m_noBtn}) {

@@ -391,16 +391,17 @@ void MainTitleWd::initSkin()
 
 void MainTitleWd::onLanguageChangedNotify()
 {
-    m_searchEdit->setPlaceholderText(formText("Search or Paste URL"));
-    m_pasteBtn->setText(formText("Paste URL"));
-    m_userBtn->setToolTip(richTooltip(formText("Account")));
-    m_questionBtn->setToolTip(richTooltip(formText("Help")));
-    m_optBtn->setToolTip(richTooltip(formText("Menu")));
+    m_searchEdit->setPlaceholderText(formText(QT_TRANSLATE_NOOP("TitleWd", "Search or Paste URL")));
+    m_pasteBtn->setText(formText(QT_TRANSLATE_NOOP("TitleWd", "Paste URL")));
+    m_userBtn->setToolTip(richTooltip(formText(QT_TRANSLATE_NOOP("TitleWd", "Account"))));
+    m_questionBtn->setToolTip(richTooltip(formText(QT_TRANSLATE_NOOP("TitleWd", "Help"))));
+    m_optBtn->setToolTip(richTooltip(formText(QT_TRANSLATE_NOOP("TitleWd", "Menu"))));
     for (QPushButton *button : {m_minBtn, m_resBtn, m_maxBtn, m_closeBtn}) {
         button->setText(QString());
     }
     m_loginText = tr("Login");
-    m_loginBtn->setText(m_loginText.isEmpty() ? formText("Login") : formText(m_loginText.toUtf8().constData()));
+    m_loginBtn->setText(m_loginText.isEmpty() ? formText(QT_TRANSLATE_NOOP("TitleWd", "Login"))
+                                              : formText(m_loginText.toUtf8().constData()));
     m_pasteBtn->setToolTip(format_tooltip_text(tr("Paste URL")));
     m_minBtn->setToolTip(format_tooltip_text(tr("Minimize")));
     m_maxBtn->setToolTip(format_tooltip_text(tr("Maximize")));

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "services/GAnalytics.h"
 #include "widgets/BubbleTipsWidget.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
@@ -362,12 +363,14 @@ void PasteUrlDialog::buildBottomRow(QFrame *form, QVBoxLayout *column)
     m_autoCheck->setFixedSize(16, 16);
     m_autoCheck->setCheckable(true);
     autoLayout->addWidget(m_autoCheck);
-    m_autoCheckLabel = textLabel(autoRow,
-        "parseAutoCheckLabel",
-        tr("Auto-detect URL on clipboard  "),
-        QStringLiteral("font-size: 14px; color: #797979;"),
-        22);
-    m_autoCheckLabel->setWordWrap(false);
+    // The row shares the dialog's fixed width with the Download button, so a long translation is cut short with
+    // an ellipsis and shown whole in the tool tip.
+    auto *autoLabel = new ElidedLabel(autoRow);
+    autoLabel->setObjectName(QStringLiteral("parseAutoCheckLabel"));
+    autoLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #797979;"));
+    autoLabel->setFixedHeight(22);
+    autoLabel->setFullText(tr("Auto-detect URL on clipboard  "));
+    m_autoCheckLabel = autoLabel;
     autoLayout->addWidget(m_autoCheckLabel);
     bottomLayout->addWidget(autoRow);
     bottomLayout->addStretch(1);

@@ -34,6 +34,13 @@ QLabel *title(QWidget *parent, const char *name, const QString &style)
     label->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     return label;
 }
+// At least `narrowest` wide, and as wide as the button's own row of icon and title needs.
+void fitToTitle(QWidget *button, QLabel *title, int narrowest)
+{
+    title->ensurePolished();
+    button->layout()->invalidate();
+    button->setMinimumWidth(qMax(narrowest, button->layout()->sizeHint().width()));
+}
 } // namespace
 
 SearchTitleWd::SearchTitleWd(QWidget *parent)
@@ -123,6 +130,9 @@ void SearchTitleWd::retranslate()
 {
     m_filterTitle->setText(tr("Filters"));
     m_batchTitle->setText(tr("Batch Download"));
+    // The buttons show their titles in labels of their own, so they grow to hold a longer translation.
+    fitToTitle(m_filterBtn, m_filterTitle, 102);
+    fitToTitle(m_batchBtn, m_batchTitle, 159);
 }
 
 void SearchTitleWd::showSourceList(bool show)

@@ -86,9 +86,9 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
 
 void CheckUpdateDlg::applyTexts()
 {
-    m_progressLab->setText(formText("Checking for Updates ..."));
-    m_progressBtn->setText(formText("Cancel"));
-    m_tipLab->setText(formText("You're up to date!"));
+    m_progressLab->setText(formText(QT_TRANSLATE_NOOP("checkupdatedlg", "Checking for Updates ...")));
+    m_progressBtn->setText(formText(QT_TRANSLATE_NOOP("checkupdatedlg", "Cancel")));
+    m_tipLab->setText(formText(QT_TRANSLATE_NOOP("checkupdatedlg", "You're up to date!")));
 }
 
 void CheckUpdateDlg::onLanguageChangedNotify()

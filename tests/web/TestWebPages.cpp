@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPair>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -157,6 +158,8 @@ void TestWebPages::cleanup()
     }
     m_views.clear();
     m_mid.calls.clear();
+    // Pages opened by the next test start in English, whatever this one switched to.
+    CefBridge::Instance()->changeLanguage(QStringLiteral("en"));
 }
 
 void TestWebPages::cleanupTestCase()
@@ -289,18 +292,50 @@ void TestWebPages::everyPageLoads()
         delete view;
     }
 
-    // The language of the address is the page's language; a language the program does not ship reads as English.
+    // The language of the address is the page's language, and the page shows its texts in it; the program's
+    // language switch redraws the page in the new language; a language the program does not ship reads as English.
+    const QString heading = QStringLiteral("document.querySelector('h1').textContent + '|' + document.title");
     QString german = CefBridge::getUrl(PAGE_HELP);
     german.replace(QStringLiteral("language=en"), QStringLiteral("language=de"));
-    CefViewWidget *help = openAppPage(german, PAGE_HELP);
+    CefViewWidget *help = openAppPage(german, PAGE_HELP, QSize(820, 900));
     QTRY_COMPARE_WITH_TIMEOUT(
         evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("de"), kWait);
-    CefBridge::Instance()->changeLanguage(QStringLiteral("fr"));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("fr"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(help, heading).toString(), QStringLiteral("Hilfe-Center|Hilfe-Center"), kWait);
+    TestSupport::saveScreenshot(help, QStringLiteral("web_page_help_de"));
+    const QList<QPair<QString, QString>> switches = {
+        {QStringLiteral("fr"), QStringLiteral("Centre d'aide")},
+        {QStringLiteral("ja"), QStringLiteral("ヘルプセンター")},
+        {QStringLiteral("zh"), QStringLiteral("帮助中心")},
+        {QStringLiteral("zh-tw"), QStringLiteral("說明中心")},
+    };
+    for (const auto &language : switches) {
+        CefBridge::Instance()->changeLanguage(language.first);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), language.first, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(help, heading).toString(), language.second + QLatin1Char('|') + language.second, kWait);
+    }
+    TestSupport::saveScreenshot(help, QStringLiteral("web_page_help_zh_tw"));
     help->runJavaScript(QStringLiteral("window.languageChange('<b>');"));
     QTRY_COMPARE_WITH_TIMEOUT(
         evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), QStringLiteral("en"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(help, heading).toString(), QStringLiteral("Help Center|Help Center"), kWait);
+
+    // The suggestion page's texts live in its route table and still follow the switch. A page opened later gets
+    // the program's language too.
+    CefBridge::Instance()->changeLanguage(QStringLiteral("ja"));
+    QString suggestions = CefBridge::getUrl(PAGE_SEARCH_ASSOCIATE);
+    suggestions.replace(QStringLiteral("language=en"), QStringLiteral("language=ja"));
+    CefViewWidget *words = openAppPage(suggestions, PAGE_SEARCH_ASSOCIATE);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(words, QStringLiteral("document.title + '|' + document.body.innerText.trim()")).toString(),
+        QStringLiteral("候補|候補はありません"),
+        kWait);
+    CefBridge::Instance()->changeLanguage(QStringLiteral("de"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(words, QStringLiteral("document.title + '|' + document.body.innerText.trim()")).toString(),
+        QStringLiteral("Vorschläge|Keine Vorschläge"),
+        kWait);
     CefBridge::Instance()->changeLanguage(QStringLiteral("en"));
 }
 

@@ -5,7 +5,7 @@
 (function () {
     'use strict';
 
-    var LANGUAGES = ['en', 'it', 'de', 'fr', 'pt', 'pl', 'es', 'ja', 'ko', 'zh-cn', 'zh-tw', 'sv', 'nl'];
+    var LANGUAGES = ['en', 'it', 'de', 'fr', 'pt', 'pl', 'es', 'ja', 'ko', 'zh', 'zh-cn', 'zh-tw', 'sv', 'nl'];
 
     // The page's parameters stand after the route: "#/index?language=de&dt=...".
     function hashParts() {
@@ -42,8 +42,14 @@
         param: function (name) {
             return hashParts().params.get(name) || '';
         },
-        // The texts are the source texts until translations ship; `text` is the English source.
+        // The text in the page's language (strings.js); `text` is the English source, shown where a language
+        // lacks it.
         t: function (text) {
+            var table = (window.KorvaneStrings || {})[state.language];
+            return (table && Object.prototype.hasOwnProperty.call(table, text) && table[text]) || text;
+        },
+        // Marks a text kept in data for translation; t() translates it when it is shown.
+        mark: function (text) {
             return text;
         },
         // el('p', {className: 'lead'}, 'text', child, ...): an element whose strings become text nodes.

@@ -8,18 +8,22 @@
 
     // Sites the media engine reads well; a tile opens the site in the program's site browser.
     var SITES = {
-        youtube: {name: 'YouTube', url: 'https://www.youtube.com/', colour: '#ff3b30', note: 'Videos and music'},
-        soundcloud: {name: 'SoundCloud', url: 'https://soundcloud.com/', colour: '#ff7a00', note: 'Music'},
-        vimeo: {name: 'Vimeo', url: 'https://vimeo.com/', colour: '#1ab7ea', note: 'Videos'},
-        dailymotion: {name: 'Dailymotion', url: 'https://www.dailymotion.com/', colour: '#0066dc', note: 'Videos'},
-        archive: {name: 'Internet Archive', url: 'https://archive.org/', colour: '#555555', note: 'Films, audio'},
-        jamendo: {name: 'Jamendo', url: 'https://www.jamendo.com/', colour: '#e8304e', note: 'Free music'},
-        instagram: {name: 'Instagram', url: 'https://www.instagram.com/', colour: '#c13584', note: 'Photos, reels'},
-        tiktok: {name: 'TikTok', url: 'https://www.tiktok.com/', colour: '#111111', note: 'Short videos'},
-        bandcamp: {name: 'Bandcamp', url: 'https://bandcamp.com/', colour: '#1da0c3', note: 'Music'},
-        facebook: {name: 'Facebook', url: 'https://www.facebook.com/', colour: '#1877f2', note: 'Videos'},
-        twitter: {name: 'X (Twitter)', url: 'https://x.com/', colour: '#000000', note: 'Videos, images'},
-        flickr: {name: 'Flickr', url: 'https://www.flickr.com/', colour: '#0063dc', note: 'Photos'},
+        youtube: {name: 'YouTube', url: 'https://www.youtube.com/',
+            colour: '#ff3b30', note: K.mark('Videos and music')},
+        soundcloud: {name: 'SoundCloud', url: 'https://soundcloud.com/', colour: '#ff7a00', note: K.mark('Music')},
+        vimeo: {name: 'Vimeo', url: 'https://vimeo.com/', colour: '#1ab7ea', note: K.mark('Videos')},
+        dailymotion: {name: 'Dailymotion', url: 'https://www.dailymotion.com/',
+            colour: '#0066dc', note: K.mark('Videos')},
+        archive: {name: 'Internet Archive', url: 'https://archive.org/',
+            colour: '#555555', note: K.mark('Films, audio')},
+        jamendo: {name: 'Jamendo', url: 'https://www.jamendo.com/', colour: '#e8304e', note: K.mark('Free music')},
+        instagram: {name: 'Instagram', url: 'https://www.instagram.com/',
+            colour: '#c13584', note: K.mark('Photos, reels')},
+        tiktok: {name: 'TikTok', url: 'https://www.tiktok.com/', colour: '#111111', note: K.mark('Short videos')},
+        bandcamp: {name: 'Bandcamp', url: 'https://bandcamp.com/', colour: '#1da0c3', note: K.mark('Music')},
+        facebook: {name: 'Facebook', url: 'https://www.facebook.com/', colour: '#1877f2', note: K.mark('Videos')},
+        twitter: {name: 'X (Twitter)', url: 'https://x.com/', colour: '#000000', note: K.mark('Videos, images')},
+        flickr: {name: 'Flickr', url: 'https://www.flickr.com/', colour: '#0063dc', note: K.mark('Photos')},
     };
 
     function tile(key) {
@@ -153,11 +157,12 @@
     // ---- Search suggestions and history: the program hands the words over, a chosen word is searched.
     var lists = {};
 
+    // The texts are kept in English and translated when the page is drawn, so they follow the language.
     function wordList(kind, title, emptyText) {
         return function (main) {
-            document.title = title;
+            document.title = t(title);
             var list = el('ul', {className: 'word-list', id: kind});
-            lists[kind] = {list: list, empty: emptyText};
+            lists[kind] = {list: list, empty: t(emptyText)};
             fillWords(kind, []);
             main.appendChild(list);
         };
@@ -201,8 +206,8 @@
         '/search2': searchPage,
         '/discover-download': discover,
         '/playlist-all': playlists,
-        '/search-associate': wordList('associate', t('Suggestions'), t('No suggestions')),
-        '/search-history': wordList('history', t('Search history'), t('No searches yet')),
+        '/search-associate': wordList('associate', K.mark('Suggestions'), K.mark('No suggestions')),
+        '/search-history': wordList('history', K.mark('Search history'), K.mark('No searches yet')),
     });
     K.render();
 })();
