@@ -23,6 +23,17 @@ if(NOT korvane_app_version)
     message(FATAL_ERROR "No built-in version found in src/config/AppInfo.h")
 endif()
 
+# The package's documentation, as Debian requires it of every package: the copyright file, and the changelog of this
+# (native) package, compressed without a name or time stamp so that a rebuild gives the same bytes.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/korvane)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/packaging/changelog
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz RESULT_VARIABLE korvane_changelog_gzip)
+if(NOT korvane_changelog_gzip EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress the package's changelog")
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/korvane)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VERSION ${korvane_app_version})
@@ -41,4 +52,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5, libqt5widgets5, libqt5network5, libqt5sql5, \
 libqt5sql5-sqlite, libqt5multimedia5, libqt5multimedia5-plugins, libqt5webenginecore5, libqt5webenginewidgets5, \
 libqt5webchannel5, libqt5svg5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, gstreamer1.0-plugins-good, ffmpeg")
+# The extractor program that site pages, lists and searches need; without it the program still downloads direct
+# links and pages with media tags.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
 include(CPack)
