@@ -41,9 +41,11 @@ set(CPACK_PACKAGE_VENDOR "Korvane")
 set(CPACK_PACKAGE_CONTACT "Korvane <support@korvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find and download video, audio and images, and play the downloaded music")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Korvane finds video, audio and images on video, music and social sites and downloads them: paste a link, \
-search a site from inside the program, or browse it in the built-in browser. The downloads are kept in a local \
-library, sorted into music and video folders, and the downloaded music plays in the program's own player.")
+    "Korvane finds video, audio and images on video, music and social sites and
+downloads them: paste a link, search a site from inside the program, or browse
+it in the built-in browser. The downloads are kept in a local library, sorted
+into music and video folders, and the downloaded music plays in the program's
+own player.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
