@@ -10,7 +10,7 @@
 // symbolic link inside a library folder is removed itself, never what it points at.
 //
 // One object serves one removal pass (GUI thread): it remembers the folders it has looked up, so that deleting a
-// large library asks the database and the file system once per folder, not once per file.
+// large library asks the file system once per folder, not once per file.
 
 #include <QHash>
 #include <QString>
