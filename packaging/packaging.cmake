@@ -23,12 +23,29 @@ if(NOT korvane_app_version)
     message(FATAL_ERROR "No built-in version found in src/config/AppInfo.h")
 endif()
 
+# The package's documentation, as Debian requires it of every package: the copyright file, and the changelog of this
+# (native) package, compressed without a name or time stamp so that a rebuild gives the same bytes.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/korvane)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/packaging/changelog
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz RESULT_VARIABLE korvane_changelog_gzip)
+if(NOT korvane_changelog_gzip EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress the package's changelog")
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/korvane)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VERSION ${korvane_app_version})
 set(CPACK_PACKAGE_VENDOR "Korvane")
 set(CPACK_PACKAGE_CONTACT "Korvane <support@korvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find and download video, audio and images, and play the downloaded music")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Korvane finds video, audio and images on video, music and social sites and
+downloads them: paste a link, search a site from inside the program, or browse
+it in the built-in browser. The downloads are kept in a local library, sorted
+into music and video folders, and the downloaded music plays in the program's
+own player.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -41,4 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5, libqt5widgets5, libqt5network5, libqt5sql5, \
 libqt5sql5-sqlite, libqt5multimedia5, libqt5multimedia5-plugins, libqt5webenginecore5, libqt5webenginewidgets5, \
 libqt5webchannel5, libqt5svg5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, gstreamer1.0-plugins-good, ffmpeg")
+# The extractor program that site pages, lists and searches need; without it the program still downloads direct
+# links and pages with media tags.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
 include(CPack)

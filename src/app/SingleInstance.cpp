@@ -71,6 +71,9 @@ SingleInstance::~SingleInstance()
     if (m_server) {
         m_server->close();
     }
+    if (m_dataLock) {
+        m_dataLock->unlock();
+    }
     if (m_lock) {
         m_lock->unlock();
     }
@@ -115,6 +118,37 @@ SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int tim
         // The holder may still be starting (not listening yet) or may just have ended.
         QThread::msleep(kRetryMs);
     }
+}
+
+QString SingleInstance::dataFolderLockPath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("instance.lock"));
+}
+
+SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &folder, int timeoutMs, QString *error)
+{
+    auto lock = std::make_unique<QLockFile>(dataFolderLockPath(folder));
+    // As the runtime lock: stale only when the process that took it is gone.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(timeoutMs)) {
+        m_dataLock = std::move(lock);
+        return DataFolderLock::Taken;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        *error = pid > 0 ? QStringLiteral("the data folder %1 is in use by another running program (process %2)")
+                               .arg(QDir::toNativeSeparators(folder))
+                               .arg(pid)
+                         : QStringLiteral("the data folder %1 is in use by another running program")
+                               .arg(QDir::toNativeSeparators(folder));
+        return DataFolderLock::InUse;
+    }
+    *error =
+        QStringLiteral("the lock file %1 cannot be made").arg(QDir::toNativeSeparators(dataFolderLockPath(folder)));
+    return DataFolderLock::Unavailable;
 }
 
 bool SingleInstance::listen()

@@ -5,6 +5,10 @@
 // lock taken, hands its command line to the first over that socket, waits for the receipt and ends. A lock left by
 // a run that crashed names a process that no longer exists: it is stale and the next start takes it over.
 //
+// Two sessions of one user may have different runtime folders (a desktop and an ssh login, `sudo -u`), and then
+// neither sees the other's lock. So the program that runs also locks the data folder itself, with a lock file
+// inside it; a start that finds that lock taken must not touch the folder.
+//
 // GUI thread only. The second start waits for the first one's receipt before it has any window; the first one reads
 // and answers without ever blocking.
 
@@ -41,12 +45,25 @@ public:
 
     // `key` tells which programs exclude each other (the data folder); it is hashed into the file names.
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
-    // Stops listening, removes the socket and releases the lock.
+    // Stops listening, removes the socket and releases the locks (the data folder's first, so that a later start
+    // that takes the runtime lock finds the data folder free).
     ~SingleInstance() override;
 
     // Takes the lock, or hands `arguments` to the process that holds it. While the holder cannot be reached the
     // lock is tried again (it may have just ended), for at most `timeoutMs`.
     Role claim(const QStringList &arguments, int timeoutMs);
+
+    enum class DataFolderLock {
+        Taken,
+        // Another running process holds it: this one must not touch the folder.
+        InUse,
+        // No lock file could be made there (the folder cannot be written); what the folder is good for is left to
+        // the database's own check.
+        Unavailable,
+    };
+    // Takes the lock file inside the data folder `folder` (which must exist); `error` tells why it was not taken,
+    // with the holder's process id when known. A holder that is just ending is waited for, at most `timeoutMs`.
+    DataFolderLock lockDataFolder(const QString &folder, int timeoutMs, QString *error);
 
     // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
     // held ones first, each from the event loop.
@@ -56,6 +73,8 @@ public:
     void stopListening();
 
     QString lockFilePath() const { return m_lockPath; }
+    // The lock file inside the data folder: "instance.lock".
+    static QString dataFolderLockPath(const QString &folder);
     QString socketPath() const { return m_socketPath; }
 
 signals:
@@ -72,6 +91,7 @@ private:
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockFile> m_dataLock;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<QStringList> m_held;

@@ -164,6 +164,8 @@ void setUpAnalytics()
 
 // How long a second start waits for the running program to take its command line.
 const int kHandOverTimeoutMs = 10000;
+// How long a start waits for the data folder's lock, held by a program of another session that may be ending.
+const int kDataFolderWaitMs = 2000;
 
 QString startupText(const char *text)
 {
@@ -215,6 +217,18 @@ void showAlreadyRunningBox()
                         "start %1 again."))
             .arg(AppInfo::Instance()->appName()),
         QMessageBox::Ok);
+    box.exec();
+}
+
+void showDataFolderInUseBox()
+{
+    QMessageBox box(QMessageBox::Warning,
+        AppInfo::Instance()->appName(),
+        startupText("%1 is already running for this user in another session, on the same library. Close it there, "
+                    "then start %1 again.")
+            .arg(AppInfo::Instance()->appName()),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("dataFolderInUseBox"));
     box.exec();
 }
 
@@ -303,6 +317,22 @@ int korvane_main(int &argc, char **argv)
     QString folderError;
     if (!makePrivateFolder(StoragePath::defaultAppDataPath(), &folderError)) {
         qCWarning(lcStartup).noquote() << "the data folder:" << folderError;
+    }
+    // A program of another session (another runtime folder) may run on the same data folder; its records and ours
+    // would overwrite each other.
+    QString lockError;
+    const SingleInstance::DataFolderLock dataLock =
+        instance->lockDataFolder(StoragePath::defaultAppDataPath(), kDataFolderWaitMs, &lockError);
+    if (dataLock == SingleInstance::DataFolderLock::InUse) {
+        qCWarning(lcStartup).noquote() << lockError << "; this start ends";
+        showDataFolderInUseBox();
+        instance.reset();
+        objects.reset();
+        app.reset();
+        return 1;
+    }
+    if (dataLock == SingleInstance::DataFolderLock::Unavailable) {
+        qCWarning(lcStartup).noquote() << lockError;
     }
     const DatabaseFileCheck::Result databaseCheck = DatabaseFileCheck::run(StoragePath::defaultDBPathName());
     if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {

@@ -220,11 +220,6 @@ QString generate_not_duplication_filename(const QString &folder, const QString &
         }
     }
 
-    while (rest.startsWith(QLatin1Char('.'))) {
-        rest.remove(0, 1);
-        rest = rest.trimmed();
-    }
-
     QStringList cleaned;
     for (const QString &part : rest.split(QLatin1Char('/'))) {
         cleaned.append(cleanSegment(part));
@@ -232,15 +227,20 @@ QString generate_not_duplication_filename(const QString &folder, const QString &
     // The spaces in front of slashes go before the segments are checked, since every candidate loses them: checked
     // first, "a/.. /x" would pass and become "a/../x".
     QStringList parts;
-    for (const QString &part : removeSpacesBeforeSlashes(cleaned.join(QLatin1Char('/'))).split(QLatin1Char('/'))) {
-        // "." and ".." would lead the name out of the folder it is meant for.
-        if (part == QLatin1String(".") || part == QLatin1String("..")) {
+    for (QString part : removeSpacesBeforeSlashes(cleaned.join(QLatin1Char('/'))).split(QLatin1Char('/'))) {
+        // A leading dot would hide the file or folder (whatever folder the name is filed under), and "." and ".."
+        // would lead the name out of the folder it is meant for; an empty part names no folder.
+        while (part.startsWith(QLatin1Char('.'))) {
+            part.remove(0, 1);
+            part = part.trimmed();
+        }
+        if (part.isEmpty()) {
             continue;
         }
         parts.append(part);
     }
     rest = parts.join(QLatin1Char('/'));
-    if (rest.isEmpty() || rest.count(QLatin1Char('/')) == rest.size()) {
+    if (rest.isEmpty()) {
         rest = QStringLiteral("file");
     }
 

@@ -54,7 +54,7 @@ void LinkTranslatorManage::changeLanguage(const QString &code)
     const QString loadCode = code.isEmpty() ? QStringLiteral("en") : code;
     // Codes come from pages and the language file; one with path characters could name another resource and
     // then be reported as the current language.
-    static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    static const QRegularExpression plainCode(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     if (!plainCode.match(loadCode).hasMatch()) {
         return;
     }

@@ -134,19 +134,25 @@ DatabaseFileCheck::Result DatabaseFileCheck::run(const QString &path, const QDat
     if (!makePrivateFolder(folder, &error)) {
         return unusable(error);
     }
-    // An empty file is a database without tables, which the database fills in.
-    if (QFileInfo(path).size() == 0) {
+    // A missing file is a new library. An empty one is a library that lost its contents (the database writes its
+    // header as it opens a file): it is kept aside like any damaged file and the user told, never silently
+    // replaced by an empty library.
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return result;
     }
-
     QString reason;
-    switch (checkIntegrity(path, &reason)) {
-    case Integrity::Sound:
-        return result;
-    case Integrity::Unknown:
-        return unusable(QStringLiteral("%1 cannot be read: %2").arg(path, reason));
-    case Integrity::Damaged:
-        break;
+    if (info.size() == 0) {
+        reason = QStringLiteral("the file is empty");
+    } else {
+        switch (checkIntegrity(path, &reason)) {
+        case Integrity::Sound:
+            return result;
+        case Integrity::Unknown:
+            return unusable(QStringLiteral("%1 cannot be read: %2").arg(path, reason));
+        case Integrity::Damaged:
+            break;
+        }
     }
 
     const QString aside = asideName(path, now);

@@ -1,10 +1,10 @@
 #pragma once
 
 // The look at the database file that start-up takes before the database opens it. A file that SQLite reports as
-// damaged (not a database, a malformed image, a failed quick check) is moved aside under a dated name beside it,
-// together with its -wal, -shm and -journal companions, so the program starts with a fresh file and nothing is
-// lost; a file or folder the user cannot read and write is left exactly as it is, and the program must not start
-// on it. The folder is made (or kept) private to the user on the way. Nothing here ever deletes a file.
+// damaged (not a database, a malformed image, a failed quick check), or an empty one, is moved aside under a dated
+// name beside it, together with its -wal, -shm and -journal companions, so the program starts with a fresh file and
+// nothing is lost; a file or folder the user cannot read and write is left exactly as it is, and the program must
+// not start on it. The folder is made (or kept) private to the user on the way. Nothing here ever deletes a file.
 
 #include <QDateTime>
 #include <QString>
@@ -14,7 +14,7 @@ class DatabaseFileCheck final
 {
 public:
     enum class Outcome {
-        // The file is sound, empty, or not there yet: open it.
+        // The file is sound, or not there yet: open it.
         Ready,
         // The damaged file now lies at movedTo; the path is free for a new file.
         MovedAside,

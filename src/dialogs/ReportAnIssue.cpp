@@ -72,8 +72,8 @@ void ReportAnIssue::setLocation(const QString &country, const QString &city)
 
 bool ReportAnIssue::isValidEmail(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9._%+\\-\\x{4E00}-\\x{9FA5}]+@[A-Za-z0-9_\\-]+(\\.[A-Za-z0-9_\\-]+)+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9._%+\\-\\x{4E00}-\\x{9FA5}]+@[A-Za-z0-9_\\-]+(\\.[A-Za-z0-9_\\-]+)+")));
     return pattern.match(text).hasMatch();
 }
 

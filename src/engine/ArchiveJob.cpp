@@ -7,6 +7,7 @@
 #include "engine/AudioTags.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
+#include "engine/LibraryFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -321,6 +322,12 @@ bool ArchiveJob::convertSource(const QString &wanted, bool soundOnly)
 
 void ArchiveJob::run()
 {
+    // Converting, tagging and moving all change the source: only a download of the engine's own is filed, whatever
+    // path its record names. Anything else stays where it is, untouched, and the item shows failed.
+    if (!LibraryFolders::isDownloadingFile(sourcePath)) {
+        qCWarning(lcAppEngine) << "file" << fileId << "does not lie in the downloading folder; not filed";
+        return;
+    }
     // What the file holds decides its kind and extension; only sound and video are probed, and only once.
     const QString content = sniffFormat(sourcePath);
     Filing filing = fileAs(kind, format, content);

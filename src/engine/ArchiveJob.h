@@ -19,7 +19,7 @@ struct ArchiveJob {
 
     // In.
     int fileId = -1;
-    QString sourcePath; // the finished file in the downloading folder
+    QString sourcePath; // the finished file in the downloading folder; a file anywhere else is left alone
     QString folder; // the save location, ending in "/"
     int kind = 0; // FILE_TYPE the download was asked for: music, video, subtitles or image
     QString title; // the item's title, source of the file name

@@ -146,7 +146,7 @@ bool DownloadArchive::hasFinishedFile(const LibraryItemPtr &item)
         return false;
     }
     const QFileInfo file(item->path);
-    if (!file.isFile() || file.isSymLink() || file.size() <= 0) {
+    if (!file.isFile() || file.size() <= 0) {
         return false;
     }
     // A running, paused or failed download keeps its data in a part file beside the save path (an older engine kept
@@ -157,8 +157,7 @@ bool DownloadArchive::hasFinishedFile(const LibraryItemPtr &item)
         return false;
     }
     // Only the engine's own output is moved into the library: a record may name any path.
-    const QString downloading = QFileInfo(StoragePath::defaultDownloadingPath()).canonicalFilePath();
-    return !downloading.isEmpty() && file.canonicalPath() == downloading;
+    return LibraryFolders::isDownloadingFile(item->path);
 }
 
 void DownloadArchive::archiveFinished(const QVector<LibraryItemPtr> &records)
@@ -195,7 +194,9 @@ void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &jo
             QFile::remove(job.destination);
             LibraryFolders::removeEmptyListFolder(QFileInfo(job.destination).absolutePath());
         }
-        QFile::remove(job.sourcePath);
+        if (LibraryFolders::isDownloadingFile(job.sourcePath)) {
+            QFile::remove(job.sourcePath);
+        }
         return;
     }
     if (!job.moved) {

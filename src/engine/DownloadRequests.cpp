@@ -17,6 +17,7 @@
 #include "engine/DownloadRules.h"
 #include "engine/EngineLog.h"
 #include "engine/HightSpeedManage.h"
+#include "engine/LibraryFolders.h"
 #include "engine/LibraryRowWriter.h"
 #include "engine/SubtitleDownloader.h"
 #include "services/GAnalytics.h"
@@ -31,6 +32,8 @@
 namespace
 {
 const QString kDownloadingFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/downloading/");
+// The status shown for a download whose file may not be written: the engine's file error.
+constexpr int kFileErrorCode = 98;
 
 QString stringValue(const QJsonObject &object, const char *key)
 {
@@ -341,6 +344,15 @@ void DownloadRequests::downloadItem(const LibraryItemPtr &item)
         return;
     }
     if (!item->downloadUrl.isEmpty() && QUrl(item->downloadUrl).isValid()) {
+        // The engine writes (and resumes into) the path it is given: a stored record that names a file anywhere
+        // but the downloading folder would have that file overwritten.
+        if (!LibraryFolders::isDownloadingFile(item->path)) {
+            qCWarning(lcAppEngine) << "file" << item->fileId
+                                   << "names a file outside the downloading folder; its download is not started";
+            m_writer.markFailed(item, kFileErrorCode);
+            emit itemUpdated(item);
+            return;
+        }
         QString savePath = item->path;
         if (item->downloadUrl.contains(QLatin1Char(';'))) {
             savePath = item->path + QLatin1Char(';') + item->path + QStringLiteral(".mp3");

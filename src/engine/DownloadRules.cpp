@@ -33,7 +33,7 @@ QString acceptedSaveFolder(const QString &requested)
 
 QString acceptedExtension(const QString &requested, const QString &fallback)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    static const QRegularExpression allowed(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,8}")));
     return allowed.match(requested).hasMatch() ? requested : fallback;
 }
 

@@ -31,6 +31,17 @@ bool LibraryFolders::isLibraryFile(const QString &path)
     return folders.contains(path);
 }
 
+bool LibraryFolders::isDownloadingFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isAbsolute() || file.fileName().isEmpty() || file.fileName() == QLatin1String("..")
+        || file.fileName() == QLatin1String(".") || file.isSymLink()) {
+        return false;
+    }
+    const QString downloading = QFileInfo(StoragePath::defaultDownloadingPath()).canonicalFilePath();
+    return !downloading.isEmpty() && QFileInfo(file.path()).canonicalFilePath() == downloading;
+}
+
 bool LibraryFolders::contains(const QString &path)
 {
     const QFileInfo file(path);
@@ -78,13 +89,21 @@ bool LibraryFolders::isLibraryFolder(const QString &path, const QString &folder)
 
 bool LibraryFolders::isLocation(const QString &folder)
 {
-    const auto known = m_locations.constFind(folder);
-    if (known != m_locations.constEnd()) {
-        return known.value();
+    if (!m_saveLocationsRead) {
+        m_saveLocationsRead = true;
+        StoragePath *paths = StoragePath::Instance();
+        for (const QString &location : {paths->currentLocation(),
+                 StoragePath::defaultDownloadedPath(),
+                 StoragePath::defaultStoragePath(),
+                 paths->imageLocation}) {
+            const QString canonical = location.isEmpty() ? QString() : canonicalFolder(location);
+            if (!canonical.isEmpty()) {
+                m_saveLocations.append(canonical);
+            }
+        }
     }
-    const bool location = StoragePath::Instance()->locationId(folder) >= 0;
-    m_locations.insert(folder, location);
-    return location;
+    const QString canonical = canonicalFolder(folder);
+    return !canonical.isEmpty() && m_saveLocations.contains(canonical);
 }
 
 QString LibraryFolders::canonicalFolder(const QString &folder)

@@ -42,7 +42,7 @@ bool UpgradeManifestJson::parse(const QByteArray &text, UpgradeManifestJson *out
     manifest.hasOsVersion = object.contains(QLatin1String("osVersion"));
     manifest.osVersion = object.value(QLatin1String("osVersion")).toString();
     const QString digest = object.value(QLatin1String("sha256")).toString().trimmed().toLower();
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     if (hex.match(digest).hasMatch()) {
         manifest.sha256 = digest.toLatin1();
     }

@@ -1,5 +1,6 @@
 // One running program per user: later starts of the real executable hand their command line to the first and end,
-// a crashed run's lock does not keep the next start out, and the first process takes only well-formed command lines.
+// a crashed run's lock does not keep the next start out, a start of another session (another runtime folder) keeps
+// off the data folder, and the first process takes only well-formed command lines.
 
 #include "app/SingleInstance.h"
 #include "support/AppProcess.h"
@@ -32,6 +33,7 @@ private slots:
     void laterStartsHandOverAndEnd();
     void lockOfACrashedRunIsTakenOver();
     void hungProgramKeepsLaterStartsOut();
+    void otherSessionKeepsOffTheDataFolder();
     void firstProcessTakesOnlyWellFormedCommandLines();
 
 private:
@@ -124,6 +126,45 @@ void TestSingleInstance::hungProgramKeepsLaterStartsOut()
 
     QVERIFY(::kill(pid_t(hung.pid()), SIGCONT) == 0);
     QVERIFY2(hung.stop(), hung.log().constData());
+}
+
+void TestSingleInstance::otherSessionKeepsOffTheDataFolder()
+{
+    // A second session of the same user (an ssh login, `sudo -u`) has a runtime folder of its own, so it cannot see
+    // the first program's runtime lock or reach its socket; it shares the data folder, though.
+    const QString otherRuntime = TestSupport::testRoot() + QStringLiteral("/other-session-runtime");
+    QVERIFY(QDir().mkpath(otherRuntime));
+    QVERIFY(QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    auto inOtherSession = [&otherRuntime](AppProcess &process) {
+        QProcessEnvironment environment = process.process().processEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+        process.process().setProcessEnvironment(environment);
+    };
+
+    AppProcess first(m_services.url());
+    first.start({});
+    QVERIFY2(first.waitForLog("main window shown"), first.log().constData());
+
+    // The other session's start says why it does not run (its box waits for the user) and never opens the
+    // database or a window.
+    AppProcess other(m_services.url());
+    inOtherSession(other);
+    other.start({});
+    QVERIFY2(other.waitForLog("is in use by another running program"), other.log().constData());
+    QVERIFY2(other.log().contains(QByteArray::number(first.pid())), other.log().constData());
+    QVERIFY2(
+        !other.log().contains("main window") && !other.log().contains("initIndexFromQueue"), other.log().constData());
+    other.process().kill();
+    QVERIFY(other.waitForEnd());
+    QVERIFY(first.isRunning());
+
+    // Once the first program has ended, the other session runs on the folder.
+    QVERIFY2(first.stop(), first.log().constData());
+    AppProcess next(m_services.url());
+    inOtherSession(next);
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
 }
 
 void TestSingleInstance::firstProcessTakesOnlyWellFormedCommandLines()

@@ -225,6 +225,12 @@ void TestTextFormat::freeName_data()
     QTest::newRow("leading dot") << ".hidden"
                                  << ".mp4"
                                  << "hidden.mp4";
+    QTest::newRow("leading dot below a folder") << "image/.hidden-image"
+                                                << ".jpg"
+                                                << "image/hidden-image.jpg";
+    QTest::newRow("leading dots in a list folder") << "playlist/.Mix/..x"
+                                                   << ".mp4"
+                                                   << "playlist/Mix/x.mp4";
     QTest::newRow("leading dots and spaces") << ". . .x"
                                              << ".mp4"
                                              << "x.mp4";

@@ -125,7 +125,6 @@ void TestDatabaseFileCheck::soundFilesAreKept_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("no file yet") << "missing";
-    QTest::newRow("empty file") << "empty";
     QTest::newRow("sound file") << "sound";
     QTest::newRow("write-ahead mode, closed in order") << "wal closed";
     QTest::newRow("write-ahead log left by a crash") << "wal";
@@ -134,9 +133,7 @@ void TestDatabaseFileCheck::soundFilesAreKept_data()
 void TestDatabaseFileCheck::soundFilesAreKept()
 {
     QFETCH(QString, kind);
-    if (kind == QLatin1String("empty")) {
-        QVERIFY(writeAll(m_file, QByteArray()));
-    } else if (kind == QLatin1String("sound")) {
+    if (kind == QLatin1String("sound")) {
         QVERIFY(writeAll(m_file, soundDatabase()));
     } else if (kind == QLatin1String("wal closed")) {
         {
@@ -229,6 +226,9 @@ void TestDatabaseFileCheck::damagedFilesMoveAside_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("companions");
     QTest::newRow("garbage") << "garbage" << QStringList();
+    // A library that lost its contents is kept, not replaced by an empty one.
+    QTest::newRow("empty file") << "empty" << QStringList();
+    QTest::newRow("empty file with its log") << "empty" << QStringList{"-wal"};
     QTest::newRow("cut in half") << "truncated" << QStringList();
     QTest::newRow("only the header left") << "header" << QStringList();
     QTest::newRow("a page overwritten") << "spoilt" << QStringList();
@@ -245,6 +245,8 @@ void TestDatabaseFileCheck::damagedFilesMoveAside()
         for (int i = 0; i < bytes.size(); ++i) {
             bytes[i] = char((i * 7919) % 251);
         }
+    } else if (kind == QLatin1String("empty")) {
+        bytes.clear();
     } else if (kind == QLatin1String("truncated")) {
         bytes.truncate(bytes.size() / 2);
     } else if (kind == QLatin1String("header")) {

@@ -189,6 +189,7 @@ void TestReportAnIssue::emailCheck_data()
     QTest::newRow("no at sign") << "example.com" << false;
     QTest::newRow("blank inside") << "a b@example.com" << false;
     QTest::newRow("empty label") << "a@example..com" << false;
+    QTest::newRow("final line break") << "a@example.com\n" << false;
 }
 
 void TestReportAnIssue::emailCheck()

@@ -390,6 +390,8 @@ void TestDataManageRequests::extension_data()
                            << "mp3";
     QTest::newRow("space") << "mp 4"
                            << "mp3";
+    QTest::newRow("final line break") << "mp4\n"
+                                      << "mp3";
 }
 
 void TestDataManageRequests::extension()

@@ -37,19 +37,42 @@ info=$(dpkg-deb --info "$deb")
 for field in "Package: korvane" "Architecture: amd64" "Version: " "Depends: "; do
     grep -q "^ $field" <<<"$info" || fail "dpkg-deb --info has no '$field'"
 done
+# The tag and merge tool is needed; the extractor program the README names is recommended.
+grep -q "^ Depends: .*\bffmpeg\b" <<<"$info" || fail "the package does not depend on ffmpeg"
+grep -q "^ Recommends: .*\byt-dlp\b" <<<"$info" || fail "the package does not recommend yt-dlp"
+
 version=$(sed -n 's/^ Version: //p' <<<"$info")
 [[ "$(basename "$deb")" == "korvane_${version}_amd64.deb" ]] || fail "file name does not carry version $version"
 
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/korvane ./usr/lib/korvane/libkorvane_core.so ./usr/lib/korvane/libqcef.so \
     ./usr/lib/korvane/libbrelvox_x86_64.so.1 ./usr/share/applications/korvane.desktop \
-    ./usr/share/icons/hicolor/128x128/apps/korvane.png; do
+    ./usr/share/icons/hicolor/128x128/apps/korvane.png ./usr/share/doc/korvane/copyright \
+    ./usr/share/doc/korvane/changelog.gz; do
     grep -q " $path\( \|$\)" <<<"$contents" || fail "the package does not hold $path"
 done
 grep -q "$build" <<<"$contents" && fail "the package names the build folder"
 
+# Debian's own check of the package: no error. Under CI a missing lintian fails the test.
+if command -v lintian >/dev/null 2>&1; then
+    lintian_log="$scratch/lintian.log"
+    lintian_status=0
+    lintian --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+    cat "$lintian_log"
+    if [ "$lintian_status" -ne 0 ] || grep -q "^E: " "$lintian_log"; then
+        fail "lintian reports errors (status $lintian_status)"
+    fi
+elif [ -n "${CI:-}" ]; then
+    fail "lintian is not installed (scripts/setup installs it)"
+else
+    echo "lintian is not installed; the package was not checked with it"
+fi
+
 root=$(readlink -f "$scratch")/root
 dpkg -x "$deb" "$root"
+# The program is no web browser: its desktop entry claims no link scheme.
+grep -q "^MimeType=.*x-scheme-handler/http" "$root/usr/share/applications/korvane.desktop" &&
+    fail "the desktop entry claims web links"
 exe="$root/usr/bin/korvane"
 [ -x "$exe" ] || fail "no installed executable"
 runpath=$(readelf -d "$exe" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')

@@ -326,9 +326,9 @@ double HtmlMediaExtractor::parseIsoDuration(const QString &text)
     }
     // PnYnMnWnDTnHnMnS; a year counts 365 days and a month 30, as lengths of media are never that long anyway.
     static const QRegularExpression iso(
-        QStringLiteral(
-            "^P(?:(\\d+(?:\\.\\d+)?)Y)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)W)?(?:(\\d+(?:\\.\\d+)?)D)?"
-            "(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?$"),
+        QRegularExpression::anchoredPattern(QStringLiteral(
+            "P(?:(\\d+(?:\\.\\d+)?)Y)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)W)?(?:(\\d+(?:\\.\\d+)?)D)?"
+            "(?:T(?:(\\d+(?:\\.\\d+)?)H)?(?:(\\d+(?:\\.\\d+)?)M)?(?:(\\d+(?:\\.\\d+)?)S)?)?")),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = iso.match(trimmed);
     if (!match.hasMatch() || trimmed.size() < 3 || trimmed.endsWith(QLatin1Char('T'), Qt::CaseInsensitive)) {
