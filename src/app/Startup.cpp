@@ -16,6 +16,7 @@
 #include "data/ConfigKeys.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SecretStore.h"
+#include "dialogs/HandOffFailedNotice.h"
 #include "dialogs/ReportAnIssue.h"
 #include "engine/Brelvox.h"
 #include "mainwindow/MainWindow.h"
@@ -382,6 +383,8 @@ int korvane_main(int &argc, char **argv)
             ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("0"));
     }
 
+    // An address or file the desktop cannot open is shown to the user to copy, whichever control handed it over.
+    HandOffFailedNotice::install();
     auto window = std::make_unique<MainWindow>(nullptr);
     QCoreApplication::instance()->installEventFilter(window.get());
     MainWindow *mainWindow = window.get();

@@ -33,7 +33,33 @@ bool hasGuiApplication()
 }
 } // namespace
 
-void open_url(const QString &url)
+namespace
+{
+HandOffFailedHandler &handOffFailedHandler()
+{
+    static HandOffFailedHandler handler;
+    return handler;
+}
+
+bool handOff(const QUrl &target, const QString &shown)
+{
+    if (QDesktopServices::openUrl(target)) {
+        return true;
+    }
+    qCWarning(lcCommon) << "the desktop could not open a" << target.scheme() << "address";
+    if (handOffFailedHandler()) {
+        handOffFailedHandler()(shown);
+    }
+    return false;
+}
+} // namespace
+
+void set_hand_off_failed_handler(HandOffFailedHandler handler)
+{
+    handOffFailedHandler() = std::move(handler);
+}
+
+bool open_url(const QString &url)
 {
     const QUrl target(url, QUrl::TolerantMode);
     // Links come from web pages and remote configuration: only web and mail links go to the desktop's handlers,
@@ -41,24 +67,25 @@ void open_url(const QString &url)
     const QString scheme = target.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
         qCWarning(lcCommon) << "[open_url] refused scheme" << scheme;
-        return;
+        return false;
     }
-    QDesktopServices::openUrl(target);
+    return handOff(target, target.toString());
 }
 
-void open_file_folder(const QString &folderPath)
+bool open_file_folder(const QString &folderPath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+    return handOff(QUrl::fromLocalFile(folderPath), QDir::toNativeSeparators(folderPath));
 }
 
-void open_file(const QString &filePath)
+bool open_file(const QString &filePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    return handOff(QUrl::fromLocalFile(filePath), QDir::toNativeSeparators(filePath));
 }
 
-void open_file_folder_and_select_file(const QString &filePath)
+bool open_file_folder_and_select_file(const QString &filePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).path()));
+    const QString folder = QFileInfo(filePath).path();
+    return handOff(QUrl::fromLocalFile(folder), QDir::toNativeSeparators(folder));
 }
 
 QString file_dir(const QString &path)

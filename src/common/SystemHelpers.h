@@ -7,14 +7,21 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 
-// Opening with the desktop's handlers (QDesktopServices, so tests can record what is opened).
-void open_url(const QString &url);
-void open_file_folder(const QString &folderPath);
-void open_file(const QString &filePath);
+// Opening with the desktop's handlers (QDesktopServices, so tests can record what is opened). False when the desktop
+// could not take it (no program for it, no desktop at all): the hand-off failure handler is then told.
+bool open_url(const QString &url);
+bool open_file_folder(const QString &folderPath);
+bool open_file(const QString &filePath);
 // Opens the folder that holds the file; the file itself is not selected.
-void open_file_folder_and_select_file(const QString &filePath);
+bool open_file_folder_and_select_file(const QString &filePath);
+// Told the address or path the desktop could not open, so that the user learns of it and can copy it. Set once at
+// start-up by the interface; without one only the log says so. GUI thread.
+using HandOffFailedHandler = std::function<void(const QString &target)>;
+void set_hand_off_failed_handler(HandOffFailedHandler handler);
 
 // Files and folders. Relative paths resolve against the working folder.
 QString file_dir(const QString &path);

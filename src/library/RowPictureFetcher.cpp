@@ -7,10 +7,28 @@
 
 #include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
+
+namespace
+{
+// Site icons are shared by every row of a site: one download per icon at a time serves all of them, and an icon
+// the site refused, or that failed its tries, is not asked for again in this run.
+struct SiteIcons {
+    QHash<QString, int> inFlight; // icon URL -> the engine's call id
+    QSet<QString> givenUp;
+};
+
+SiteIcons &siteIcons()
+{
+    static SiteIcons icons;
+    return icons;
+}
+} // namespace
 
 RowPictureFetcher::RowPictureFetcher(QLabel *snapshot, QLabel *favicon, const Rules &rules, QObject *parent)
     : QObject(parent)
@@ -97,12 +115,39 @@ bool RowPictureFetcher::setFavicon(const QString &url)
     if (!m_faviconPending.isEmpty() && m_faviconCallId != -1) {
         return false;
     }
+    if (siteIcons().givenUp.contains(url)) {
+        return false;
+    }
     if (m_faviconPending.isEmpty()) {
         m_faviconUrl = url;
         m_faviconPending = cache;
     }
+    const auto running = siteIcons().inFlight.constFind(m_faviconUrl);
+    if (running != siteIcons().inFlight.constEnd()) {
+        // Another row fetches this icon already: its notices are this row's too.
+        m_faviconCallId = running.value();
+        if (!m_timer->isActive()) {
+            m_timer->start(2000);
+        }
+        return false;
+    }
     startFaviconDownload();
     return false;
+}
+
+void RowPictureFetcher::giveUpFavicon()
+{
+    if (siteIcons().inFlight.value(m_faviconUrl, -1) == m_faviconCallId) {
+        siteIcons().inFlight.remove(m_faviconUrl);
+    }
+    siteIcons().givenUp.insert(m_faviconUrl);
+    m_faviconCallId = -1;
+    m_faviconPending.clear();
+}
+
+void RowPictureFetcher::forgetSiteIcons()
+{
+    siteIcons() = SiteIcons();
 }
 
 void RowPictureFetcher::reset()
@@ -141,6 +186,9 @@ void RowPictureFetcher::startFaviconDownload()
     }
     m_faviconCallId = Brelvox::Instance()->DownloadFile(
         m_faviconUrl, m_faviconPending, QString(), false, 0, m_rules.faviconThreadIndex);
+    if (m_faviconCallId > 0) {
+        siteIcons().inFlight.insert(m_faviconUrl, m_faviconCallId);
+    }
 }
 
 void RowPictureFetcher::retry(bool thumbnail)
@@ -154,10 +202,22 @@ void RowPictureFetcher::retry(bool thumbnail)
         ++m_snapshotRetries;
         startSnapshotDownload();
     } else {
-        m_faviconCallId = -1;
-        if (m_faviconPending.isEmpty() || m_faviconRetries >= kRetries) {
+        if (m_faviconPending.isEmpty()) {
+            m_faviconCallId = -1;
             return;
         }
+        const bool owner = siteIcons().inFlight.value(m_faviconUrl, -1) == m_faviconCallId;
+        if (!owner) {
+            // The row that started the shared download asks again, or gives up, for every row.
+            m_faviconCallId = -1;
+            m_faviconPending.clear();
+            return;
+        }
+        if (m_faviconRetries >= kRetries) {
+            giveUpFavicon();
+            return;
+        }
+        siteIcons().inFlight.remove(m_faviconUrl);
         ++m_faviconRetries;
         startFaviconDownload();
     }
@@ -165,6 +225,10 @@ void RowPictureFetcher::retry(bool thumbnail)
 
 void RowPictureFetcher::onDownloadDone(int callbackId, int threadIdx)
 {
+    if (callbackId != -1 && callbackId == m_faviconCallId
+        && siteIcons().inFlight.value(m_faviconUrl, -1) == callbackId) {
+        siteIcons().inFlight.remove(m_faviconUrl);
+    }
     if (threadIdx != -1 || callbackId == -1) {
         return;
     }
@@ -178,6 +242,9 @@ void RowPictureFetcher::onDownloadDone(int callbackId, int threadIdx)
         if (!icon.isNull()) {
             m_favicon->setPixmap(icon);
             m_faviconDrawnUrl = m_faviconUrl;
+        } else {
+            // What came is no picture (an error page): the placeholder stays and the icon is not asked again.
+            siteIcons().givenUp.insert(m_faviconUrl);
         }
         m_faviconShown = m_faviconPending;
         m_faviconPending.clear();
@@ -190,7 +257,15 @@ void RowPictureFetcher::onDownloadBegin(int callbackId, int httpCode, qint64 tot
     Q_UNUSED(totoalSize)
     // A picture's transfer says nothing about whether the row's item is live.
     Q_UNUSED(isHttpLive)
-    if (httpCode == 200 || callbackId == -1 || (!m_rules.retryEveryRefusal && httpCode > 399)) {
+    if (httpCode == 200 || callbackId == -1) {
+        return;
+    }
+    if (callbackId == m_faviconCallId && httpCode > 399) {
+        // A site that refuses its icon refuses it again: one answer is enough for every row of the site.
+        giveUpFavicon();
+        return;
+    }
+    if (!m_rules.retryEveryRefusal && httpCode > 399) {
         return;
     }
     if (callbackId == m_snapshotCallId) {

@@ -3,7 +3,9 @@
 // The two pictures of a download row, its thumbnail and its site icon. A picture already in the picture cache
 // (StoragePath::urlSnapshotPath, ".ico" appended for site icons) is drawn at once; otherwise one download through the
 // media engine fetches it into the cache, however often the row hands the same picture while it is pending. A
-// refused or failed download is asked for again a few times, then the placeholder stays. While fetches run, a 2 s
+// refused or failed download is asked for again a few times, then the placeholder stays. Site icons are fetched once
+// for all rows: a row whose icon is already being fetched shares that download, and an icon the site refused (or
+// that failed every try, or came as no picture) is not asked for again in this run. While fetches run, a 2 s
 // timer draws the fetched pictures again, until the rows of the same kind have done that a few times between them.
 // Thumbnails are drawn letterboxed on the thumbnail's canvas.
 //
@@ -60,6 +62,9 @@ public:
     int faviconCallId() const { return m_faviconCallId; }
     bool isTimerActive() const;
 
+    // Forgets which site icons are being fetched or were given up in this run (for a fresh start in tests).
+    static void forgetSiteIcons();
+
     // The thumbnail canvas: width × 70 drawn at (124 - width) / 2 on 124 × 70.
     static QImage letterbox(const QImage &picture);
 
@@ -73,6 +78,7 @@ private:
     void startSnapshotDownload();
     void startFaviconDownload();
     void retry(bool thumbnail);
+    void giveUpFavicon();
 
     QLabel *m_snapshot;
     QLabel *m_favicon;

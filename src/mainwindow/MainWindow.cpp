@@ -53,7 +53,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -717,7 +716,7 @@ void MainWindow::onHelpCenter()
 
 void MainWindow::onEmail()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(AppUrl::Instance()->supportEmail())));
+    open_url(QStringLiteral("mailto:%1").arg(AppUrl::Instance()->supportEmail()));
 }
 
 // ---- Page messages ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "account/User.h"
 #include "accountui/ForgetpwdWindow.h"
+#include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/LinkTranslatorManage.h"
@@ -19,7 +20,6 @@
 #include "web/WebFunctions.h"
 #include "widgets/Pages.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QSysInfo>
@@ -73,7 +73,7 @@ void PageMessageDispatcher::Services::downloadFile(const QString &url, const QSt
 
 void PageMessageDispatcher::Services::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    open_url(url.toString(QUrl::FullyEncoded));
 }
 
 QString PageMessageDispatcher::Services::userCountry() const

@@ -7,6 +7,7 @@
 #include "player/Playlist.h"
 #include "player/PlaylistThread.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -157,6 +158,11 @@ void LPlayerList::restoreLastTrack()
         const PlaylistItemPtr item = m_items.at(i);
         if (item->fileId != info.fileId) {
             continue;
+        }
+        // A song whose file is gone would fail at once and the failure would start the next one by itself.
+        if (!QFileInfo::exists(item->path)) {
+            qCInfo(lcPlayer) << "the last track's file is gone; nothing restored";
+            return;
         }
         m_currentIndex = i;
         emit currentMediaShow(

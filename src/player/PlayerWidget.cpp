@@ -359,6 +359,12 @@ void PlayerWidget::onMediaError(QMediaPlayer::Error error)
     if (item) {
         item->valid = false;
     }
+    if (m_restorePending) {
+        // The track restored at start was only prepared: its failure starts nothing by itself. The play button
+        // tries it again, and that failure moves on as any other.
+        m_restorePending = false;
+        return;
+    }
     // The move comes first: the notice stays up for 2.5 s and must not hold the queue.
     m_playList->mediaEnded();
     if (item && item->path.toLower().endsWith(QLatin1String(".m4a"))) {

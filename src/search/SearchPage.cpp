@@ -25,6 +25,7 @@
 #include "services/GAnalytics.h"
 #include "web/CefBridge.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "widgets/NetworkError.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdLoading.h"
 
@@ -265,6 +266,16 @@ void SearchPage::buildForm()
     m_searchNoFoundUrl = new SearchNoFoundUrl(this);
     m_searchNoFoundUrl->setObjectName(QStringLiteral("searchNoFoundUrl"));
     layout->addWidget(m_searchNoFoundUrl, 1);
+    m_searchError = new NetworkError(this);
+    m_searchError->setObjectName(QStringLiteral("searchNetworkError"));
+    m_searchError->hide();
+    layout->addWidget(m_searchError, 1);
+    connect(m_searchError, &NetworkError::sRetry, this, [this] {
+        // The failed request again, as it was: same words, site, tab and filters.
+        m_searchError->hide();
+        Search::Instance()->beginSearchUrl(
+            m_failedSearchUrl, false, true, false, Search::SiteType(m_siteType), m_failedSearchType, true);
+    });
     retranslate();
 }
 
@@ -333,6 +344,8 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
     m_searchTitleWd->showSourceList(m_siteType != Search::SiteInstagram && !m_isImageResult && isSearchKeyword);
     m_searchNoFound->hide();
     m_searchNoFoundUrl->hide();
+    m_searchError->hide();
+    m_searchError->init();
     if (m_currListWidget && m_currListWidget->count() == 0) {
         m_loadingWd->setGeometry(rect());
         m_loadingWd->show();
@@ -454,6 +467,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
         m_currSearchCache->m_nextPage = body.value(QLatin1String("next_page")).toString();
         m_searchNoFound->hide();
         m_searchNoFoundUrl->hide();
+        m_searchError->hide();
         if (!isNextPage) {
             m_loadingErrorWd->hide();
             m_showAll->hide();
@@ -479,6 +493,8 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
             return;
         }
     }
+    m_failedSearchUrl = searchUrl;
+    m_failedSearchType = searchType;
     showNoResult(datetime, searchSiteType, httpcode, success, errorCode, searchType, isSearchKeyword);
     if (datetime <= 0) {
         switchTitleWdState(isSearchKeyword, 0, searchType, searchUrl, errorCode, 0);
@@ -506,9 +522,15 @@ void SearchPage::showNoResult(int datetime,
         m_nextSearchWd->stopLoading();
         return;
     }
-    Q_UNUSED(success)
     sendGaByYoutubeError(searchSiteType, searchType, isSearchKeyword);
-    if (isSearchKeyword) {
+    m_searchError->hide();
+    if (isSearchKeyword && searchFailed(httpcode, success, errorCode)) {
+        // The search did not happen: that is no empty result, and it can be tried again.
+        m_searchNoFound->hide();
+        m_searchNoFoundUrl->hide();
+        m_searchError->init();
+        m_searchError->show();
+    } else if (isSearchKeyword) {
         if (searchType == QLatin1String("Music")) {
             // An empty music tab shows no panel: the same keyword is searched in the videos tab instead.
             QTimer::singleShot(50, this, [searchSiteType] {
@@ -541,6 +563,17 @@ void SearchPage::showNoResult(int datetime,
     }
     m_listWidgetContainer->hide();
     switchToBatchState(StateNormal);
+}
+
+bool SearchPage::searchFailed(int httpcode, bool success, const QString &errorCode)
+{
+    if (success) {
+        return false;
+    }
+    // Not reached, no answer that could be read, or the engine's network, bad-reply and time-out codes. An empty
+    // result, a refusal and a login request are answers, shown by their own panels.
+    static const QStringList failures{QStringLiteral("20002"), QStringLiteral("20004"), QStringLiteral("20005")};
+    return httpcode != 200 || errorCode.isEmpty() || failures.contains(errorCode);
 }
 
 void SearchPage::parseResponseItems(

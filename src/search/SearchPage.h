@@ -38,6 +38,7 @@ class RequestLoginWd;
 class SearchCache;
 class SearchListNextWd;
 class SearchLoadingWd;
+class NetworkError;
 class SearchNoFound;
 class SearchNoFoundUrl;
 class SearchTitleWd;
@@ -81,6 +82,8 @@ public:
     static bool isHashTag(const QString &searchType);
     bool isFitBySearchResult(const QString &response) const;
     static bool hasFit(const QJsonObject &answer);
+    // True for a keyword search that did not happen, as against one that found nothing.
+    static bool searchFailed(int httpcode, bool success, const QString &errorCode);
     // Whether a login page named by an answer may be opened for a search of `searchUrl`: http(s), and on the
     // searched site or on the login site the engine names for it.
     static bool isTrustedLoginUrl(const QString &loginUrl, const QString &searchUrl);
@@ -247,6 +250,11 @@ private:
     RequestLoginWd *m_requestLoginWd = nullptr;
     SearchListNextWd *m_nextSearchWd = nullptr;
     SearchNoFound *m_searchNoFound = nullptr;
+    // A keyword search that failed (no network, the extractor failed, a time-out), with its Retry.
+    NetworkError *m_searchError = nullptr;
+    // The request the error page's Retry sends again.
+    QString m_failedSearchUrl;
+    QString m_failedSearchType;
     SearchNoFoundUrl *m_searchNoFoundUrl = nullptr;
 
     SearchLoadingWd *m_loadingWd = nullptr;

@@ -30,6 +30,8 @@ private slots:
     void parsePage();
     void parseForDownload_data();
     void parseForDownload();
+    void fileNameIsNoTitleTag_data();
+    void fileNameIsNoTitleTag();
     void hostileAnswers_data();
     void hostileAnswers();
     void protectedStreams_data();
@@ -198,6 +200,34 @@ void TestMediaParse::parseForDownload()
     if (bit == 3) {
         QVERIFY(info.value("audio").toObject().value("link").toString().contains(QStringLiteral("#representation=1")));
     }
+}
+
+void TestMediaParse::fileNameIsNoTitleTag_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("titleTag");
+
+    // A direct file's only title is its name: the file keeps the tags it has.
+    QTest::newRow("direct file") << "/media/clip.mp4" << QString();
+    QTest::newRow("manifest") << "/hls/master.m3u8" << QString();
+    QTest::newRow("page title") << "/page/tags.html"
+                                << "Tag & page";
+}
+
+void TestMediaParse::fileNameIsNoTitleTag()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, titleTag);
+
+    const int callId =
+        parseUrl(1, m_site.url(path).toUtf8().constData(), 128, "", "", "/tmp/", "", false, "7#audiotrack:");
+    QVERIFY(callId > 0);
+    int status = 0;
+    const QJsonObject request = answer(callId, EngineEvent::RequestFromRemoteWwebServer, &status);
+    QCOMPARE(status, 200);
+    const QJsonObject meta = request.value("downloadInfo").toObject().value("meta").toObject();
+    QCOMPARE(meta.contains(QStringLiteral("title")), !titleTag.isEmpty());
+    QCOMPARE(meta.value(QStringLiteral("title")).toString(), titleTag);
 }
 
 void TestMediaParse::hostileAnswers_data()

@@ -7,19 +7,13 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace
 {
 const QString kSecret = QStringLiteral("s3cret-'pa ss\"word");
-
-QStringList g_messages;
-
-void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_messages.append(message);
-}
 
 std::unique_ptr<SecretStore> openStore(const std::shared_ptr<MemoryKeychain> &keychain, int timeoutMs = 2000)
 {
@@ -195,21 +189,35 @@ void TestSecretStore::lateKeychainHoldsTheLoadUntilItAnswers()
 
 void TestSecretStore::valuesAreNeverLogged()
 {
+    // Every category on, debug included, so nothing the store says is filtered out before it reaches the capture.
+    QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
     auto keychain = std::make_shared<MemoryKeychain>();
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    TestSupport::LogCapture log;
     {
         auto store = openStore(keychain);
         store->setValue(QStringLiteral("account_token"), kSecret);
-        store->value(QStringLiteral("account_token"));
+        QCOMPARE(store->value(QStringLiteral("account_token")), kSecret);
         store->flush();
+        // A keychain that answers late: the store logs the key it waited for.
+        auto lateKeychain = std::make_shared<MemoryKeychain>();
+        lateKeychain->entries.insert(QStringLiteral("account_token"), kSecret);
+        lateKeychain->holdReads = true;
+        auto late = openStore(lateKeychain, 50);
+        late->prefetch({QStringLiteral("account_token")});
+        QTRY_COMPARE(log.count(QStringLiteral("the keychain has not answered")), 1);
+        late->value(QStringLiteral("account_token"));
+        lateKeychain->releaseHeldReads();
+        QTRY_COMPARE(late->value(QStringLiteral("account_token")), kSecret);
         keychain->available = false;
         auto offline = openStore(keychain);
         offline->setValue(QStringLiteral("account_token"), kSecret);
-        offline->isPersistent();
+        QVERIFY(!offline->isPersistent());
     }
-    qInstallMessageHandler(previous);
-    for (const QString &message : qAsConst(g_messages)) {
+    QLoggingCategory::setFilterRules(QString());
+    // The store did speak while it held the secret: the check below reads real lines, not an empty log.
+    QVERIFY(log.count(QStringLiteral("did not answer in time for \"account_token\"")) >= 1);
+    const QStringList messages = log.messages();
+    for (const QString &message : messages) {
         QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
     }
 }

@@ -73,6 +73,8 @@ private slots:
     void titleElision();
     void thumbnails();
     void lastTrackRestoredByANewBar();
+    void restoredTrackThatFailsStartsNothing_data();
+    void restoredTrackThatFailsStartsNothing();
 
 private:
     PlayerWidget *makeBar();
@@ -595,6 +597,51 @@ void TestPlayerWidget::lastTrackRestoredByANewBar()
     QTRY_COMPARE_WITH_TIMEOUT(m_bar->player()->state(), QMediaPlayer::PlayingState, kPlayTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_bar->player()->position() > 0, kPlayTimeoutMs);
     QVERIFY(m_bar->player()->position() >= stored.position - 300);
+}
+
+void TestPlayerWidget::restoredTrackThatFailsStartsNothing_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("file gone") << QStringLiteral("missing");
+    QTest::newRow("damaged file") << QStringLiteral("broken");
+}
+
+// A last track that cannot be played must not start the song after it while the user has not asked for music.
+void TestPlayerWidget::restoredTrackThatFailsStartsNothing()
+{
+    QFETCH(QString, which);
+    const bool missing = which == QLatin1String("missing");
+    const int failing = missing ? m_missing : m_brokenMp3;
+    QVERIFY(Playlist::Instance()->addMusic(failing, 1));
+    QVERIFY(Playlist::Instance()->addMusic(m_mp3, 1));
+    CurMusicInfo info;
+    info.fileId = failing;
+    info.position = 500;
+    info.length = 2000;
+    info.mode = LPlayerList::Loop;
+    info.volume = 40;
+    QVERIFY(info.write(LPlayerList::curMusicInfoPath()));
+
+    makeBar();
+    auto *worker = m_bar->playList()->findChild<PlaylistThread *>();
+    QVERIFY(worker);
+    QSignalSpy operations(worker, &PlaylistThread::playlistOperate);
+    QSignalSpy started(m_bar->playList(), &LPlayerList::currentMediaChanged);
+    if (missing) {
+        QCOMPARE(m_bar->playList()->currentIndex(), -1);
+    } else {
+        QCOMPARE(m_bar->playList()->getCurrentFileId(), failing);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !m_bar->playList()->currentMedia()->valid, "the damaged restored track to fail", kPlayTimeoutMs);
+    }
+    // The worker carries out its moves in order: once this marker comes back, an automatic move asked for by the
+    // failure would have come before it.
+    const auto marker = PlaylistThread::Operate(99);
+    worker->pushOperate(marker);
+    QTRY_VERIFY2_WITH_TIMEOUT(operations.contains(QVariantList{int(marker)}), "the worker's marker", kPlayTimeoutMs);
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(started.size(), 0);
+    QVERIFY(m_bar->player()->state() != QMediaPlayer::PlayingState);
 }
 
 QTEST_MAIN(TestPlayerWidget)

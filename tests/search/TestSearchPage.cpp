@@ -18,6 +18,7 @@
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "web/CefCookiesManage.h"
+#include "widgets/NetworkError.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -129,6 +130,7 @@ private slots:
     void loginParameterAndAccessCodes();
     void hostileTitlesStayText();
     void tabSwitchSearchesOnlyWhenNoSearchFollows();
+    void failedSearchIsTriedAgain();
 
 private:
     // Tells the page a new keyword search went out, as the site search does, and returns its request id.
@@ -218,13 +220,17 @@ void TestSearchPage::intake_data()
     QTest::newRow("ten thousand results") << 0 << 1 << 200 << listAnswer(10000) << 10000 << 20 << "list";
     QTest::newRow("stale request") << -1 << 1 << 200 << listAnswer(5) << 0 << 0 << "waiting";
     QTest::newRow("other site") << 0 << 4 << 200 << listAnswer(5) << 0 << 0 << "waiting";
-    QTest::newRow("not json") << 0 << 1 << 200 << "<html>busy</html>" << 0 << 0 << "nofound";
-    QTest::newRow("no members") << 0 << 1 << 200 << "{}" << 0 << 0 << "nofound";
+    // A search that did not happen is no empty result: the network-error page offers to try again.
+    QTest::newRow("not json") << 0 << 1 << 200 << "<html>busy</html>" << 0 << 0 << "neterror";
+    QTest::newRow("no members") << 0 << 1 << 200 << "{}" << 0 << 0 << "neterror";
     QTest::newRow("items not an array") << 0 << 1 << 200 << "{\"code\":{\"error\":\"0000\"},\"data\":{\"items\":7}}"
                                         << 0 << 0 << "nofound";
     QTest::newRow("no results") << 0 << 1 << 200 << listAnswer(0) << 0 << 0 << "nofound";
-    QTest::newRow("http 500") << 0 << 1 << 500 << listAnswer(5) << 0 << 0 << "nofound";
-    QTest::newRow("engine error") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20001")) << 0 << 0 << "nofound";
+    QTest::newRow("http 500") << 0 << 1 << 500 << listAnswer(5) << 0 << 0 << "neterror";
+    QTest::newRow("no network") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20002")) << 0 << 0 << "neterror";
+    QTest::newRow("extractor failed") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20004")) << 0 << 0 << "neterror";
+    QTest::newRow("timed out") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20005")) << 0 << 0 << "neterror";
+    QTest::newRow("nothing found") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20001")) << 0 << 0 << "nofound";
     QTest::newRow("login needed") << 0 << 1 << 200
                                   << codeAnswer(QStringLiteral("10003"),
                                          QStringLiteral("https://accounts.google.com/ServiceLogin?service=youtube"))
@@ -260,6 +266,9 @@ void TestSearchPage::intake()
     auto *container = m_page->findChild<QWidget *>(QStringLiteral("listWidgetContainer"));
     QCOMPARE(overlay->isHidden(), panel != QLatin1String("waiting"));
     QCOMPARE(!noFound->isHidden(), panel == QLatin1String("nofound"));
+    auto *networkError = m_page->findChild<NetworkError *>(QStringLiteral("searchNetworkError"));
+    QVERIFY(networkError);
+    QCOMPARE(!networkError->isHidden(), panel == QLatin1String("neterror"));
     QCOMPARE(!login->isHidden(), panel == QLatin1String("login") || panel == QLatin1String("noaccess"));
     if (panel == QLatin1String("login") || panel == QLatin1String("noaccess")) {
         QCOMPARE(login->isLoginPage(), panel == QLatin1String("login"));
@@ -281,6 +290,8 @@ void TestSearchPage::intake()
         TestSupport::saveScreenshot(m_page, QStringLiteral("search_results_page"));
     } else if (panel == QLatin1String("nofound") && QByteArray(QTest::currentDataTag()) == "no results") {
         TestSupport::saveScreenshot(m_page, QStringLiteral("search_page_no_result"));
+    } else if (QByteArray(QTest::currentDataTag()) == "no network") {
+        TestSupport::saveScreenshot(m_page, QStringLiteral("search_page_network_error"));
     } else if (QByteArray(QTest::currentDataTag()) == "login needed") {
         TestSupport::saveScreenshot(m_page, QStringLiteral("search_page_login"));
     }
@@ -581,6 +592,29 @@ void TestSearchPage::tabSwitchSearchesOnlyWhenNoSearchFollows()
     QCOMPARE(searched.last().at(0).toString(), QStringLiteral("birds"));
     QCOMPARE(search->getCurrentSearchType(), QStringLiteral("Music"));
     QCOMPARE(m_page->currentCache()->m_searchType, QStringLiteral("Music"));
+}
+
+void TestSearchPage::failedSearchIsTriedAgain()
+{
+    QSignalSpy requests(Search::Instance(), &Search::sToSource);
+    Search::Instance()->searchTextAndSource(QStringLiteral("cats"), Search::SiteYouTube, false);
+    QCOMPARE(requests.count(), 1);
+    const int first = m_page->requestId();
+    const QString url = requests.first().at(0).toInt() == Search::SiteYouTube
+        ? Search::Instance()->getSearchRecord(Search::SiteYouTube)->url
+        : QString();
+    QVERIFY(url.contains(QLatin1String("cats")));
+    emit Search::Instance()->sSearchResult(
+        true, 0, Search::SiteYouTube, 200, codeAnswer(QStringLiteral("20002")), QStringLiteral("Videos"), url, first);
+    auto *networkError = m_page->findChild<NetworkError *>(QStringLiteral("searchNetworkError"));
+    QVERIFY(!networkError->isHidden());
+
+    QTest::mouseClick(networkError->retryButton(), Qt::LeftButton);
+    QCOMPARE(requests.count(), 2);
+    QVERIFY(m_page->requestId() != first);
+    QCOMPARE(Search::Instance()->getSearchRecord(Search::SiteYouTube)->url, url);
+    QVERIFY(networkError->isHidden());
+    QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("SearchLoadingWd"))->isHidden());
 }
 
 QTEST_MAIN(TestSearchPage)

@@ -432,6 +432,10 @@ void TestWebPages::helpLinksReachTheDispatcher()
     QVERIFY(loaded.wait(kWait));
     QTRY_COMPARE_WITH_TIMEOUT(
         evaluate(help, QStringLiteral("document.title")).toString(), QStringLiteral("Help Center"), kWait);
+    // What it says of encrypted streams is what the engine does: AES-128 downloads, DRM does not.
+    const QString limits = evaluate(help, QStringLiteral("document.getElementById('limits').innerText")).toString();
+    QVERIFY2(limits.contains(QLatin1String("AES-128 download")), qPrintable(limits));
+    QVERIFY2(!limits.contains(QLatin1String("encrypted HLS streams and")), qPrintable(limits));
 
     // A web link opens in the user's browser.
     click(help, QStringLiteral("How to install yt-dlp"));

@@ -27,7 +27,7 @@ QJsonObject infoObject(const MediaInfo &info)
 QJsonObject metaObject(const MediaInfo &info)
 {
     QJsonObject meta;
-    if (!info.title.trimmed().isEmpty()) {
+    if (!info.title.trimmed().isEmpty() && !info.titleIsFileName) {
         meta.insert(QStringLiteral("title"), info.title.trimmed());
     }
     if (!info.creator.trimmed().isEmpty()) {

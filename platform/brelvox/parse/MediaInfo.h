@@ -51,6 +51,9 @@ struct MediaInfo {
     QString description;
     QString creator;
     bool live = false;
+    // The title is only the file's name from its address: no title to write into the file's tags, which keep
+    // their own.
+    bool titleIsFileName = false;
     QList<MediaOption> options;
 
     bool hasMedia() const

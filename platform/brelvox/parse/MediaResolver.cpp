@@ -285,6 +285,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         option.ext = HtmlMediaExtractor::extensionOf(page.effectiveUrl, page.contentType, kind);
         option.size = page.contentLength > 0 ? page.contentLength : 0;
         info.title = fileTitle(page.effectiveUrl);
+        info.titleIsFileName = true;
         if (kind != MediaOption::Image) {
             applyProbe(&option, &info, FfmpegTool::probe(page.effectiveUrl, kProbeTimeoutMs));
         }
@@ -297,6 +298,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         || page.contentType.contains(QLatin1String("mpegurl")) || page.contentType.contains(QLatin1String("dash+xml"));
     if (manifest) {
         info.title = fileTitle(page.effectiveUrl);
+        info.titleIsFileName = true;
         QString error;
         if (!addManifest(page, MediaOption::Video, options, &info, &error)) {
             outcome.error = error;

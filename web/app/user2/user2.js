@@ -147,7 +147,8 @@
                 'at once. Turn it off if a site refuses or slows down such downloads.'))));
         main.appendChild(section('limits', t('What is not supported'),
             list([
-                t('Videos protected by DRM, encrypted HLS streams and live DASH streams.'),
+                t('Videos protected by DRM (HLS streams encrypted with SAMPLE-AES among them) and live DASH streams. ' +
+                    'HLS streams encrypted with AES-128 download as usual.'),
                 t('Private content you cannot open in the site browser yourself.'),
                 [t('Searching a site and reading many site pages need the extractor program yt-dlp. '),
                     action(t('How to install yt-dlp'), function () {

@@ -1,0 +1,165 @@
+// Resident memory over a session: the program as start-up builds it (main window, browser runtime, engine) visits
+// each page of the left menu and downloads one clip from a loopback site, round after round. Prints the resident
+// memory of the program's own process and of its process tree (the browser's helper processes) after the first
+// round (everything made once is made by then) and after the last, and the growth per round between them: what a
+// long session keeps growing by.
+// Usage: bench_session_memory [rounds, default 50]
+
+#include "engine/DataManage.h"
+#include "mainwindow/MainWindow.h"
+#include "roads/RoadProgram.h"
+#include "support/MediaFixtureSite.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace
+{
+// VmRSS of one process in KiB, 0 when it is gone.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return 0;
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const int close = text.lastIndexOf(')');
+    return close < 0 ? -1 : text.mid(close + 2).split(' ').value(1).toLongLong();
+}
+
+// The process and every process below it.
+qint64 treeKiB(qint64 root)
+{
+    QHash<qint64, QList<qint64>> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number) {
+            children[parentOf(pid)].append(pid);
+        }
+    }
+    qint64 total = 0;
+    QList<qint64> pending{root};
+    while (!pending.isEmpty()) {
+        const qint64 pid = pending.takeLast();
+        total += residentKiB(pid);
+        pending += children.value(pid);
+    }
+    return total;
+}
+
+double mib(qint64 kib)
+{
+    return kib / 1024.0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Road::initMain();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("BRELVOX_EXTRACTOR", "");
+    QApplication app(argc, argv);
+    const int rounds = qMax(2, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50);
+
+    TestSupport::MediaFixtureSite site;
+    QString error;
+    if (!site.start(&error)) {
+        std::fprintf(stderr, "the loopback site did not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    Road::Program program;
+    if (!program.start(&error)) {
+        std::fprintf(stderr, "the program did not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QStringList pages{QStringLiteral("mid_homebtn"),
+        QStringLiteral("mid_sitesbtn"),
+        QStringLiteral("mid_downloadingbtn"),
+        QStringLiteral("mid_downloadedbtn"),
+        QStringLiteral("mid_homebtn")};
+    DataManage *hub = DataManage::Instance();
+    QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    const qint64 self = getpid();
+    qint64 firstOwn = 0;
+    qint64 firstTree = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 1; round <= rounds; ++round) {
+        for (const QString &name : pages) {
+            auto *button = program.window()->findChild<QWidget *>(name);
+            if (!button) {
+                std::fprintf(stderr, "no page button %s\n", qPrintable(name));
+                return 1;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(200);
+        }
+        const QJsonObject video{
+            {QStringLiteral("link"), site.url(QStringLiteral("/media/clip.mp4"))}, {QStringLiteral("quality"), 240}};
+        const QJsonObject request{{QStringLiteral("name"), QStringLiteral("Round %1").arg(round)},
+            {QStringLiteral("ext"), QStringLiteral("mp4")},
+            {QStringLiteral("downloadUrl"), site.url(QStringLiteral("/page/tags.html"))},
+            {QStringLiteral("downloadInfo"),
+                QJsonObject{{QStringLiteral("bit"), 2}, {QStringLiteral("video"), video}}}};
+        const int before = archived.count();
+        hub->download(request, false);
+        QElapsedTimer wait;
+        wait.start();
+        while (archived.count() == before && wait.elapsed() < 60000) {
+            QTest::qWait(50);
+        }
+        if (archived.count() == before) {
+            std::fprintf(stderr, "round %d: the clip was not filed within 60 s\n", round);
+            return 1;
+        }
+        if (round == 1) {
+            firstOwn = residentKiB(self);
+            firstTree = treeKiB(self);
+        }
+    }
+    const qint64 lastOwn = residentKiB(self);
+    const qint64 lastTree = treeKiB(self);
+    std::printf("rounds: %d (each: 5 page visits and one download), %.0f s\n", rounds, clock.elapsed() / 1000.0);
+    std::printf("program process: %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
+        mib(firstOwn),
+        mib(lastOwn),
+        rounds,
+        mib(lastOwn - firstOwn) / (rounds - 1));
+    std::printf("process tree:    %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
+        mib(firstTree),
+        mib(lastTree),
+        rounds,
+        mib(lastTree - firstTree) / (rounds - 1));
+    program.quit();
+    return 0;
+}
