@@ -1,5 +1,6 @@
 #include "dialogs/BaseDialog.h"
 
+#include "widgets/ShellSurface.h"
 #include "widgets/WidgetsLog.h"
 
 #include <QApplication>
@@ -78,6 +79,17 @@ BaseDialog::BaseDialog(QWidget *parent, bool customFrame)
     m_pMainFrame->setFrameShape(QFrame::NoFrame);
     m_contentLayout->addWidget(m_pMainFrame);
     setStyleSheet(styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+
+    if (m_customFrame) {
+        // Without a compositing manager the window keeps only its content (caption and frame), square and opaque.
+        ShellSurface::follow(this, m_pMainFrame, [this] {
+            QRect part(m_pMainFrame->mapTo(this, QPoint(0, 0)), m_pMainFrame->size());
+            if (m_captionShown) {
+                part = part.united(QRect(m_captionLabel->mapTo(this, QPoint(0, 0)), m_captionLabel->size()));
+            }
+            return part;
+        });
+    }
 }
 
 void BaseDialog::useFrameSize()

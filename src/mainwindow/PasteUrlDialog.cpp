@@ -12,12 +12,12 @@
 #include "mainwindow/MainWindowLog.h"
 #include "services/GAnalytics.h"
 #include "widgets/BubbleTipsWidget.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -34,7 +34,7 @@ namespace
 PasteUrlDialog::FolderChooser &folderChooser()
 {
     static PasteUrlDialog::FolderChooser chooser = [](QWidget *parent, const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+        return FolderDialog::choose(parent, caption, start);
     };
     return chooser;
 }
