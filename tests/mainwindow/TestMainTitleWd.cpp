@@ -30,10 +30,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -683,6 +685,25 @@ void TestMainTitleWd::optionMenu()
             QString::fromUtf8("한국어"),
             QString::fromUtf8("中文简体"),
             QString::fromUtf8("中文繁體")}));
+    // Each language is named in its own script, and some installed font draws every character of it (without one
+    // the menu shows boxes).
+    const struct {
+        const char *name;
+        QFontDatabase::WritingSystem system;
+    } scripts[] = {
+        {"日本語", QFontDatabase::Japanese},
+        {"한국어", QFontDatabase::Korean},
+        {"中文简体", QFontDatabase::SimplifiedChinese},
+        {"中文繁體", QFontDatabase::TraditionalChinese},
+    };
+    for (const auto &script : scripts) {
+        const QRawFont font = QRawFont::fromFont(languages->font(), script.system);
+        for (const QChar c : QString::fromUtf8(script.name)) {
+            QVERIFY2(font.isValid() && font.supportsCharacter(c),
+                qPrintable(
+                    QStringLiteral("no installed font draws %1 of %2").arg(c).arg(QString::fromUtf8(script.name))));
+        }
+    }
     // Separators between the entries, not after the last.
     QCOMPARE(languages->actions().size(), 21);
     QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
@@ -692,6 +713,10 @@ void TestMainTitleWd::optionMenu()
                                 ->mapToGlobal(QPoint(button->x() - 140, button->geometry().bottom() + 30));
     QVERIFY((menu->pos() - expected).manhattanLength() <= 1 || menu->pos().x() < expected.x());
     TestSupport::saveScreenshot(menu, QStringLiteral("mainwindow-option-menu"));
+    languages->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(languages));
+    TestSupport::saveScreenshot(languages, QStringLiteral("mainwindow-language-menu"));
+    languages->hide();
 
     // Each click builds a new menu; the old one goes with its submenu.
     QPointer<QMenu> oldLanguages = languages;
