@@ -89,6 +89,7 @@ BaseDialog::BaseDialog(QWidget *parent, bool customFrame)
             }
             return part;
         });
+        connect(ShellSurface::watcher(), &ShellSurface::compositedChanged, this, &BaseDialog::applyShadow);
     }
 }
 
@@ -192,13 +193,29 @@ void BaseDialog::setBorderRadius(int radius)
         sheet += QStringLiteral("QFrame#baseMainFrame{ border-radius: %1px;}").arg(radius);
     }
     m_centralWidget->setStyleSheet(sheet);
-    if (m_customFrame) {
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(20);
-        shadow->setColor(QColor(200, 200, 200));
-        shadow->setOffset(0, 4);
-        setGraphicsEffect(shadow);
+    m_rounded = true;
+    applyShadow();
+}
+
+void BaseDialog::applyShadow()
+{
+    if (!m_customFrame || !m_rounded) {
+        return;
     }
+    // Without a compositing manager the window is cut to its content: a shadow would have nowhere to fall, and an
+    // effect on the whole window shifts what it draws against that cut.
+    if (!ShellSurface::composited()) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    if (qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect())) {
+        return;
+    }
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(200, 200, 200));
+    shadow->setOffset(0, 4);
+    setGraphicsEffect(shadow);
 }
 
 void BaseDialog::setMaskLayer(bool show, bool transparent)

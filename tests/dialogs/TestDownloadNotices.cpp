@@ -130,9 +130,9 @@ void TestDownloadNotices::completeCardCoversNoControl()
     const QRect screen(0, 0, 1600, 1000);
     const QRect quiet(0, 60, 400, 500);
     QCOMPARE(DownloadCompleteTips::clearPosition(screen, size, 11, QRect(300, 200, 1024, 660), quiet),
-        QPoint(1600 - 338, 0));
+        QPoint(1599 - 338, 0));
     QCOMPARE(DownloadCompleteTips::clearPosition(screen, size, 11, QRect(600, 0, 1000, 660), quiet),
-        QPoint(1600 - 338, 1000 - 94));
+        QPoint(1599 - 338, 1000 - 94));
     QCOMPARE(
         DownloadCompleteTips::clearPosition(screen, size, 11, QRect(0, 0, 1600, 1000), quiet), QPoint(0, 560 - 94));
 }

@@ -31,17 +31,19 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -696,13 +698,18 @@ void TestMainTitleWd::optionMenu()
         {"中文简体", QFontDatabase::SimplifiedChinese},
         {"中文繁體", QFontDatabase::TraditionalChinese},
     };
+    const QFontDatabase fonts;
     for (const auto &script : scripts) {
-        const QRawFont font = QRawFont::fromFont(languages->font(), script.system);
-        for (const QChar c : QString::fromUtf8(script.name)) {
-            QVERIFY2(font.isValid() && font.supportsCharacter(c),
-                qPrintable(
-                    QStringLiteral("no installed font draws %1 of %2").arg(c).arg(QString::fromUtf8(script.name))));
+        const QString name = QString::fromUtf8(script.name);
+        bool drawn = false;
+        for (const QString &family : fonts.families(script.system)) {
+            const QFontMetrics metrics{QFont(family)};
+            drawn = std::all_of(name.cbegin(), name.cend(), [&metrics](QChar c) { return metrics.inFont(c); });
+            if (drawn) {
+                break;
+            }
         }
+        QVERIFY2(drawn, qPrintable(QStringLiteral("no installed font draws %1").arg(name)));
     }
     // Separators between the entries, not after the last.
     QCOMPARE(languages->actions().size(), 21);

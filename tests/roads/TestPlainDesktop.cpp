@@ -158,14 +158,21 @@ QPointer<HowToDownloadForSites10> TestPlainDesktop::showGuide()
 
 void TestPlainDesktop::firstStartCentred()
 {
-    // Nothing else places the window on this desktop: it starts in the middle of the available area.
-    MainWindow *window = m_program->window();
+    // Nothing else places a window on this desktop: a new main window starts in the middle of the available area.
+    // (The road's own window was placed by the road.)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(area.width() > window->width() && area.height() > window->height());
-    const QPoint offset = window->geometry().center() - area.center();
+    auto fresh = std::make_unique<MainWindow>(nullptr);
+    QVERIFY(area.width() > fresh->width() && area.height() > fresh->height());
+    const QPoint offset = fresh->geometry().center() - area.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
         qPrintable(QStringLiteral("%1 px off the middle").arg(offset.manhattanLength())));
+    m_program->window()->hide();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
     saveScreen(QStringLiteral("1-first-start"));
+    fresh->hide();
+    m_program->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->window()));
 }
 
 void TestPlainDesktop::guideLeavesTheWindowVisible()
