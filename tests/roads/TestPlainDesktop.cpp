@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/Screenshots.h"
+#include "upgrade/Upgrade.h"
 #include "widgets/ShellSurface.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -73,11 +75,13 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// A dialog's translucent band (its window less its content frame) shows no black.
+// A dialog's translucent band (its window less its content frame) shows no black where it lies over the main
+// window (the bare screen around that is black on this desktop anyway).
 QByteArray bandCheck(BaseDialog *dialog)
 {
     const QRect frame = globalRect(dialog->findChild<QFrame *>(QStringLiteral("baseMainFrame")));
-    const double share = darkShare(dialog->geometry(), frame);
+    const QRect over = dialog->geometry().intersected(dialog->parentWidget()->window()->geometry());
+    const double share = darkShare(over, frame);
     return share < 0.05 ? QByteArray() : QByteArray::number(share * 100, 'f', 1) + "% of the band is black";
 }
 } // namespace
@@ -107,6 +111,7 @@ private:
     QPointer<HowToDownloadForSites10> showGuide();
 
     std::unique_ptr<Road::Program> m_program;
+    std::unique_ptr<MainWindow> m_fresh;
     QProcess m_compositor;
     QTemporaryDir m_folders;
 };
@@ -123,6 +128,7 @@ void TestPlainDesktop::initTestCase()
 void TestPlainDesktop::cleanupTestCase()
 {
     stopCompositor();
+    m_fresh.reset();
     m_program.reset();
 }
 
@@ -161,14 +167,17 @@ void TestPlainDesktop::firstStartCentred()
     // Nothing else places a window on this desktop: a new main window starts in the middle of the available area.
     // (The road's own window was placed by the road.)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    auto fresh = std::make_unique<MainWindow>(nullptr);
+    // It stays until the end: the program's process-wide objects keep pointers to the newest main window's parts.
+    m_fresh = std::make_unique<MainWindow>(nullptr);
+    MainWindow *fresh = m_fresh.get();
+    Upgrade::Instance()->m_pParentWidget = m_program->window();
     QVERIFY(area.width() > fresh->width() && area.height() > fresh->height());
     const QPoint offset = fresh->geometry().center() - area.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
         qPrintable(QStringLiteral("%1 px off the middle").arg(offset.manhattanLength())));
     m_program->window()->hide();
     fresh->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
     saveScreen(QStringLiteral("1-first-start"));
     fresh->hide();
     m_program->window()->show();
@@ -211,8 +220,6 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         Road::ModalHandler chooser("QFileDialog", [&](QWidget *found) {
             auto *files = qobject_cast<QFileDialog *>(found);
             QVERIFY(files);
-            files->setDirectory(m_folders.path());
-            files->selectFile(chosen);
             auto *tree = files->findChild<QTreeView *>(QStringLiteral("treeView"));
             QTRY_VERIFY_WITH_TIMEOUT(tree->model()->rowCount(tree->rootIndex()) > 0, kTimeoutMs);
             saveScreen(QStringLiteral("4-folder-chooser"));
@@ -239,13 +246,16 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
             QVERIFY2(choose->text().remove(QLatin1Char('&')) == QLatin1String("Choose"), qPrintable(choose->text()));
             // The word stands right of the icon, in the middle of the button.
             const int textLeft = (choose->width() + choose->iconSize().width()) / 2;
+            // The user types the folder, then clicks the word.
+            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(chosen);
             QVERIFY(Road::click(choose, QPoint(textLeft + 4, choose->height() / 2)));
             QTRY_VERIFY_WITH_TIMEOUT(!files->isVisible(), kTimeoutMs);
         });
         QVERIFY(Road::click(dialog->findChild<QPushButton *>(QStringLiteral("parseLocationBtn"))));
         QVERIFY(chooser.done());
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->findChild<QLabel *>(QStringLiteral("parseLocationEdit"))->text(),
-            chosen + QLatin1Char('/'),
+        // The location line shows the chosen folder (its middle elided when long).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog->findChild<QLabel *>(QStringLiteral("parseLocationEdit"))->text().endsWith(QLatin1String("Chosen/")),
             kTimeoutMs);
 
         // 3. A compositing manager starts while the dialog is open: rounded and shadowed, still nothing black.
