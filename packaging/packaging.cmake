@@ -52,12 +52,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 # The libraries the program links (readelf's NEEDED entries, as Debian names them), and what it loads or runs besides
-# them: the SQLite driver, the picture plugins, audio playback, the tag and merge tool. Written out rather than found
+# them: the SQLite driver, the picture plugins, audio playback, the tag and merge tool, and a font with the Chinese,
+# Japanese and Korean characters of the language menu. Written out rather than found
 # by dpkg-shlibdeps, which would make the `file` tool a build requirement.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5, libqt5widgets5, libqt5network5, libqt5sql5, \
 libqt5sql5-sqlite, libqt5multimedia5, libqt5multimedia5-plugins, libqt5webenginecore5, libqt5webenginewidgets5, \
-libqt5webchannel5, libqt5svg5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, gstreamer1.0-plugins-good, ffmpeg")
+libqt5webchannel5, libqt5svg5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, libxcb1, gstreamer1.0-plugins-good, \
+ffmpeg, fonts-noto-cjk")
 # The extractor program that site pages, lists and searches need; without it the program still downloads direct
 # links and pages with media tags.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")

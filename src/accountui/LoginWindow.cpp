@@ -28,6 +28,7 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -137,8 +138,10 @@ LoginWindow::LoginWindow(QWidget *parent)
     SecretStore *secrets = SecretStore::instance();
     if (secrets->isLoaded()) {
         m_pwdEdit->setText(Config::Instance()->getRememberUserPwd());
+        showKeychainState();
     } else {
         connect(secrets, &SecretStore::sLoaded, this, [this] {
+            showKeychainState();
             Config *config = Config::Instance();
             if (m_pwdEdit->text().isEmpty() && m_emailBox->lineEdit()->text() == config->getRememberUserAccount()) {
                 m_pwdEdit->setText(config->getRememberUserPwd());
@@ -443,7 +446,28 @@ void LoginWindow::onRememberCheckToggled(bool bToggled)
 
 void LoginWindow::onRememberBtnClicked()
 {
-    m_rememberCheck->toggle();
+    if (m_rememberCheck->isEnabled()) {
+        m_rememberCheck->toggle();
+    }
+}
+
+void LoginWindow::showKeychainState()
+{
+    // Once the store has loaded it knows whether a keychain answered; asking then does not wait.
+    const bool kept = SecretStore::instance()->isPersistent();
+    const QString tip =
+        kept ? QString() : tr("No keychain is available on this desktop, so the password cannot be remembered.");
+    if (!kept) {
+        // The stored choice stays for a later run with a keychain.
+        const QSignalBlocker blocker(m_rememberCheck);
+        m_rememberCheck->setChecked(false);
+    }
+    m_rememberCheck->setEnabled(kept);
+    m_rememberBtn->setEnabled(kept);
+    m_rememberCheck->setCursor(kept ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_rememberBtn->setCursor(kept ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_rememberCheck->setToolTip(tip);
+    m_rememberBtn->setToolTip(tip);
 }
 
 void LoginWindow::onClose()

@@ -90,6 +90,8 @@ private slots:
 private:
     void buildForm();
     void retranslate();
+    // Without a keychain a password cannot be remembered: the choice is then unticked, disabled and says why.
+    void showKeychainState();
     bool checkEmail(bool remote);
     bool checkPwd();
     void hideArrowIfNoAccount();

@@ -155,7 +155,10 @@ QString AppUrl::argProductName() const
 
 QString AppUrl::argPlatformName() const
 {
-    return text_of("argPlatformNameMac");
+    // The name a user and support read in reports and mails, and the adverts are chosen by: this platform's. A
+    // client configuration from the service carries only the other platforms' names.
+    const QString name = text_of("argPlatformNameLinux");
+    return name.isEmpty() ? QStringLiteral("linux") : name;
 }
 
 QString AppUrl::about() const

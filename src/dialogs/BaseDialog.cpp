@@ -1,5 +1,6 @@
 #include "dialogs/BaseDialog.h"
 
+#include "widgets/ShellSurface.h"
 #include "widgets/WidgetsLog.h"
 
 #include <QApplication>
@@ -78,6 +79,18 @@ BaseDialog::BaseDialog(QWidget *parent, bool customFrame)
     m_pMainFrame->setFrameShape(QFrame::NoFrame);
     m_contentLayout->addWidget(m_pMainFrame);
     setStyleSheet(styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+
+    if (m_customFrame) {
+        // Without a compositing manager the window keeps only its content (caption and frame), square and opaque.
+        ShellSurface::follow(this, m_pMainFrame, [this] {
+            QRect part(m_pMainFrame->mapTo(this, QPoint(0, 0)), m_pMainFrame->size());
+            if (m_captionShown) {
+                part = part.united(QRect(m_captionLabel->mapTo(this, QPoint(0, 0)), m_captionLabel->size()));
+            }
+            return part;
+        });
+        connect(ShellSurface::watcher(), &ShellSurface::compositedChanged, this, &BaseDialog::applyShadow);
+    }
 }
 
 void BaseDialog::useFrameSize()
@@ -180,13 +193,29 @@ void BaseDialog::setBorderRadius(int radius)
         sheet += QStringLiteral("QFrame#baseMainFrame{ border-radius: %1px;}").arg(radius);
     }
     m_centralWidget->setStyleSheet(sheet);
-    if (m_customFrame) {
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(20);
-        shadow->setColor(QColor(200, 200, 200));
-        shadow->setOffset(0, 4);
-        setGraphicsEffect(shadow);
+    m_rounded = true;
+    applyShadow();
+}
+
+void BaseDialog::applyShadow()
+{
+    if (!m_customFrame || !m_rounded) {
+        return;
     }
+    // Without a compositing manager the window is cut to its content: a shadow would have nowhere to fall, and an
+    // effect on the whole window shifts what it draws against that cut.
+    if (!ShellSurface::composited()) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    if (qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect())) {
+        return;
+    }
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(200, 200, 200));
+    shadow->setOffset(0, 4);
+    setGraphicsEffect(shadow);
 }
 
 void BaseDialog::setMaskLayer(bool show, bool transparent)

@@ -77,6 +77,8 @@ protected:
 
 private:
     int edgesAt(const QPoint &global) const;
+    // The window's drop shadow, while a compositing manager runs and a corner radius was given.
+    void applyShadow();
     void updateCursor(const QPoint &global);
 
     QWidget *m_centralWidget;
@@ -97,4 +99,5 @@ private:
     bool m_captionShown = true;
     bool m_customFrame;
     QWidget *m_maskLayer = nullptr;
+    bool m_rounded = false;
 };

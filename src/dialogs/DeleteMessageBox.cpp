@@ -2,6 +2,7 @@
 
 #include "dialogs/CustomShadowEffect.h"
 #include "dialogs/DialogRunner.h"
+#include "widgets/ShellSurface.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ DeleteMessageBox::DeleteMessageBox(const QString &message, QWidget *parent)
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_frame);
     m_title->setText(message);
     CustomShadowEffect::showShadow(m_frame);
     m_frame->setStyleSheet(m_frame->styleSheet()

@@ -2,6 +2,7 @@
 
 #include "config/EditionSettings.h"
 #include "widgets/Pages.h"
+#include "widgets/ShellSurface.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace
+{
+// The transparent margin around the visible card.
+constexpr int kCardInset = 11;
+} // namespace
 
 DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     : QDialog(parent)
@@ -21,7 +28,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     setWindowTitle(tr("Download complete"));
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(6);
-    layout->setContentsMargins(11, 11, 11, 11);
+    layout->setContentsMargins(kCardInset, kCardInset, kCardInset, kCardInset);
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("background"));
     card->setAttribute(Qt::WA_StyledBackground);
@@ -46,6 +53,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     move(available.right() - width(), available.top());
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, findChild<QWidget *>(QStringLiteral("background")));
     // Its opener shows it and forgets it; closing is its end, and the timer below goes with it.
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -61,6 +69,35 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &QWidget::close);
     timer->start(5000);
+}
+
+void DownloadCompleteTips::keepClearOf(const QRect &window, const QRect &quiet)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    move(clearPosition(available, size(), kCardInset, window, quiet));
+}
+
+QPoint DownloadCompleteTips::clearPosition(
+    const QRect &available, const QSize &size, int inset, const QRect &window, const QRect &quiet)
+{
+    const QPoint corners[] = {
+        {available.right() - size.width(), available.top()},
+        {available.right() - size.width(), available.bottom() + 1 - size.height()},
+        {available.left(), available.bottom() + 1 - size.height()},
+        {available.left(), available.top()},
+    };
+    for (const QPoint &corner : corners) {
+        const QRect card = QRect(corner, size).adjusted(inset, inset, -inset, -inset);
+        if (window.isEmpty() || !card.intersects(window)) {
+            return corner;
+        }
+    }
+    // The part of that area on the screen: a window larger than the screen reaches past its edges.
+    const QRect shown = quiet.intersected(available);
+    if (shown.isEmpty()) {
+        return corners[0];
+    }
+    return {shown.left(), shown.bottom() + 1 - size.height()};
 }
 
 void DownloadCompleteTips::onCloseClicked()

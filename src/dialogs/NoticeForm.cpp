@@ -1,5 +1,7 @@
 #include "dialogs/NoticeForm.h"
 
+#include "widgets/ShellSurface.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +44,7 @@ QLabel *buildNoticeForm(QDialog *dialog, const NoticeLook &look, int timeoutMs)
     dialog->setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
     dialog->setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(dialog, strip);
     // Nothing keeps a closed notice; the timer is its child, so it never fires on a notice that is gone.
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *timer = new QTimer(dialog);

@@ -3,6 +3,7 @@
 #include "dialogs/WebDialogView.h"
 #include "qcef/QCefSetting.h"
 #include "web/CefViewWidget.h"
+#include "widgets/ShellSurface.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -46,6 +47,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool standalone)
     setWindowTitle(QString());
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_frame);
     auto *layout = new QVBoxLayout(m_webView);
     layout->setContentsMargins(0, 0, 0, 0);
     m_closeBtn->clearFocus();

@@ -7,6 +7,7 @@
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "data/Config.h"
+#include "widgets/ShellSurface.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ repair_dialog::repair_dialog(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_frame);
     initStyleSheet();
     connect(m_contentLab, &QLabel::linkActivated, this, &repair_dialog::contectLink);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,9 +19,9 @@
 #include "library/DownloadingWd.h"
 #include "services/GAnalytics.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/StdIconDropdownGray.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QListWidgetItem>
@@ -39,7 +39,7 @@ namespace
 DownloadingWd::FolderChooser &folderChooser()
 {
     static DownloadingWd::FolderChooser chooser = [](QWidget *parent, const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+        return FolderDialog::choose(parent, caption, start);
     };
     return chooser;
 }

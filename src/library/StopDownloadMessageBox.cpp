@@ -4,6 +4,7 @@
 #include "data/Config.h"
 #include "dialogs/CustomShadowEffect.h"
 #include "dialogs/DialogRunner.h"
+#include "widgets/ShellSurface.h"
 #include "widgets/StdWidget.h"
 
 #include <QFrame>
@@ -78,6 +79,7 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_frame);
 
     m_dontRemind = Config::Instance()->getStopDownloadM3u8DontRemindMeAgain() == 1;
     showCheck();

@@ -3,6 +3,7 @@
 #include "config/AppColor.h"
 #include "config/EditionSettings.h"
 #include "mainwindow/HowToGuideFrame.h"
+#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QEvent>
@@ -98,6 +99,7 @@ HowToDownload10::HowToDownload10(QWidget *parent)
     m_closeBtn->move(20, 20);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_background);
     // A closed guide has no further use; the next opening builds a new one.
     setAttribute(Qt::WA_DeleteOnClose);
 

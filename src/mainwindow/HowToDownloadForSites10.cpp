@@ -4,6 +4,7 @@
 #include "config/EditionSettings.h"
 #include "mainwindow/HowToGuideFrame.h"
 #include "upgrade/Upgrade.h"
+#include "widgets/ShellSurface.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +120,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
     m_closeBtn->move(20, 20);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, m_background);
 
     m_background->setStyleSheet(m_background->styleSheet()
         + QStringLiteral("QPushButton#howtodownloadforsites_gotitBtn { background: %1; border-radius:8px; "

@@ -696,6 +696,12 @@ void MainMidWidget::onAllTaskFinished()
         }
         main->show();
     });
+    // Off the window's title bar and page tools: a free corner of the screen, else the bottom-left of this area,
+    // where the navigation column ends and the page lies empty below its rows.
+    QWidget *main = window();
+    if (main->isVisible() && !main->isMinimized()) {
+        tips->keepClearOf(main->geometry(), QRect(mapToGlobal(QPoint(0, 0)), size()));
+    }
     tips->show();
 }
 

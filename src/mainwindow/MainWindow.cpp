@@ -233,6 +233,13 @@ void MainWindow::buildForm()
 
     // The window takes the content frame's size; the shell has no band around it.
     resize(1024, 660);
+    // Nothing else places a new window on a desktop without a window manager: it would stand in the screen's
+    // top-left corner. It starts centred in the primary screen's available area, its top-left kept on the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(qMax(area.left(), area.left() + (area.width() - width()) / 2),
+            qMax(area.top(), area.top() + (area.height() - height()) / 2));
+    }
 }
 
 void MainWindow::connectSignals()

@@ -379,6 +379,33 @@ void MusicHomePage::buildQuickStartTip()
     pointer->setPixmap(QPixmap(QStringLiteral(":/image/black_triangle_tip@2x.png")));
     tip->addWidget(pointer, 0, Qt::AlignHCenter);
     m_tipWd->raise();
+    // The link moves with the layouts around it and with the language of its text; the tip follows it.
+    m_howToDownloadBtn->installEventFilter(this);
+    m_howToDownloadBtn->parentWidget()->installEventFilter(this);
+    m_inputWd->installEventFilter(this);
+    m_tipWd->installEventFilter(this);
+    placeQuickStartTip();
+}
+
+void MusicHomePage::placeQuickStartTip()
+{
+    QWidget *area = m_tipWd->parentWidget();
+    const QRect link(area->mapFromGlobal(m_howToDownloadBtn->mapToGlobal(QPoint(0, 0))), m_howToDownloadBtn->size());
+    // As large as its text and pointer: a wider tip would take the clicks on what lies beside it.
+    const QSize size = m_tipWd->sizeHint();
+    m_tipWd->setGeometry(link.center().x() - size.width() / 2, link.top() - size.height(), size.width(), size.height());
+}
+
+bool MusicHomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool linkMoved =
+        (watched == m_howToDownloadBtn || watched == m_howToDownloadBtn->parentWidget() || watched == m_inputWd)
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show);
+    const bool tipChanged = watched == m_tipWd && event->type() == QEvent::LayoutRequest;
+    if (linkMoved || tipChanged) {
+        placeQuickStartTip();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void MusicHomePage::retranslate()

@@ -116,8 +116,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Puts the quick-start tip just above the "How to Download?" link, its pointer on the link's top edge.
+    void placeQuickStartTip();
     void buildForm();
     void buildSearchBlock(QVBoxLayout *column);
     QWidget *buildHowToDownloadRow();

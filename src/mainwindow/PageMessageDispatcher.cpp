@@ -18,6 +18,7 @@
 #include "web/CefBridge.h"
 #include "web/JsArgument.h"
 #include "web/WebFunctions.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/Pages.h"
 
 #include <QFileDialog>
@@ -63,7 +64,7 @@ QString PageMessageDispatcher::Services::getSaveFileName(
 QString PageMessageDispatcher::Services::getExistingDirectory(
     QWidget *parent, const QString &caption, const QString &start)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+    return FolderDialog::choose(parent, caption, start);
 }
 
 void PageMessageDispatcher::Services::downloadFile(const QString &url, const QString &path)

@@ -13,12 +13,12 @@
 #include "services/GAnalytics.h"
 #include "widgets/BubbleTipsWidget.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -35,7 +35,7 @@ namespace
 PasteUrlDialog::FolderChooser &folderChooser()
 {
     static PasteUrlDialog::FolderChooser chooser = [](QWidget *parent, const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+        return FolderDialog::choose(parent, caption, start);
     };
     return chooser;
 }

@@ -9,13 +9,13 @@
 #include "dialogs/DiskFullDialog.h"
 #include "services/GAnalytics.h"
 #include "widgets/Button.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/Pages.h"
 #include "widgets/StdIconDropdown.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -361,9 +361,8 @@ void BatchTitleWd::onBatchTitlePathBtnClicked()
 {
     const QString caption = tr("Change saved Folder");
     const QString start = StoragePath::Instance()->path(false);
-    const QString chosen = folderChooser()
-        ? folderChooser()(this, caption, start)
-        : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        folderChooser() ? folderChooser()(this, caption, start) : FolderDialog::choose(this, caption, start);
     if (chosen.isEmpty()) {
         return;
     }

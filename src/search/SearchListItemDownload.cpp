@@ -19,12 +19,12 @@
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "web/CefCookiesManage.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/IconDropdown.h"
 #include "widgets/Pages.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFrame>
 #include <QJsonDocument>
 #include <QLabel>
@@ -61,8 +61,7 @@ void SearchListItemWd::setFolderChooser(const FolderChooser &chooser)
 
 QString SearchListItemWd::chooseFolder(QWidget *parent, const QString &caption, const QString &start)
 {
-    return folderChooser() ? folderChooser()(parent, caption, start)
-                           : QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+    return folderChooser() ? folderChooser()(parent, caption, start) : FolderDialog::choose(parent, caption, start);
 }
 
 SearchListItemWd::ResultInfo SearchListItemWd::resultInfo() const

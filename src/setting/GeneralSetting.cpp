@@ -14,12 +14,12 @@
 #include "web/CefCookiesManage.h"
 #include "web/WebCache.h"
 #include "web/WebFunctions.h"
+#include "widgets/FolderDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -47,7 +47,7 @@ namespace
 GeneralSetting::FolderChooser &folderChooser()
 {
     static GeneralSetting::FolderChooser chooser = [](QWidget *parent, const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+        return FolderDialog::choose(parent, caption, start);
     };
     return chooser;
 }

@@ -1,6 +1,7 @@
 #include "upgrade/CheckUpdateDlg.h"
 
 #include "dialogs/CustomShadowEffect.h"
+#include "widgets/ShellSurface.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -40,6 +41,7 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     background->setPixmap(QPixmap(QStringLiteral(":/image/upgrade_bg@2x.png")));
     background->setScaledContents(true);
     CustomShadowEffect::showShadow(background);
+    ShellSurface::follow(this, background);
 
     m_progressWd = new QWidget(this);
     m_progressWd->setObjectName(QStringLiteral("progress_wd"));

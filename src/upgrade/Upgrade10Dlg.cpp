@@ -2,6 +2,7 @@
 
 #include "upgrade/UpgradeDialogParts.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
+#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, widget);
     connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(update, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);

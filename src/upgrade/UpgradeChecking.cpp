@@ -7,6 +7,7 @@
 #include "upgrade/UpgradeFailed10Dlg.h"
 #include "upgrade/UpgradeLatestVersion.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
+#include "widgets/ShellSurface.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,7 @@ UpgradeChecking::UpgradeChecking(int closeOnly, QWidget *parent)
     setWindowTitle(tr("Check for Updates"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, widget);
     // On the bar itself: a rule added to the panel's sheet after its children exist does not reach them.
     m_progressBar->setStyleSheet(
         QStringLiteral("QProgressBar#progressBar { border: none; color:#494949; border-radius: 3px; background-color: "

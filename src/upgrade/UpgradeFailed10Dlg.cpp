@@ -2,6 +2,7 @@
 
 #include "upgrade/Upgrade.h"
 #include "upgrade/UpgradeDialogParts.h"
+#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QPushButton>
@@ -39,6 +40,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, widget);
     m_okBtnLabel->show();
     m_clickHereDownloadBtn->setStyleSheet(
         QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: 0; text-align: left; text-decoration: "

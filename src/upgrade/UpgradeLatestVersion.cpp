@@ -1,6 +1,7 @@
 #include "upgrade/UpgradeLatestVersion.h"
 
 #include "config/AppInfo.h"
+#include "widgets/ShellSurface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +74,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, main);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     connect(okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     setVersion(AppInfo::Instance()->appVersion());

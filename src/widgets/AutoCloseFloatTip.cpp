@@ -2,6 +2,7 @@
 
 #include "common/TextFormat.h"
 #include "data/Config.h"
+#include "widgets/ShellSurface.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -75,6 +76,7 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(this, findChild<QWidget *>(QStringLiteral("widget_2")));
     // Nothing keeps a closed tip: it goes with its close, and its timer with it.
     setAttribute(Qt::WA_DeleteOnClose);
     auto *timer = new QTimer(this);

@@ -1,5 +1,7 @@
 #include "widgets/BubbleTipsWidget.h"
 
+#include "widgets/ShellSurface.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +19,9 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget *parent, bool closeButton)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager only the bubble's body is kept (paintEvent squares it), not its pointer.
+    ShellSurface::follow(
+        this, this, [this] { return rect().adjusted(10, 10, -10, -10); }, QColor(Qt::transparent));
     setAttribute(Qt::WA_DeleteOnClose);
     m_label->setObjectName(QStringLiteral("bubbleText"));
     m_label->setStyleSheet(
@@ -193,7 +198,8 @@ void BubbleTipsWidget::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
-    painter.drawRoundedRect(QRectF(10, 10, w - 20, h - 20), m_radius, m_radius);
+    const double radius = ShellSurface::composited() ? m_radius : 0;
+    painter.drawRoundedRect(QRectF(10, 10, w - 20, h - 20), radius, radius);
 
     QPolygonF arrow;
     switch (m_direction) {

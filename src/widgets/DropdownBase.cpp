@@ -1,6 +1,7 @@
 #include "widgets/DropdownBase.h"
 
 #include "widgets/ComboView.h"
+#include "widgets/ShellSurface.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ DropdownBase::DropdownBase(const DropdownLook &look, QWidget *parent)
     QWidget *popup = view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
+    ShellSurface::follow(popup, view());
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     setMaxVisibleItems(6);
     setStyleSheet(QString());
@@ -94,6 +96,14 @@ void DropdownBase::mousePressEvent(QMouseEvent *event)
     QComboBox::mousePressEvent(event);
 }
 
+void DropdownBase::showPopup()
+{
+    // The minimum set on change events counts the entries of that moment and a spare row; the list opened now
+    // fits the entries it holds, so it shows neither empty rows nor the height of an earlier, longer list.
+    view()->window()->setMinimumHeight(0);
+    QComboBox::showPopup();
+}
+
 void DropdownBase::hidePopup()
 {
     if (m_look.arrows) {
@@ -137,6 +147,9 @@ void DropdownBase::resizeEvent(QResizeEvent *event)
 
 void DropdownBase::updatePopupHeight()
 {
+    if (view()->window()->isVisible()) {
+        return;
+    }
     // The cap is 8 rows although only 6 are visible at once.
     view()->window()->setMinimumHeight(qMin(count(), 8) * m_look.popupRow + m_look.popupExtra);
 }

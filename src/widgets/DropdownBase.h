@@ -39,6 +39,8 @@ public:
     QLabel *iconLabel() const { return m_iconLabel; }
     QLabel *tailLabel() const { return m_tailLabel; }
 
+    // Opens the list as high as the entries it holds now need (up to maxVisibleItems rows), without empty rows.
+    void showPopup() override;
     void hidePopup() override;
 
 public slots:

@@ -7,8 +7,10 @@
 #include "accountui/LoginWindow.h"
 #include "data/Config.h"
 #include "data/Database.h"
+#include "data/SecretStore.h"
 #include "dialogs/AutoCloseFailedBox.h"
 #include "support/AccountTestService.h"
+#include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 #include "widgets/LoadingWd.h"
@@ -20,6 +22,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,6 +52,7 @@ private slots:
 
     void loginEndsWithRecord();
     void rememberBoxHonoured();
+    void rememberNeedsKeychain();
     void failures_data();
     void failures();
     void emailCheckShowsServiceMessage();
@@ -108,6 +112,36 @@ void TestLoginWindow::loginEndsWithRecord()
     QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(m_window->result(), int(QDialog::Rejected));
     QCOMPARE(Config::Instance()->getRememberUserAccount(), kEmail);
+}
+
+void TestLoginWindow::rememberNeedsKeychain()
+{
+    // A desktop without a keychain service: the window offers no remembering it cannot do, and says why; the
+    // choice stored for a later run is kept.
+    Config::Instance()->setRememberUserLogin(true);
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->available = false;
+    SecretStore noKeychain(std::make_unique<MemorySecretBackend>(keychain));
+    SecretStore *previous = SecretStore::instance();
+    SecretStore::setInstance(&noKeychain);
+    const auto restore = qScopeGuard([previous] { SecretStore::setInstance(previous); });
+    // The window opens before the store has its answer, and follows it.
+    QSignalSpy loaded(&noKeychain, &SecretStore::sLoaded);
+    open();
+    noKeychain.prefetch({QStringLiteral("probe")});
+    QVERIFY2(loaded.wait(10000), "the store's answer that no keychain is there");
+    auto *check = m_window->findChild<QPushButton *>("rememberCheck");
+    auto *text = m_window->findChild<QWidget *>("rememberBtn");
+    QTRY_VERIFY_WITH_TIMEOUT(!check->isEnabled(), 10000);
+    QVERIFY(!check->isChecked());
+    QVERIFY(!text->isEnabled());
+    QVERIFY(text->toolTip().contains(QLatin1String("keychain")));
+    QCOMPARE(check->toolTip(), text->toolTip());
+    QTest::mouseClick(text, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(Config::Instance()->getRememberUserLogin(), true);
+    TestSupport::saveScreenshot(m_window, QStringLiteral("login-window-no-keychain"));
+    m_fixture.close();
 }
 
 void TestLoginWindow::rememberBoxHonoured()

@@ -27,6 +27,7 @@ private slots:
     void apiBuilders();
     void originOverride();
     void editionValues();
+    void platformNameIsThisPlatforms();
     void valueTypes();
     void urlLanguage_data();
     void urlLanguage();
@@ -184,7 +185,7 @@ void TestAppUrl::editionValues()
     QCOMPARE(urls->argProduct(), 1);
     QCOMPARE(urls->argPlatform(), 2);
     QCOMPARE(urls->argProductName(), QStringLiteral("korvane"));
-    QCOMPARE(urls->argPlatformName(), QStringLiteral("mac"));
+    QCOMPARE(urls->argPlatformName(), QStringLiteral("linux"));
     QVERIFY(urls->supportEmail().contains(QLatin1Char('@')));
     QCOMPARE(urls->contactUs(), QString());
     QCOMPARE(urls->useOemSitePage(), false);
@@ -192,6 +193,17 @@ void TestAppUrl::editionValues()
     QCOMPARE(urls->showProductTab(), false);
     QCOMPARE(urls->productPageUrl(), QStringLiteral("korvane://app/client-korvane/11.0.0/products/"));
     QCOMPARE(urls->homePageAd(), QJsonObject());
+}
+
+void TestAppUrl::platformNameIsThisPlatforms()
+{
+    // Reports, support mails and advert requests name Linux, also under a client configuration from the service,
+    // which carries only the other platforms' names; the account requests keep the number the service knows.
+    const QJsonObject edition = urlInfo;
+    urlInfo = QJsonObject{{"argPlatformNameMac", "mac"}, {"argPlatformNameWin", "win"}, {"argPlatformMac", 2}};
+    QCOMPARE(AppUrl::Instance()->argPlatformName(), QStringLiteral("linux"));
+    QCOMPARE(AppUrl::Instance()->argPlatform(), 2);
+    urlInfo = edition;
 }
 
 void TestAppUrl::valueTypes()

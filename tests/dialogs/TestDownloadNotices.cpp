@@ -12,10 +12,13 @@
 #include "support/TestEnvironment.h"
 #include "widgets/Pages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +37,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void completeCardPlacement();
+    void completeCardCoversNoControl();
     void checkBringsUpTheDownloadedPage();
     void closeButtonEndsTheCard();
     void bannerHeight_data();
@@ -71,6 +75,66 @@ void TestDownloadNotices::completeCardPlacement()
     QVERIFY(QTest::qWaitForWindowExposed(card));
     TestSupport::saveScreenshot(card, QStringLiteral("dialogs-downloadcompletetips"));
     delete card;
+}
+
+void TestDownloadNotices::completeCardCoversNoControl()
+{
+    // The card the middle area shows over a window as large as the screen (maximised, or a desktop that leaves no
+    // corner free): no button, drop-down or field of the window lies under it, on the home page nor on the
+    // downloading page with its "Max download tasks" box.
+    Config::Instance()->setSettingShowNotificationWhenDownloaded(true);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    m_main->showNormal();
+    m_main->setGeometry(available);
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QWidget *mid = m_main->findChild<QWidget *>(QStringLiteral("mainMidWd"));
+    for (const char *page : {"home", "downloading"}) {
+        if (qstrcmp(page, "downloading") == 0) {
+            m_main->findChild<QAbstractButton *>(QStringLiteral("mid_downloadingbtn"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m_main->findChild<QComboBox *>(QStringLiteral("maxDownloadTasksCombo"))->isVisible(), 5000);
+        }
+        QVERIFY(QMetaObject::invokeMethod(mid, "onAllTaskFinished"));
+        QPointer<DownloadCompleteTips> card;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<DownloadCompleteTips *>(widget)) {
+                card = found;
+            }
+        }
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        auto *shown = card->findChild<QWidget *>(QStringLiteral("background"));
+        const QRect cardRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        QVERIFY(available.contains(cardRect));
+        int controls = 0;
+        for (QWidget *control : m_main->findChildren<QWidget *>()) {
+            const bool isControl = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                || qobject_cast<QLineEdit *>(control);
+            if (!isControl || !control->isVisible() || control->window() != m_main) {
+                continue;
+            }
+            ++controls;
+            const QRect rect(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!rect.intersects(cardRect),
+                qPrintable(
+                    QStringLiteral("%1 page: the card covers %2").arg(QLatin1String(page), control->objectName())));
+        }
+        QVERIFY(controls > 5);
+        TestSupport::saveScreenshot(
+            m_main, {card.data()}, QStringLiteral("dialogs-downloadcompletetips-over-%1").arg(QLatin1String(page)));
+        delete card;
+    }
+
+    // With a corner of the screen free, the card takes it, the top-right one first.
+    const QSize size(338, 94);
+    const QRect screen(0, 0, 1600, 1000);
+    const QRect quiet(0, 60, 400, 500);
+    QCOMPARE(DownloadCompleteTips::clearPosition(screen, size, 11, QRect(300, 200, 1024, 660), quiet),
+        QPoint(1599 - 338, 0));
+    QCOMPARE(DownloadCompleteTips::clearPosition(screen, size, 11, QRect(600, 0, 1000, 660), quiet),
+        QPoint(1599 - 338, 1000 - 94));
+    QCOMPARE(
+        DownloadCompleteTips::clearPosition(screen, size, 11, QRect(0, 0, 1600, 1000), quiet), QPoint(0, 560 - 94));
 }
 
 void TestDownloadNotices::checkBringsUpTheDownloadedPage()

@@ -193,7 +193,7 @@ void TestRepairDialog::linkClicks()
         query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Korvane Update Complete"));
     const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
     QVERIFY(body.startsWith(QStringLiteral("Please describe your problem")));
-    QVERIFY(body.contains(QStringLiteral("\nProduct: Korvane ")));
+    QVERIFY(body.contains(QStringLiteral("\nProduct: Korvane linux ")));
     QVERIFY(body.contains(QStringLiteral("\nOs Version: ") + QSysInfo::prettyProductName()));
     QVERIFY(body.endsWith(QStringLiteral("\nCountry: France")));
     // The whole body is percent-encoded: its line breaks and spaces never reach the address as they stand.

@@ -144,7 +144,7 @@ void TestReportAnIssue::reportText()
     auto form = makeForm();
     const QStringList lines = form->reportText().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(0),
-        QStringLiteral("Product: Korvane mac ") + AppInfo::Instance()->appVersion()
+        QStringLiteral("Product: Korvane linux ") + AppInfo::Instance()->appVersion()
             + (runtime.isEmpty() ? QString() : QLatin1Char('_') + runtime));
     QVERIFY(lines.at(1).startsWith(QLatin1String("Os Version: ")));
     QCOMPARE(lines.at(2), QStringLiteral("ErrorCode: 404"));
@@ -174,7 +174,7 @@ void TestReportAnIssue::formCarriesTheReport()
     QCOMPARE(info.value("ErrorCode").toInt(), 404);
     // The form's product always has the "_", even without a runtime version.
     QCOMPARE(
-        info.value("Product").toString(), QStringLiteral("Korvane mac %1_").arg(AppInfo::Instance()->appVersion()));
+        info.value("Product").toString(), QStringLiteral("Korvane linux %1_").arg(AppInfo::Instance()->appVersion()));
 }
 
 void TestReportAnIssue::emailCheck_data()

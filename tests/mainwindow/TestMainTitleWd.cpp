@@ -30,6 +30,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -40,6 +42,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -683,6 +687,30 @@ void TestMainTitleWd::optionMenu()
             QString::fromUtf8("한국어"),
             QString::fromUtf8("中文简体"),
             QString::fromUtf8("中文繁體")}));
+    // Each language is named in its own script, and some installed font draws every character of it (without one
+    // the menu shows boxes).
+    const struct {
+        const char *name;
+        QFontDatabase::WritingSystem system;
+    } scripts[] = {
+        {"日本語", QFontDatabase::Japanese},
+        {"한국어", QFontDatabase::Korean},
+        {"中文简体", QFontDatabase::SimplifiedChinese},
+        {"中文繁體", QFontDatabase::TraditionalChinese},
+    };
+    const QFontDatabase fonts;
+    for (const auto &script : scripts) {
+        const QString name = QString::fromUtf8(script.name);
+        bool drawn = false;
+        for (const QString &family : fonts.families(script.system)) {
+            const QFontMetrics metrics{QFont(family)};
+            drawn = std::all_of(name.cbegin(), name.cend(), [&metrics](QChar c) { return metrics.inFont(c); });
+            if (drawn) {
+                break;
+            }
+        }
+        QVERIFY2(drawn, qPrintable(QStringLiteral("no installed font draws %1").arg(name)));
+    }
     // Separators between the entries, not after the last.
     QCOMPARE(languages->actions().size(), 21);
     QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
@@ -692,6 +720,10 @@ void TestMainTitleWd::optionMenu()
                                 ->mapToGlobal(QPoint(button->x() - 140, button->geometry().bottom() + 30));
     QVERIFY((menu->pos() - expected).manhattanLength() <= 1 || menu->pos().x() < expected.x());
     TestSupport::saveScreenshot(menu, QStringLiteral("mainwindow-option-menu"));
+    languages->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(languages));
+    TestSupport::saveScreenshot(languages, QStringLiteral("mainwindow-language-menu"));
+    languages->hide();
 
     // Each click builds a new menu; the old one goes with its submenu.
     QPointer<QMenu> oldLanguages = languages;

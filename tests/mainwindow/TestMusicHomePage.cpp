@@ -272,6 +272,17 @@ void TestMusicHomePage::quickStartTip()
     QCOMPARE(Config::Instance()->getFirstShowHomeHowtoDownloadTooltip(), storedAfter);
     QCOMPARE(child<StdLabel>("howToDownloadTip")->text(), QStringLiteral("Get a quick start guide"));
     if (shown) {
+        // The tip stands above the link it points at and leaves all of the link free; its pointer ends at the link.
+        auto *link = child<QWidget>("homeHowToDownloadBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(link->isVisible(), 5000);
+        const auto onPage = [this](QWidget *widget) {
+            return QRect(m_page->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size());
+        };
+        const QRect linkRect = onPage(link);
+        const QRect pointer = onPage(child<QWidget>("label_4"));
+        QVERIFY2(!onPage(tip).intersects(linkRect), "the tip covers the link");
+        QVERIFY(pointer.bottom() < linkRect.top() && linkRect.top() - pointer.bottom() <= 4);
+        QVERIFY(qAbs(pointer.center().x() - linkRect.center().x()) <= 2);
         TestSupport::saveScreenshot(m_page, QStringLiteral("home_page_tip"));
         QTest::mouseClick(child<StdLabel>("howToDownloadTip"), Qt::LeftButton);
         QVERIFY(!tip->isVisible());

@@ -17,6 +17,7 @@
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconDropdown.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@ private slots:
     void init();
 
     void firstOpening();
+    void dropDownsFitTheirEntries();
     void storedQualityOutlivesAFormatWithoutIt();
     void choicesBeforeReadyAreNotWritten();
     void languages();
@@ -127,6 +129,39 @@ void TestPasteUrlDialog::firstOpening()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     TestSupport::saveScreenshot(&dialog, QStringLiteral("mainwindow-paste-dialog"));
+}
+
+void TestPasteUrlDialog::dropDownsFitTheirEntries()
+{
+    // An open list is as high as its entries: every entry shows, and no empty row stands below the last, also after
+    // the entries changed with the format (MP4's nine qualities, then MP3's three).
+    PasteUrlDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto check = [&dialog](const char *name, int format, int entries, const QString &shot) {
+        box(dialog, "parseFormatCombo")->setCurrentIndex(format);
+        QComboBox *combo = box(dialog, name);
+        QCOMPARE(combo->count(), entries);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->window()->isVisible(), "the open list", 5000);
+        const int shown = qMin(entries, combo->maxVisibleItems());
+        const QRect last = list->visualRect(combo->model()->index(shown - 1, 0));
+        const int viewport = list->viewport()->height();
+        QVERIFY2(last.bottom() < viewport, qPrintable(QStringLiteral("%1: entry %2 cut off").arg(name).arg(shown)));
+        QVERIFY2(viewport - last.bottom() - 1 < last.height() / 2,
+            qPrintable(QStringLiteral("%1: %2 px empty below %3 entries of %4 px")
+                           .arg(name)
+                           .arg(viewport - last.bottom() - 1)
+                           .arg(shown)
+                           .arg(last.height())));
+        TestSupport::saveScreenshot(&dialog, {list->window()}, shot);
+        combo->hidePopup();
+        QTRY_VERIFY2_WITH_TIMEOUT(!list->window()->isVisible(), "the list closed", 5000);
+    };
+    check("parseFormatCombo", 0, 2, QStringLiteral("mainwindow-paste-dialog-format-list"));
+    check("parseQualityCombo", 1, 9, QStringLiteral("mainwindow-paste-dialog-quality-list-mp4"));
+    check("parseQualityCombo", 0, 3, QStringLiteral("mainwindow-paste-dialog-quality-list-mp3"));
 }
 
 void TestPasteUrlDialog::storedQualityOutlivesAFormatWithoutIt()

@@ -223,7 +223,7 @@ void TestAd::feedFillsSlotsAndIsKeptForTheNextStart()
     QCOMPARE(QJsonDocument::fromJson(stored.toUtf8()).array(), feed);
     for (const HttpRequest &request : m_server.requests()) {
         if (request.path == QLatin1String("/advertisement/getAdvertisement")) {
-            QCOMPARE(request.url.query(), QStringLiteral("product=korvane&platform=mac&lang=") + StoragePath::lan());
+            QCOMPARE(request.url.query(), QStringLiteral("product=korvane&platform=linux&lang=") + StoragePath::lan());
         }
     }
 

@@ -1,0 +1,309 @@
+// The program on a plain X desktop, as an X server gives one with no window manager and no compositing manager, and
+// on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
+// The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
+// switch when the compositing manager starts or stops while they are open. The paste dialog's folder chooser takes a
+// click on its "Choose" button's word and hands the folder back.
+//
+// Each step saves what the whole screen shows (build/screenshots/road-plain-*.png).
+
+#include "RoadProgram.h"
+#include "dialogs/BaseDialog.h"
+#include "mainwindow/HowToDownloadForSites10.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PasteUrlDialog.h"
+#include "support/Screenshots.h"
+#include "upgrade/Upgrade.h"
+#include "widgets/ShellSurface.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegion>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+namespace
+{
+constexpr int kTimeoutMs = 20000;
+
+// What the whole screen shows, saved as road-plain-<name>.png.
+void saveScreen(const QString &name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QDir().mkpath(TestSupport::screenshotDir());
+    screen->grabWindow(0).save(
+        QDir(TestSupport::screenshotDir()).filePath(QStringLiteral("road-plain-%1.png").arg(name)));
+}
+
+// The share of `area` (global) that the screen shows near-black, outside `except` (global).
+double darkShare(const QRect &area, const QRect &except = QRect())
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    int dark = 0;
+    int all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (except.contains(x, y) || !screen.rect().contains(x, y)) {
+                continue;
+            }
+            const QColor c = screen.pixelColor(x, y);
+            ++all;
+            dark += c.red() < 40 && c.green() < 40 && c.blue() < 40 ? 1 : 0;
+        }
+    }
+    return all ? double(dark) / all : 0;
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A dialog's translucent band (its window less its content frame) shows no black where it lies over the main
+// window (the bare screen around that is black on this desktop anyway).
+QByteArray bandCheck(BaseDialog *dialog)
+{
+    const QRect frame = globalRect(dialog->findChild<QFrame *>(QStringLiteral("baseMainFrame")));
+    const QRect over = dialog->geometry().intersected(dialog->parentWidget()->window()->geometry());
+    const double share = darkShare(over, frame);
+    return share < 0.05 ? QByteArray() : QByteArray::number(share * 100, 'f', 1) + "% of the band is black";
+}
+} // namespace
+
+class TestPlainDesktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        Road::initMain();
+        qputenv("BRELVOX_EXTRACTOR", "");
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstStartCentred();
+    void guideLeavesTheWindowVisible();
+    void pasteDialogAndFolderChooser();
+    void guideUnderACompositingManager();
+
+private:
+    bool startCompositor();
+    void stopCompositor();
+    QPointer<HowToDownloadForSites10> showGuide();
+
+    std::unique_ptr<Road::Program> m_program;
+    std::unique_ptr<MainWindow> m_fresh;
+    QProcess m_compositor;
+    QTemporaryDir m_folders;
+};
+
+void TestPlainDesktop::initTestCase()
+{
+    QVERIFY(m_folders.isValid());
+    m_program = std::make_unique<Road::Program>();
+    QString error;
+    QVERIFY2(m_program->start(&error), qPrintable(error));
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->window()));
+}
+
+void TestPlainDesktop::cleanupTestCase()
+{
+    stopCompositor();
+    m_fresh.reset();
+    m_program.reset();
+}
+
+bool TestPlainDesktop::startCompositor()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (tool.isEmpty()) {
+        return false;
+    }
+    m_compositor.start(tool, {});
+    return m_compositor.waitForStarted(kTimeoutMs);
+}
+
+void TestPlainDesktop::stopCompositor()
+{
+    if (m_compositor.state() != QProcess::NotRunning) {
+        m_compositor.terminate();
+        if (!m_compositor.waitForFinished(kTimeoutMs)) {
+            m_compositor.kill();
+            m_compositor.waitForFinished(kTimeoutMs);
+        }
+    }
+}
+
+QPointer<HowToDownloadForSites10> TestPlainDesktop::showGuide()
+{
+    QPointer<HowToDownloadForSites10> guide =
+        new HowToDownloadForSites10(m_program->window()->findChild<QWidget *>(QStringLiteral("mainMidWd")));
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    guide->show();
+    return QTest::qWaitForWindowExposed(guide) ? guide : nullptr;
+}
+
+void TestPlainDesktop::firstStartCentred()
+{
+    // Nothing else places a window on this desktop: a new main window starts in the middle of the available area.
+    // (The road's own window was placed by the road.)
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // It stays until the end: the program's process-wide objects keep pointers to the newest main window's parts.
+    m_fresh = std::make_unique<MainWindow>(nullptr);
+    MainWindow *fresh = m_fresh.get();
+    Upgrade::Instance()->m_pParentWidget = m_program->window();
+    QVERIFY(area.width() > fresh->width() && area.height() > fresh->height());
+    const QPoint offset = fresh->geometry().center() - area.center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+        qPrintable(QStringLiteral("%1 px off the middle").arg(offset.manhattanLength())));
+    m_program->window()->hide();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
+    saveScreen(QStringLiteral("1-first-start"));
+    fresh->hide();
+    m_program->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->window()));
+}
+
+void TestPlainDesktop::guideLeavesTheWindowVisible()
+{
+    QVERIFY(!ShellSurface::composited());
+    QPointer<HowToDownloadForSites10> guide = showGuide();
+    QVERIFY(guide);
+    MainWindow *window = m_program->window();
+    const QRect card = globalRect(guide->findChild<QWidget *>(QStringLiteral("background")));
+    const double share = darkShare(window->geometry(), card);
+    saveScreen(QStringLiteral("2-guide"));
+    QVERIFY2(share < 0.05, qPrintable(QStringLiteral("%1% of the window is black").arg(share * 100)));
+    // The guide's card itself is drawn, opaque.
+    QVERIFY(darkShare(card.adjusted(2, 2, -2, -2)) < 0.2);
+    guide->close();
+    QTRY_VERIFY(!guide);
+}
+
+void TestPlainDesktop::pasteDialogAndFolderChooser()
+{
+    const QString chosen = QDir(m_folders.path()).filePath(QStringLiteral("Chosen"));
+    QVERIFY(QDir().mkpath(chosen));
+    bool compositorMissing = false;
+
+    Road::ModalHandler paste("PasteUrlDialog", [&](QWidget *shown) {
+        auto *dialog = qobject_cast<BaseDialog *>(shown);
+        QVERIFY(dialog);
+        // 1. No compositing manager: square and opaque, nothing black around it.
+        QVERIFY(!ShellSurface::composited());
+        saveScreen(QStringLiteral("3-paste-dialog"));
+        const QByteArray plain = bandCheck(dialog);
+        QVERIFY2(plain.isEmpty(), plain.constData());
+
+        // 2. The folder chooser: it looks like a desktop one, and a click on the word of its Choose button takes the
+        // folder.
+        Road::ModalHandler chooser("QFileDialog", [&](QWidget *found) {
+            auto *files = qobject_cast<QFileDialog *>(found);
+            QVERIFY(files);
+            auto *tree = files->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QTRY_VERIFY_WITH_TIMEOUT(tree->model()->rowCount(tree->rootIndex()) > 0, kTimeoutMs);
+            saveScreen(QStringLiteral("4-folder-chooser"));
+            // Every column shows its whole title.
+            QHeaderView *header = tree->header();
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column)) {
+                    continue;
+                }
+                const QString title = tree->model()->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 12,
+                    qPrintable(title + QStringLiteral(" is cut")));
+            }
+            auto *types = files->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types->height() >= types->sizeHint().height());
+            QPushButton *choose = nullptr;
+            auto *buttons = files->findChild<QDialogButtonBox *>();
+            for (QAbstractButton *button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    choose = qobject_cast<QPushButton *>(button);
+                }
+            }
+            QVERIFY(choose);
+            QVERIFY2(choose->text().remove(QLatin1Char('&')) == QLatin1String("Choose"), qPrintable(choose->text()));
+            // The word stands right of the icon, in the middle of the button.
+            const int textLeft = (choose->width() + choose->iconSize().width()) / 2;
+            // The user types the folder, then clicks the word.
+            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            QVERIFY(Road::click(choose, QPoint(textLeft + 4, choose->height() / 2)));
+            QTRY_VERIFY_WITH_TIMEOUT(!files->isVisible(), kTimeoutMs);
+        });
+        QVERIFY(Road::click(dialog->findChild<QPushButton *>(QStringLiteral("parseLocationBtn"))));
+        QVERIFY(chooser.done());
+        // The location line shows the chosen folder (its middle elided when long).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialog->findChild<QLabel *>(QStringLiteral("parseLocationEdit"))->text().endsWith(QLatin1String("Chosen/")),
+            kTimeoutMs);
+
+        // 3. A compositing manager starts while the dialog is open: rounded and shadowed, still nothing black.
+        if (!startCompositor()) {
+            compositorMissing = true;
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->mask().isEmpty(), kTimeoutMs);
+        saveScreen(QStringLiteral("5-paste-dialog-composited"));
+        const QByteArray composited = bandCheck(dialog);
+        QVERIFY2(composited.isEmpty(), composited.constData());
+
+        // 4. It stops again: back to square and opaque.
+        stopCompositor();
+        QTRY_VERIFY_WITH_TIMEOUT(!ShellSurface::composited(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->mask().isEmpty(), kTimeoutMs);
+        const QByteArray again = bandCheck(dialog);
+        QVERIFY2(again.isEmpty(), again.constData());
+    });
+    QVERIFY(Road::click(m_program->find<QPushButton>("title_pasteBtn")));
+    QVERIFY(paste.done());
+    if (compositorMissing) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
+        QSKIP("xcompmgr is missing");
+    }
+}
+
+void TestPlainDesktop::guideUnderACompositingManager()
+{
+    if (!startCompositor()) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
+        QSKIP("xcompmgr is missing");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
+    QPointer<HowToDownloadForSites10> guide = showGuide();
+    QVERIFY(guide);
+    QVERIFY(guide->mask().isEmpty());
+    MainWindow *window = m_program->window();
+    const QRect card = globalRect(guide->findChild<QWidget *>(QStringLiteral("background")));
+    // The window shows through the guide's dimmed surroundings.
+    const double share = darkShare(window->geometry(), card);
+    saveScreen(QStringLiteral("6-guide-composited"));
+    QVERIFY2(share < 0.1, qPrintable(QStringLiteral("%1% of the window is black").arg(share * 100)));
+    guide->close();
+    QTRY_VERIFY(!guide);
+    stopCompositor();
+}
+
+QTEST_MAIN(TestPlainDesktop)
+#include "TestPlainDesktop.moc"
