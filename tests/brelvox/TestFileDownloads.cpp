@@ -1,12 +1,14 @@
 // Plain-file downloads through the engine's C interface against the loopback server: content, connections,
 // pause and resume, stop, cancel, failures, retries, the task limit and the proxy.
 
+#include "core/Engine.h"
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
 #include "support/RefusingPort.h"
 #include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
+#include "transfer/DownloadScheduler.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +135,7 @@ private slots:
     void cancelRemovesFileAndReportsOnce();
     void cancelOfPausedDownloadDoesNotWaitForTheDisk();
     void taskLimitHolds();
+    void endedTasksDropped();
     void speedUpSwitchedOnWhileRunning();
     void slowConnectionRestarted();
     void subtitleSavedAsLyrics();
@@ -658,6 +661,31 @@ void TestFileDownloads::taskLimitHolds()
         QCOMPARE(states.at(0).code, int(BRELVOX_STATE_WAITING));
         QCOMPARE(states.at(1).code, int(BRELVOX_STATE_RUNNING));
     }
+}
+
+void TestFileDownloads::endedTasksDropped()
+{
+    // The engine keeps no task of a download that ended (done, stopped, cancelled): a long run does not pile them
+    // up for every later start and end to walk. A failed one stays, since goon starts it again.
+    brelvox::DownloadScheduler &scheduler = brelvox::Engine::instance().downloads();
+    // What earlier cases left paused or failed (each case waits for its downloads' final reports).
+    const int before = scheduler.liveTasks();
+    m_server->route(QStringLiteral("/small.bin"), HttpResponse::pattern(10 * 1024));
+    HttpResponse missing = HttpResponse::text("no");
+    missing.status = 404;
+    m_server->route(QStringLiteral("/missing.bin"), missing);
+    QList<int> done;
+    for (int i = 0; i < 20; ++i) {
+        done.append(startDownload(m_server->url("/small.bin"), savePath(QStringLiteral("ended%1.bin").arg(i))));
+    }
+    const int failed = startDownload(m_server->url("/missing.bin"), savePath(QStringLiteral("failed.bin")));
+    for (int id : done) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(failed, EngineEvent::OperateState), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler.liveTasks(), before + 1, kTimeout);
+    cancelDownoad(failed);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler.liveTasks(), before, kTimeout);
 }
 
 void TestFileDownloads::speedUpSwitchedOnWhileRunning()

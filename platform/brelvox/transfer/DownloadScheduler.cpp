@@ -143,6 +143,12 @@ bool DownloadScheduler::knows(int callId) const
     return callId > 0 && size_t(callId) < m_started.size() && m_started[size_t(callId)];
 }
 
+int DownloadScheduler::liveTasks() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_tasks.size());
+}
+
 void DownloadScheduler::pause(int callId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -31,6 +31,8 @@ public:
     // Takes the request (with its call id set) and queues it.
     void start(const DownloadRequest &request);
     bool knows(int callId) const;
+    // Tasks kept: queued, running, paused or failed.
+    int liveTasks() const;
     void pause(int callId);
     void resume(int callId);
     void stop(int callId);
