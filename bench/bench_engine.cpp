@@ -9,7 +9,14 @@
 // 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
 //    bytes the server sent over the file's size with 8 connections (target: under 1 %); the outside reference is
 //    `aria2c -x8 -s8 -k1M` over the same server, when it is installed (skipped otherwise).
+//    The speed-up switched on once a tenth of the file is in: the connections that share the rest, and the time
+//    from the switch to the end against the same part of a download with the switch on from the start.
 // 4. The time from a pause to its report while the system still writes the data out.
+// 5. 10,000 files of 30 kB one after another, in blocks of 1,000, file by file in turn with libcurl in this
+//    process: the engine's cost a file against libcurl's, and the process's resident memory, in the first block and
+//    the last (target: both flat).
+// 6. Cancelling a paused download whose range map is still being synced: how long the call takes (target: under
+//    5 ms), and when the files are gone and the cancel reported.
 // Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
 #include "support/BrelvoxRecorder.h"
@@ -77,7 +84,16 @@ struct Run {
     qint64 peakGrowthKiB = 0;
 };
 
-Run engineDownload(const QUrl &url, const QString &path, bool highSpeed, bool watchMemory = false)
+// With `switchAt` above 0, the speed-up is switched on once that many bytes are in; `afterSwitch` then gets the
+// seconds from the switch to the done report, and `connections` how many connections ran at once after it.
+struct Switch {
+    qint64 at = 0;
+    double afterSwitch = 0;
+    int connections = 0;
+};
+
+Run engineDownload(
+    const QUrl &url, const QString &path, bool highSpeed, bool watchMemory = false, Switch *switchOn = nullptr)
 {
     QFile::remove(path);
     BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
@@ -87,10 +103,16 @@ Run engineDownload(const QUrl &url, const QString &path, bool highSpeed, bool wa
     QByteArray pathBytes = QFile::encodeName(path);
     const Clock::time_point start = Clock::now();
     const int id = downloadFile(url.toString().toUtf8().constData(), pathBytes.data(), highSpeed, 0, 0, "");
+    Clock::time_point switchedAt;
     for (;;) {
         if (recorder.has(id, EngineEvent::Done)) {
             run.ok = true;
             break;
+        }
+        if (switchOn && switchedAt == Clock::time_point()
+            && qint64(recorder.last(id, EngineEvent::Downloading).downloaded) >= switchOn->at) {
+            switchedAt = Clock::now();
+            setHightSpeedDownload(id, true);
         }
         if (recorder.has(id, EngineEvent::OperateState)
             || (recorder.has(id, EngineEvent::Begin) && recorder.last(id, EngineEvent::Begin).code != 200)) {
@@ -103,6 +125,16 @@ Run engineDownload(const QUrl &url, const QString &path, bool highSpeed, bool wa
     }
     const QList<EngineEvent> events = recorder.events(id);
     run.seconds = seconds(recorder.last(id, EngineEvent::Done).at - start);
+    if (switchOn) {
+        switchOn->afterSwitch = seconds(recorder.last(id, EngineEvent::Done).at - switchedAt);
+        int highest = -1;
+        for (const EngineEvent &event : events) {
+            if (event.kind == EngineEvent::Downloading && event.at > switchedAt) {
+                highest = qMax(highest, event.code); // indexes are reused from the lowest free one
+            }
+        }
+        switchOn->connections = highest + 1;
+    }
     Clock::time_point previous;
     for (const EngineEvent &event : events) {
         const bool mark = event.kind == EngineEvent::Begin || event.kind == EngineEvent::Done
@@ -357,7 +389,14 @@ int main(int argc, char **argv)
     };
     const QString aria2 = QStandardPaths::findExecutable(QStringLiteral("aria2c"));
     std::vector<double> oneTimes, eightTimes, overhead, requests, aria2Times, aria2Overhead;
+    std::vector<double> switchedTimes, switchedConnections, fromStartTimes;
     for (int round = 0; round < rounds && !failed; ++round) {
+        Switch switchOn;
+        switchOn.at = cappedSize / 10;
+        const Run switched = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false, false, &switchOn);
+        failed = !switched.ok;
+        switchedTimes.push_back(switchOn.afterSwitch);
+        switchedConnections.push_back(switchOn.connections);
         const Run one = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false);
         qint64 sentBefore = server.bodyBytesSent();
         const int requestsBefore = requestCount();
@@ -367,6 +406,7 @@ int main(int argc, char **argv)
         failed = !one.ok || !eight.ok;
         oneTimes.push_back(one.seconds);
         eightTimes.push_back(eight.seconds);
+        fromStartTimes.push_back(eight.seconds * 0.9);
         overhead.push_back(100.0 * double(sent - cappedSize) / double(cappedSize));
         if (!aria2.isEmpty() && !failed) {
             sentBefore = server.bodyBytesSent();
@@ -384,6 +424,12 @@ int main(int argc, char **argv)
     std::printf("   speed-up with 8 connections: %.2f (target >= 7.2)\n", median(oneTimes) / median(eightTimes));
     std::printf("   bytes sent over the file size with 8 connections: %.2f %% (target < 1)\n", median(overhead));
     std::printf("   requests for the file with 8 connections: %.0f\n", median(requests));
+    std::printf("   switched on after the first 10 MiB: %.0f connections; the rest in %.2f s, against %.2f s for the "
+                "same 90 %% with the switch on from the start (ratio %.2f)\n",
+        median(switchedConnections),
+        median(switchedTimes),
+        median(fromStartTimes),
+        median(switchedTimes) / median(fromStartTimes));
     if (aria2.isEmpty()) {
         std::printf("   aria2c -x8 -s8 -k1M: not installed, skipped\n");
     } else {
@@ -428,6 +474,88 @@ int main(int argc, char **argv)
     std::printf("   pause reported after: median %.0f ms, worst %.0f ms\n",
         median(pauses),
         *std::max_element(pauses.begin(), pauses.end()));
+
+    // 5. Many downloads in one run: the cost of one does not grow with those before it.
+    const int blocks = 10;
+    const int perBlock = 1000;
+    std::printf("5. %d files of 30 kB in blocks of %d, file by file in turn with libcurl in process\n",
+        blocks * perBlock,
+        perBlock);
+    std::vector<double> blockRatios, blockEngineMs, blockCurlMs;
+    std::vector<qint64> blockMemory;
+    for (int block = 0; block < blocks && !failed; ++block) {
+        std::vector<double> engineFiles, curlFiles;
+        for (int i = 0; i < perBlock && !failed; ++i) {
+            const double one = libcurlDownload(small, target);
+            const Run run = engineDownload(small, target, false);
+            failed = one <= 0 || !run.ok;
+            curlFiles.push_back(one);
+            engineFiles.push_back(run.seconds);
+        }
+        QMetaObject::invokeMethod(
+            &server, [&] { server.clearRequests(); }, Qt::BlockingQueuedConnection);
+        blockEngineMs.push_back(median(engineFiles) * 1000);
+        blockCurlMs.push_back(median(curlFiles) * 1000);
+        blockRatios.push_back(median(engineFiles) / median(curlFiles));
+        blockMemory.push_back(residentKiB());
+    }
+    if (failed) {
+        std::fprintf(stderr, "a small transfer failed\n");
+        return 1;
+    }
+    for (int block = 0; block < blocks; ++block) {
+        std::printf("   files %5d-%5d: engine %.2f ms, libcurl %.2f ms a file (medians), engine / libcurl %.2f, "
+                    "resident %.1f MiB\n",
+            block * perBlock + 1,
+            (block + 1) * perBlock,
+            blockEngineMs[size_t(block)],
+            blockCurlMs[size_t(block)],
+            blockRatios[size_t(block)],
+            blockMemory[size_t(block)] / 1024.0);
+    }
+    std::printf("   last block / first block: cost ratio %.2f, resident memory %+.1f MiB (target: flat)\n",
+        blockRatios.back() / blockRatios.front(),
+        (blockMemory.back() - blockMemory.front()) / 1024.0);
+
+    // 6. A cancel never waits for the disk: the paused download's map is synced on a slow disk (a wait before each
+    //    sync) while the cancel comes.
+    std::printf("6. cancel of a paused download while its range map is synced (a 200 ms wait before each sync), "
+                "%d rounds\n",
+        rounds);
+    brelvoxSetTuning("map-sync-delay-ms", 200);
+    std::vector<double> cancelCalls, cancelReports;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+        recorder.clear();
+        QByteArray pathBytes = QFile::encodeName(target);
+        const QByteArray url = server.url(QStringLiteral("/capped.bin")).toString().toUtf8();
+        const int id = downloadFile(url.constData(), pathBytes.data(), false, 0, 0, "");
+        while (recorder.last(id, EngineEvent::Downloading).downloaded < 2 * mib) {
+            QThread::msleep(1);
+        }
+        pauseDownload(id);
+        while (!recorder.has(id, EngineEvent::OperateState)) {
+            QThread::msleep(1);
+        }
+        const Clock::time_point asked = Clock::now();
+        cancelDownoad(id);
+        cancelCalls.push_back(seconds(Clock::now() - asked) * 1000);
+        while (recorder.count(id, EngineEvent::OperateState) < 2) {
+            QThread::msleep(1);
+        }
+        cancelReports.push_back(seconds(recorder.last(id, EngineEvent::OperateState).at - asked) * 1000);
+        failed = QFile::exists(target + QStringLiteral(".part"));
+    }
+    brelvoxSetTuning("map-sync-delay-ms", 0);
+    if (failed) {
+        std::fprintf(stderr, "a cancelled download left its part file\n");
+        return 1;
+    }
+    std::printf("   the cancel call: median %.2f ms, worst %.2f ms (target < 5); files gone and reported after: "
+                "median %.0f ms\n",
+        median(cancelCalls),
+        *std::max_element(cancelCalls.begin(), cancelCalls.end()),
+        median(cancelReports));
 
     terminationAll();
     QMetaObject::invokeMethod(

@@ -28,6 +28,15 @@ namespace
 ProcessObject<Brelvox> g_instance("Brelvox");
 std::mutex g_siteCookiesLock;
 Brelvox::SiteCookiesHook g_siteCookies;
+// Held while a download is handed to the engine and entered in the books. The engine may report a download that
+// fails at once the moment its call returns, before the caller has kept the id: its reports wait for this lock, so
+// they always find the id entered.
+std::mutex g_downloadCalls;
+
+void waitForDownloadCalls()
+{
+    std::lock_guard<std::mutex> wait(g_downloadCalls);
+}
 
 const QString kShortLinkHost = QStringLiteral("youtu.be/");
 const QString kWatchPage = QStringLiteral("www.youtube.com/watch?v=");
@@ -127,6 +136,7 @@ int Brelvox::DownloadFile(
         }
     }
 
+    std::lock_guard<std::mutex> handingOver(g_downloadCalls);
     const int callId = library().downloadFile(
         engineUrl.toLocal8Bit().constData(), path.data(), highSpeed, flags, quality, extra.toLocal8Bit().constData());
     if (callId <= 0) {
@@ -727,6 +737,7 @@ void brelvoxOnDownloading(int callId,
     unsigned int speed)
 {
     Brelvox *self = Brelvox::Instance();
+    waitForDownloadCalls();
     // One bit per connection of an int mask, below its sign bit: indexes 1..30; 0, -1 (the whole task) and wider
     // indexes give 0.
     const int threadbits = threadIdx > 0 && threadIdx < 31 ? 1 << threadIdx : 0;
@@ -741,6 +752,7 @@ void brelvoxOnDownloading(int callId,
 
 void brelvoxOnDownloadBegin(unsigned int callId, int code, unsigned long totalSize)
 {
+    waitForDownloadCalls();
     Brelvox *self = Brelvox::Instance();
     const bool isHttpLive = code >= 10001;
     const int httpCode = isHttpLive ? code % 10000 : code;
@@ -752,6 +764,7 @@ void brelvoxOnDownloadBegin(unsigned int callId, int code, unsigned long totalSi
 
 void brelvoxOnDownloadDone(unsigned int callId, unsigned int threadIdx, unsigned long, void *)
 {
+    waitForDownloadCalls();
     Brelvox *self = Brelvox::Instance();
     // 0xFFFFFFFF is -1: the whole task ended.
     const int index = int(threadIdx);
@@ -763,6 +776,7 @@ void brelvoxOnDownloadDone(unsigned int callId, unsigned int threadIdx, unsigned
 
 void brelvoxOnDownloadOperateState(unsigned int callId, unsigned int code, unsigned long failure, unsigned long)
 {
+    waitForDownloadCalls();
     // The engine gives a failure's code in the first reserved argument of the failed state.
     const int failureCode = code == BRELVOX_STATE_FAILED ? int(failure) : 0;
     emit Brelvox::Instance()->sDownloadOperateState(int(callId), int(code), failureCode);

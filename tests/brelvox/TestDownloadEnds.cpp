@@ -267,9 +267,10 @@ void TestDownloadEnds::oneFinalReport()
         // Nothing of a failed download stands under its final name.
         QVERIFY(!QFile::exists(path));
     }
-    // What a failed download kept goes (the small disk is needed again).
+    // What a failed download kept goes (the small disk is needed again); the cancel returns at once and the files
+    // go on an engine thread.
     cancelDownoad(id);
-    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path + QStringLiteral(".part")), kTimeout);
 }
 
 void TestDownloadEnds::diskFullKeepsDataForResume()

@@ -184,6 +184,13 @@ void TestExtractorProgram::failures_data()
     QTest::newRow("unsupported") << "https://www.youtube.com/@nobody"
                                  << "20006"
                                  << "";
+    // Network failures by their cause, in libcurl's numbering, which the program's status texts name.
+    QTest::newRow("connection refused") << "https://www.youtube.com/playlist?list=refused"
+                                        << "7"
+                                        << "";
+    QTest::newRow("unknown host") << "https://www.youtube.com/playlist?list=resolve"
+                                  << "6"
+                                  << "";
 }
 
 void TestExtractorProgram::failures()

@@ -1,11 +1,14 @@
 // Plain-file downloads through the engine's C interface against the loopback server: content, connections,
 // pause and resume, stop, cancel, failures, retries, the task limit and the proxy.
 
+#include "core/Engine.h"
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 #include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
+#include "transfer/DownloadScheduler.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@ namespace
 {
 
 constexpr int kTimeout = 20000;
+constexpr int kConnections = 4;
 
 QString savePath(const QString &name)
 {
@@ -69,6 +73,28 @@ BrelvoxRecorder &recorder()
     return BrelvoxRecorder::instance();
 }
 
+// The connection indexes a download reported progress for. Indexes are reused from the lowest free one, so with
+// n connections at once they are exactly 0..n-1.
+QSet<int> connectionIndexes(int callId)
+{
+    QSet<int> indexes;
+    for (const EngineEvent &event : recorder().events(callId, EngineEvent::Downloading)) {
+        if (event.code >= 0) {
+            indexes.insert(event.code);
+        }
+    }
+    return indexes;
+}
+
+QSet<int> firstIndexes(int count)
+{
+    QSet<int> indexes;
+    for (int index = 0; index < count; ++index) {
+        indexes.insert(index);
+    }
+    return indexes;
+}
+
 } // namespace
 
 class TestFileDownloads : public QObject
@@ -100,12 +126,16 @@ private slots:
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
     void resumeAfterRestart();
+    void firstMapWrittenEarly();
     void retryAfterBrokenConnection_data();
     void retryAfterBrokenConnection();
     void wrongContentLengthFails();
+    void refusedConnectionFailsAtOnce();
     void stopKeepsDataAndReportsDone();
     void cancelRemovesFileAndReportsOnce();
+    void cancelOfPausedDownloadDoesNotWaitForTheDisk();
     void taskLimitHolds();
+    void endedTasksDropped();
     void speedUpSwitchedOnWhileRunning();
     void slowConnectionRestarted();
     void subtitleSavedAsLyrics();
@@ -135,7 +165,7 @@ void TestFileDownloads::initTestCase()
     QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
     QVERIFY(brelvoxSetTuning("stall-ms", 1000));
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
-    QVERIFY(brelvoxSetTuning("connections", 4));
+    QVERIFY(brelvoxSetTuning("connections", kConnections));
     QVERIFY(brelvoxSetTuning("retries", 3));
     QVERIFY(!brelvoxSetTuning("no such knob", 1));
     setDownloadTask(6);
@@ -153,6 +183,9 @@ void TestFileDownloads::cleanup()
     m_server = nullptr;
     setProxyServer("", "");
     QVERIFY(brelvoxSetTuning("slow-window-ms", 4000));
+    QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
+    QVERIFY(brelvoxSetTuning("stall-ms", 1000));
+    QVERIFY(brelvoxSetTuning("map-sync-delay-ms", 0));
 }
 
 void TestFileDownloads::download_data()
@@ -211,11 +244,8 @@ void TestFileDownloads::download()
     }
     if (highSpeed && ranges) {
         QVERIFY2(connections.size() > 1, "the speed-up switch should open several connections");
-        bool perConnection = false;
-        for (const EngineEvent &event : progress) {
-            perConnection = perConnection || event.code >= 0;
-        }
-        QVERIFY(perConnection);
+        // As many connections at once as the engine is set to use.
+        QCOMPARE(connectionIndexes(id), firstIndexes(kConnections));
     } else {
         QCOMPARE(connections.size(), 1);
     }
@@ -403,6 +433,29 @@ void TestFileDownloads::resumeAfterRestart()
     QCOMPARE(resumed.headers.value("if-range"), QByteArray("\"v1\""));
 }
 
+void TestFileDownloads::firstMapWrittenEarly()
+{
+    // A download killed in its first seconds (the application ended without a pause) resumes from its map: the
+    // first map is written as soon as the first MiB is in, long before the maps that follow every few seconds.
+    QVERIFY(brelvoxSetTuning("stall-ms", 60000));
+    const qint64 size = 4 * 1024 * 1024;
+    const qint64 sent = 1536 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.stallAfter = sent; // then nothing more comes while the test looks
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("first-map.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(qint64(recorder().last(id, EngineEvent::Downloading).downloaded) >= sent, kTimeout);
+    // Later maps follow 5 s after the start: this one must come well before.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), 3000);
+    QFile map(path + ".bxmap");
+    QVERIFY(map.open(QIODevice::ReadOnly));
+    QVERIFY2(map.readAll().contains("done 0-"), "the map names the bytes on disk");
+    cancelDownoad(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+}
+
 void TestFileDownloads::retryAfterBrokenConnection_data()
 {
     QTest::addColumn<bool>("stall");
@@ -462,6 +515,27 @@ void TestFileDownloads::wrongContentLengthFails()
     QCOMPARE(compareWithPattern(path, 300 * 1024), QString());
 }
 
+void TestFileDownloads::refusedConnectionFailsAtOnce()
+{
+    // Nothing listens: no pause between attempts brings a server there. With retries seconds apart, the failure
+    // comes at once all the same.
+    QVERIFY(brelvoxSetTuning("retry-delay-ms", 3000));
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    const QString path = savePath(QStringLiteral("refused-connection.bin"));
+
+    const auto startedAt = std::chrono::steady_clock::now();
+    const int id = startDownload(refusing.url(QStringLiteral("/file.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    const EngineEvent failed = recorder().last(id, EngineEvent::OperateState);
+    QCOMPARE(failed.code, int(BRELVOX_STATE_FAILED));
+    QCOMPARE(int(failed.total), 7); // libcurl's "couldn't connect"
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 7);
+    const double seconds = std::chrono::duration<double>(failed.at - startedAt).count();
+    QVERIFY2(seconds < 5, qPrintable(QStringLiteral("failed after %1 s").arg(seconds)));
+    QVERIFY(!QFile::exists(path) && !QFile::exists(path + ".part"));
+}
+
 void TestFileDownloads::stopKeepsDataAndReportsDone()
 {
     const qint64 size = 4 * 1024 * 1024;
@@ -515,6 +589,39 @@ void TestFileDownloads::cancelRemovesFileAndReportsOnce()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
+{
+    // The pause's range map is still being synced on a slow disk when the download is cancelled: the cancel
+    // returns at once, and the files go (and the cancel is reported) once the disk is done.
+    const int syncDelayMs = 4000;
+    QVERIFY(brelvoxSetTuning("map-sync-delay-ms", syncDelayMs));
+    HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("cancel-paused.bin"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    pauseDownload(id);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
+
+    const auto before = std::chrono::steady_clock::now();
+    cancelDownoad(id);
+    const qint64 ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count();
+    QVERIFY2(ms < syncDelayMs / 2, qPrintable(QStringLiteral("cancel returned after %1 ms").arg(ms)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().count(id, EngineEvent::OperateState) == 2, kTimeout);
+    const EngineEvent final = recorder().last(id, EngineEvent::OperateState);
+    QCOMPARE(final.code, int(BRELVOX_STATE_FAILED));
+    QCOMPARE(int(final.total), int(BRELVOX_ERROR_CANCELLED));
+    // Reported once the files are gone.
+    QVERIFY(!QFile::exists(path + ".part"));
+    QVERIFY(!QFile::exists(path + ".bxmap"));
+    QVERIFY(!QFile::exists(path));
+}
+
 void TestFileDownloads::taskLimitHolds()
 {
     setDownloadTask(2);
@@ -556,21 +663,56 @@ void TestFileDownloads::taskLimitHolds()
     }
 }
 
+void TestFileDownloads::endedTasksDropped()
+{
+    // The engine keeps no task of a download that ended (done, stopped, cancelled): a long run does not pile them
+    // up for every later start and end to walk. A failed one stays, since goon starts it again.
+    brelvox::DownloadScheduler &scheduler = brelvox::Engine::instance().downloads();
+    // What earlier cases left paused or failed (each case waits for its downloads' final reports).
+    const int before = scheduler.liveTasks();
+    m_server->route(QStringLiteral("/small.bin"), HttpResponse::pattern(10 * 1024));
+    HttpResponse missing = HttpResponse::text("no");
+    missing.status = 404;
+    m_server->route(QStringLiteral("/missing.bin"), missing);
+    QList<int> done;
+    for (int i = 0; i < 20; ++i) {
+        done.append(startDownload(m_server->url("/small.bin"), savePath(QStringLiteral("ended%1.bin").arg(i))));
+    }
+    const int failed = startDownload(m_server->url("/missing.bin"), savePath(QStringLiteral("failed.bin")));
+    for (int id : done) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(failed, EngineEvent::OperateState), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler.liveTasks(), before + 1, kTimeout);
+    cancelDownoad(failed);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler.liveTasks(), before, kTimeout);
+}
+
 void TestFileDownloads::speedUpSwitchedOnWhileRunning()
 {
-    const qint64 size = 4 * 1024 * 1024;
+    // Every connection is capped, so the time shows how many shared the rest of the file.
+    const qint64 size = 8 * 1024 * 1024;
+    const qint64 cap = 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = 1024 * 1024;
+    file.bytesPerSecond = cap;
     m_server->route(QStringLiteral("/file.bin"), file);
     const QString path = savePath(QStringLiteral("switched.bin"));
 
     const int id = startDownload(m_server->url("/file.bin"), path, false);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
     QCOMPARE(m_server->connectionCount(), 1);
+    const qint64 left = size - qint64(recorder().last(id, EngineEvent::Downloading).downloaded);
+    const auto switchedAt = std::chrono::steady_clock::now();
     setHightSpeedDownload(id, true);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
-    QVERIFY(m_server->connectionCount() > 1);
+    const double seconds =
+        std::chrono::duration<double>(recorder().last(id, EngineEvent::Done).at - switchedAt).count();
     QCOMPARE(compareWithPattern(path, size), QString());
+    // The running connection's rest is shared by all of them, not split once.
+    QCOMPARE(connectionIndexes(id), firstIndexes(kConnections));
+    const double oneConnection = double(left) / double(cap);
+    QVERIFY2(seconds < oneConnection * 0.75,
+        qPrintable(QStringLiteral("%1 s after the switch; one connection takes %2 s").arg(seconds).arg(oneConnection)));
 }
 
 void TestFileDownloads::slowConnectionRestarted()

@@ -2,11 +2,13 @@
 // way), the quality-marker cut, the reuse of a running download, the save-path limit, the short-link rewrite,
 // the search request ids and page indexes, and the answers that come back as the wrapper's signals.
 
+#include "data/LibraryItem.h"
 #include "engine/Brelvox.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
 #include "support/QueuedSpy.h"
+#include "support/RefusingPort.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
@@ -16,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using TestSupport::BrelvoxCallLog;
@@ -63,6 +67,8 @@ private slots:
     void rewrittenUrlsReachTheEngine();
     void parseAnswerCarriesPageAndIndex();
     void parseForDownload();
+    void unreachablePageNamedInTheRow_data();
+    void unreachablePageNamedInTheRow();
     void searchIdsAndPageIndexes();
     void suggestionsAndHistory();
     void urlTestsAndMediaFiles();
@@ -323,6 +329,52 @@ void TestBrelvox::parseForDownload()
     const QList<QVariant> batchAnswer = emissionFor(answers, batch);
     QCOMPARE(QJsonDocument::fromJson(batchAnswer.value(2).toString().toUtf8()).object().value("param").toString(),
         QStringLiteral("43"));
+}
+
+void TestBrelvox::unreachablePageNamedInTheRow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("refused") << "refused"
+                             << "Error Code(7): COULDNT CONNECT";
+    QTest::newRow("tls failure") << "tls"
+                                 << "Error Code(35): SSL CONNECT ERROR";
+}
+
+void TestBrelvox::unreachablePageNamedInTheRow()
+{
+    // A parse for download whose page cannot be reached: the failed row says why, in the status table's words.
+    QFETCH(QString, how);
+    QFETCH(QString, row);
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    // A server that answers the TLS greeting in plain text.
+    QTcpServer plainServer;
+    QVERIFY(plainServer.listen(QHostAddress::LocalHost));
+    connect(&plainServer, &QTcpServer::newConnection, &plainServer, [&plainServer] {
+        while (QTcpSocket *socket = plainServer.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    const QString page = how == QLatin1String("refused")
+        ? refusing.url(QStringLiteral("/page.html")).toString()
+        : QStringLiteral("https://127.0.0.1:%1/page.html").arg(plainServer.serverPort());
+    Brelvox *bridge = Brelvox::Instance();
+    TestSupport::QueuedSpy answers(bridge, &Brelvox::sRequestFromRemoteWwebServer);
+    const int callId = bridge->ParseUrl(
+        Brelvox::FileVideo, page, 240, QString(), QString(), QStringLiteral("/save/here/"), false, QStringLiteral("7"));
+    QVERIFY(callId > 0);
+    const QList<QVariant> answer = emissionFor(answers, callId);
+    const QJsonObject json = QJsonDocument::fromJson(answer.value(2).toString().toUtf8()).object();
+    const QString error =
+        json.value("downloadInfo").toObject().value("code").toObject().value("error").toVariant().toString();
+    LibraryItem item;
+    item.setHttpCode(error.toInt());
+    QCOMPARE(item.getDownloadErrorString(), row);
 }
 
 void TestBrelvox::searchIdsAndPageIndexes()

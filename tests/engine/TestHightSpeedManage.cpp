@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 using TestSupport::BrelvoxCallLog;
@@ -63,6 +65,7 @@ private slots:
     void switchOff();
     void resumedAndPaused();
     void failedBeginLeavesTheSet();
+    void failureReportedBeforeTheIdReturned();
     void registration_data();
     void registration();
     void realDownload();
@@ -237,6 +240,37 @@ void TestHightSpeedManage::failedBeginLeavesTheSet()
     progress(callId);
     QCoreApplication::processEvents();
     QCOMPARE(highSpeedCalls(callId), QStringList{QStringLiteral("on")});
+}
+
+void TestHightSpeedManage::failureReportedBeforeTheIdReturned()
+{
+    // A download that fails at once: the engine's reports may come on its callback thread right as the call returns,
+    // before the id is entered in the set. They must still find it there, or it stays in the set for good.
+    int callId = 0;
+    std::thread reporter;
+    BrelvoxCallLog::instance().setDownloadFake([&](const QString &, const QString &) {
+        callId = BrelvoxCallLog::unusedCallId();
+        std::promise<void> reported;
+        std::future<void> done = reported.get_future();
+        reporter = std::thread([id = callId, reported = std::move(reported)]() mutable {
+            brelvoxOnDownloadBegin(unsigned(id), 7, 0);
+            brelvoxOnDownloadOperateState(unsigned(id), 0x40, 7, 0);
+            reported.set_value();
+        });
+        // Give the reports every chance to overtake the return.
+        done.wait_for(std::chrono::milliseconds(300));
+        return callId;
+    });
+    const int returned = Brelvox::Instance()->DownloadFile(QStringLiteral("http://127.0.0.1:1/refused.mp4"),
+        QDir(TestSupport::testRoot()).filePath(QStringLiteral("refused.mp4")),
+        QString(),
+        false,
+        2,
+        0);
+    BrelvoxCallLog::instance().setDownloadFake(nullptr);
+    reporter.join();
+    QCOMPARE(returned, callId);
+    QVERIFY2(!HightSpeedManage::Instance()->containsDownloadId(callId), "a failed download stayed in the set");
 }
 
 void TestHightSpeedManage::emptySetOnlyFlipsTheSwitch()

@@ -36,6 +36,9 @@ int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int
 {
     const QStringList args{
         text(url), text(savePath), flag(highSpeed), QString::number(flags), QString::number(quality), text(extra)};
+    if (const BrelvoxCallLog::CallIdFake fake = BrelvoxCallLog::instance().downloadFake()) {
+        return note(QStringLiteral("downloadFile"), args, fake(text(url), QString()));
+    }
     return note(
         QStringLiteral("downloadFile"), args, engine().downloadFile(url, savePath, highSpeed, flags, quality, extra));
 }
@@ -199,6 +202,12 @@ void BrelvoxCallLog::setParseFake(CallIdFake fake)
     m_parseFake = std::move(fake);
 }
 
+void BrelvoxCallLog::setDownloadFake(CallIdFake fake)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_downloadFake = std::move(fake);
+}
+
 void BrelvoxCallLog::setSearchFake(CallIdFake fake)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -234,6 +243,12 @@ BrelvoxCallLog::CallIdFake BrelvoxCallLog::parseFake() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_parseFake;
+}
+
+BrelvoxCallLog::CallIdFake BrelvoxCallLog::downloadFake() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_downloadFake;
 }
 
 BrelvoxCallLog::CallIdFake BrelvoxCallLog::searchFake() const

@@ -39,6 +39,9 @@ public:
     // With a fake answerer set, the operation returns its result instead of calling the engine.
     using CallIdFake = std::function<int(const QString &url, const QString &cookies)>;
     void setParseFake(CallIdFake fake);
+    // Starts downloads in the engine's place (the url argument; cookies empty): an engine whose reports race the
+    // returned call id.
+    void setDownloadFake(CallIdFake fake);
     void setSearchFake(CallIdFake fake);
     // Answers batch parse requests (requestFromRemoteWwebServer) in the engine's place.
     void setRemoteParseFake(CallIdFake fake);
@@ -49,6 +52,7 @@ public:
     // Used by the table's functions.
     void record(const EngineCall &call);
     CallIdFake parseFake() const;
+    CallIdFake downloadFake() const;
     CallIdFake searchFake() const;
     CallIdFake remoteParseFake() const;
     std::function<bool(const QString &, const QString &)> loginCookieFake() const;
@@ -59,6 +63,7 @@ private:
     mutable std::mutex m_mutex;
     QList<EngineCall> m_calls;
     CallIdFake m_parseFake;
+    CallIdFake m_downloadFake;
     CallIdFake m_searchFake;
     CallIdFake m_remoteParseFake;
     std::function<bool(const QString &, const QString &)> m_loginCookieFake;

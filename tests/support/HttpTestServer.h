@@ -89,6 +89,8 @@ public:
     void setFallback(Handler handler);
 
     QList<HttpRequest> requests() const { return m_requests; }
+    // Forgets the requests recorded so far (a long benchmark keeps its memory flat).
+    void clearRequests() { m_requests.clear(); }
     int requestCount(const QString &path) const;
     int connectionCount() const { return m_lastConnectionId; }
     int openConnections() const { return m_connectionIds.size(); }

@@ -79,6 +79,25 @@ QString classify(const QByteArray &errorText)
     if (text.contains(QLatin1String("unsupported url"))) {
         return QLatin1String(ErrorCode::Unsupported);
     }
+    // Network failures by their cause, as libcurl's codes, which the program names.
+    const struct {
+        const char *words;
+        int code;
+    } causes[] = {
+        {"connection refused", 7},
+        {"name or service not known", 6},
+        {"temporary failure in name resolution", 6},
+        {"nodename nor servname", 6},
+        {"getaddrinfo failed", 6},
+        {"certificate verify failed", 60},
+        {"ssl:", 35},
+        {"timed out", 28},
+    };
+    for (const auto &cause : causes) {
+        if (text.contains(QLatin1String(cause.words))) {
+            return QString::number(cause.code);
+        }
+    }
     if (text.contains(QLatin1String("unable to download")) || text.contains(QLatin1String("timed out"))
         || text.contains(QLatin1String("connection"))) {
         return QLatin1String(ErrorCode::Network);

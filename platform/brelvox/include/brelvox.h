@@ -117,8 +117,10 @@ BRELVOX_API void setSitesLoginUrlInfoCallback(BrelvoxSitesLoginUrlInfoCallback c
 
 /* Downloads. Every download ends in exactly one final report: done for the whole task, or the operate state
  * BRELVOX_STATE_FAILED with its code (HTTP error, refused connection, TLS failure, full disk, cancel). A download
- * that fails before its transfer began reports the code through the begin callback first. goonDownload and
- * stopDownload after a failure start a new round that again ends in one final report.
+ * that fails before its transfer began reports the code through the begin callback first. A server that cannot be
+ * reached at all (refused connection, unknown host) fails the round at once; a dropped or stalled connection and a
+ * server error are tried again a few times first. goonDownload and stopDownload after a failure start a new round
+ * that again ends in one final report.
  *
  * url may hold a video and an audio URL joined by ";" (savePath then "P;P.mp3"); savePath is read as
  * a NUL-terminated string and never written to; flags are BRELVOX_KIND_* bits (0 for a plain file); quality is
@@ -131,13 +133,16 @@ BRELVOX_API int downloadFile(
  * with range requests for what is missing (a server without ranges sends the file again from its start). A failed
  * download (a full disk too) keeps them in the same way when they can resume, else removes the part file. A later
  * downloadFile to the same savePath, also in a later run of the program, resumes from the map in the same way, and
- * so does goon: both keep only the bytes the part file still holds. terminationAll ends running downloads as a
- * pause would and returns once their maps are on disk. */
+ * so does goon: both keep only the bytes the part file still holds. While a download runs, its map is also written
+ * once its first MiB (or its first second of data) is in and every few seconds after that, so that even a killed
+ * program resumes from there. terminationAll ends running downloads as a pause would and returns once their maps
+ * are on disk. */
 BRELVOX_API void pauseDownload(int callId);
 BRELVOX_API void goonDownload(int callId);
 /* Cancel ends the download, removes the part file and its map, and then reports BRELVOX_STATE_FAILED with
  * BRELVOX_ERROR_CANCELLED; no other report of it comes after the call (a download that had already ended stays
- * silent). */
+ * silent). The call returns at once: the files are removed on an engine thread (a new download to the same savePath
+ * starts once they are gone). */
 BRELVOX_API void cancelDownoad(int callId);
 /* Stop ends the download now and reports done with what it has: for a plain file, the unbroken run of bytes from
  * the start (what several connections fetched past a gap is dropped); the part file is cut to that length, takes

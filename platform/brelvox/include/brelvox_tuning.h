@@ -13,6 +13,7 @@
  *   "stall-ms"        20000    a connection that receives nothing this long is dropped and retried
  *   "slow-window-ms"  4000     how often connections are compared; one far slower than the others is restarted
  *   "slow-percent"    25       "far slower": below this share of the median speed of the others
+ *   "map-sync-delay-ms" 0      a wait before each range map's data sync, as on a slow disk
  * Returns false for an unknown key or a value out of range.
  */
 

@@ -267,9 +267,12 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     const FetchResult page = PageFetcher::fetch(url, fetch);
     if (!page.ok) {
         outcome.httpStatus = page.httpStatus >= 400 ? page.httpStatus : 200;
-        outcome.error = QLatin1String(page.tooLarge ? ErrorCode::BadReply
-                : page.aborted                      ? ErrorCode::Cancelled
-                                                    : ErrorCode::Network);
+        // A transfer that failed gives libcurl's code (no server, unknown host, TLS, time-out), which the program
+        // names.
+        outcome.error = page.tooLarge ? QLatin1String(ErrorCode::BadReply)
+            : page.aborted            ? QLatin1String(ErrorCode::Cancelled)
+            : page.transferCode > 0   ? QString::number(page.transferCode)
+                                      : QLatin1String(ErrorCode::Network);
         return outcome;
     }
     MediaInfo &info = outcome.info;

@@ -215,6 +215,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             return result;
         }
         if (code != CURLE_OK) {
+            result.transferCode = int(code);
             result.error =
                 sink.tooLarge ? QStringLiteral("answer too large") : QString::fromUtf8(curl_easy_strerror(code));
         }
@@ -240,6 +241,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         return result;
     }
     result.ok = false;
+    result.transferCode = int(CURLE_TOO_MANY_REDIRECTS);
     result.error = QStringLiteral("too many redirects");
     qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(url) << "failed:" << result.error;
     return result;

@@ -36,6 +36,7 @@ struct FetchResult {
     bool ok = false; // transfer finished with a 2xx status within the limits
     int httpStatus = 0; // 0 when no HTTP answer came
     QString error; // short reason when not ok
+    int transferCode = 0; // libcurl's result code when the transfer itself failed (no server, TLS, time-out), else 0
     bool tooLarge = false;
     bool aborted = false;
     // The system's error number when writing to FetchOptions::output failed (ENOSPC on a full disk), else 0.

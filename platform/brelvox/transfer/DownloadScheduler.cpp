@@ -7,6 +7,7 @@
 
 #include <brelvox.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -120,10 +121,15 @@ void DownloadScheduler::start(const DownloadRequest &request)
         task->job = createFileJob(request);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_terminated) {
+    if (m_terminated || request.callId <= 0) {
         return;
     }
+    if (size_t(request.callId) >= m_started.size()) {
+        m_started.resize(std::max(size_t(request.callId) + 1, m_started.size() * 2));
+    }
+    m_started[size_t(request.callId)] = true;
     m_tasks.emplace(request.callId, task);
+    queueLocked(task);
     pumpLocked();
     if (task->state == Task::Queued) {
         task->reportedWaiting = true;
@@ -134,7 +140,13 @@ void DownloadScheduler::start(const DownloadRequest &request)
 bool DownloadScheduler::knows(int callId) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_tasks.count(callId) != 0;
+    return callId > 0 && size_t(callId) < m_started.size() && m_started[size_t(callId)];
+}
+
+int DownloadScheduler::liveTasks() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_tasks.size());
 }
 
 void DownloadScheduler::pause(int callId)
@@ -148,6 +160,7 @@ void DownloadScheduler::pause(int callId)
     if (task.state == Task::Running) {
         interruptLocked(task, Interrupt::Pause);
     } else if (task.state == Task::Queued) {
+        unqueueLocked(task);
         task.state = Task::Paused;
         notify::downloadOperateState(callId, BRELVOX_STATE_PAUSED);
     }
@@ -160,20 +173,20 @@ void DownloadScheduler::resume(int callId)
     if (found == m_tasks.end() || m_terminated) {
         return;
     }
-    Task &task = *found->second;
-    if (task.state == Task::Running && task.interrupt.load() == Interrupt::Pause) {
+    const std::shared_ptr<Task> &task = found->second;
+    if (task->state == Task::Running && task->interrupt.load() == Interrupt::Pause) {
         // The pause has not taken effect yet: let the transfer carry on.
-        interruptLocked(task, Interrupt::None);
+        interruptLocked(*task, Interrupt::None);
         return;
     }
-    if (task.state != Task::Paused && task.state != Task::Failed) {
+    if (task->state != Task::Paused && task->state != Task::Failed) {
         return;
     }
-    task.state = Task::Queued;
-    task.reportedWaiting = false;
+    task->reportedWaiting = false;
+    queueLocked(task);
     pumpLocked();
-    if (task.state == Task::Queued) {
-        task.reportedWaiting = true;
+    if (task->state == Task::Queued) {
+        task->reportedWaiting = true;
         notify::downloadOperateState(callId, BRELVOX_STATE_WAITING);
     }
 }
@@ -185,11 +198,12 @@ void DownloadScheduler::stop(int callId)
     if (found == m_tasks.end() || m_terminated) {
         return;
     }
-    const std::shared_ptr<Task> &task = found->second;
+    const std::shared_ptr<Task> task = found->second;
     if (task->state == Task::Running) {
         interruptLocked(*task, Interrupt::Stop);
     } else if (task->state == Task::Queued || task->state == Task::Paused || task->state == Task::Failed) {
         // The job ends at once with what it has; it needs no slot for that.
+        unqueueLocked(*task);
         task->interrupt = Interrupt::Stop;
         launchLocked(task);
     }
@@ -197,36 +211,58 @@ void DownloadScheduler::stop(int callId)
 
 void DownloadScheduler::cancel(int callId)
 {
-    std::unique_ptr<DownloadJob> idleJob;
-    bool reportEnd = false;
-    {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_tasks.find(callId);
+    if (found == m_tasks.end() || m_terminated) {
+        return;
+    }
+    Task &task = *found->second;
+    if (task.state == Task::Ended) {
+        return;
+    }
+    Engine::instance().gate().cancel(callId);
+    task.cancelled = true;
+    if (task.state == Task::Running) {
+        // The task's thread discards the files and reports the end once the job has returned.
+        interruptLocked(task, Interrupt::Cancel);
+        return;
+    }
+    // A failed task has had its final report; a queued or paused one gets it once its files are gone.
+    unqueueLocked(task);
+    const bool reportCancel = task.state != Task::Failed;
+    task.state = Task::Ended;
+    endLocked(callId, std::move(task.job), reportCancel);
+}
+
+void DownloadScheduler::endLocked(int callId, std::unique_ptr<DownloadJob> discardJob, bool reportCancel)
+{
+    auto found = m_tasks.find(callId);
+    std::string savePath = found != m_tasks.end() ? found->second->request.savePath : std::string();
+    if (found != m_tasks.end()) {
+        m_tasks.erase(found);
+    }
+    if (!discardJob) {
+        if (reportCancel) {
+            notify::downloadCancelled(callId);
+        }
+        return;
+    }
+    // Removing the files may wait for the disk (a range map being synced): never on the caller's thread. The job
+    // goes with it, since its end waits for the same.
+    ++m_runningThreads;
+    m_discarding.insert(savePath);
+    std::shared_ptr<DownloadJob> job(std::move(discardJob));
+    std::thread([this, callId, job, savePath, reportCancel]() mutable {
+        job->discard();
+        job.reset();
+        if (reportCancel) {
+            notify::downloadCancelled(callId);
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_tasks.find(callId);
-        if (found == m_tasks.end() || m_terminated) {
-            return;
-        }
-        Task &task = *found->second;
-        if (task.state == Task::Ended) {
-            return;
-        }
-        Engine::instance().gate().cancel(callId);
-        task.cancelled = true;
-        if (task.state == Task::Running) {
-            // The task's thread discards the files and reports the end once the job has returned.
-            interruptLocked(task, Interrupt::Cancel);
-        } else {
-            // A failed task has had its final report; a queued or paused one gets it now.
-            reportEnd = task.state != Task::Failed;
-            task.state = Task::Ended;
-            idleJob = std::move(task.job);
-        }
-    }
-    if (idleJob) {
-        idleJob->discard();
-    }
-    if (reportEnd) {
-        notify::downloadCancelled(callId);
-    }
+        m_discarding.erase(m_discarding.find(savePath));
+        --m_runningThreads;
+        m_threadsDone.notify_all();
+    }).detach();
 }
 
 void DownloadScheduler::setHighSpeed(int callId, bool on)
@@ -282,42 +318,48 @@ void DownloadScheduler::interruptLocked(Task &task, Interrupt interrupt)
     }
 }
 
+void DownloadScheduler::queueLocked(const std::shared_ptr<Task> &task)
+{
+    task->state = Task::Queued;
+    (isPlainFile(task->request) ? m_queuedPlain : m_queuedMedia).insert(task->request.callId);
+}
+
+void DownloadScheduler::unqueueLocked(const Task &task)
+{
+    (isPlainFile(task.request) ? m_queuedPlain : m_queuedMedia).erase(task.request.callId);
+}
+
 void DownloadScheduler::pumpLocked()
 {
     if (m_terminated) {
         return;
     }
-    int runningMedia = 0;
-    int runningPlain = 0;
-    for (const auto &entry : m_tasks) {
-        if (entry.second->state == Task::Running) {
-            ++(isPlainFile(entry.second->request) ? runningPlain : runningMedia);
+    // Call ids grow with time, so the queues' order is the order of arrival.
+    auto pumpQueue = [this](std::set<int> &queue, int &running, int limit) {
+        while (running < limit && !queue.empty()) {
+            const int callId = *queue.begin();
+            queue.erase(queue.begin());
+            auto found = m_tasks.find(callId);
+            if (found == m_tasks.end() || found->second->state != Task::Queued) {
+                continue;
+            }
+            const std::shared_ptr<Task> task = found->second;
+            task->interrupt = Interrupt::None;
+            launchLocked(task);
+            if (task->reportedWaiting) {
+                task->reportedWaiting = false;
+                notify::downloadOperateState(callId, BRELVOX_STATE_RUNNING);
+            }
         }
-    }
-    // Call ids grow with time, so the map's order is the order of arrival.
-    for (const auto &entry : m_tasks) {
-        const std::shared_ptr<Task> &task = entry.second;
-        if (task->state != Task::Queued) {
-            continue;
-        }
-        int &running = isPlainFile(task->request) ? runningPlain : runningMedia;
-        const int limit = isPlainFile(task->request) ? kPlainFileSlots : m_limit;
-        if (running >= limit) {
-            continue;
-        }
-        ++running;
-        task->interrupt = Interrupt::None;
-        launchLocked(task);
-        if (task->reportedWaiting) {
-            task->reportedWaiting = false;
-            notify::downloadOperateState(task->request.callId, BRELVOX_STATE_RUNNING);
-        }
-    }
+    };
+    pumpQueue(m_queuedMedia, m_runningMedia, m_limit);
+    pumpQueue(m_queuedPlain, m_runningPlain, kPlainFileSlots);
 }
 
 void DownloadScheduler::launchLocked(const std::shared_ptr<Task> &task)
 {
     task->state = Task::Running;
+    ++(isPlainFile(task->request) ? m_runningPlain : m_runningMedia);
     ++m_runningThreads;
     std::thread([this, task] { runTask(task); }).detach();
 }
@@ -325,15 +367,21 @@ void DownloadScheduler::launchLocked(const std::shared_ptr<Task> &task)
 void DownloadScheduler::runTask(std::shared_ptr<Task> task)
 {
     const int callId = task->request.callId;
+    {
+        // A cancelled download of the same file may still be removing it.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_threadsDone.wait(lock, [this, &task] { return m_discarding.count(task->request.savePath) == 0; });
+    }
     Context context(*task);
     qCDebug(lcEngine).noquote() << "download" << callId << "runs:" << loggableUrl(task->request.url);
     JobResult result = task->job->run(context);
     context.setWaker({});
     qCDebug(lcEngine) << "download" << callId << "returned outcome" << int(result.outcome) << "code" << result.code;
 
-    std::unique_ptr<DownloadJob> discardJob;
+    std::unique_ptr<DownloadJob> endedJob;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        --(isPlainFile(task->request) ? m_runningPlain : m_runningMedia);
         if (task->cancelled) {
             result.outcome = JobResult::Cancelled;
         }
@@ -345,12 +393,13 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             if (!result.lyricsFile.empty()) {
                 notify::convertSubtitleToLyrics(callId, result.lyricsFile);
             }
-            task->job.reset();
+            endedJob = std::move(task->job);
+            endLocked(callId, nullptr, false);
             break;
         case JobResult::Paused:
             if (task->interrupt.load() == Interrupt::None) {
                 // Resumed while the pause was taking effect: run again without telling of a pause.
-                task->state = Task::Queued;
+                queueLocked(task);
                 break;
             }
             task->state = Task::Paused;
@@ -358,7 +407,7 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             break;
         case JobResult::Cancelled:
             task->state = Task::Ended;
-            discardJob = std::move(task->job);
+            endLocked(callId, std::move(task->job), true);
             break;
         case JobResult::Failed: {
             task->state = Task::Failed;
@@ -376,10 +425,7 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
         }
         pumpLocked();
     }
-    if (discardJob) {
-        discardJob->discard();
-        notify::downloadCancelled(callId);
-    }
+    endedJob.reset();
     std::lock_guard<std::mutex> lock(m_mutex);
     --m_runningThreads;
     m_threadsDone.notify_all();

@@ -44,6 +44,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kBufferSize = 512 * 1024;
 constexpr auto kMapSaveInterval = std::chrono::seconds(5);
+// The first map of a download's data is written as soon as this much of it, or this much time of it, is in: a
+// kill in the first seconds then still leaves something to resume from.
+constexpr std::int64_t kFirstMapBytes = 1024 * 1024;
+constexpr auto kFirstMapDelay = std::chrono::seconds(1);
 constexpr auto kSpeedInterval = std::chrono::milliseconds(500);
 constexpr auto kBodyReportInterval = std::chrono::milliseconds(20);
 constexpr int kMaxThreadIndex = 63;
@@ -87,6 +91,14 @@ bool isPermanent(CURLcode result)
     default:
         return false;
     }
+}
+
+// No server answers at that address: refused, or the name does not resolve. Before anything of a run arrived this
+// is no passing fault (a server that answered minutes ago and refuses now, mid-download, gets the retries).
+bool isUnreachable(CURLcode result)
+{
+    return result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST
+        || result == CURLE_COULDNT_RESOLVE_PROXY;
 }
 
 bool endsWith(const std::string &text, const std::string &suffix)
@@ -210,6 +222,7 @@ private:
     bool checkPartFile();
     void forgetProgress();
     void saveMap();
+    bool firstMapDue();
     void removeMap();
     // Keeps what a failed run fetched where a resume finds it, or removes it when nothing could resume from it.
     void keepAfterFailure();
@@ -261,6 +274,8 @@ private:
     Connection *m_restartOwner = nullptr;
     int m_startOvers = 0;
     bool m_mapDirty = false;
+    bool m_mapOnDisk = false; // a map of this data was written (or loaded): the first one is not due any more
+    Clock::time_point m_unmappedSince; // when data without a map on disk first arrived
     Clock::time_point m_lastMapSave;
     Clock::time_point m_speedStart;
     Clock::time_point m_lastBodyReport;
@@ -345,6 +360,7 @@ bool FileDownload::checkPartFile()
 void FileDownload::forgetProgress()
 {
     m_done.clear();
+    m_mapOnDisk = false;
     m_total = -1;
     m_begun = false;
     m_bodyEnded = false;
@@ -377,6 +393,7 @@ bool FileDownload::loadMap()
     m_lastModified = map.lastModified;
     m_done = map.done;
     m_rangesAccepted = true;
+    m_mapOnDisk = true;
     return true;
 }
 
@@ -398,12 +415,27 @@ void FileDownload::saveMap()
     map.lastModified = m_lastModified;
     map.done = m_done;
     m_mapWriter.post(m_fd, map);
+    m_mapOnDisk = true;
+}
+
+bool FileDownload::firstMapDue()
+{
+    if (m_mapOnDisk || !m_mapDirty || m_total <= 0 || !m_rangesAccepted) {
+        return false;
+    }
+    const auto now = Clock::now();
+    if (m_unmappedSince == Clock::time_point()) {
+        m_unmappedSince = now;
+    }
+    return m_done.coveredBytes() >= kFirstMapBytes || now - m_unmappedSince >= kFirstMapDelay;
 }
 
 void FileDownload::removeMap()
 {
     m_mapWriter.cancel();
     std::remove(m_mapPath.c_str());
+    m_mapOnDisk = false;
+    m_unmappedSince = Clock::time_point();
 }
 
 void FileDownload::keepAfterFailure()
@@ -811,7 +843,7 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
         // The download could not start: the application hears the server's answer.
         return fail(connection.httpFailure, describeFailure(connection, result));
     }
-    if (isPermanent(result)) {
+    if (isPermanent(result) || (isUnreachable(result) && !m_context->hasBegun())) {
         return fail(int(result), describeFailure(connection, result));
     }
 
@@ -916,6 +948,18 @@ void FileDownload::fillConnections(bool highSpeed)
 
     const int wanted = highSpeed ? Tuning::instance().connections.load() : 1;
     const std::int64_t minSplit = Tuning::instance().minSplitBytes.load();
+    const std::int64_t smallest = std::max<std::int64_t>(minSplit / 4, 16 * 1024);
+    if (wanted > 1) {
+        // Switched to several connections while one fetched to the end: it keeps a first share of what is left, and
+        // the rest goes back to the missing ranges that the connections share below.
+        for (auto &connection : m_connections) {
+            const std::int64_t left = m_total - connection->position;
+            if (connection->end < 0 && left >= 2 * minSplit) {
+                const std::int64_t share = std::clamp<std::int64_t>(left / wanted, smallest, kLargestPiece);
+                connection->end = connection->position + share;
+            }
+        }
+    }
     // Missing ranges that no connection is fetching.
     RangeSet owned = m_done;
     for (const auto &connection : m_connections) {
@@ -939,7 +983,6 @@ void FileDownload::fillConnections(bool highSpeed)
     for (const RangeSet::Range &gap : gaps) {
         unowned += gap.second - gap.first;
     }
-    const std::int64_t smallest = std::max<std::int64_t>(minSplit / 4, 16 * 1024);
     size_t next = 0;
     while (int(m_connections.size()) < wanted && next < gaps.size()) {
         RangeSet::Range &gap = gaps[next];
@@ -954,21 +997,6 @@ void FileDownload::fillConnections(bool highSpeed)
         if (gap.first >= gap.second) {
             ++next;
         }
-    }
-    // Switched to several connections while one fetched to the end: that one's range is shared once.
-    while (int(m_connections.size()) < wanted) {
-        Connection *open = nullptr;
-        for (auto &connection : m_connections) {
-            if (!connection->waiting && connection->end < 0 && m_total - connection->position >= 2 * minSplit) {
-                open = connection.get();
-            }
-        }
-        if (!open) {
-            break;
-        }
-        const std::int64_t middle = open->position + (m_total - open->position) / 2;
-        open->end = middle;
-        startConnection(middle, m_total, freeIndex());
     }
 }
 
@@ -1241,7 +1269,7 @@ JobResult FileDownload::run(JobContext &context)
         if (m_begun) {
             reportProgress(context, false);
             restartSlowConnections();
-            if (m_mapDirty && Clock::now() - m_lastMapSave >= kMapSaveInterval) {
+            if (firstMapDue() || (m_mapDirty && Clock::now() - m_lastMapSave >= kMapSaveInterval)) {
                 saveMap();
             }
         }

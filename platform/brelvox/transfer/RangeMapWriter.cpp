@@ -1,9 +1,13 @@
 #include "transfer/RangeMapWriter.h"
 
+#include "transfer/Tuning.h"
+
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 namespace brelvox
 {
@@ -76,6 +80,9 @@ void RangeMapWriter::run()
         m_busy = true;
         lock.unlock();
 
+        if (const int delay = Tuning::instance().mapSyncDelayMs.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        }
         ::fdatasync(fd);
         ::close(fd);
         const std::string temporary = m_mapPath + ".tmp";

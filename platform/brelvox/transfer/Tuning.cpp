@@ -36,6 +36,8 @@ bool brelvoxSetTuning(const char *key, long value)
         tuning.slowWindowMs = int(value);
     } else if (is("slow-percent") && value >= 0 && value <= 100) {
         tuning.slowPercent = int(value);
+    } else if (is("map-sync-delay-ms") && value >= 0 && value <= 60000) {
+        tuning.mapSyncDelayMs = int(value);
     } else {
         return false;
     }

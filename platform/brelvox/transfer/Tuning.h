@@ -16,6 +16,7 @@ struct Tuning {
     std::atomic<int> stallMs{20000};
     std::atomic<int> slowWindowMs{4000};
     std::atomic<int> slowPercent{25};
+    std::atomic<int> mapSyncDelayMs{0};
 
     static Tuning &instance();
 };
