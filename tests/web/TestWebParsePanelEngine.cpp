@@ -16,6 +16,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/WebParseWd.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -78,9 +79,8 @@ private:
 void TestWebParsePanelEngine::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     qputenv("BRELVOX_EXTRACTOR", "");
     m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
