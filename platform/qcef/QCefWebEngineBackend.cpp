@@ -243,7 +243,6 @@ QCefWebEngineBackend::QCefWebEngineBackend(QObject *parent)
     });
     // Should the earlier load never start (refused by the engine), the waiting one goes anyway.
     m_waitingTimer.setSingleShot(true);
-    m_waitingTimer.setInterval(1000);
     connect(&m_waitingTimer, &QTimer::timeout, this, [this] {
         m_loadAsked = false;
         loadWaiting();
@@ -303,7 +302,10 @@ void QCefWebEngineBackend::load(const QUrl &url)
 void QCefWebEngineBackend::loadNow(const QUrl &url)
 {
     m_loadAsked = true;
-    m_waitingTimer.start();
+    // A load asked while another is under way takes that one's place without a start of its own, so a later one
+    // waits only briefly for it. The first load of an idle view does start, however long the engine takes to set
+    // it up on a busy machine (seconds at times); a later one sent before that start would be dropped.
+    m_waitingTimer.start(m_loading ? kWaitForStartWhileLoadingMs : kWaitForStartMs);
     m_page->load(url);
 }
 

@@ -64,6 +64,8 @@ private:
     // A load asked for before the one asked earlier has started waits for that start: the engine drops a second
     // load that comes while a first one to an address with a fragment is still being set up.
     bool m_loadAsked = false;
+    static constexpr int kWaitForStartMs = 20000;
+    static constexpr int kWaitForStartWhileLoadingMs = 1000;
     QUrl m_waitingUrl;
     QTimer m_waitingTimer;
     QHash<quint32, QSharedPointer<QCefWebEngineDownloadItem>> m_downloads;

@@ -5,6 +5,7 @@
 #include "support/AppProcess.h"
 #include "support/FileAccessPrivileges.h"
 #include "support/HttpTestServer.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -211,9 +212,7 @@ void TestStartupDatabase::unusableDatabaseEndsTheStartUntouched_data()
 void TestStartupDatabase::unusableDatabaseEndsTheStartUntouched()
 {
     QFETCH(QString, kind);
-    if (!s_unprivileged) {
-        QSKIP("this process may read and write every file");
-    }
+    REQUIRE_PREREQUISITE(s_unprivileged, QStringLiteral("a process that can give up its right to every file"));
     const QByteArray bytes = madeByTheProgram();
     QVERIFY(!bytes.isEmpty());
     QVERIFY(QDir().mkpath(databaseFolder()));

@@ -11,6 +11,7 @@
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
 
@@ -220,9 +221,7 @@ void TestDownloadEnds::oneFinalReport()
         file.acceptRanges = false;
         file.dropAfter = 1000;
     } else if (how == QLatin1String("disk full")) {
-        if (g_smallDisk.isEmpty()) {
-            QSKIP("no mount namespace for a small disk here");
-        }
+        REQUIRE_PREREQUISITE(!g_smallDisk.isEmpty(), QStringLiteral("a mount namespace for a small disk"));
         folder = g_smallDisk;
         size = 3 * kSmallDiskBytes;
         file = HttpResponse::pattern(size);
@@ -275,9 +274,7 @@ void TestDownloadEnds::oneFinalReport()
 
 void TestDownloadEnds::diskFullKeepsDataForResume()
 {
-    if (g_smallDisk.isEmpty()) {
-        QSKIP("no mount namespace for a small disk here");
-    }
+    REQUIRE_PREREQUISITE(!g_smallDisk.isEmpty(), QStringLiteral("a mount namespace for a small disk"));
     const qint64 size = 3 * kSmallDiskBytes;
     HttpResponse file = HttpResponse::pattern(size);
     file.acceptRanges = true;
@@ -353,9 +350,7 @@ void TestDownloadEnds::streamDiskFull()
 {
     QFETCH(int, pieces);
     QFETCH(int, pieceBytes);
-    if (g_smallDisk.isEmpty()) {
-        QSKIP("no mount namespace for a small disk here");
-    }
+    REQUIRE_PREREQUISITE(!g_smallDisk.isEmpty(), QStringLiteral("a mount namespace for a small disk"));
     // An earlier case may have made the disk larger.
     const QByteArray small = "size=" + QByteArray::number(kSmallDiskBytes);
     QCOMPARE(::mount(nullptr, QFile::encodeName(g_smallDisk).constData(), nullptr, MS_REMOUNT, small.constData()), 0);

@@ -6,6 +6,7 @@
 #include "extractor/ExtractorProgram.h"
 #include "support/BrelvoxRecorder.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -242,9 +243,7 @@ void TestExtractorProgram::noExtractor()
 void TestExtractorProgram::realProgramReadsLoopbackPage()
 {
     qunsetenv(brelvox::ExtractorProgram::kSettingName);
-    if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty()) {
-        QSKIP("yt-dlp is not installed");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::programAvailable(QStringLiteral("yt-dlp")), QStringLiteral("yt-dlp"));
     // The program runs while this thread waits, so the site answers from a thread of its own.
     QThread serverThread;
     serverThread.start();

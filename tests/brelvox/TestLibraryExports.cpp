@@ -1,6 +1,7 @@
 // The engine library exports its C interface and nothing else: every name nm finds defined in its dynamic symbol
 // table is a function the C headers declare, and every function they declare is there.
 
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -38,9 +39,7 @@ void TestLibraryExports::onlyTheCInterface()
     QVERIFY2(declared.size() > 30, qPrintable(QString::number(declared.size())));
 
     const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
-    if (nm.isEmpty()) {
-        QSKIP("nm is not installed");
-    }
+    REQUIRE_PREREQUISITE(!nm.isEmpty(), QStringLiteral("nm (binutils)"));
     QProcess process;
     process.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(BRELVOX_LIBRARY_FILE)});
     QVERIFY(process.waitForFinished(30000));

@@ -1,6 +1,7 @@
 // Media-file operations of the engine: duration, tags written with ffmpeg, and subtitles turned into lyrics.
 
 #include "media/SubtitleToLyrics.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -38,9 +39,7 @@ void TestMediaFiles::initTestCase()
 
 void TestMediaFiles::durationAndTags()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) {
-        QSKIP("ffmpeg is not installed");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::programAvailable(QStringLiteral("ffmpeg")), QStringLiteral("ffmpeg"));
     const QString song = QDir(m_dir.path()).filePath(QStringLiteral("song 'one'.mp3"));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),

@@ -3,6 +3,7 @@
 
 #include "support/BrelvoxRecorder.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -49,9 +50,8 @@ void TestMediaParse::initTestCase()
     qputenv("BRELVOX_EXTRACTOR", "");
     BrelvoxRecorder::instance();
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(error));
     // A master as some servers write it: a byte-order mark and a blank line before the header, a target duration
     // that belongs in media playlists, a decimal bandwidth, no resolutions; served as an unnamed binary type.
     m_site.put("/hls/nores.bin",

@@ -4,6 +4,7 @@
 
 #include "support/BrelvoxRecorder.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -54,9 +55,8 @@ void TestStreamDownload::initTestCase()
     BrelvoxRecorder::instance();
     QVERIFY(m_out.isValid());
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(error));
     // The fixture's DASH segments as a programme of two periods (two seconds, then one), the second with
     // representations of its own names.
     m_site.put("/dash/periods.mpd",

@@ -4,6 +4,7 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/DatabaseTestUtil.h"
 #include "support/FileAccessPrivileges.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -312,8 +313,8 @@ void TestDatabaseFileCheck::unusableFilesAreLeftUntouched()
 {
     QFETCH(QString, kind);
     QFETCH(bool, needsUnprivileged);
-    if (needsUnprivileged && !s_unprivileged) {
-        QSKIP("this process may read and write every file");
+    if (needsUnprivileged) {
+        REQUIRE_PREREQUISITE(s_unprivileged, QStringLiteral("a process that can give up its right to every file"));
     }
     QString file = m_file;
     QString folder = m_dir;

@@ -7,6 +7,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/QueuedSpy.h"
 #include "support/RefusingPort.h"
 #include "support/TestAppObjects.h"
@@ -79,6 +80,7 @@ private:
     HttpTestServer m_server;
     TestSupport::MediaFixtureSite m_site;
     bool m_siteReady = false;
+    QString m_siteError;
 
 private:
     std::unique_ptr<AppObjects> m_objects;
@@ -100,11 +102,7 @@ void TestBrelvox::initTestCase()
     m_server.route(QStringLiteral("/file.bin"), HttpResponse::pattern(32 * 1024));
     QVERIFY(m_server.start());
     Brelvox::Instance()->CheckUpdateYoutbueDl(TestSupport::testRoot() + QStringLiteral("/data/\"/nowhere/python3.zip"));
-    QString error;
-    m_siteReady = m_site.start(&error);
-    if (!m_siteReady) {
-        qWarning("media site not available: %s", qPrintable(error));
-    }
+    m_siteReady = m_site.start(&m_siteError);
 }
 
 void TestBrelvox::markerCut_data()
@@ -270,9 +268,8 @@ void TestBrelvox::rewrittenUrlsReachTheEngine()
 
 void TestBrelvox::parseAnswerCarriesPageAndIndex()
 {
-    if (!m_siteReady) {
-        QSKIP("needs ffmpeg for the media site");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_siteReady, qPrintable(m_siteError));
     Brelvox *bridge = Brelvox::Instance();
     TestSupport::QueuedSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
     const int good = bridge->ParseUtubedlUrl(m_site.url(QStringLiteral("/page/tags.html")), 3, 17, true);
@@ -299,9 +296,8 @@ void TestBrelvox::parseAnswerCarriesPageAndIndex()
 
 void TestBrelvox::parseForDownload()
 {
-    if (!m_siteReady) {
-        QSKIP("needs ffmpeg for the media site");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_siteReady, qPrintable(m_siteError));
     Brelvox *bridge = Brelvox::Instance();
     TestSupport::QueuedSpy answers(bridge, &Brelvox::sRequestFromRemoteWwebServer);
     const int calls = BrelvoxCallLog::instance().count(QStringLiteral("parseUrl"));

@@ -12,6 +12,7 @@
 #include "engine/DataManage.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/QueuedSpy.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -153,9 +154,8 @@ void TestDataManageArchive::initTestCase()
     qputenv("BRELVOX_EXTRACTOR", "");
     m_objects = TestSupport::makeAppObjects();
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     m_site.server().route(QStringLiteral("/small.bin"), HttpResponse::pattern(4096));
     m_site.server().route(QStringLiteral("/forbidden.mp4"), [](const HttpRequest &) {
         HttpResponse refused = HttpResponse::text("no");

@@ -28,6 +28,7 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
 #include "support/OpenedUrls.h"
+#include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -107,6 +108,7 @@ private:
 
     TestSupport::MediaFixtureSite m_site;
     bool m_siteUp = false;
+    QString m_siteError;
     std::unique_ptr<AppObjects> m_objects;
     std::unique_ptr<DownloadedMainWd> m_page;
     QVector<int> m_ids;
@@ -116,8 +118,7 @@ private:
 
 void TestDownloadedMainWd::initTestCase()
 {
-    QString error;
-    m_siteUp = m_site.start(&error);
+    m_siteUp = m_site.start(&m_siteError);
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
     QFile sheet(QStringLiteral(":/qss/vellumcrest_%1.qss").arg(EditionSettings::productKey()));
@@ -455,9 +456,8 @@ void TestDownloadedMainWd::movedRowShowsItsWholeTitle()
 
 void TestDownloadedMainWd::archivedDownloadJoinsAtOnce()
 {
-    if (!m_siteUp) {
-        QSKIP("media site not available");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_siteUp, qPrintable(m_siteError));
     addFinished(QStringLiteral("Older song"), FILE_MUSIC, QStringLiteral("mp3"));
     addFinished(QStringLiteral("Older clip"), FILE_VIDEO, QStringLiteral("mp4"));
     loadPage();

@@ -25,6 +25,7 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "player/Playlist.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -119,9 +120,8 @@ private:
 void TestPasteToLibrary::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     // A video page, and a song page with a cover picture and a sound-only stream.
     m_site.put(QStringLiteral("/watch/first-road.html"),
         "<!doctype html><html><head><title>First road</title></head><body>"

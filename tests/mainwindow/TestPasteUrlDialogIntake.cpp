@@ -24,6 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/MediaFixtureSite.h"
 #include "support/MemorySecretBackend.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -533,9 +534,8 @@ void TestPasteUrlDialogIntake::missingSaveFolderIsCreated()
 
 void TestPasteUrlDialogIntake::answerFindsItsItemByFileId()
 {
-    if (!m_haveClip) {
-        QSKIP("ffmpeg is not installed");
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_haveClip, "ffmpeg made no clip");
     // A track other than the original audio rides along in the request; the answer names the file id alone.
     Config::Instance()->setPasteUrlAudioTrackLanguage(QStringLiteral("de"));
     QSignalSpy answers(Brelvox::Instance(), &Brelvox::sRequestFromRemoteWwebServer);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using TestSupport::HttpResponse;
 using TestSupport::HttpTestServer;
@@ -104,6 +105,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadsPageAndRunsScript();
+    void laterLoadWinsOverOneNotStarted_data();
     void laterLoadWinsOverOneNotStarted();
     void bridgeCallsReachProgramInOrder();
     void bridgeCallFromForeignOriginIsDropped();
@@ -203,14 +205,28 @@ void TestQCefEngine::loadsPageAndRunsScript()
     QCOMPARE(result.first().at(3).toInt(), 42);
 }
 
+void TestQCefEngine::laterLoadWinsOverOneNotStarted_data()
+{
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("sent on at once") << 0;
+    // A busy machine: the program's thread gets no time for a while before the second load is asked for, and the
+    // engine has not started the first one yet when that thread runs again.
+    QTest::newRow("engine slow to start") << 1500;
+}
+
 void TestQCefEngine::laterLoadWinsOverOneNotStarted()
 {
-    // A new view is sent on at once, while its first load (an address with a fragment, as the application's pages
-    // have) is still being set up: the engine would keep the first and drop the second.
+    // A new view is sent on while its first load (an address with a fragment, as the application's pages have) is
+    // still being set up: the engine would keep the first and drop the second.
+    QFETCH(int, busyMs);
     QCefSetting setting;
     RecordingView view(m_app.url(QStringLiteral("/page/#/index?x=1")).toString(), &setting);
     QSignalSpy title(&view, &QCefView::titleChanged);
     view.show();
+    if (busyMs > 0) {
+        QThread::msleep(static_cast<unsigned long>(busyMs));
+        QCoreApplication::processEvents();
+    }
     QVERIFY(view.navigateToUrl(m_app.url(QStringLiteral("/second")).toString()));
     QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty() && title.last().at(0).toString() == QLatin1String("Second page"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(view.currentUrl(), m_app.url(QStringLiteral("/second")), 20000);

@@ -5,6 +5,7 @@
 #include "ImageTable.h"
 #include "config/EditionSettings.h"
 #include "support/LogCapture.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestEnvironment.h"
 
@@ -296,9 +297,8 @@ void TestImageResources::everyEntryIsDrawnAtItsSize()
 
 void TestImageResources::iconsComeFromTheIconPackage()
 {
-    if (!KORVANE_ICON_PACKAGE_FOUND) {
-        QSKIP("built without the icon package (scripts/setup fetches it); icons are placeholders");
-    }
+    REQUIRE_PREREQUISITE(KORVANE_ICON_PACKAGE_FOUND,
+        QStringLiteral("the icon package at build time (scripts/setup fetches it); icons are placeholders"));
     // Without the package every icon would be the same framed square: two different icons of one colour and
     // size must differ.
     const QImage search(imagePrefix + QStringLiteral("home_menu/Search@2x.png"));

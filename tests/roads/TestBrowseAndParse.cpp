@@ -21,6 +21,7 @@
 #include "search/SearchTitlesWd.h"
 #include "search/WebParseWd.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
@@ -141,9 +142,8 @@ private:
 void TestBrowseAndParse::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     // The clip's first picture stands for it on the site.
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),

@@ -24,6 +24,7 @@
 #include "player/PlayerWidget.h"
 #include "qcef/QCefContext.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 #include "widgets/ImageButton.h"
 
@@ -170,9 +171,8 @@ private:
 void TestPasteAndPlay::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     const QString song = m_site.folder() + QStringLiteral("/media/road-song.m4a");
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),

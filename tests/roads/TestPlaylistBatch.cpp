@@ -20,6 +20,7 @@
 #include "search/SearchPages.h"
 #include "search/SearchTitlesWd.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "widgets/DownloadBaseListWidget.h"
 
 #include <QAbstractItemView>
@@ -86,9 +87,8 @@ private:
 void TestPlaylistBatch::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     // A picture for every entry, each of its own colour.
     for (int i = 1; i <= kEntries; ++i) {
         QImage picture(320, 180, QImage::Format_RGB32);

@@ -22,6 +22,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -213,9 +214,8 @@ private:
 void TestResumeAfterQuit::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     QFile clip(m_site.folder() + QStringLiteral("/media/clip.mp4"));
     QVERIFY(clip.open(QIODevice::ReadOnly));
     m_clip = clip.readAll();

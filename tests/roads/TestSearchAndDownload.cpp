@@ -15,6 +15,7 @@
 #include "search/SearchPage.h"
 #include "search/SearchPages.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -60,9 +61,8 @@ private:
 void TestSearchAndDownload::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     // A picture for every result, each of its own colour.
     for (int i = 0; i <= 20; ++i) {
         QImage picture(320, 180, QImage::Format_RGB32);

@@ -22,6 +22,7 @@
 #include "search/SearchPages.h"
 #include "setting/SettingDialog.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -99,9 +100,8 @@ private:
 void TestSettingsFollowed::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     QFile clip(m_site.folder() + QStringLiteral("/media/clip.mp4"));
     QVERIFY(clip.open(QIODevice::ReadOnly));
     HttpResponse slow;

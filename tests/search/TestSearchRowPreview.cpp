@@ -10,6 +10,7 @@
 #include "search/SearchListItemWd.h"
 #include "search/SearchPages.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -61,9 +62,8 @@ private:
 void TestSearchRowPreview::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     qunsetenv("KORVANE_WEBAPP_ORIGIN");
     m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());

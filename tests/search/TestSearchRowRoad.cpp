@@ -23,6 +23,7 @@
 #include "search/SearchPages.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -81,9 +82,8 @@ private:
 void TestSearchRowRoad::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());

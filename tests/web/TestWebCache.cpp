@@ -1,3 +1,4 @@
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 #include "web/WebCache.h"
 
@@ -78,9 +79,7 @@ void TestWebCache::sizeBeyondFourGibibytes()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     const qint64 size = Q_INT64_C(5) * 1024 * 1024 * 1024;
-    if (!file.resize(size)) {
-        QSKIP("the file system cannot hold a sparse file of this size");
-    }
+    REQUIRE_PREREQUISITE(file.resize(size), QStringLiteral("a file system that holds a sparse file of 5 GB"));
     file.close();
     QCOMPARE(WebCache::getCacheSize(), size);
     QVERIFY(WebCache::needToClearWebCache());

@@ -16,6 +16,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/WebParseWd.h"
 #include "support/MediaFixtureSite.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -33,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -40,8 +42,9 @@ using TestSupport::MediaFixtureSite;
 
 namespace
 {
-// Under a loaded machine the page, the parse, the transfer and the archive step take their time.
-constexpr int kTimeoutMs = 120000;
+// Under a loaded machine the page, the parse, the transfer and the archive step take their time; each wait stays
+// well under ctest's limit (300 s), and one that times out fails at once (support/TestWaits.h).
+constexpr int kTimeoutMs = 90000;
 } // namespace
 
 class TestWebParsePanelEngine : public QObject
@@ -78,9 +81,8 @@ private:
 void TestWebParsePanelEngine::initTestCase()
 {
     QString error;
-    if (!m_site.start(&error)) {
-        QSKIP(qPrintable(QStringLiteral("media site not available: ") + error));
-    }
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
     qputenv("BRELVOX_EXTRACTOR", "");
     m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
@@ -124,7 +126,10 @@ void TestWebParsePanelEngine::videoPageToLibrary()
     // The video page, shown by the real browser engine.
     const QString url = siteUrl(QStringLiteral("/page/tags.html"));
     page->loadUrl(url, false);
-    QTRY_VERIFY_WITH_TIMEOUT(page->view()->isLoadFinished() && page->pageUrl() == url, kTimeoutMs);
+    // The browser engine shows the video page itself, not the site page the new tab opened with.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        page->view()->currentUrl() == QUrl(url) && page->view()->isLoadFinished() && page->pageUrl() == url,
+        kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(page->parseButton()->isVisible(), kTimeoutMs);
 
     // The fast-download button opens the panel on this page; the engine parses it.
@@ -150,7 +155,7 @@ void TestWebParsePanelEngine::videoPageToLibrary()
     panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
     QVERIFY(!page->isParsePanelOpen());
     QVERIFY(!panel->parentWidget()->isVisible());
-    QVERIFY(archived.wait(kTimeoutMs));
+    QVERIFY2(archived.wait(kTimeoutMs), "the chosen video was not downloaded and archived in time");
     const LibraryItemPtr item = archived.at(0).at(0).value<LibraryItemPtr>();
     QVERIFY(item->isVideo());
     QCOMPARE(item->sourceUrl, url);
