@@ -3,6 +3,7 @@
 #include "common/JsonHelpers.h"
 #include "common/ProcessObject.h"
 #include "common/QAESEncryption.h"
+#include "common/ServiceUrl.h"
 #include "config/AppInfo.h"
 #include "config/ClientConfigFetch.h"
 #include "config/ConfigLog.h"
@@ -11,6 +12,7 @@
 #include "config/StoragePath.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QReadWriteLock>
@@ -64,6 +66,41 @@ bool strip_pkcs7(QByteArray *bytes)
     }
     bytes->chop(count);
     return true;
+}
+
+// An http or https address that the service rule refuses (plain http to another machine, or credentials in it).
+bool is_refused_address(const QString &text)
+{
+    const QUrl url(text.trimmed());
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !ServiceUrl::isAllowed(url);
+}
+
+// The value with every text that is a refused address emptied, at any depth; `refused` counts them.
+QJsonValue without_refused_addresses(const QJsonValue &value, int *refused)
+{
+    if (value.isString()) {
+        if (is_refused_address(value.toString())) {
+            ++*refused;
+            return QString();
+        }
+        return value;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            array[i] = without_refused_addresses(array.at(i), refused);
+        }
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            it.value() = without_refused_addresses(it.value(), refused);
+        }
+        return object;
+    }
+    return value;
 }
 
 } // namespace
@@ -422,6 +459,11 @@ bool AppUrl::getConfig()
     const QString name = configName(QCoreApplication::applicationName());
     const QUrl address(EditionSettings::configServiceOrigin() + QStringLiteral("/cliconf/")
         + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    if (!ServiceUrl::isAllowed(address)) {
+        qCWarning(lcConfigFiles) << "[getConfig] configuration service refused (https, or plain http on this machine "
+                                    "only); the edition table stays";
+        return false;
+    }
     QJsonObject body;
     body.insert(QStringLiteral("lang"), getLang());
 
@@ -462,6 +504,15 @@ void AppUrl::parseConfig(const QString &reply)
     if (parse_json(utf8_until_nul(plainText), &remote) != 0 || remote.isEmpty()) {
         qCWarning(lcConfigFiles) << "[parseConfig] payload is not a URL table; the edition table stays";
         return;
+    }
+    // Addresses in it are used as they stand (requests, pictures, the pages' origin): one the service rule refuses
+    // is emptied, as if the table did not have it.
+    int refused = 0;
+    remote = without_refused_addresses(remote, &refused).toObject();
+    if (refused > 0) {
+        qCWarning(lcConfigFiles) << "[parseConfig]" << refused
+                                 << "addresses in the remote URL table refused (https, or plain http on this machine "
+                                    "only)";
     }
     // The table itself is not logged: it is the maker's configuration, deciphered.
     {

@@ -3,6 +3,7 @@
 #include "common/CommonLog.h"
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
+#include "common/ServiceUrl.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
@@ -23,6 +24,11 @@ DownloadRecords::DownloadRecords()
 
 void DownloadRecords::postBody(const QString &url, const QByteArray &body)
 {
+    if (!ServiceUrl::isAllowed(QUrl(url))) {
+        qCInfo(lcAppEngine) << "download record not sent: the backend address is not https (nor plain http on this "
+                               "machine)";
+        return;
+    }
     m_networkManager->clearAccessCache();
     m_networkManager->clearConnectionCache();
     // The type Qt would choose anyway, named so that it does not warn about it.

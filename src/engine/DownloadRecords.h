@@ -1,7 +1,8 @@
 #pragma once
 
-// Posts the download records (the quality of each started download) to the maker's backend, fire and forget. Lives
-// on the GUI thread, which owns its network manager; a call from another thread is carried over to it.
+// Posts the download records (the quality of each started download) to the maker's backend, fire and forget, and
+// only to an address ServiceUrl::isAllowed accepts (https, or plain http on this machine). Lives on the GUI thread,
+// which owns its network manager; a call from another thread is carried over to it.
 
 #include <QObject>
 #include <QStringList>

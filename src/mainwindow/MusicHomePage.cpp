@@ -1,6 +1,7 @@
 #include "mainwindow/MusicHomePage.h"
 
 #include "account/User.h"
+#include "common/ServiceUrl.h"
 #include "common/SystemHelpers.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
@@ -853,7 +854,7 @@ void MusicHomePage::parseAds()
             entry.value(QLatin1String("y")).toInt(0),
             entry.value(QLatin1String("w")).toInt(0),
             entry.value(QLatin1String("h")).toInt(0));
-        if (pictureUrl.isEmpty()) {
+        if (pictureUrl.isEmpty() || !ServiceUrl::isAllowed(QUrl(pictureUrl))) {
             continue;
         }
         const QString localPath = StoragePath::urlSnapshotPath(pictureUrl);
@@ -892,9 +893,11 @@ void MusicHomePage::placeBanner(int index, const QString &url, const QString &pi
 
 void MusicHomePage::fetchBannerPicture(const QString &pictureUrl, const QString &localPath)
 {
+    // The banners come from the maker's URL table: a service request, under the service rule on every hop.
     QNetworkRequest request{QUrl(pictureUrl)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    ServiceUrl::followRedirectsByRule(&request);
     QNetworkReply *reply = m_network->get(request);
+    ServiceUrl::guardRedirects(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, pictureUrl, localPath] {
         onBannerPictureFinished(reply, pictureUrl, localPath);
     });

@@ -69,6 +69,11 @@ void GAnalytics::setSendInterval(int milliseconds)
     m_worker->m_timer->setInterval(milliseconds);
 }
 
+void GAnalytics::setMaxRetryDelay(int milliseconds)
+{
+    m_worker->setMaxRetryDelay(milliseconds);
+}
+
 int GAnalytics::sendInterval() const
 {
     return m_worker->m_timer->interval();

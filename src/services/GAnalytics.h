@@ -2,7 +2,8 @@
 
 // The usage-analytics client. Any part of the program names an event with sendEvent and goes on at once; the client
 // queues the event and posts the queue to the collection service one event at a time, oldest first, retrying a
-// failed post at every tick of its send timer until the event is four hours old. Nothing comes back to the caller.
+// failed post with a growing delay (the send interval, doubled at each failure up to five minutes) until the event
+// is four hours old. Nothing comes back to the caller.
 //
 // Nothing leaves the program unless the build names a collection origin and start-up gives a measurement id and an
 // API secret (EditionSettings); until then events wait in a bounded queue. The address goes through
@@ -55,6 +56,8 @@ public:
     bool isEnabled() const;
     // The send timer's interval in milliseconds; a running timer restarts with it.
     void setSendInterval(int milliseconds);
+    // The longest wait between two attempts of a failing event (300000 ms unless changed; tests shorten it).
+    void setMaxRetryDelay(int milliseconds);
     int sendInterval() const;
     void setLogLevel(GAnalytics::LogLevel level);
     GAnalytics::LogLevel logLevel() const;

@@ -23,8 +23,11 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     : QObject(parent)
     , m_owner(parent)
     , m_timer(new QTimer(this))
+    , m_retryTimer(new QTimer(this))
 {
     m_timer->setInterval(m_timerInterval);
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
     m_appName = QCoreApplication::applicationName();
     m_appVersion = QCoreApplication::applicationVersion();
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
@@ -80,6 +83,7 @@ void GAnalyticsWorker::enable(bool enabled)
         m_timer->start();
     } else {
         m_timer->stop();
+        m_retryTimer->stop();
     }
 }
 
@@ -181,6 +185,7 @@ void GAnalyticsWorker::postMessageFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 200 && status <= 299) {
         logMessage(GAnalytics::Debug, QStringLiteral("Message sent"));
+        m_retryDelayMs = 0;
         {
             QMutexLocker locker(&m_lock);
             if (!m_messageQueue.isEmpty() && m_messageQueue.first().id == m_postedId) {
@@ -194,8 +199,13 @@ void GAnalyticsWorker::postMessageFinished()
     // The reply's error text names the address, whose query holds the secret: only the codes are logged.
     qCDebug(lcServices) << "analytics post failed: network error" << reply->error() << "status" << status;
     logMessage(GAnalytics::Error, QStringLiteral("Error posting message: %1").arg(int(reply->error())));
+    // The same event is tried again, later each time while it keeps failing; the send timer waits meanwhile, so the
+    // events behind it wait too.
+    m_retryDelayMs = m_retryDelayMs <= 0 ? qMax(1, m_timer->interval())
+                                         : qMin(m_retryDelayMs * 2, qMax(m_maxRetryDelayMs, m_timer->interval()));
+    qCDebug(lcServices) << "analytics post tried again in" << m_retryDelayMs << "ms";
     if (m_isEnabled) {
-        m_timer->start();
+        m_retryTimer->start(m_retryDelayMs);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     static constexpr int kMaxQueuedEvents = 1000;
     // Time limit of one post.
     static constexpr int kPostTimeoutMs = 30000;
+    // A failed post is tried again after the send interval, then after twice the wait before, up to this limit (the
+    // advert feed's); a delivered event ends the back-off.
+    static constexpr int kMaxRetryDelayMs = 300000;
     static const char *const dateTimeFormat;
 
     explicit GAnalyticsWorker(GAnalytics *parent);
@@ -43,10 +46,12 @@ public:
     void readMessagesFromFile(const QStringList &list);
     int queueSize() const;
     void setClock(std::function<QDateTime()> clock);
+    void setMaxRetryDelay(int milliseconds) { m_maxRetryDelayMs = milliseconds; }
 
     GAnalytics *m_owner;
     QNetworkAccessManager *m_networkManager = nullptr;
     QTimer *m_timer;
+    QTimer *m_retryTimer; // single shot: the next attempt after a failed post
     QNetworkRequest m_request;
     int m_logLevel = 2;
     QString m_measurementId;
@@ -90,4 +95,6 @@ private:
     quint64 m_lastId = 0;
     quint64 m_postedId = 0; // the event of the post under way
     bool m_toldNotConfigured = false;
+    int m_retryDelayMs = 0; // the wait after the last failed post; 0 after a delivered one
+    int m_maxRetryDelayMs = kMaxRetryDelayMs;
 };

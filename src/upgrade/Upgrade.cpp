@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "upgrade/CheckUpdateDlg.h"
+#include "upgrade/UpgradeFailed10Dlg.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -91,6 +92,7 @@ void Upgrade::checkUpdate(bool manual)
     const QString path = manifestPath();
     qCDebug(lcUpgrade) << "[checkUpdate]" << QUrl(url).adjusted(QUrl::RemoveQuery).toString() << "[FileName]" << path;
     const int generation = ++m_checkGeneration;
+    m_bShowFailure = manual;
     if (m_callbackId > 0) {
         Brelvox::Instance()->CancelDownoad(m_callbackId);
     }
@@ -196,6 +198,7 @@ void Upgrade::onCancelChekcUpdate()
 {
     // A cancelled check is over: its download, its time-out and any late answer of it go.
     ++m_checkGeneration;
+    m_bShowFailure = false;
     m_timer.stop();
     if (m_callbackId > 0) {
         Brelvox::Instance()->CancelDownoad(m_callbackId);
@@ -212,7 +215,22 @@ void Upgrade::failCheck()
     }
     m_callbackId = -1;
     closeCheckDialog();
+    reportFailure();
+}
+
+void Upgrade::reportFailure()
+{
+    // A check started from the pages answers a failure as the menus' check window does; a silent one says nothing.
+    const bool show = m_bShowFailure;
+    m_bShowFailure = false;
     emit sUpgrade404(kFailureCode);
+    if (show && !isUpgrading()) {
+        auto *failed = new UpgradeFailed10Dlg(m_pParentWidget);
+        failed->setAttribute(Qt::WA_DeleteOnClose);
+        failed->setWindowModality(Qt::ApplicationModal);
+        m_pFailedDlg = failed;
+        failed->show();
+    }
 }
 
 void Upgrade::closeCheckDialog()
@@ -228,13 +246,13 @@ void Upgrade::fetchUpgradeFile()
     QFile file(manifestPath());
     if (!file.open(QIODevice::ReadOnly)) {
         qCInfo(lcUpgrade) << "the update manifest could not be read";
-        emit sUpgrade404(kFailureCode);
+        reportFailure();
         return;
     }
     UpgradeManifestJson manifest;
     if (!UpgradeManifestJson::parse(file.readAll(), &manifest)) {
         qCInfo(lcUpgrade) << "the update manifest is not a JSON object";
-        emit sUpgrade404(kFailureCode);
+        reportFailure();
         return;
     }
     const QString limit = manifest.hasOsVersion ? manifest.osVersion : m_manifest.osVersion;

@@ -6,13 +6,15 @@
 //
 // Where the manifest may come from: the web application's origin and the URL table's manifest path, refused unless
 // it is https (plain http only to a loopback host), so a default build, whose pages ship with the program, asks no
-// one and a manual check answers "Update check failed". Every check ends in exactly one outcome signal.
+// one and a manual check answers "Update check failed". Every check ends in exactly one outcome signal; a failed
+// check started from the pages also shows the failure dialog.
 //
 // GUI thread only; the engine's download signals reach the slots queued.
 
 #include "upgrade/CheckUpdateDlg.h"
 #include "upgrade/UpgradeManifestJson.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -67,6 +69,8 @@ public:
     // them.
     void setTimings(int timeoutMs, int evaluateDelayMs);
     CheckUpdateDlg *checkUpdateDlg() const { return m_pCheckUpdateDlg; }
+    // The failure dialog a failed check from the pages opened, while it is open.
+    QDialog *failureDialog() const { return m_pFailedDlg; }
     // True while a check waits for its manifest.
     bool isChecking() const { return m_timer.isActive(); }
 
@@ -101,9 +105,14 @@ private:
     // check dialog closed.
     void failCheck();
     void closeCheckDialog();
+    // Emits sUpgrade404 and, for a check started from the application's pages, shows the failure dialog the menus'
+    // check window shows (shown, not run: nothing waits for it), unless an update window is open already.
+    void reportFailure();
 
     QPointer<CheckUpdateDlg> m_pCheckUpdateDlg;
+    QPointer<QDialog> m_pFailedDlg; // the failure dialog of the last page check, while it is open
     bool m_bManualCheck = false;
+    bool m_bShowFailure = false; // the running check was started from the pages: its failure is shown
     int m_callbackId = -1;
     UpgradeManifestJson m_manifest;
     int m_disableCount = 0;

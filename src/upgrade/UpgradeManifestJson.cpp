@@ -41,6 +41,7 @@ bool UpgradeManifestJson::parse(const QByteArray &text, UpgradeManifestJson *out
     manifest.remark = object.value(QLatin1String("remark")).toString();
     manifest.hasOsVersion = object.contains(QLatin1String("osVersion"));
     manifest.osVersion = object.value(QLatin1String("osVersion")).toString();
+    manifest.hasSha256 = object.contains(QLatin1String("sha256"));
     const QString digest = object.value(QLatin1String("sha256")).toString().trimmed().toLower();
     static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     if (hex.match(digest).hasMatch()) {

@@ -14,6 +14,7 @@ struct UpgradeManifestJson {
     QString remark;
     bool hasOsVersion = false; // the manifest holds "osVersion" (an empty value means no limit)
     QString osVersion;
+    bool hasSha256 = false; // the manifest holds "sha256" (whether or not it is a well-formed digest)
     QByteArray sha256; // lower-case hex of the package's SHA-256; empty when the manifest gives none or a bad one
     qint64 size = -1; // the package's size in bytes; -1 when the manifest gives none
 

@@ -61,11 +61,12 @@ QString UpgradePackageDownload::packagePath()
     return StoragePath::defaultDownloadingPath() + AppInfo::Instance()->appFileName() + QStringLiteral("_amd64.deb");
 }
 
-void UpgradePackageDownload::start(const QByteArray &sha256, qint64 size)
+void UpgradePackageDownload::start(const QByteArray &sha256, qint64 size, bool digestGiven)
 {
     cancel();
     ++m_generation;
     m_sha256 = sha256;
+    m_digestGiven = digestGiven;
     m_size = size;
     m_bRestartOnResume = false;
     const QString path = packagePath();
@@ -76,11 +77,16 @@ void UpgradePackageDownload::start(const QByteArray &sha256, qint64 size)
         failLater();
         return;
     }
-    if (m_sha256.isEmpty()) {
-        // Nothing could tell a tampered or broken package from the real one.
-        qCWarning(lcPackage) << "the update manifest gives no package digest; the package is not downloaded";
+    if (m_digestGiven && m_sha256.isEmpty()) {
+        qCWarning(lcPackage) << "the update manifest's package digest is no SHA-256; the package is not downloaded";
         failLater();
         return;
+    }
+    if (m_sha256.isEmpty()) {
+        // Then only the transport vouches for the package: the address passed the rule above (https, or plain
+        // http to this machine), and the engine follows no redirect from https to http or to plain http elsewhere.
+        qCInfo(lcPackage) << "the update manifest gives no package digest: the package is checked by its https "
+                             "transfer and its size only";
     }
     m_callbackId = Brelvox::Instance()->DownloadFile(url, path, QString(), false, 0, 0);
     qCInfo(lcPackage) << "package download" << m_callbackId;
@@ -92,7 +98,7 @@ void UpgradePackageDownload::start(const QByteArray &sha256, qint64 size)
 void UpgradePackageDownload::resume()
 {
     if (m_callbackId <= 0 || m_bRestartOnResume) {
-        start(m_sha256, m_size);
+        start(m_sha256, m_size, m_digestGiven);
         return;
     }
     Brelvox::Instance()->GoonDownload(m_callbackId);
@@ -177,8 +183,9 @@ void UpgradePackageDownload::verify()
     QPointer<UpgradePackageDownload> self(this);
     m_tasks.start([self, path, expected, expectedSize, generation] {
         const QPair<QByteArray, qint64> found = digestOf(path);
-        const bool good =
-            !found.first.isEmpty() && found.first == expected && (expectedSize < 0 || found.second == expectedSize);
+        // Without a digest in the manifest, the package only has to be readable and of the size it gave.
+        const bool good = !found.first.isEmpty() && (expected.isEmpty() || found.first == expected)
+            && (expectedSize < 0 || found.second == expectedSize);
         if (!good) {
             QFile::remove(path);
         }

@@ -1,9 +1,10 @@
 #pragma once
 
 // One download of the update package through the media engine, and its check before anything opens it: the
-// package comes only from an allowed address (https, or http to loopback), only when the manifest gives its
-// SHA-256 digest, and it counts as complete only when the received file has the manifest's size (when given) and
-// digest. A package that fails the check is deleted. The digest is computed off the GUI thread.
+// package comes only from an allowed address (https, or http to loopback; the engine holds every redirect hop to
+// the same rule and never goes from https to http), and it counts as complete only when the received file has the
+// manifest's size and SHA-256 digest, each when the manifest gives it. A package that fails the check is deleted.
+// The digest is computed off the GUI thread.
 //
 // GUI thread; the engine's signals reach the slots queued. Destroying it cancels the download.
 
@@ -27,8 +28,10 @@ public:
     // The local file: the downloading folder and "<application file name>_amd64.deb".
     static QString packagePath();
 
-    // Deletes the local file and starts a new download (a new call id), for the digest and size given.
-    void start(const QByteArray &sha256, qint64 size);
+    // Deletes the local file and starts a new download (a new call id), for the digest and size given. With
+    // `digestGiven` (the manifest holds "sha256") a digest that is empty, being no well-formed one, refuses the
+    // package; without it, no digest is asked for.
+    void start(const QByteArray &sha256, qint64 size, bool digestGiven);
     // Resumes the same download after a failure (the same call id); a package that failed its check starts anew.
     void resume();
     void cancel();
@@ -60,6 +63,7 @@ private:
     int m_callbackId = -1;
     int m_generation = 0; // tells a finished check whether its download is still the current one
     QByteArray m_sha256;
+    bool m_digestGiven = false;
     qint64 m_size = -1;
     bool m_bRestartOnResume = false;
     PoolTasks m_tasks;

@@ -88,7 +88,7 @@ void UpgradeProgress10Dlg::downloadInstall()
 {
     m_strPackagePath = UpgradePackageDownload::packagePath();
     const UpgradeManifestJson &manifest = Upgrade::Instance()->manifest();
-    m_download->start(manifest.sha256, manifest.size);
+    m_download->start(manifest.sha256, manifest.size, manifest.hasSha256);
     m_retryBtnLabel->setText(tr("Run in Background"));
 }
 

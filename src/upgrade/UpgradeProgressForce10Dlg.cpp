@@ -75,7 +75,7 @@ void UpgradeProgressForce10Dlg::downloadInstall()
 {
     m_strPackagePath = UpgradePackageDownload::packagePath();
     const UpgradeManifestJson &manifest = Upgrade::Instance()->manifest();
-    m_download->start(manifest.sha256, manifest.size);
+    m_download->start(manifest.sha256, manifest.size, manifest.hasSha256);
 }
 
 void UpgradeProgressForce10Dlg::onFailed()

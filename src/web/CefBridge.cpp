@@ -1,7 +1,9 @@
 #include "web/CefBridge.h"
 
+#include "common/ServiceUrl.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
+#include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "qcef/QCefContext.h"
 #include "web/BridgeNotifyWorker.h"
@@ -229,9 +231,16 @@ void CefBridge::trustOriginsOf(CefViewWidget *view)
     if (!context) {
         return;
     }
+    // The program's own pages, or a web-application origin the service rule accepts (https, or plain http on this
+    // machine): a page that came over plain http from elsewhere could be anyone's, and gets no bridge.
     const QString appOrigin = AppUrl::Instance()->jsServer();
-    if (!appOrigin.isEmpty()) {
+    if (appOrigin == EditionSettings::bundledPagesOrigin() || ServiceUrl::isAllowed(QUrl(appOrigin))) {
         context->addTrustedOrigin(QUrl(appOrigin));
+    } else if (!appOrigin.isEmpty() && !m_toldUntrustedOrigin) {
+        m_toldUntrustedOrigin = true;
+        qCWarning(lcWeb) << "the web application's origin is not trusted with the page bridge (https, or plain http "
+                            "on this machine only):"
+                         << QUrl(appOrigin).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     }
     if (view->getCustomPageId() == PAGE_PREVIEW_PLAYER) {
         context->addTrustedOrigin(QUrl(getUrl(PAGE_PREVIEW_PLAYER)));

@@ -12,7 +12,8 @@
 //
 // Trust: the application's scripts (runJsEx and everything built on it, and the every-page forms) reach only
 // views that show an origin the browser context trusts at that moment; a view's trusted origin is registered
-// when the view is registered. runJs on one site tab is not limited: the site browser runs its own scripts in
+// when the view is registered (the web application's origin only when it is the program's own pages, https, or
+// plain http on this machine). runJs on one site tab is not limited: the site browser runs its own scripts in
 // the sites it shows.
 
 #include "qcef/QCefSetting.h"
@@ -221,6 +222,7 @@ private:
     mutable QMutex m_siteLock;
     mutable QMutex m_appLock;
     int m_siteCounter = 0x10000000;
+    bool m_toldUntrustedOrigin = false; // the refused web-application origin was logged once
     int m_secondCounter = 0x08000000;
 
     mutable QMutex m_stateLock;

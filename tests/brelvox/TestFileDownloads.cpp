@@ -122,6 +122,8 @@ private slots:
     void failureLoggedWithoutSecrets();
     void unsafeOrBrokenAddressRefused_data();
     void unsafeOrBrokenAddressRefused();
+    void redirectHopsFollowTheRule_data();
+    void redirectHopsFollowTheRule();
     void pauseAndResume();
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
@@ -331,6 +333,50 @@ void TestFileDownloads::unsafeOrBrokenAddressRefused()
     const int id = downloadFile(url.toUtf8().constData(), pathBytes.data(), false, BRELVOX_KIND_VIDEO, 0, "");
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, code);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::redirectHopsFollowTheRule_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the loopback server's port
+    QTest::addColumn<bool>("followed");
+    // A reserved name that never resolves: the refusal has to come before any name is looked up.
+    QTest::newRow("plain http to another machine") << QStringLiteral("http://updates.invalid/file.bin") << false;
+    QTest::newRow("plain http to another machine, other port")
+        << QStringLiteral("http://updates.invalid:%1/file.bin") << false;
+    QTest::newRow("plain http to loopback by name") << QStringLiteral("http://localhost:%1/file.bin") << true;
+    QTest::newRow("plain http to loopback, relative") << QStringLiteral("/file.bin") << true;
+}
+
+void TestFileDownloads::redirectHopsFollowTheRule()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    const qint64 size = 64 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    if (location.contains(QLatin1String("%1"))) {
+        location = location.arg(m_server->port());
+    }
+    m_server->route(QStringLiteral("/away"), HttpResponse::redirect(location.toUtf8()));
+    const QString path = savePath(QStringLiteral("redirected.bin"));
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(m_server->url("/away"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
+    if (followed) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+        QCOMPARE(compareWithPattern(path, size), QString());
+        return;
+    }
+    // Refused by the rule (the engine's "unsupported address" code), not by a failed name look-up.
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
+    const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(
+        all.contains(QStringLiteral("redirect to http://updates.invalid")) && all.contains(QStringLiteral("refused")),
+        qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("resolve"), Qt::CaseInsensitive), qPrintable(all));
+    QCOMPARE(m_server->requestCount(QStringLiteral("/away")), 1);
+    QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!QFile::exists(path));
 }
 

@@ -11,8 +11,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -122,6 +125,8 @@ private slots:
     void configNames();
     void decipheredTableNotLogged();
     void startUpDoesNotWaitForTheService();
+    void plainHttpServiceElsewhereIsNotAsked();
+    void refusedAddressesOfTheRemoteTableAreEmptied();
 
 private:
     ServerThread *m_server = nullptr;
@@ -365,6 +370,58 @@ void TestRemoteConfig::startUpDoesNotWaitForTheService()
     QCOMPARE(m_server->requests().size(), asked);
     QCOMPARE(results.size(), 1);
     QCOMPARE(urlInfo, m_editionTable);
+}
+
+void TestRemoteConfig::plainHttpServiceElsewhereIsNotAsked()
+{
+    // The loopback server stands in as the HTTP proxy, so a request to the reserved name would reach it without any
+    // name being looked up: the rule, not a failed look-up, keeps it home.
+    const QByteArray reply = replyWithData(encipher(QJsonDocument(kRemoteTable).toJson()));
+    m_server->route(
+        QStringLiteral("/cliconf/korvane"), [reply](const HttpRequest &) { return HttpResponse::json(reply); });
+    auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), QUrl(m_server->origin()).port()));
+    qputenv("KORVANE_CONFIG_SERVICE_ORIGIN", "http://config.invalid");
+    QVERIFY(!AppUrl::Instance()->getConfig());
+    QCOMPARE(urlInfo, m_editionTable);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestRemoteConfig::refusedAddressesOfTheRemoteTableAreEmptied()
+{
+    // Every address of the table that the service rule refuses (plain http to another machine), at any depth, is
+    // emptied before anything uses it; https and plain http on this machine stay, and so does everything else.
+    QJsonObject remote = kRemoteTable;
+    remote.insert(QStringLiteral("pageServer"), QStringLiteral("http://pages.example.test"));
+    remote.insert(QStringLiteral("oemApiServer"), QStringLiteral("HTTP://api.example.test"));
+    remote.insert(QStringLiteral("oemJsServer"), QStringLiteral("http://127.0.0.1:8099"));
+    remote.insert(QStringLiteral("productTabUrl"), QStringLiteral("https://www.example.test/products"));
+    remote.insert(QStringLiteral("supportEmail"), QStringLiteral("help@example.test"));
+    remote.insert(QStringLiteral("homePageAd"),
+        QJsonObject{{"show", true},
+            {"arry",
+                QJsonArray{QJsonObject{{"converUrl", "http://cdn.example.test/a.png"}, {"url", "https://x.test/"}},
+                    QJsonObject{{"converUrl", "https://cdn.example.test/b.png"}, {"x", 3}}}}});
+    const QByteArray reply = replyWithData(encipher(QJsonDocument(remote).toJson()));
+    m_server->route(
+        QStringLiteral("/cliconf/korvane"), [reply](const HttpRequest &) { return HttpResponse::json(reply); });
+    QVERIFY(AppUrl::Instance()->getConfig());
+
+    AppUrl *urls = AppUrl::Instance();
+    QCOMPARE(urls->pageServer(), QString());
+    QCOMPARE(urls->oemApiServer(), QString());
+    QCOMPARE(urls->oemJsServer(), QStringLiteral("http://127.0.0.1:8099"));
+    QCOMPARE(urls->productPageUrl(), QStringLiteral("https://www.example.test/products"));
+    QCOMPARE(urls->supportEmail(), QStringLiteral("help@example.test"));
+    QCOMPARE(urls->login(), EditionSettings::backendOrigin() + QStringLiteral("/v5/login"));
+    const QJsonArray banners = urls->homePageAd().value(QStringLiteral("arry")).toArray();
+    QCOMPARE(banners.size(), 2);
+    QCOMPARE(banners.at(0).toObject().value(QStringLiteral("converUrl")).toString(), QString());
+    QCOMPARE(banners.at(0).toObject().value(QStringLiteral("url")).toString(), QStringLiteral("https://x.test/"));
+    QCOMPARE(banners.at(1).toObject().value(QStringLiteral("converUrl")).toString(),
+        QStringLiteral("https://cdn.example.test/b.png"));
+    QCOMPARE(banners.at(1).toObject().value(QStringLiteral("x")).toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestRemoteConfig)

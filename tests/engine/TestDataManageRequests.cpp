@@ -10,8 +10,10 @@
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "engine/DownloadRecords.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
@@ -20,6 +22,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -64,6 +68,7 @@ private slots:
     void qualityWords_data();
     void qualityWords();
     void batchRecord();
+    void recordsGoOnlyWhereTheRuleAllows();
 
 private:
     // Sends the request and returns the item it created (the newest one the hub announced).
@@ -494,6 +499,28 @@ void TestDataManageRequests::batchRecord()
     QCOMPARE(first.value(QStringLiteral("application")).toString(), AppInfo::Instance()->appVersion());
     QCOMPARE(
         first.value(QStringLiteral("system")).toString(), QString::fromLatin1(QUrl::toPercentEncoding(os_version())));
+}
+
+void TestDataManageRequests::recordsGoOnlyWhereTheRuleAllows()
+{
+    // A backend on plain http elsewhere (a reserved name; the loopback server stands in as the HTTP proxy, so a
+    // record that went out would reach it without any name being looked up) gets no record.
+    const QByteArray backend = qgetenv("KORVANE_BACKEND_ORIGIN");
+    auto restore = qScopeGuard([backend] {
+        qputenv("KORVANE_BACKEND_ORIGIN", backend);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    });
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_backend.port()));
+    qputenv("KORVANE_BACKEND_ORIGIN", "http://records.invalid");
+    TestSupport::LogCapture log;
+    DownloadRecords records;
+    records.post(QStringLiteral("720p"));
+    records.postBatch({QStringLiteral("320k")});
+    QCOMPARE(log.count(QStringLiteral("download record not sent")), 2);
+    for (const HttpRequest &request : m_backend.requests()) {
+        QVERIFY2(!request.viaProxy, request.url.toString().toUtf8().constData());
+    }
 }
 
 QTEST_MAIN(TestDataManageRequests)

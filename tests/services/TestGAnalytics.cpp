@@ -1,12 +1,14 @@
 // The analytics client against a loopback HTTPS collection service (test authority trusted, verification on): the
-// event bodies, one post at a time in queue order, retry of a failing head until it expires on an injected clock,
-// nothing sent without a configured service or to a refused address, and events queued from other threads.
+// event bodies, one post at a time in queue order, retry of a failing head until it expires on an injected clock
+// and its growing back-off, nothing sent without a configured service or to a refused address, and events queued
+// from other threads.
 
 #include "services/GAnalytics.h"
 #include "support/HttpsTestServer.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +44,7 @@ private slots:
     void postsOneAtATimeInQueueOrder();
     void idAndSecretAreEncodedAndNeverLogged();
     void failingHeadIsRetriedUntilItExpires();
+    void failingHeadBacksOff();
     void nothingLeavesWithoutService_data();
     void nothingLeavesWithoutService();
     void plainHttpToAnotherHostIsRefused();
@@ -227,13 +230,15 @@ void TestGAnalytics::failingHeadIsRetriedUntilItExpires()
     const int before = m_server.requests().size();
     auto client = makeClient(m_server.url());
     client->setClock([&now] { return now; });
+    // The back-off grows no further than a few milliseconds here, so the clock decides, not the wait.
+    client->setMaxRetryDelay(20);
     m_statusFor.insert(QStringLiteral("head"), 500);
     client->sendEvent(QStringLiteral("head"));
     now = start.addMSecs(1000);
     client->sendEvent(QStringLiteral("behind"));
     client->enable(true);
 
-    // The failing head is posted again at every tick, and the event behind it waits.
+    // The failing head is posted again and again, and the event behind it waits.
     QTRY_VERIFY(m_server.requests().size() >= before + 3);
     // Exactly four hours old: still posted.
     now = start.addMSecs(14400000);
@@ -247,6 +252,57 @@ void TestGAnalytics::failingHeadIsRetriedUntilItExpires()
     // One millisecond older: dropped unsent, and the next event goes out in the same pass.
     now = start.addMSecs(14400001);
     QTRY_COMPARE(client->queuedEvents(), 0);
+    QCOMPARE(eventName(m_server.requests().last()), QStringLiteral("behind"));
+}
+
+void TestGAnalytics::failingHeadBacksOff()
+{
+    // Each attempt of a failing event waits twice as long as the one before, starting at the send interval; the
+    // events behind it wait, and a delivered event ends the back-off.
+    constexpr int kInterval = 40;
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> headPosts;
+    m_server.route(QStringLiteral("/mp/collect"), [this, &clock, &headPosts](const HttpRequest &request) {
+        HttpResponse response;
+        response.status = m_statusFor.value(eventName(request), 204);
+        if (eventName(request) == QLatin1String("head")) {
+            headPosts.append(clock.elapsed());
+        }
+        return response;
+    });
+    auto restore = qScopeGuard([this] {
+        m_server.route(QStringLiteral("/mp/collect"), [this](const HttpRequest &request) {
+            HttpResponse response;
+            response.status = m_statusFor.value(eventName(request), 204);
+            return response;
+        });
+    });
+    const int before = m_server.requests().size();
+    auto client = makeClient(m_server.url());
+    client->setSendInterval(kInterval);
+    m_statusFor.insert(QStringLiteral("head"), 503);
+    client->sendEvent(QStringLiteral("head"));
+    client->sendEvent(QStringLiteral("behind"));
+    client->enable(true);
+
+    QTRY_VERIFY_WITH_TIMEOUT(headPosts.size() >= 5, 20000);
+    for (int i = 1; i < 5; ++i) {
+        // Timers may fire a little early; never by a tenth.
+        const qint64 least = kInterval * (qint64(1) << (i - 1)) * 9 / 10;
+        QVERIFY2(headPosts.at(i) - headPosts.at(i - 1) >= least,
+            qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before, expected at least %3 ms")
+                           .arg(i + 1)
+                           .arg(headPosts.at(i) - headPosts.at(i - 1))
+                           .arg(least)));
+    }
+    for (int i = before; i < m_server.requests().size(); ++i) {
+        QCOMPARE(eventName(m_server.requests().at(i)), QStringLiteral("head"));
+    }
+
+    // Delivered at last: the event behind it follows at once.
+    m_statusFor.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(client->queuedEvents(), 0, 20000);
     QCOMPARE(eventName(m_server.requests().last()), QStringLiteral("behind"));
 }
 

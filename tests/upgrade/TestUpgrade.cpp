@@ -1,7 +1,8 @@
 // The update check against a loopback update service, through the real media engine: a newer, the same and an
 // older version, a forced update, malformed and missing manifests, a stalled service, a refused address, the
-// suspension by the guide windows, and the check dialog of checks started from the application's pages. Also the
-// version and system-version comparisons.
+// suspension by the guide windows, the check dialog of checks started from the application's pages and the failure
+// dialog of such a check, and a manifest redirected to plain http elsewhere. Also the version and system-version
+// comparisons.
 
 #include "config/InitSkin.h"
 #include "data/Database.h"
@@ -9,13 +10,18 @@
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
 #include "support/HttpsTestServer.h"
+#include "support/LogCapture.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/CheckUpdateDlg.h"
 #include "upgrade/Upgrade.h"
+#include "upgrade/UpgradeFailed10Dlg.h"
 #include "upgrade/UpgradeManifestJson.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +37,17 @@ namespace
 const QString kManifestPath = QStringLiteral("/download-software/updates/korvane-linux.json");
 constexpr int kWaitMs = 20000;
 
+QList<UpgradeFailed10Dlg *> failureDialogs()
+{
+    QList<UpgradeFailed10Dlg *> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<UpgradeFailed10Dlg *>(widget); dialog && dialog->isVisible()) {
+            dialogs.append(dialog);
+        }
+    }
+    return dialogs;
+}
+
 QByteArray manifest(const QString &version, bool force = false)
 {
     return QStringLiteral(
@@ -45,7 +62,12 @@ class TestUpgrade : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // A case checks what the engine logs about a refused redirect.
+        TestSupport::enableEngineLog();
+    }
 
 private slots:
     void initTestCase();
@@ -68,6 +90,8 @@ private slots:
     void suspendedCheckSaysNothing();
     void checkDialogForPageChecks();
     void cancelledCheckStaysQuiet();
+    void pageCheckShowsItsFailure();
+    void manifestRedirectedToPlainHttpElsewhereIsRefused();
 
 private:
     TestSupport::HttpTestServer m_server;
@@ -388,6 +412,59 @@ void TestUpgrade::cancelledCheckStaysQuiet()
     QCOMPARE(failed.count(), 0);
     const int id = BrelvoxCallLog::instance().last(QStringLiteral("downloadFile")).result;
     QCOMPARE(BrelvoxCallLog::instance().last(QStringLiteral("cancelDownoad")).args.value(0), QString::number(id));
+}
+
+void TestUpgrade::pageCheckShowsItsFailure()
+{
+    HttpResponse missing = HttpResponse::text("not found");
+    missing.status = 404;
+    m_server.route(kManifestPath, missing);
+    Upgrade *upgrade = Upgrade::Instance();
+    QSignalSpy failed(upgrade, &Upgrade::sUpgrade404);
+
+    // A check from the application's pages that fails says so with the failure dialog, as the menus' check does.
+    upgrade->checkUpdate(true);
+    QVERIFY(failed.wait(kWaitMs));
+    QVERIFY(!upgrade->checkUpdateDlg()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(failureDialogs().size(), 1, kWaitMs);
+    UpgradeFailed10Dlg *dialog = failureDialogs().first();
+    QVERIFY(Upgrade::isUpgrading());
+    bool headingFound = false;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        headingFound = headingFound || label->text() == QLatin1String("Update check failed");
+    }
+    QVERIFY(headingFound);
+    TestSupport::saveScreenshot(dialog, QStringLiteral("upgrade_page_check_failed"));
+    QPointer<UpgradeFailed10Dlg> guard(dialog);
+    dialog->onCloseClicked();
+    QTRY_VERIFY(!guard);
+    QVERIFY(!Upgrade::isUpgrading());
+
+    // A silent check that fails shows nothing, also after a page check.
+    upgrade->checkUpdate(false);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.count(), 2);
+    // The dialog would have been made right after the signal, before the wait returned.
+    QVERIFY(failureDialogs().isEmpty());
+}
+
+void TestUpgrade::manifestRedirectedToPlainHttpElsewhereIsRefused()
+{
+    // The update service sends the manifest on to plain http on another machine (a reserved name that never
+    // resolves): the hop is refused by the rule before any name is looked up, and the check fails once.
+    m_server.route(kManifestPath, HttpResponse::redirect("http://updates.invalid/korvane-linux.json"));
+    TestSupport::LogCapture log;
+    Upgrade *upgrade = Upgrade::Instance();
+    QSignalSpy failed(upgrade, &Upgrade::sUpgrade404);
+    QSignalSpy need(upgrade, &Upgrade::sNeedUpgrade);
+    upgrade->checkUpdate(false);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(need.count(), 0);
+    const QString engine = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(engine.contains(QStringLiteral("redirect to http://updates.invalid/korvane-linux.json refused")),
+        qPrintable(engine));
+    QVERIFY2(!engine.contains(QStringLiteral("resolve"), Qt::CaseInsensitive), qPrintable(engine));
 }
 
 QTEST_MAIN(TestUpgrade)

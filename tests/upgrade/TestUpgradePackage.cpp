@@ -1,14 +1,16 @@
 // The update package download over the real media engine and a loopback package host: the optional window hands a
 // checked package to the installer and quits only when that started; a package whose digest does not match the
-// manifest is deleted and never opened, and "Retry" downloads it anew; a manifest without a digest downloads
-// nothing; the forced window resumes an interrupted download with "Retry" and offers "Install" again; "Cancel"
-// cancels. The installer hand-off is recorded, never run.
+// manifest is deleted and never opened, and "Retry" downloads it anew; a malformed digest downloads nothing; the
+// forced window resumes an interrupted download with "Retry" and offers "Install" again; "Cancel"
+// cancels; a manifest without a digest still updates, and a package host that redirects to plain http on another
+// machine is refused. The installer hand-off is recorded, never run.
 
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "engine/Brelvox.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -66,7 +68,12 @@ class TestUpgradePackage : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Cases check what the engine logs about a refused redirect.
+        TestSupport::enableEngineLog();
+    }
 
 private slots:
     void initTestCase();
@@ -76,7 +83,9 @@ private slots:
     void checkedPackageIsHandedOffAndTheAppQuits();
     void handOffThatDoesNotStartKeepsTheApp();
     void wrongDigestIsDeletedAndRetriedAnew();
-    void manifestWithoutDigestDownloadsNothing();
+    void manifestWithoutDigestIsDownloaded();
+    void malformedDigestDownloadsNothing();
+    void packageRedirectedToPlainHttpElsewhereIsRefused();
     void forcedDownloadResumesAfterInterruption();
     void cancelEndsTheDownload();
 
@@ -164,7 +173,7 @@ void TestUpgradePackage::offerUpdate(const QByteArray &sha256, qint64 size)
     QSignalSpy need(Upgrade::Instance(), &Upgrade::sNeedUpgrade);
     Upgrade::Instance()->checkUpdate(false);
     QVERIFY(need.wait(kWaitMs));
-    QCOMPARE(Upgrade::Instance()->manifest().sha256, sha256);
+    QCOMPARE(Upgrade::Instance()->manifest().sha256, sha256.size() == 64 ? sha256 : QByteArray());
 }
 
 void TestUpgradePackage::checkedPackageIsHandedOffAndTheAppQuits()
@@ -237,15 +246,60 @@ void TestUpgradePackage::wrongDigestIsDeletedAndRetriedAnew()
     QCOMPARE(m_quits, 1);
 }
 
-void TestUpgradePackage::manifestWithoutDigestDownloadsNothing()
+void TestUpgradePackage::manifestWithoutDigestIsDownloaded()
 {
+    // A manifest in the published format names no digest: the package is taken on its transfer and size alone,
+    // and the log says so.
+    TestSupport::LogCapture log;
     offerUpdate(QByteArray(), kPackageSize);
+    QVERIFY(!Upgrade::Instance()->manifest().hasSha256);
+    auto *window = new UpgradeProgress10Dlg(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened->opened.size(), 1, kWaitMs);
+    QCOMPARE(m_opened->opened.first(), QUrl::fromLocalFile(UpgradePackageDownload::packagePath()));
+    QVERIFY(!window->isFailed());
+    QCOMPARE(m_quits, 1);
+    QCOMPARE(log.count(QStringLiteral("gives no package digest")), 1);
+
+    // A size that does not match still refuses it.
+    m_opened->opened.clear();
+    delete window;
+    offerUpdate(QByteArray(), kPackageSize + 1);
+    window = new UpgradeProgress10Dlg(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), kWaitMs);
+    QVERIFY(!QFile::exists(UpgradePackageDownload::packagePath()));
+    QVERIFY(m_opened->opened.isEmpty());
+}
+
+void TestUpgradePackage::malformedDigestDownloadsNothing()
+{
+    // "sha256" is there but is no digest: nothing could check the package, so it is not fetched.
+    offerUpdate("not-a-digest", kPackageSize);
+    QVERIFY(Upgrade::Instance()->manifest().hasSha256);
     BrelvoxCallLog::instance().clear();
     auto *window = new UpgradeProgress10Dlg(nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), kWaitMs);
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), 0);
     QCOMPARE(m_packageRequests.load(), 0);
     QVERIFY(m_opened->opened.isEmpty());
+}
+
+void TestUpgradePackage::packageRedirectedToPlainHttpElsewhereIsRefused()
+{
+    // The package host sends the download on to plain http on another machine (a reserved name that never
+    // resolves): the engine refuses the hop before looking the name up, with a digest or without one.
+    for (const QByteArray &digest : {packageDigest(), QByteArray()}) {
+        m_server.route(kPackagePath, HttpResponse::redirect("http://packages.invalid/korvane_amd64.deb"));
+        TestSupport::LogCapture log;
+        offerUpdate(digest, kPackageSize);
+        auto *window = new UpgradeProgress10Dlg(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), kWaitMs);
+        const QString engine = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+        QVERIFY2(engine.contains(QStringLiteral("redirect to http://packages.invalid/korvane_amd64.deb refused")),
+            qPrintable(engine));
+        QVERIFY(m_opened->opened.isEmpty());
+        QCOMPARE(m_quits, 0);
+        delete window;
+    }
 }
 
 void TestUpgradePackage::forcedDownloadResumesAfterInterruption()

@@ -2,6 +2,7 @@
 // other threads, the home page's height reports, page URLs and page messages.
 
 #include "config/InitSkin.h"
+#include "qcef/QCefContext.h"
 #include "qcef/QCefSetting.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/FakeWebBridge.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -46,6 +48,7 @@ private slots:
     void lookupsByIdAndByCode();
     void closedAndDeletedViewsLeaveNoEntry();
     void appScriptsOnlyReachTrustedPages();
+    void plainHttpAppOriginElsewhereIsNotTrusted();
     void changeLanguage_data();
     void changeLanguage();
     void collectGaEvent_data();
@@ -236,6 +239,26 @@ void TestCefBridge::appScriptsOnlyReachTrustedPages()
     FakeCefViewBackend::of(foreignApp)->setCurrentUrl(kAppPage);
     m_bridge->runJsEx(-1, PAGE_HELP, QStringLiteral("user();"));
     QCOMPARE(scriptsOf(foreignApp), QStringList{QStringLiteral("user();")});
+}
+
+void TestCefBridge::plainHttpAppOriginElsewhereIsNotTrusted()
+{
+    auto restore = qScopeGuard([] { qputenv("KORVANE_WEBAPP_ORIGIN", "https://app.example.test"); });
+    struct Case {
+        QByteArray origin;
+        bool trusted;
+    };
+    for (const Case &row : {Case{"http://pages.example.test", false},
+             Case{"http://127.0.0.1:8099", true},
+             Case{"https://pages.example.test", true}}) {
+        qputenv("KORVANE_WEBAPP_ORIGIN", row.origin);
+        const QUrl page(QString::fromLatin1(row.origin) + QStringLiteral("/korv/download2/#/index"));
+        CefViewWidget *view = makeView(PAGE_EXTRA_WEB, page);
+        m_bridge->addAppPage(view);
+        QCOMPARE(QCefContext::instance()->isTrustedOrigin(page), row.trusted);
+        m_bridge->changeLanguage(QStringLiteral("de"));
+        QCOMPARE(scriptsOf(view).isEmpty(), !row.trusted);
+    }
 }
 
 void TestCefBridge::changeLanguage_data()

@@ -2,6 +2,7 @@
 
 // Options every transfer of the engine sets on a libcurl handle: http and https only (also after redirects),
 // TLS verification on, the proxy the application set (or none: the environment's proxy variables are ignored).
+// Also the rule a redirect must pass before libcurl follows it.
 
 #include <curl/curl.h>
 
@@ -18,5 +19,11 @@ void applyProxy(CURL *easy, const ProxySettings &proxy);
 // Appends "Name: value" lines to a header list; returns the new list head.
 curl_slist *appendHeaders(curl_slist *list, const std::vector<std::string> &headers);
 const char *defaultUserAgent();
+
+// Whether the redirect from the handle's current address to `location` (absolute or relative, as the Location header
+// gave it) may be followed: never from https to plain http; plain http only to a loopback host, unless the hop before
+// was already plain http to another host (a site's own link, which no service request starts with). `target`
+// receives the resolved address, for the log. Called from the header callback, before libcurl resolves any name.
+bool redirectAllowed(CURL *easy, const std::string &location, std::string *target);
 
 } // namespace brelvox

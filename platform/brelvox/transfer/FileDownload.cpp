@@ -116,6 +116,7 @@ struct Answer {
     std::string etag;
     std::string lastModified;
     bool hasLocation = false;
+    std::string refusedRedirect; // a redirect the engine would not follow, where it led
 };
 
 class FileDownload;
@@ -171,6 +172,10 @@ QString describeFailure(const Connection &connection, CURLcode result)
     }
     if (connection.headersTooLarge) {
         return QStringLiteral("header block too large");
+    }
+    if (!connection.answer.refusedRedirect.empty()) {
+        return QStringLiteral("redirect to %1 refused (from https to plain http, or plain http to another machine)")
+            .arg(loggableUrl(connection.answer.refusedRedirect));
     }
     if (connection.httpFailure >= 100 && connection.httpFailure < 1000) {
         return QStringLiteral("HTTP %1").arg(connection.httpFailure);
@@ -632,6 +637,14 @@ size_t FileDownload::onHeader(Connection &connection, const char *data, size_t s
             answer.lastModified = value;
         } else if (name == "location") {
             answer.hasLocation = !value.empty();
+            const int status = answer.status;
+            const bool followed = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+            std::string target;
+            if (followed && answer.hasLocation && !redirectAllowed(connection.easy, value, &target)) {
+                answer.refusedRedirect = target.empty() ? value : target;
+                connection.httpFailure = CURLE_UNSUPPORTED_PROTOCOL;
+                return 0;
+            }
         }
         return size;
     }
