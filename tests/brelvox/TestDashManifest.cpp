@@ -301,6 +301,28 @@ void TestDashManifest::malformed_data()
     QTest::newRow("not a manifest") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0garbage", 19);
     QTest::newRow("entity expansion") << QByteArray(
         R"(<?xml version="1.0"?><!DOCTYPE MPD [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;"><!ENTITY e "&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;"><!ENTITY f "&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;">]><MPD type="static"><Period><AdaptationSet mimeType="video/mp4"><Representation id="v"><BaseURL>&f;</BaseURL></Representation></AdaptationSet></Period></MPD>)");
+    // Small documents that would build far more than they hold: the budget counts what the manifest gives.
+    QByteArray manyPeriods = R"(<MPD type="static"><Period duration="PT1S"><AdaptationSet mimeType="video/mp4">)"
+                             R"(<SegmentTemplate media="$RepresentationID$-$Number$.m4s" duration="1"/>)";
+    for (int i = 0; i < 100; ++i) {
+        manyPeriods += R"(<Representation bandwidth="1" id="a)" + QByteArray::number(i) + R"("/>)";
+    }
+    manyPeriods += R"(</AdaptationSet></Period><Period duration="PT5000S"><AdaptationSet mimeType="video/mp4">)"
+                   R"(<Representation id="b" bandwidth="1"><SegmentTemplate media="$Number$.m4s" duration="1"/>)"
+                   R"(</Representation></AdaptationSet></Period></MPD>)";
+    QTest::newRow("a later period joined to every representation of the first") << manyPeriods;
+    // 300 segments of 20,000 characters each: more than 512 characters a segment of the 10,000 allowed.
+    const QByteArray longName(20000, 'x');
+    const QByteArray shortHead =
+        R"(<MPD type="static" mediaPresentationDuration="PT300S"><Period><AdaptationSet mimeType="video/mp4">)";
+    QTest::newRow("a long media pattern in every segment") << shortHead + R"(<Representation id="v" bandwidth="1">)"
+            + R"(<SegmentTemplate media=")" + longName + R"($Number$.m4s" duration="1"/></Representation>)" + tail;
+    QTest::newRow("a long id in every segment") << shortHead + R"(<Representation bandwidth="1" id=")" + longName
+            + R"("><SegmentTemplate media="$RepresentationID$/$Number$.m4s" duration="1"/></Representation>)" + tail;
+    QTest::newRow("a long base address in every listed segment") << shortHead
+            + R"(<Representation id="v" bandwidth="1"><BaseURL>http://127.0.0.1:1/)" + QByteArray(15000, 'x')
+            + "/</BaseURL><SegmentList>" + QByteArray(R"(<SegmentURL media="a"/>)").repeated(500)
+            + "</SegmentList></Representation>" + tail;
 }
 
 void TestDashManifest::malformed()

@@ -360,6 +360,13 @@ void TestHlsPlaylist::malformed_data()
         << QByteArray("#EXTM3U\n#EXT-X-DEFINE:IMPORT=\"a\"\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n");
     QTest::newRow("a variable growing a line without end") << "#EXTM3U\n#EXT-X-DEFINE:NAME=\"a\",VALUE=\""
             + QByteArray(10000, 'x') + "\"\n#EXTINF:1,\n" + QByteArray("{$a}").repeated(10) + "\n";
+    // A long value copied into each of few segments: what the copies come to is budgeted, not the line alone.
+    const QByteArray longValue = "#EXTM3U\n#EXT-X-DEFINE:NAME=\"a\",VALUE=\"" + QByteArray(20000, 'x') + "\"\n";
+    QTest::newRow("a long variable in every address")
+        << longValue + QByteArray("#EXTINF:1,\n{$a}.ts\n").repeated(90) + "#EXT-X-ENDLIST\n";
+    QTest::newRow("a long variable in every key") << longValue
+            + QByteArray("#EXT-X-KEY:METHOD=AES-128,URI=\"{$a}\"\n#EXTINF:1,\na.ts\n").repeated(90)
+            + "#EXT-X-ENDLIST\n";
     QTest::newRow("key without address") << QByteArray("#EXTM3U\n#EXT-X-KEY:METHOD=AES-128\n#EXTINF:1,\na.ts\n");
     QTest::newRow("IV that is no number")
         << QByteArray("#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=0xZZ\n#EXTINF:1,\na.ts\n");

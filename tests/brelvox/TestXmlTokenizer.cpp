@@ -107,6 +107,16 @@ void TestXmlTokenizer::wellFormed_data()
                                         << QString::fromUtf8("<a t=\xc3\xa9> '\xe2\x82\xac' </a>");
     QTest::newRow("declared Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"\xe9\"/>")
                                       << QString::fromUtf8("<a t=\xc3\xa9> </a>");
+    // Only the XML declaration names an encoding: an instruction whose target starts with "xml" does not.
+    QTest::newRow("instruction named like the declaration")
+        << QByteArray("<?xml-stylesheet encoding=\"ISO-8859-1\"?><a t=\"\xc3\xa9\"/>")
+        << QString::fromUtf8("<a t=\xc3\xa9> </a>");
+    QTest::newRow("every kind of markup declaration") << QByteArray(
+        R"(<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b (c,(d|e)?)+><!ELEMENT c EMPTY>)"
+        R"(<!ATTLIST a x CDATA #IMPLIED y (p|q) "p" z NOTATION (n|m) #REQUIRED w ID #FIXED '&#65;&amp;'>)"
+        R"(<!ENTITY e "&#65;&amp;&e2;"><!ENTITY % pe SYSTEM "x.dtd"><!ENTITY u PUBLIC "-//x" "u.bin" NDATA n>)"
+        R"(<!NOTATION n PUBLIC "-//n"><!NOTATION m SYSTEM "m"><?pi x?><!-- - -->%pe;]><a/>)")
+                                                      << "<a> </a>";
 }
 
 void TestXmlTokenizer::wellFormed()
@@ -176,6 +186,41 @@ void TestXmlTokenizer::refused_data()
     QTest::newRow("parameter entity in the subset")
         << QByteArray(R"(<!DOCTYPE a [<!ENTITY % p SYSTEM "http://127.0.0.1:1/x.dtd"> %p;]><a>&x;</a>)")
         << "predefined";
+    QTest::newRow("instruction named like the declaration over Latin-1")
+        << QByteArray("<?xmlfoo encoding=\"ISO-8859-1\"?><a t=\"\xe9\"/>") << "not UTF-8";
+    QTest::newRow("U+FFFE in text") << QByteArray("<a>\xef\xbf\xbe</a>") << "not allowed";
+    QTest::newRow("U+FFFF in a value") << QByteArray("<a x=\"\xef\xbf\xbf\"/>") << "not allowed";
+    // The internal subset follows the grammar of its declarations, though nothing declared is used.
+    const QList<QPair<const char *, const char *>> subsets{
+        {"<!ENTITY>", "markup declaration"},
+        {"<!ENTITYx \"y\">", "markup declaration"},
+        {"<!ENTITY x>", "markup declaration"},
+        {"<!ENTITY x \"a%b\">", "markup declaration"},
+        {"<!ENTITY x \"a&b\">", "markup declaration"},
+        {"<!ENTITY x SYSTEM>", "markup declaration"},
+        {"<!ENTITY x PUBLIC \"p\">", "markup declaration"},
+        {"<!ENTITY % x \"y\" NDATA n>", "markup declaration"},
+        {"<!ENTITY x \"y\" junk>", "markup declaration"},
+        {"<!ELEMENT a>", "markup declaration"},
+        {"<!ELEMENT a SOME>", "markup declaration"},
+        {"<!ELEMENT a (b>", "markup declaration"},
+        {"<!ELEMENT a (#CDATA)>", "markup declaration"},
+        {"<!ATTLIST>", "markup declaration"},
+        {"<!ATTLIST a x>", "markup declaration"},
+        {"<!ATTLIST a x BOGUS #IMPLIED>", "markup declaration"},
+        {"<!ATTLIST a x CDATA>", "markup declaration"},
+        {"<!ATTLIST a x CDATA \"<\">", "markup declaration"},
+        {"<!ATTLIST a x (p|) #IMPLIED>", "markup declaration"},
+        {"<!NOTATION n>", "markup declaration"},
+        {"<!NOTATION n \"x\">", "markup declaration"},
+        {"<!-- a -- b -->", "\"--\" in a comment"},
+        {"<?xml version=\"1.0\"?>", "processing instruction"},
+        {"<?XmL x?>", "processing instruction"},
+    };
+    for (const auto &subset : subsets) {
+        QTest::newRow(qPrintable(QStringLiteral("internal subset: ") + QLatin1String(subset.first)))
+            << "<!DOCTYPE a [" + QByteArray(subset.first) + "]><a/>" << subset.second;
+    }
 
     QByteArray deep;
     for (int i = 0; i <= XmlTokenizer::kMaxDepth; ++i) {

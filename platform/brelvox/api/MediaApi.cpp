@@ -7,6 +7,7 @@
 #include "core/WorkerPool.h"
 #include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
+#include "parse/AnswerJson.h"
 #include "parse/MediaResolver.h"
 #include "safejson/SafeJson.h"
 #include "sites/SiteTable.h"
@@ -24,6 +25,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 
@@ -108,6 +110,19 @@ std::string utf8(const QByteArray &bytes)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+// Runs a parse; one that runs out of memory (a hostile page or manifest past what the parsers budget) answers as
+// a reply the engine could not read instead of ending the program.
+brelvox::Answer guarded(const std::function<brelvox::Answer()> &work, const QString &url)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc &) {
+        brelvox::Answer answer;
+        answer.text = brelvox::AnswerJson::errorAnswer(QLatin1String(brelvox::ErrorCode::BadReply), url);
+        return answer;
+    }
+}
+
 } // namespace
 
 namespace brelvox
@@ -130,7 +145,7 @@ int parseUtubedlUrl(const char *url, const char *cookies)
     const QString page = text(url);
     const brelvox::ResolveOptions options = resolveOptions(cookies);
     return runLater([page, options](int callId) {
-        const brelvox::Answer answer = brelvox::MediaResolver::parsePage(page, options);
+        const brelvox::Answer answer = guarded([&] { return brelvox::MediaResolver::parsePage(page, options); }, page);
         brelvox::notify::parseUtubedlUrl(callId, answer.status, utf8(answer.text));
     });
 }
@@ -164,7 +179,8 @@ int parseUrl(int kind,
     }
     const brelvox::ResolveOptions options = resolveOptions(cookies);
     return runLater([page, choice, options](int callId) {
-        const brelvox::Answer answer = brelvox::MediaResolver::parseForDownload(page.trimmed(), choice, options);
+        const brelvox::Answer answer =
+            guarded([&] { return brelvox::MediaResolver::parseForDownload(page.trimmed(), choice, options); }, page);
         brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
     });
 }
@@ -186,7 +202,8 @@ int requestFromRemoteWwebServer(const char *batchText, const char *cookies)
     }
     const bool started = engine.workers().run([parsed, options, callId] {
         const brelvox::Answer answer =
-            brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options);
+            guarded([&] { return brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options); },
+                parsed.pageUrl);
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(g_batchMutex);
@@ -215,7 +232,8 @@ int search(const char *url, const char *cookies)
     const QString address = text(url);
     const brelvox::ResolveOptions options = resolveOptions(cookies);
     return runLater([address, options](int callId) {
-        const brelvox::Answer answer = brelvox::MediaResolver::search(address, options);
+        const brelvox::Answer answer =
+            guarded([&] { return brelvox::MediaResolver::search(address, options); }, address);
         brelvox::notify::searchResult(callId, answer.status, utf8(answer.text));
     });
 }

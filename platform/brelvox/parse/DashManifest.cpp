@@ -5,11 +5,13 @@
 #include "parse/WebAddress.h"
 #include "parse/XmlTokenizer.h"
 
+#include <QHash>
 #include <QPair>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -26,6 +28,9 @@ namespace
 constexpr qint64 kMaxTemplateValue = qint64(1) << 53;
 // Text of a BaseURL or Label element beyond this is refused.
 constexpr int kMaxElementText = 16 * 1024;
+// The characters of all addresses a manifest gives, per segment it may hold: a manifest whose addresses add up to
+// more (a long pattern, id or base copied into every segment) is refused before it is built.
+constexpr qint64 kAddressCharsPerSegment = 512;
 
 // The elements the reader uses; every other element (and all it holds) is skipped as it is read.
 enum class Tag {
@@ -458,6 +463,85 @@ struct Template {
     QVector<TimelineEntry> timeline;
 };
 
+// Finds a representation's match among a later period's: the same kind and id, else the same kind and height
+// (video) or language (others) at the nearest bandwidth, else the same kind at the nearest bandwidth; the first
+// written wins a tie. Indexed once per period, so a period of many representations is joined in n log n.
+class Matcher
+{
+public:
+    explicit Matcher(const QVector<DashRepresentation> &found)
+    {
+        for (int i = 0; i < found.size(); ++i) {
+            const DashRepresentation &candidate = found.at(i);
+            const Key id = qMakePair(int(candidate.kind), candidate.id);
+            if (!m_byId.contains(id)) {
+                m_byId.insert(id, i); // the first written with an id is its match
+            }
+            m_byKind[qMakePair(int(candidate.kind), QString())].push_back({candidate.bandwidth, i});
+            m_alike[alikeKey(candidate)].push_back({candidate.bandwidth, i});
+        }
+        for (auto *groups : {&m_byKind, &m_alike}) {
+            for (auto it = groups->begin(); it != groups->end(); ++it) {
+                std::sort(it->begin(), it->end());
+            }
+        }
+    }
+
+    int match(const DashRepresentation &target) const
+    {
+        const auto byId = m_byId.constFind(qMakePair(int(target.kind), target.id));
+        if (byId != m_byId.constEnd()) {
+            return byId.value();
+        }
+        const auto alike = m_alike.constFind(alikeKey(target));
+        if (alike != m_alike.constEnd()) {
+            return nearest(*alike, target.bandwidth);
+        }
+        const auto kind = m_byKind.constFind(qMakePair(int(target.kind), QString()));
+        return kind == m_byKind.constEnd() ? -1 : nearest(*kind, target.bandwidth);
+    }
+
+private:
+    using Entry = std::pair<qint64, int>; // bandwidth, index
+    using Key = QPair<int, QString>;
+
+    static Key alikeKey(const DashRepresentation &representation)
+    {
+        // The kind is kept apart from the height or language by a character neither holds.
+        return qMakePair(int(representation.kind),
+            representation.kind == DashRepresentation::Video ? QLatin1Char('h') + QString::number(representation.height)
+                                                             : QLatin1Char('l') + representation.language);
+    }
+
+    // The entry nearest to `bandwidth` in a sorted list; the first written among equally near ones.
+    static int nearest(const std::vector<Entry> &entries, qint64 bandwidth)
+    {
+        const auto above = std::lower_bound(entries.begin(), entries.end(), Entry{bandwidth, -1});
+        int best = -1;
+        qint64 bestDistance = 0;
+        auto consider = [&](qint64 distance, int index) {
+            if (best < 0 || distance < bestDistance || (distance == bestDistance && index < best)) {
+                best = index;
+                bestDistance = distance;
+            }
+        };
+        if (above != entries.end()) {
+            // The first of a run of equal bandwidths is the first written.
+            consider(above->first - bandwidth, above->second);
+        }
+        if (above != entries.begin()) {
+            const qint64 below = std::prev(above)->first;
+            const auto run = std::lower_bound(entries.begin(), above, Entry{below, -1});
+            consider(bandwidth - below, run->second);
+        }
+        return best;
+    }
+
+    QHash<Key, int> m_byId;
+    QHash<Key, std::vector<Entry>> m_byKind;
+    QHash<Key, std::vector<Entry>> m_alike;
+};
+
 class Reader
 {
 public:
@@ -465,6 +549,7 @@ public:
         : m_url(url)
         , m_maxSegments(maxSegments)
         , m_maxNodes(qMax(1000, maxSegments) * 2 + 10000)
+        , m_maxAddressChars(qint64(qMax(1, maxSegments)) * kAddressCharsPerSegment)
     {
     }
 
@@ -524,7 +609,10 @@ public:
                 m_manifest.representations.clear();
                 return m_manifest;
             }
-            join(found);
+            if (!join(found)) {
+                m_manifest.representations.clear();
+                return m_manifest;
+            }
         }
         if (m_manifest.representations.isEmpty()) {
             m_manifest.error = QStringLiteral("no representations");
@@ -859,7 +947,7 @@ private:
         DashSegment whole;
         whole.url = base;
         out->segments.append(whole);
-        return count(*out);
+        return spend(whole.url) && count(*out);
     }
 
     bool count(const DashRepresentation &representation)
@@ -891,6 +979,9 @@ private:
             if (out->init.url.isEmpty() || !readRange(value(*initialization, Attr::Range), &out->init)) {
                 return fail(QStringLiteral("bad header address"));
             }
+            if (!spend(out->init.url)) {
+                return false;
+            }
         }
         if (!urls) {
             return fail(QStringLiteral("segment list without segments"));
@@ -917,6 +1008,9 @@ private:
             }
             if (segment.url.isEmpty() || !readRange(entry, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
+            }
+            if (!spend(segment.url)) {
+                return false;
             }
             out->segments.append(std::move(segment));
         }
@@ -963,6 +1057,9 @@ private:
         if (!t.initialization.isEmpty()) {
             representation->init.url =
                 resolver.resolve(templateFor(t.initialization, &m_initTemplate).fill(id, bandwidth, 0, 0));
+            if (!spend(representation->init.url)) {
+                return false;
+            }
         }
         const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
         const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
@@ -979,7 +1076,11 @@ private:
             } else {
                 segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
             }
+            if (!spend(segment.url)) {
+                return false;
+            }
             representation->segments.append(std::move(segment));
+            return true;
         };
         if (hasTimeline) {
             // At least one segment an entry, most often exactly that.
@@ -1014,7 +1115,9 @@ private:
                     return fail(QStringLiteral("too many segments"));
                 }
                 for (qint64 r = 0; r <= repeats && number <= lastNumber; ++r) {
-                    add(number, time);
+                    if (!add(number, time)) {
+                        return false;
+                    }
                     if (__builtin_add_overflow(time, entry.d, &time)) {
                         return fail(QStringLiteral("bad timeline"));
                     }
@@ -1036,7 +1139,9 @@ private:
         representation->segments.reserve(int(count));
         qint64 time = 0;
         for (qint64 i = 0; i < qint64(count); ++i) {
-            add(t.startNumber + i, time);
+            if (!add(t.startNumber + i, time)) {
+                return false;
+            }
             if (__builtin_add_overflow(time, t.duration, &time)) {
                 return fail(QStringLiteral("bad template number"));
             }
@@ -1046,49 +1151,65 @@ private:
 
     // Adds a period's representations to those of the periods before: each continues with its match in the new
     // period (the same id, else the same kind and height or language at the nearest bandwidth), its header in front
-    // when it differs. The first period with representations sets which there are.
-    void join(const QVector<DashRepresentation> &found)
+    // when it differs. The first period with representations sets which there are. False when the joined
+    // manifest would hold more segments or address text than the budget.
+    bool join(const QVector<DashRepresentation> &found)
     {
+        std::vector<qint64> sizes; // per representation found: the characters of its segment addresses
+        sizes.reserve(size_t(found.size()));
+        for (const DashRepresentation &representation : found) {
+            qint64 size = 0;
+            for (const DashSegment &segment : representation.segments) {
+                size += segment.url.size();
+            }
+            sizes.push_back(size);
+        }
+        m_builtChars = 0;
         if (m_manifest.representations.isEmpty()) {
+            for (int i = 0; i < found.size(); ++i) {
+                m_resultSegments += found.at(i).segments.size();
+                m_resultChars += sizes[size_t(i)] + found.at(i).init.url.size();
+            }
             m_manifest.representations = found;
             for (const DashRepresentation &representation : found) {
                 m_lastHeaders.append(representation.init);
             }
-            return;
+            return true;
         }
+        const Matcher matcher(found);
         for (int i = 0; i < m_manifest.representations.size(); ++i) {
             DashRepresentation &target = m_manifest.representations[i];
-            const DashRepresentation *match = nullptr;
-            for (const DashRepresentation &candidate : found) {
-                if (candidate.kind == target.kind && candidate.id == target.id) {
-                    match = &candidate;
-                    break;
-                }
-            }
-            if (!match) {
-                auto distance = [&target](const DashRepresentation &candidate) {
-                    const bool alike = target.kind == DashRepresentation::Video ? candidate.height == target.height
-                                                                                : candidate.language == target.language;
-                    return QPair<int, qint64>(alike ? 0 : 1, qAbs(candidate.bandwidth - target.bandwidth));
-                };
-                for (const DashRepresentation &candidate : found) {
-                    if (candidate.kind == target.kind && (!match || distance(candidate) < distance(*match))) {
-                        match = &candidate;
-                    }
-                }
-            }
-            if (!match) {
+            const int index = matcher.match(target);
+            if (index < 0) {
                 continue;
             }
+            const DashRepresentation *match = &found.at(index);
             DashSegment &lastHeader = m_lastHeaders[i];
-            if (!match->init.url.isEmpty()
+            const bool header = !match->init.url.isEmpty()
                 && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
-                    || match->init.rangeLast != lastHeader.rangeLast)) {
+                    || match->init.rangeLast != lastHeader.rangeLast);
+            m_resultSegments += match->segments.size() + (header ? 1 : 0);
+            m_resultChars += sizes[size_t(index)] + (header ? match->init.url.size() : 0);
+            if (m_resultSegments > m_maxSegments) {
+                return fail(QStringLiteral("too many segments"));
+            }
+            if (m_resultChars > m_maxAddressChars) {
+                return fail(QStringLiteral("segment addresses too long"));
+            }
+            if (header) {
                 target.segments.append(match->init);
                 lastHeader = match->init;
             }
             target.segments.append(match->segments);
         }
+        return true;
+    }
+
+    // Counts an address built for the period being read against the budget for the whole manifest.
+    bool spend(const QString &address)
+    {
+        m_builtChars += address.size();
+        return m_resultChars + m_builtChars <= m_maxAddressChars || fail(QStringLiteral("segment addresses too long"));
     }
 
     // The representations of a set mostly share their base address and templates: each is prepared once for a run
@@ -1118,6 +1239,10 @@ private:
     FilledTemplate m_initTemplate;
     QString m_scratch; // a filled pattern, to test; keeps its room from one representation to the next
     int m_maxNodes;
+    qint64 m_maxAddressChars; // of all segment and header addresses together
+    qint64 m_builtChars = 0; // the address characters built for the period being read
+    qint64 m_resultChars = 0; // those of the manifest so far
+    qint64 m_resultSegments = 0;
     int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;
     std::unique_ptr<XmlTokenizer> m_xml; // holds the manifest the nodes' attributes point into

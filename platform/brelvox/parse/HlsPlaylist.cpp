@@ -22,6 +22,9 @@ constexpr int kMaxMaps = 100000;
 constexpr int kMaxVariables = 1000;
 // A line after variable substitution may not grow beyond this.
 constexpr int kMaxSubstitutedLine = 64 * 1024;
+// The characters all lines with variables may come to, per segment a playlist may hold: a long value copied into
+// every line is refused before the copies are made.
+constexpr qint64 kSubstitutedCharsPerSegment = 512;
 
 // Attribute lists: KEY=VALUE,KEY="quoted, value",...
 QHash<QString, QString> readAttributes(const QString &text)
@@ -127,12 +130,14 @@ bool isVariableName(const QString &name)
     return true;
 }
 
-// Replaces every "{$name}" in `text`; false when a name is not defined or the result grows too long.
-bool substitute(const QHash<QString, QString> &variables, QString *text)
+// Replaces every "{$name}" in `text`, taking the characters of the result from `budget`; an error when a name is
+// not defined, the line grows too long or the budget runs out.
+QString substitute(const QHash<QString, QString> &variables, QString *text, qint64 *budget)
 {
     if (!text->contains(QLatin1String("{$"))) {
-        return true;
+        return QString();
     }
+    const QString tooLong = QStringLiteral("variables make the playlist too long");
     QString out;
     int last = 0;
     for (int open = text->indexOf(QLatin1String("{$")); open >= 0; open = text->indexOf(QLatin1String("{$"), last)) {
@@ -148,21 +153,22 @@ bool substitute(const QHash<QString, QString> &variables, QString *text)
         }
         const auto found = variables.constFind(name);
         if (found == variables.constEnd()) {
-            return false;
+            return QStringLiteral("undefined variable");
+        }
+        if (out.size() + qint64(open - last) + found.value().size() > qMin<qint64>(kMaxSubstitutedLine, *budget)) {
+            return tooLong;
         }
         out += text->midRef(last, open - last);
         out += found.value();
         last = close + 1;
-        if (out.size() > kMaxSubstitutedLine) {
-            return false;
-        }
     }
     out += text->midRef(last);
-    if (out.size() > kMaxSubstitutedLine) {
-        return false;
+    if (out.size() > qMin<qint64>(kMaxSubstitutedLine, *budget)) {
+        return tooLong;
     }
+    *budget -= out.size();
     *text = out;
-    return true;
+    return QString();
 }
 
 } // namespace
@@ -207,6 +213,7 @@ HlsPlaylist HlsPlaylist::parse(
     }
     const QUrl base(url);
     const WebAddressResolver resolver(base);
+    qint64 substitutionBudget = qint64(qMax(1000, maxSegments)) * kSubstitutedCharsPerSegment;
 
     bool expectVariantUri = false;
     HlsVariant pendingVariant;
@@ -303,9 +310,11 @@ HlsPlaylist HlsPlaylist::parse(
             // Variables stand in the attribute lists of the tags we read (and in URI lines), not in titles.
             const bool attributeList = tag == QLatin1String("#EXT-X-STREAM-INF") || tag == QLatin1String("#EXT-X-MEDIA")
                 || tag == QLatin1String("#EXT-X-KEY") || tag == QLatin1String("#EXT-X-MAP");
-            if (attributeList && !substitute(playlist.variables, &value)) {
-                playlist.error = QStringLiteral("undefined variable");
-                return playlist;
+            if (attributeList) {
+                playlist.error = substitute(playlist.variables, &value, &substitutionBudget);
+                if (!playlist.error.isEmpty()) {
+                    return playlist;
+                }
             }
             if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
                 const QHash<QString, QString> attributes = readAttributes(value);
@@ -439,8 +448,8 @@ HlsPlaylist HlsPlaylist::parse(
         }
         inKeyRun = false;
         // A URI line.
-        if (!substitute(playlist.variables, &line)) {
-            playlist.error = QStringLiteral("undefined variable");
+        playlist.error = substitute(playlist.variables, &line, &substitutionBudget);
+        if (!playlist.error.isEmpty()) {
             return playlist;
         }
         const QString resolved = resolver.resolve(line);

@@ -93,8 +93,9 @@ int digitValue(char c, bool hex)
     return -1;
 }
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool isUtf8(const unsigned char *p, const unsigned char *end)
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF); U+FFFE and
+// U+FFFF, which are no characters of XML, set `nonCharacter` and end the check.
+bool isUtf8(const unsigned char *p, const unsigned char *end, bool *nonCharacter)
 {
     while (p < end) {
         while (end - p >= 8) {
@@ -138,6 +139,10 @@ bool isUtf8(const unsigned char *p, const unsigned char *end)
         }
         if ((follow == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
             || (follow == 3 && (code < 0x10000 || code > 0x10FFFF))) {
+            return false;
+        }
+        if (code == 0xFFFE || code == 0xFFFF) {
+            *nonCharacter = true;
             return false;
         }
         p += follow + 1;
@@ -192,7 +197,9 @@ bool XmlTokenizer::prepare(const QByteArray &document)
         codec = QTextCodec::codecForName("UTF-16LE");
     } else if (size >= 4 && bytes[0] == 0 && bytes[1] == '<' && bytes[2] == 0 && bytes[3] == '?') {
         codec = QTextCodec::codecForName("UTF-16BE");
-    } else if (document.startsWith("<?xml")) {
+    } else if (document.startsWith("<?xml") && size > 5 && (classOf(document[5]) & kSpace)) {
+        // Only the XML declaration names the encoding: "<?xml" followed by white space, not an instruction whose
+        // target merely starts with it ("<?xml-stylesheet").
         const int close = document.indexOf("?>");
         const QByteArray declaration = close > 0 ? document.left(close) : QByteArray();
         const int at = declaration.indexOf("encoding");
@@ -223,8 +230,12 @@ bool XmlTokenizer::prepare(const QByteArray &document)
         m_pos += 3;
     }
     m_contentStart = m_pos;
-    if (!isUtf8(reinterpret_cast<const unsigned char *>(m_pos), reinterpret_cast<const unsigned char *>(m_end))) {
-        m_error = QStringLiteral("the document is not UTF-8");
+    bool nonCharacter = false;
+    if (!isUtf8(reinterpret_cast<const unsigned char *>(m_pos),
+            reinterpret_cast<const unsigned char *>(m_end),
+            &nonCharacter)) {
+        m_error = nonCharacter ? QStringLiteral("character not allowed in XML (U+FFFE or U+FFFF)")
+                               : QStringLiteral("the document is not UTF-8");
         return false;
     }
     return true;
@@ -542,10 +553,32 @@ bool XmlTokenizer::skipDoctype()
                 skipSpace();
                 break;
             }
-            if (startsWith(p, m_end, "<!--") || startsWith(p, m_end, "<?")) {
-                const bool comment = p[1] == '!';
-                const char *close = comment ? find(p + 4, m_end, "-->", 3) : find(p + 2, m_end, "?>", 2);
-                p = close ? close + (comment ? 3 : 2) : m_end;
+            if (startsWith(p, m_end, "<!--")) {
+                // A comment holds no "--" but its end.
+                const char *dashes = find(p + 4, m_end, "--", 2);
+                if (!dashes || dashes + 2 >= m_end) {
+                    p = m_end;
+                    continue;
+                }
+                if (dashes[2] != '>') {
+                    fail("\"--\" in a comment", dashes);
+                    return false;
+                }
+                p = dashes + 3;
+                continue;
+            }
+            if (startsWith(p, m_end, "<?")) {
+                const char *at = p + 2;
+                const char *close = find(at, m_end, "?>", 2);
+                XmlView target;
+                if (close
+                    && (!readName(&at, &target) || (at < close && !(classOf(*at) & kSpace))
+                        || (target.size == 3 && (target.data[0] | 0x20) == 'x' && (target.data[1] | 0x20) == 'm'
+                            && (target.data[2] | 0x20) == 'l'))) {
+                    fail("bad processing instruction", p);
+                    return false;
+                }
+                p = close ? close + 2 : m_end;
                 continue;
             }
             if (*p == '%') {
@@ -557,22 +590,11 @@ bool XmlTokenizer::skipDoctype()
                 ++p;
                 continue;
             }
-            if (!(startsWith(p, m_end, "<!ELEMENT") || startsWith(p, m_end, "<!ATTLIST")
-                    || startsWith(p, m_end, "<!ENTITY") || startsWith(p, m_end, "<!NOTATION"))) {
-                fail(p >= m_end ? "premature end of document" : "bad document type declaration", p);
+            const char *start = p;
+            if (!checkMarkupDeclaration(&p)) {
+                fail(p >= m_end ? "premature end of document" : "bad markup declaration", p >= m_end ? m_end : start);
                 return false;
             }
-            // A declaration runs to the first '>' outside quotes.
-            while (p < m_end && *p != '>') {
-                if (*p == '"' || *p == '\'') {
-                    if (!skipQuoted()) {
-                        p = m_end;
-                    }
-                } else {
-                    ++p;
-                }
-            }
-            p += p < m_end ? 1 : 0;
         }
     }
     if (p >= m_end) {
@@ -586,6 +608,244 @@ bool XmlTokenizer::skipDoctype()
     m_pos = p + 1;
     m_sawDoctype = true;
     return true;
+}
+
+// One markup declaration of a document type's internal subset (ELEMENT, ATTLIST, ENTITY or NOTATION), checked
+// against its grammar in XML 1.0 and passed over; `*at` is left after it, or where it goes wrong. Nothing declared
+// is kept: entities are never expanded.
+bool XmlTokenizer::checkMarkupDeclaration(const char **at)
+{
+    const char *&p = *at;
+    auto space = [this, &p] {
+        const char *before = p;
+        while (p < m_end && (classOf(*p) & kSpace)) {
+            ++p;
+        }
+        return p > before;
+    };
+    auto keyword = [this, &p](const char *word) {
+        const size_t size = std::strlen(word);
+        if (size_t(m_end - p) >= size && std::memcmp(p, word, size) == 0
+            && (p + size == m_end || !(classOf(p[size]) & kNameChar))) {
+            p += size;
+            return true;
+        }
+        return false;
+    };
+    auto name = [this, &p] {
+        XmlView read;
+        return readName(&p, &read);
+    };
+    auto nameToken = [this, &p] {
+        const char *before = p;
+        while (p < m_end && (classOf(*p) & kNameChar)) {
+            ++p;
+        }
+        return p > before;
+    };
+    // A quoted literal; `references`: '&' must start a reference ("&name;", "&#n;"), and '%' is refused (a
+    // parameter entity may not stand inside a declaration of the internal subset).
+    auto literal = [this, &p](bool references, bool noLessThan) {
+        if (p >= m_end || (*p != '"' && *p != '\'')) {
+            return false;
+        }
+        const char quote = *p++;
+        while (p < m_end && *p != quote) {
+            if (isControl(*p) || (noLessThan && *p == '<') || (references && *p == '%')) {
+                return false;
+            }
+            if (references && *p == '&') {
+                const char *q = p + 1;
+                if (q < m_end && *q == '#') {
+                    ++q;
+                    const bool hex = q < m_end && *q == 'x';
+                    q += hex ? 1 : 0;
+                    const char *digits = q;
+                    while (q < m_end && digitValue(*q, hex) >= 0) {
+                        ++q;
+                    }
+                    if (q == digits) {
+                        return false;
+                    }
+                } else {
+                    XmlView read;
+                    if (!readName(&q, &read)) {
+                        return false;
+                    }
+                }
+                if (q >= m_end || *q != ';') {
+                    return false;
+                }
+                p = q + 1;
+                continue;
+            }
+            ++p;
+        }
+        if (p >= m_end) {
+            return false;
+        }
+        ++p;
+        return true;
+    };
+    // SYSTEM "uri" | PUBLIC "id" "uri"; with `publicAlone`, PUBLIC "id" may stand without the uri (notations).
+    auto externalId = [&](bool publicAlone) {
+        if (keyword("SYSTEM")) {
+            return space() && literal(false, false);
+        }
+        if (!keyword("PUBLIC") || !space() || !literal(false, false)) {
+            return false;
+        }
+        const char *after = p;
+        if (space() && p < m_end && (*p == '"' || *p == '\'')) {
+            return literal(false, false);
+        }
+        p = after;
+        return publicAlone;
+    };
+    auto end = [&] {
+        space();
+        if (p < m_end && *p == '>') {
+            ++p;
+            return true;
+        }
+        return false;
+    };
+    // A parenthesised list of names or name tokens with '|' (ATTLIST enumerations and NOTATION types).
+    auto choices = [&](bool tokens) {
+        if (p >= m_end || *p != '(') {
+            return false;
+        }
+        ++p;
+        for (;;) {
+            space();
+            if (!(tokens ? nameToken() : name())) {
+                return false;
+            }
+            space();
+            if (p < m_end && *p == ')') {
+                ++p;
+                return true;
+            }
+            if (p >= m_end || *p != '|') {
+                return false;
+            }
+            ++p;
+        }
+    };
+
+    if (startsWith(p, m_end, "<!ENTITY")) {
+        p += 8;
+        if (!space()) {
+            return false;
+        }
+        const bool parameter = p < m_end && *p == '%';
+        if (parameter) {
+            ++p;
+            if (!space()) {
+                return false;
+            }
+        }
+        if (!name() || !space()) {
+            return false;
+        }
+        if (p < m_end && (*p == '"' || *p == '\'')) {
+            return literal(true, false) && end();
+        }
+        if (!externalId(false)) {
+            return false;
+        }
+        const char *after = p;
+        if (!parameter && space() && keyword("NDATA")) {
+            return space() && name() && end();
+        }
+        p = after;
+        return end();
+    }
+    if (startsWith(p, m_end, "<!NOTATION")) {
+        p += 10;
+        return space() && name() && space() && externalId(true) && end();
+    }
+    if (startsWith(p, m_end, "<!ELEMENT")) {
+        p += 9;
+        if (!space() || !name() || !space()) {
+            return false;
+        }
+        if (keyword("EMPTY") || keyword("ANY")) {
+            return end();
+        }
+        // Mixed content or children: parentheses that nest and close, holding names, "#PCDATA", '|', ',' and the
+        // occurrence marks.
+        if (p >= m_end || *p != '(') {
+            return false;
+        }
+        int depth = 0;
+        while (p < m_end) {
+            const char c = *p;
+            if (c == '(') {
+                ++depth;
+                ++p;
+            } else if (c == ')') {
+                ++p;
+                if (--depth == 0) {
+                    if (p < m_end && (*p == '?' || *p == '*' || *p == '+')) {
+                        ++p;
+                    }
+                    return end();
+                }
+            } else if (c == '|' || c == ',' || c == '?' || c == '*' || c == '+' || (classOf(c) & kSpace)) {
+                ++p;
+            } else if (c == '#') {
+                ++p;
+                if (!keyword("PCDATA")) {
+                    return false;
+                }
+            } else if (!name()) {
+                return false;
+            }
+        }
+        return false;
+    }
+    if (startsWith(p, m_end, "<!ATTLIST")) {
+        p += 9;
+        if (!space() || !name()) {
+            return false;
+        }
+        for (;;) {
+            const bool spaced = space();
+            if (p < m_end && *p == '>') {
+                ++p;
+                return true;
+            }
+            if (!spaced || !name() || !space()) {
+                return false;
+            }
+            if (p < m_end && *p == '(') {
+                if (!choices(true)) {
+                    return false;
+                }
+            } else if (keyword("NOTATION")) {
+                if (!space() || !choices(false)) {
+                    return false;
+                }
+            } else if (!(keyword("CDATA") || keyword("IDREFS") || keyword("IDREF") || keyword("ID") || keyword("ENTITY")
+                           || keyword("ENTITIES") || keyword("NMTOKENS") || keyword("NMTOKEN"))) {
+                return false;
+            }
+            if (!space()) {
+                return false;
+            }
+            if (keyword("#REQUIRED") || keyword("#IMPLIED")) {
+                continue;
+            }
+            if (keyword("#FIXED") && !space()) {
+                return false;
+            }
+            if (!literal(true, true)) {
+                return false;
+            }
+        }
+    }
+    return false;
 }
 
 bool XmlTokenizer::readName(const char **at, XmlView *name)

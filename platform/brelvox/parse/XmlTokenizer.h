@@ -88,6 +88,7 @@ private:
     Token readMarkup();
     bool skipDoctype();
     bool checkDeclaration(XmlView body) const;
+    bool checkMarkupDeclaration(const char **at);
 
     QByteArray m_document; // the document, or its conversion to UTF-8
     const char *m_begin = nullptr;
