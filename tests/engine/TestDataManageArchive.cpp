@@ -211,6 +211,9 @@ void TestDataManageArchive::cleanupTestCase()
     QTRY_VERIFY(!m_hub->isArchiving());
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 LibraryItemPtr TestDataManageArchive::downloadAndWait(const QJsonObject &request)

@@ -48,6 +48,11 @@ bool mountSmallDisk(const QString &folder, qint64 bytes)
         == 0;
 }
 
+bool unmountSmallDisk(const QString &folder)
+{
+    return ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;
+}
+
 bool fillDisk(const QString &file)
 {
     const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -10,6 +10,8 @@ namespace TestSupport
 {
 // Mounts a tmpfs of `bytes` at `folder` (made when missing); false where the system allows no such namespace.
 bool mountSmallDisk(const QString &folder, qint64 bytes);
+// Unmounts it again, so that the test's folder can be removed.
+bool unmountSmallDisk(const QString &folder);
 // Fills the file system of `folder` to the last byte with a file of that name; false when it could not be made.
 bool fillDisk(const QString &file);
 } // namespace TestSupport
