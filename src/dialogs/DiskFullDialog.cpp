@@ -4,6 +4,7 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
+#include "widgets/Pages.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -136,6 +137,17 @@ void DiskFullDialog::setFreeSpaceTest(const std::function<bool(const QString &)>
 bool DiskFullDialog::hasFreeSpace(const QString &folder)
 {
     return freeSpaceTest() ? freeSpaceTest()(folder) : check_disk_has_free_space(folder);
+}
+
+void DiskFullDialog::warnFull()
+{
+    if (m_bOpened || Config::Instance()->getDiskFullNeverShow()) {
+        return;
+    }
+    DiskFullDialog dialog(nullptr);
+    if (DialogRunner::exec(&dialog) == QDialog::Accepted) {
+        Pages::Instance()->openSettingDialog();
+    }
 }
 
 bool DiskFullDialog::allowDownload()

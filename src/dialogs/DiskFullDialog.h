@@ -26,6 +26,9 @@ public:
     // warning already up, warnings switched off, or the user answered "No"); false when the user chose to change
     // the download path, and the caller then opens the settings and drops the action.
     static bool allowDownload();
+    // The same warning after a download or its filing failed because the disk is full: shown unless one is up or
+    // warnings are switched off; "OK" opens the settings to change the download path.
+    static void warnFull();
     // Whether the volume of `folder` has room for downloads (the replaceable test below, else the real check).
     static bool hasFreeSpace(const QString &folder);
     // Replaces the free-space test of the download folder (tests); an empty function restores the real one.

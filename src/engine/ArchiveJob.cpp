@@ -19,7 +19,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -121,6 +127,78 @@ QString family(const QString &format)
         return QStringLiteral("ts");
     }
     return lower;
+}
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Copies `source` to `destination` through a hidden temporary name beside it, renamed only once every byte is on
+// the disk: a failure leaves nothing under the final name and removes the partial copy. `*error` gets the errno.
+bool copyComplete(const QString &source, const QString &destination, int *error)
+{
+    *error = 0;
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *error = errno;
+        return false;
+    }
+    const QFileInfo target(destination);
+    QByteArray temporary =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) {
+        *error = errno;
+        ::close(in);
+        return false;
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            *error = ok ? 0 : errno;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put <= 0) {
+                ok = false;
+                *error = put < 0 ? errno : ENOSPC;
+            } else {
+                done += put;
+            }
+        }
+        if (!ok) {
+            break;
+        }
+    }
+    ::close(in);
+    // A full disk may show only when the data is flushed or the file closed.
+    if (ok && ::fsync(out) != 0) {
+        ok = false;
+        *error = errno;
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        *error = errno;
+    }
+    if (ok && std::rename(temporary.constData(), QFile::encodeName(destination).constData()) != 0) {
+        ok = false;
+        *error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+    }
+    return ok;
 }
 
 bool isInside(const QString &folder, const QString &path)
@@ -381,20 +459,24 @@ void ArchiveJob::run()
         return;
     }
     check_and_makedir(destination.left(destination.lastIndexOf(QLatin1Char('/'))));
-    qCDebug(lcAppEngine) << "QFile::rename:" << destination;
-    if (QFile::rename(sourcePath, destination)) {
+    qCDebug(lcAppEngine) << "rename:" << destination;
+    // A plain rename: QFile::rename would fall back to a copy of its own straight under the final name.
+    if (std::rename(QFile::encodeName(sourcePath).constData(), QFile::encodeName(destination).constData()) == 0) {
         moved = true;
         return;
     }
     qCWarning(lcAppEngine) << "Download finish move file failed."
                            << "src path:" << sourcePath << "dst path:" << destination;
-    if (QFile::copy(sourcePath, destination)) {
+    int error = 0;
+    if (copyComplete(sourcePath, destination, &error)) {
         QFile::remove(sourcePath);
         moved = true;
         return;
     }
-    qCWarning(lcAppEngine) << "copying file" << fileId
-                           << "to its folder failed too; it stays in the downloading folder";
+    diskFull = isDiskFull(error);
+    qCWarning(lcAppEngine).noquote() << "copying file" << fileId << "to its folder failed too ("
+                                     << QString::fromLocal8Bit(std::strerror(error))
+                                     << "); it stays in the downloading folder";
 }
 
 QString ArchiveJob::relativePathFor(int kind, const QString &format, const QString &title, const QString &head)

@@ -40,6 +40,7 @@ struct ArchiveJob {
     QString name; // the free name chosen, relative to folder, with extension
     QString destination; // folder + name
     bool moved = false; // the file lies at destination (renamed, or copied and the source removed)
+    bool diskFull = false; // not moved because the save folder's disk is full
 
     // Runs the whole job on the calling thread (never the GUI thread: it waits for ffprobe and ffmpeg).
     void run();

@@ -24,6 +24,9 @@ namespace
 {
 // The status shown for a download whose file is missing or could not be moved: the engine's file error.
 constexpr int kFileErrorCode = 98;
+// The status of a download that could not be filed because the save folder's disk is full: the engine's code for
+// a write that found its disk full, so the row reads the same whether the disk filled while downloading or filing.
+constexpr int kDiskFullCode = 23;
 
 // The extension a finished file of this kind gets when its item names none that may stand in a file name.
 QString defaultExtension(int kind, const QString &format)
@@ -201,7 +204,7 @@ void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &jo
     }
     if (!job.moved) {
         // The file stays where it is and the record keeps pointing at it, so nothing is lost; the row shows failed.
-        if (m_writer.markFailed(item, kFileErrorCode) && announce) {
+        if (m_writer.markFailed(item, job.diskFull ? kDiskFullCode : kFileErrorCode) && announce) {
             emit failed(item);
         }
         return;

@@ -577,6 +577,10 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool error)
     m_status->setTextFormat(Qt::RichText);
     switch (m_errorCode) {
     case 23:
+        // The engine's write error: the disk of the downloading or the save folder is full.
+        m_statusKey = QStringLiteral("The disk is full.") + kLinkTail.arg(tr("Retry"));
+        m_status->setText(tr("The disk is full.") + kLinkTail.arg(tr("Retry")));
+        break;
     case 35:
         m_statusKey = QStringLiteral("Error: %1").arg(m_errorCode) + kLinkTail.arg(tr("Retry"));
         m_status->setText(m_statusKey);

@@ -6,6 +6,7 @@
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
@@ -43,6 +44,9 @@ QSet<int> &failedFileIds()
     static QSet<int> ids;
     return ids;
 }
+
+// The engine's write error: the disk of the downloading or the save folder is full.
+constexpr int kDiskFullCode = 23;
 
 const char *const kGreyLabelStyle = "font-size: 14px;\nfont-weight:460;\ncolor: rgba(156, 156, 156, 1);";
 
@@ -646,6 +650,10 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
         if (!failedFileIds().contains(item->fileId)) {
             failedFileIds().insert(item->fileId);
             GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_failed"));
+            if (item->httpCode == kDiskFullCode) {
+                // After the row has its text: the warning is modal.
+                QTimer::singleShot(0, this, [] { DiskFullDialog::warnFull(); });
+            }
         }
         if (item->isOk()) {
             row->showStatusText(false);

@@ -4,6 +4,8 @@
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 
+#include <QJsonArray>
+
 ListItemPrivateData::ListItemPrivateData(QJsonObject result, QObject *parent)
     : QObject(parent)
 {
@@ -51,7 +53,16 @@ bool ListItemPrivateData::isParse() const
         return false;
     }
     const QJsonValue error = answer.value(QLatin1String("code")).toObject().value(QLatin1String("error"));
-    return error.isString() && error.toString() == QLatin1String("0000");
+    if (!error.isString() || error.toString() != QLatin1String("0000")) {
+        return false;
+    }
+    const QJsonObject data = answer.value(QLatin1String("data")).toObject();
+    for (const char *options : {"videos", "audios", "images"}) {
+        if (!data.value(QLatin1String(options)).toArray().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ListItemPrivateData::setParse(bool parsed)

@@ -24,7 +24,9 @@ public:
     void setParseCallbackId(int id) { parseCallbackId = id; }
     // Always emits sChecked, also when the value does not change.
     void setChecked(bool value);
-    // True when the stored parse answer is a JSON object whose code.error is "0000".
+    // True when the stored parse answer is a JSON object whose code.error is "0000" and that carries download
+    // options (videos, audios or images). The search's answer for a single link names the page alone: its options
+    // come from a parse of their own.
     bool isParse() const;
     // false forgets the stored parse answer; true changes nothing.
     void setParse(bool parsed);

@@ -177,8 +177,6 @@ void SearchPage::parseOnlyOneItem(const QString &response)
     row->setBatchState(false);
     row->setWebview(m_itemParam);
     row->setPlayer(info.value(QLatin1String("player")).toString());
-    // The answer of a single page already carries its download options.
-    row->setParseResult(response);
     row->setRow(1);
     row->setTitle(title);
     row->setUrl(url);
@@ -192,6 +190,9 @@ void SearchPage::parseOnlyOneItem(const QString &response)
         line += QStringLiteral(" - ");
     }
     row->setViewLabel(line + published);
+    // Last, once the row knows its page: the answer opens the row's panel, which parses that page for the options
+    // the answer does not carry.
+    row->setParseResult(response);
 }
 
 // ---- The window of live rows -----------------------------------------------------------------------------------

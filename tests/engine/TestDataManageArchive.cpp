@@ -14,6 +14,7 @@
 #include "support/MediaFixtureSite.h"
 #include "support/Prerequisites.h"
 #include "support/QueuedSpy.h"
+#include "support/SmallDisk.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
@@ -39,6 +40,9 @@ using TestSupport::MediaFixtureSite;
 
 namespace
 {
+// A save folder on a small file system of its own, empty when the system allows none here.
+QString g_smallDisk;
+
 // The tags ffprobe reads from a file's container.
 QJsonObject probeTags(const QString &file)
 {
@@ -109,7 +113,15 @@ class TestDataManageArchive : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Before any thread starts: a save folder on another, small file system, which a test fills.
+        const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
+        if (TestSupport::mountSmallDisk(folder, 64 * 1024)) {
+            g_smallDisk = folder + QLatin1Char('/');
+        }
+    }
 
 private slots:
     void initTestCase();
@@ -124,6 +136,7 @@ private slots:
     void refusedTransferReparsesOnceThenFails();
     void failedItemIsNeverArchived();
     void failedMoveKeepsTheFile();
+    void fullSaveFolderKeepsTheDownload();
     void badExtensionStaysInTheFolder_data();
     void badExtensionStaysInTheFolder();
     void fileIsWhatItsExtensionSays_data();
@@ -198,6 +211,9 @@ void TestDataManageArchive::cleanupTestCase()
     QTRY_VERIFY(!m_hub->isArchiving());
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 LibraryItemPtr TestDataManageArchive::downloadAndWait(const QJsonObject &request)
@@ -457,6 +473,60 @@ void TestDataManageArchive::failedMoveKeepsTheFile()
     QVERIFY(row);
     QCOMPARE(row->relativepath, item->relativepath);
     QVERIFY(row->medialocation & FILE_DOWNLOADING);
+}
+
+void TestDataManageArchive::fullSaveFolderKeepsTheDownload()
+{
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    // The save folder lies on another file system than the downloading folder, so the file is copied, and that
+    // file system is full.
+    QVERIFY(QDir().mkpath(g_smallDisk + QStringLiteral("video")));
+    const QString filler = g_smallDisk + QStringLiteral("filler");
+    QVERIFY(TestSupport::fillDisk(filler));
+    StoragePath::Instance()->saveNewLocationAndGetId(g_smallDisk);
+
+    QJsonObject request = videoRequest(QStringLiteral("Too big"),
+        m_site.url(QStringLiteral("/small.bin")),
+        m_site.url(QStringLiteral("/page/tags.html")));
+    request.insert(QStringLiteral("saveLocation"), g_smallDisk);
+    QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item = downloadAndWait(request);
+    QVERIFY(item);
+    QTRY_VERIFY(!m_hub->isArchiving());
+
+    // Nothing partial under any name in the save folder; the whole download stays where it was, failed as a full
+    // disk.
+    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
+    QCOMPARE(archived.count(), 0);
+    QVERIFY(item->getProgressState() & PROGRESS_FAILED);
+    QCOMPARE(item->getHttpCode(), 23);
+    QVERIFY(item->isDownloading());
+    QVERIFY(item->relativepath.contains(QStringLiteral("/downloading/")));
+    QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->getHttpCode(), 23);
+    QVERIFY(row->medialocation & FILE_DOWNLOADING);
+
+    // With room again, trying once more files the same download.
+    QVERIFY(QFile::remove(filler));
+    m_hub->downloadItem(item);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, 30000);
+    QTRY_VERIFY(!m_hub->isArchiving());
+    QVERIFY(item->path.startsWith(g_smallDisk + QStringLiteral("video/")));
+    QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QFileInfo(item->path).fileName()});
 }
 
 void TestDataManageArchive::badExtensionStaysInTheFolder_data()

@@ -211,8 +211,8 @@ void TestDownloadingOperateWd::errorTexts_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("login");
 
-    QTest::newRow("write error: retry") << 23 << "x"
-                                        << "Error: 23 Retry >" << false;
+    QTest::newRow("disk full: retry") << 23 << "Error Code(23): WRITE ERROR"
+                                      << "The disk is full. Retry >" << false;
     QTest::newRow("ssl: retry") << 35 << "x"
                                 << "Error: 35 Retry >" << false;
     QTest::newRow("login needed") << 10003 << "x"

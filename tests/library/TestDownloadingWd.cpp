@@ -12,6 +12,7 @@
 #include "data/Database.h"
 #include "dialogs/DeleteMessageBox.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/DiskFullDialog.h"
 #include "dialogs/MessageDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
@@ -88,6 +89,7 @@ private slots:
     void finishedDownloadLeavesThePage();
     void failureIsShown_data();
     void failureIsShown();
+    void fullDiskIsSaidAndWarned();
     void rowsFollowTheirRecords();
     void windowOfRowsSlides();
     void storedDownloadsListedAfterRestart();
@@ -349,6 +351,29 @@ void TestDownloadingWd::failureIsShown()
     QVERIFY(row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->isEnabled());
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-failed-%1").arg(code));
+}
+
+void TestDownloadingWd::fullDiskIsSaidAndWarned()
+{
+    // The engine's write error, for a download or its filing that found the disk full.
+    const LibraryItemPtr item = idleRecord(QStringLiteral("No room left"));
+    m_page->loadAllDbLibraryItemVec({item});
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QStringList shown;
+    DialogRunner::setNextAnswer([&shown](QDialog *dialog) {
+        shown << QString::fromLatin1(dialog->metaObject()->className());
+        dialog->reject();
+    });
+    item->progressState = PROGRESS_FAILED;
+    item->setHttpCode(23);
+    emit DataManage::Instance()->sUpdateLibraryItem(item);
+    QTRY_COMPARE(plainText(statusOf(row)), QStringLiteral("The disk is full. Retry >"));
+    QTRY_COMPARE(shown, QStringList{QStringLiteral("DiskFullDialog")});
+    QVERIFY(!DiskFullDialog::m_bOpened);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-disk-full"));
+    DialogRunner::clearAnswers();
 }
 
 void TestDownloadingWd::rowsFollowTheirRecords()

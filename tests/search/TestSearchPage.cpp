@@ -323,6 +323,10 @@ void TestSearchPage::singleResultsCountDown()
     QCOMPARE(row->rowText(), QStringLiteral("01"));
     QCOMPARE(row->titleText(), QStringLiteral("One video"));
     QCOMPARE(row->viewText(), QStringLiteral("77 views - 2024-01-02"));
+    // The answer names the page alone: the row's panel is parsing it for its options, not failed.
+    QVERIFY(row->isDetailShowParsing());
+    QVERIFY(!row->isDetailShowParseFailed());
+    QVERIFY(row->parseCallId() != 0);
     // Not stored, and the tab pages no further.
     QCOMPARE(m_page->currentCache()->getItemCnt(), 0);
     QVERIFY(m_page->currentCache()->m_nextPage.isEmpty());

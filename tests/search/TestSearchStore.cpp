@@ -163,7 +163,14 @@ void TestSearchStore::recordIsParse_data()
 {
     QTest::addColumn<QString>("response");
     QTest::addColumn<bool>("parsed");
-    QTest::newRow("success") << QStringLiteral(R"({"code":{"error":"0000"}})") << true;
+    QTest::newRow("success") << QStringLiteral(R"({"code":{"error":"0000"},"data":{"videos":[{"ext":"mp4"}]}})")
+                             << true;
+    QTest::newRow("sound only") << QStringLiteral(R"({"code":{"error":"0000"},"data":{"audios":[{"ext":"m4a"}]}})")
+                                << true;
+    // The search's answer for a single link: the page, no options.
+    QTest::newRow("no options") << QStringLiteral(
+        R"({"code":{"error":"0000"},"data":{"info":{"title":"t"},"videos":[]}})")
+                                << false;
     QTest::newRow("login") << QStringLiteral(R"({"code":{"error":"10003"}})") << false;
     QTest::newRow("no code") << QStringLiteral(R"({"data":{}})") << false;
     QTest::newRow("empty") << QString() << false;

@@ -1,0 +1,17 @@
+#pragma once
+
+// A real full disk for tests: a small tmpfs mounted in a mount namespace of the test process's own, which nothing
+// outside the process sees. Root gets the namespace directly; anyone else through a user namespace, which needs a
+// process that has no second thread yet: call it from initMain().
+
+#include <QString>
+
+namespace TestSupport
+{
+// Mounts a tmpfs of `bytes` at `folder` (made when missing); false where the system allows no such namespace.
+bool mountSmallDisk(const QString &folder, qint64 bytes);
+// Unmounts it again, so that the test's folder can be removed.
+bool unmountSmallDisk(const QString &folder);
+// Fills the file system of `folder` to the last byte with a file of that name; false when it could not be made.
+bool fillDisk(const QString &file);
+} // namespace TestSupport
