@@ -70,6 +70,12 @@ QString EditionSettings::analyticsOrigin()
     return originFromEnvironment("KORVANE_ANALYTICS_ORIGIN", KORVANE_ANALYTICS_ORIGIN);
 }
 
+QString EditionSettings::mediaProxyHost()
+{
+    const QString host = originFromEnvironment("KORVANE_MEDIA_PROXY_HOST", KORVANE_MEDIA_PROXY_HOST);
+    return isRealServiceOrigin(QStringLiteral("https://") + host) ? host : QString();
+}
+
 QString EditionSettings::analyticsMeasurementId()
 {
     return QStringLiteral(KORVANE_ANALYTICS_MEASUREMENT_ID);

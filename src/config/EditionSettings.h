@@ -14,6 +14,7 @@
 //   KORVANE_GEOLOCATION_ORIGIN     IP-geolocation service
 //   KORVANE_PACKAGE_ORIGIN         download host of the update package
 //   KORVANE_ANALYTICS_ORIGIN       usage-analytics collection service
+//   KORVANE_MEDIA_PROXY_HOST       host (and port) of the media proxy for photo-site previews
 // An origin is a scheme and host (and a port where needed) without a trailing "/". The keys cannot be replaced
 // at run time.
 
@@ -40,6 +41,10 @@ public:
     static QString packageOrigin();
     // Origin of the usage-analytics collection service; empty unless a build names one.
     static QString analyticsOrigin();
+    // Host (and port, no scheme) of the media proxy through which the previews of photo-site posts fetch their
+    // picture and video. Empty unless a build or the environment names one, and for a reserved ".invalid" host: the
+    // previews then load the posts' own addresses.
+    static QString mediaProxyHost();
     // The measurement id and API secret that identify this edition to the analytics collection service. Empty
     // unless a build sets them; without them (or without a collection origin) no usage event leaves the program.
     // They go into a request's query only, URL-encoded, and are never logged.

@@ -71,6 +71,7 @@ public:
     void setSearchViewMode(int mode) { m_searchViewMode = mode; }
     int downloadingCount() const { return m_downloadingCount; }
     QString pendingSearchText() const { return m_pendingSearchText; }
+    SearchPages *searchPages() const { return m_searchPage; }
     OpenFrameWebview *openFrameWindow() const { return m_openFrame; }
     CefViewWidget *midPageView() const { return m_midPageView; }
     CefViewWidget *productsView() const { return m_productsView; }

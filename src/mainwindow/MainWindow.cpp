@@ -36,6 +36,7 @@
 #include "player/PlaylistWd.h"
 #include "player/VolumeWd.h"
 #include "search/SearchMusicHistoryList.h"
+#include "search/SearchPages.h"
 #include "services/Ad.h"
 #include "services/GAnalytics.h"
 #include "upgrade/Upgrade.h"
@@ -277,6 +278,8 @@ void MainWindow::connectSignals()
     connect(m_associateList, &SearchMusicHistoryList::sSearchText, m_titleWd, &MainTitleWd::onOtherSearchTextChanged);
     connect(engine, &Brelvox::sAssociate, this, &MainWindow::onAssociate);
     connect(engine, &Brelvox::sAssociateHistory, this, &MainWindow::onAssociateHistory);
+    // Search results (with the one-click tip over them) close the drop-down that would cover them.
+    connect(m_midWd->searchPages(), &SearchPages::sHideSuggestions, this, [this] { onShowAssociate(false); });
 
     connect(m_playerWd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
     connect(m_playerWd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);

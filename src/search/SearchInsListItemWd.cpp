@@ -314,7 +314,8 @@ void SearchInsListItemWd::buildForm()
 void SearchInsListItemWd::setTitle(const QString &title)
 {
     m_title = title;
-    setToolTip(title.isEmpty() ? QString() : format_tooltip_text(title.toHtmlEscaped()));
+    // format_tooltip_text escapes the title itself.
+    setToolTip(title.isEmpty() ? QString() : format_tooltip_text(title));
     elideTitle();
 }
 

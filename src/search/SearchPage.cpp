@@ -310,6 +310,12 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
 {
     Q_UNUSED(searchType)
     if (sourceSite != m_siteType) {
+        // A search of another site ends this page's loop: its answers must not come back to a page the user left
+        // for another search. Only the change of search ends it; a page merely hidden (the user looks at another
+        // view of the window) goes on loading.
+        if (m_isLoopLoading) {
+            showLoopLoadingGif(false);
+        }
         hide();
         return;
     }
@@ -320,9 +326,8 @@ void SearchPage::onToSource(Search::SiteType sourceSite,
     }
     // A request that is no page of the loop (the main window cleared the flag for a new search) ends what is left
     // of this page's loop; the new request stays the one the page waits for.
-    if (m_isLoopLoading || m_loopInterrupted) {
+    if (m_isLoopLoading) {
         const int kept = m_requestId;
-        m_loopInterrupted = false;
         showLoopLoadingGif(false);
         m_requestId = kept;
     }

@@ -124,6 +124,8 @@ signals:
     void changeBatchState(bool isBatchState);
     void sUseSource(QString source);
     void sUpdateRepeatDownState(QString format);
+    // The main window's search-suggestion list is to close: the one-click tip is about to point at the results.
+    void sHideSuggestions();
 
 public slots:
     void onToSource(Search::SiteType sourceSite,
@@ -170,8 +172,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildForm();
@@ -227,6 +227,9 @@ private:
     void fillRowWindow();
     // Records stored from uuid `from` on follow the page's already-downloaded checks.
     void followRepeatDownState(int from);
+    // The format family ("mp3", "mp4") that marks a result as downloaded: the batch bar's while it shows, else the
+    // download format of the settings.
+    QString repeatDownFormat() const;
     void placeList();
     // Stops the preview and the parse of the current list's rows before the page shows another list.
     void stopRows();
@@ -284,8 +287,6 @@ private:
     // loop of the same generation only.
     bool m_isLoopLoading = false;
     int m_loopGeneration = 0;
-    // The loop stopped because the page was left; it goes on when the page shows again in batch mode.
-    bool m_loopInterrupted = false;
 
     static int s_searchItemUuid;
     static int s_singleItemUuid;

@@ -24,13 +24,11 @@
 #include "widgets/StdLabel.h"
 #include "widgets/StdLoading.h"
 
-#include <QHideEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace
@@ -125,7 +123,6 @@ void SearchPage::onBatchClose()
     // refuse to ask for the same page again.
     const int pageRequest = m_requestId;
     const bool ordinaryPageOut = m_nextPageLoading && !m_isLoopLoading;
-    m_loopInterrupted = false;
     showLoopLoadingGif(false);
     Search::Instance()->m_bLoopLoading = false;
     m_requestId = ordinaryPageOut ? pageRequest : -1;
@@ -170,11 +167,17 @@ void SearchPage::onItemCheckStateChanged(bool ischeck)
     refreshChecktxt();
 }
 
+QString SearchPage::repeatDownFormat() const
+{
+    if (!m_batchTitleWd->isHidden()) {
+        return m_batchTitleWd->getCheckedFormat();
+    }
+    return Config::Instance() ? Config::Instance()->getSettingDownloadFormat() : QString();
+}
+
 void SearchPage::onUpdateRepeatDownState()
 {
-    const QString format = m_batchTitleWd->isHidden() ? Config::Instance()->getSettingDownloadFormat()
-                                                      : m_batchTitleWd->getCheckedFormat();
-    emit sUpdateRepeatDownState(format);
+    emit sUpdateRepeatDownState(repeatDownFormat());
 }
 
 void SearchPage::followRepeatDownState(int from)
@@ -182,8 +185,7 @@ void SearchPage::followRepeatDownState(int from)
     if (!m_currSearchCache) {
         return;
     }
-    const QString format = m_batchTitleWd->isHidden() ? Config::Instance()->getSettingDownloadFormat()
-                                                      : m_batchTitleWd->getCheckedFormat();
+    const QString format = repeatDownFormat();
     for (int uuid = from; uuid < s_searchItemUuid; ++uuid) {
         if (ListItemPrivateData *record = m_currSearchCache->getItemData(uuid)) {
             connect(this,
@@ -308,7 +310,7 @@ void SearchPage::startLoopLoading(int delayMs)
         return;
     }
     // The wait runs on a timer, so the window keeps answering and nothing re-enters the page half-way; closing
-    // batch mode or leaving the page meanwhile starts a new generation and the request never goes out.
+    // batch mode or a new search meanwhile starts a new generation and the request never goes out.
     const int generation = m_loopGeneration;
     QTimer::singleShot(delayMs, this, [this, generation, url, searchType] {
         if (generation == m_loopGeneration && m_isLoopLoading) {
@@ -397,29 +399,4 @@ void SearchPage::onTryAgainAutoLoading()
 {
     m_loadingErrorWd->hide();
     startLoopLoading(1000);
-}
-
-void SearchPage::hideEvent(QHideEvent *event)
-{
-    // Leaving the page (not minimising the window) stops the loop: the flag it raises steers every page's intake.
-    if (!event->spontaneous() && m_isLoopLoading) {
-        showLoopLoadingGif(false);
-        m_loopInterrupted = true;
-    }
-    QFrame::hideEvent(event);
-}
-
-void SearchPage::showEvent(QShowEvent *event)
-{
-    QFrame::showEvent(event);
-    if (!m_loopInterrupted) {
-        return;
-    }
-    m_loopInterrupted = false;
-    // Back in batch mode: the load goes on from the page it had reached.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && m_batchState > StateNormal && !m_isLoopLoading && !Search::Instance()->m_bLoopLoading) {
-            startLoopLoading(0);
-        }
-    });
 }

@@ -112,6 +112,8 @@ void SearchPage::showFirstSearchGuid(int siteType)
         || !Config::Instance()->isFirstShowSearchHowtoDownloadTooltip()) {
         return;
     }
+    // The suggestion list of the title bar would lie over the results and the tip.
+    emit sHideSuggestions();
     if (!m_currListWidget || m_currListWidget->count() == 0) {
         return;
     }

@@ -2,7 +2,6 @@
 // single-result answer, scrolling the window over the stored results and asking for the next page.
 
 #include "common/JsonHelpers.h"
-#include "data/Config.h"
 #include "engine/DataManage.h"
 #include "search/BatchTitleWd.h"
 #include "search/ListItemPrivateData.h"
@@ -94,7 +93,9 @@ QListWidgetItem *SearchPage::createNormalItem(QJsonObject result, bool atEnd)
         }
     }
     const QString url = result.value(QLatin1String("url")).toString();
-    const QString format = Config::Instance() ? Config::Instance()->getSettingDownloadFormat() : QString();
+    // In batch mode the mark (which the row writes into its record, where "Skip downloaded" reads it) follows the
+    // bar's format, as the records themselves do; otherwise the format of the settings.
+    const QString format = repeatDownFormat();
     if (!format.isEmpty() && DataManage::Instance()->isFilesDownloaded(url, format)) {
         row->setRepeatDown(true);
     }

@@ -1,5 +1,7 @@
 #include "search/SearchPages.h"
 
+#include "config/EditionSettings.h"
+#include "search/SearchInsListItemWd.h"
 #include "search/SearchPage.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -36,11 +38,14 @@ SearchPages::SearchPages(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The photo rows of every page take their preview addresses through the media proxy of this build.
+    SearchInsListItemWd::setMediaProxyHost(EditionSettings::mediaProxyHost());
     for (const PageEntry &entry : kPages) {
         auto *page = new SearchPage(this);
         page->setObjectName(QLatin1String(entry.name));
         layout->addWidget(page);
         m_pages.append(page);
+        connect(page, &SearchPage::sHideSuggestions, this, &SearchPages::sHideSuggestions);
     }
 
     m_itemParam = QSharedPointer<BaseSearchItemObject::BaseItemParam>::create();

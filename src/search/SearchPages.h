@@ -32,6 +32,8 @@ public:
 
 signals:
     void sUpdateRepeatDownState();
+    // A page asks for the title bar's suggestion list to close (its results or its one-click tip came).
+    void sHideSuggestions();
 
 private slots:
     void onUseSource(const QString &source);

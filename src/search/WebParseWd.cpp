@@ -451,8 +451,8 @@ void WebParseWd::setTitle(const QString &title)
 {
     m_title = title;
     m_searchItemTitle->setText(format_elide_text(title, m_searchItemTitle->font(), kTitleWidth));
-    // The tool tip is rich text: the page's title must not turn into markup there.
-    m_searchItemTitle->setToolTip(title.isEmpty() ? QString() : format_tooltip_text(title.toHtmlEscaped()));
+    // The tool tip is rich text; format_tooltip_text escapes the title, so it never turns into markup there.
+    m_searchItemTitle->setToolTip(title.isEmpty() ? QString() : format_tooltip_text(title));
 }
 
 void WebParseWd::setThumbnail(const QString &url)

@@ -19,6 +19,8 @@
 #include "player/Playlist.h"
 #include "player/PlaylistWd.h"
 #include "search/SearchMusicHistoryList.h"
+#include "search/SearchPage.h"
+#include "search/SearchPages.h"
 #include "support/MemorySecretBackend.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -30,9 +32,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -129,6 +133,7 @@ private slots:
     void playlistQuestion_data();
     void playlistQuestion();
     void suggestionsOnlyWhileTheBoxHasFocus();
+    void suggestionsCloseWhenResultsCome();
 
 private:
     std::unique_ptr<AppObjects> m_objects;
@@ -654,6 +659,37 @@ void TestMainWindow::suggestionsOnlyWhileTheBoxHasFocus()
     QCOMPARE(keyword.count(), 1);
     QCOMPARE(keyword.first().value(0).toString(), QStringLiteral("chosen words"));
     QVERIFY(!m_window->associateList()->isVisible());
+}
+
+void TestMainWindow::suggestionsCloseWhenResultsCome()
+{
+    // The one-click tip is still to be shown: results close the drop-down that would lie over them and the tip.
+    Config::Instance()->setFirstShowSearchHowtoDownloadTooltip(true);
+    SearchPage *page = m_window->findChild<SearchPages *>()->page(Search::SiteYouTube);
+    QVERIFY(page);
+    QJsonArray items;
+    for (int i = 1; i <= 3; ++i) {
+        items.append(QJsonObject{{QStringLiteral("url"), QStringLiteral("https://www.youtube.com/watch?v=s%1").arg(i)},
+            {QStringLiteral("title"), QStringLiteral("suggested %1").arg(i)}});
+    }
+    const QJsonObject answer{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), QStringLiteral("0000")}}},
+        {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), items}}}};
+    m_window->onShowAssociate(true);
+    QVERIFY(m_window->associateList()->isVisible());
+    const int id = 880001;
+    emit Search::Instance()->sToSource(Search::SiteYouTube, true, true, false, QStringLiteral("Videos"), id);
+    QVERIFY(m_window->associateList()->isVisible());
+    emit Search::Instance()->sSearchResult(true,
+        0,
+        Search::SiteYouTube,
+        200,
+        QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)),
+        QStringLiteral("Videos"),
+        QStringLiteral("https://www.youtube.com/results?search_query=suggested"),
+        id);
+    QCOMPARE(page->currentList()->count(), 3);
+    QVERIFY(!m_window->associateList()->isVisible());
+    Config::Instance()->setFirstShowSearchHowtoDownloadTooltip(false);
 }
 
 QTEST_MAIN(TestMainWindow)

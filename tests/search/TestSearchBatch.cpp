@@ -36,9 +36,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using TestSupport::BrelvoxCallLog;
 
@@ -139,6 +141,7 @@ private slots:
     // Batch mode.
     void enterAndLeaveBatchMode();
     void tickUntickSelectAll();
+    void untickingEveryRowUnticksSelectAll();
     void rowsShowTheRecordsTick();
     void batchRequest_data();
     void batchRequest();
@@ -154,8 +157,10 @@ private slots:
     void loopRetry();
     void loopEnds_data();
     void loopEnds();
-    void loopStopsWhenPageIsLeft();
+    void loopGoesOnWhileThePageIsHidden();
     void downloadedResultsOfLaterPagesAreSkipped();
+    void downloadedInAnotherFormatIsSent_data();
+    void downloadedInAnotherFormatIsSent();
     void playlistOverLoopbackIntoOneRequest();
 
 private:
@@ -163,6 +168,8 @@ private:
     // Announces a request as the site search does; returns its id.
     int announce(bool keyword = true);
     void answer(int requestId, const QString &response, const QString &searchType = QStringLiteral("Videos"));
+    // A later page of the current keyword search: announced without clearing the list, then answered.
+    void answerLaterPage(const QString &response);
     // A playlist whose first page (results 1..count) is on the page, with the next page named.
     void showPlaylist(int count, const QString &nextPage);
     // The last request the page sent through the site search: its URL, or empty.
@@ -250,6 +257,14 @@ void TestSearchBatch::answer(int requestId, const QString &response, const QStri
 {
     emit Search::Instance()->sSearchResult(
         false, 0, m_page->siteType(), 200, response, searchType, kPlaylistUrl, requestId);
+}
+
+void TestSearchBatch::answerLaterPage(const QString &response)
+{
+    const int id = ++m_nextRequest;
+    emit Search::Instance()->sToSource(m_page->siteType(), false, true, false, QStringLiteral("Videos"), id);
+    emit Search::Instance()->sSearchResult(
+        true, 1, m_page->siteType(), 200, response, QStringLiteral("Videos"), kPlaylistUrl, id);
 }
 
 void TestSearchBatch::showPlaylist(int count, const QString &nextPage)
@@ -604,15 +619,39 @@ void TestSearchBatch::tickUntickSelectAll()
     for (SearchListItemWd *row : rows()) {
         QVERIFY(!row->findChild<QPushButton *>(QStringLiteral("batchItemCheckbox"))->isChecked());
     }
-    // Unticking every one by hand also unticks the select-all box; results that arrive then come unticked.
-    selectAll()->click();
-    QCOMPARE(countText(), QStringLiteral("(30/30)"));
-    for (ListItemPrivateData *record : m_page->currentCache()->records()) {
-        record->setChecked(false);
+}
+
+void TestSearchBatch::untickingEveryRowUnticksSelectAll()
+{
+    selectAll()->setChecked(true);
+    answer(announce(), answerText(1, 3, pageUrl(2), false));
+    m_page->onShowBatchList(false);
+    QCOMPARE(countText(), QStringLiteral("(3/3)"));
+
+    // Unticking every row by hand unticks the select-all box with the last one.
+    const QList<SearchListItemWd *> shown = rows();
+    QCOMPARE(shown.size(), 3);
+    for (SearchListItemWd *row : shown) {
+        QVERIFY(selectAll()->isChecked());
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
     }
-    m_page->onBatchAllBtnClicked(false);
-    QCOMPARE(countText(), QStringLiteral("(0/30)"));
+    QCOMPARE(countText(), QStringLiteral("(0/3)"));
     QVERIFY(!selectAll()->isChecked());
+    QCOMPARE(iconImage(selectAll()->icon(), false),
+        iconImage(QIcon(QStringLiteral(":/image/batch_chackable@2x.png")), false));
+
+    // Results of a later page then arrive unticked, in their records and in their rows.
+    answerLaterPage(answerText(4, 5, QString(), false));
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 5);
+    QCOMPARE(countText(), QStringLiteral("(0/5)"));
+    QVERIFY(!selectAll()->isChecked());
+    const QList<SearchListItemWd *> all = rows();
+    QCOMPARE(all.size(), 5);
+    for (SearchListItemWd *row : all.mid(3)) {
+        QVERIFY(row->isBatchState());
+        QVERIFY(!row->itemData()->checked);
+        QVERIFY(!row->findChild<QPushButton *>(QStringLiteral("batchItemCheckbox"))->isChecked());
+    }
 }
 
 void TestSearchBatch::rowsShowTheRecordsTick()
@@ -985,6 +1024,7 @@ void TestSearchBatch::loopEnds_data()
     QTest::newRow("no next page") << "none";
     QTest::newRow("batch mode closed") << "close";
     QTest::newRow("new search") << "search";
+    QTest::newRow("new search of another site") << "other site";
     QTest::newRow("empty page") << "empty";
 }
 
@@ -1008,6 +1048,11 @@ void TestSearchBatch::loopEnds()
         Search::Instance()->m_bLoopLoading = false;
         const int id = announce();
         QCOMPARE(m_page->requestId(), id);
+    } else if (end == QLatin1String("other site")) {
+        Search::Instance()->m_bLoopLoading = false;
+        emit Search::Instance()->sToSource(
+            Search::SiteSoundCloud, true, true, false, QStringLiteral("Videos"), ++m_nextRequest);
+        QVERIFY(m_page->isHidden());
     } else {
         answer(loopRequest, answerText(1, 0, pageUrl(3), false), QStringLiteral("playlist"));
         QVERIFY(m_page->currentCache()->m_nextPage.isEmpty());
@@ -1023,34 +1068,45 @@ void TestSearchBatch::loopEnds()
     const int stored = m_page->currentCache()->getItemCnt();
     answer(loopRequest, answerText(21, 40, pageUrl(3), false), QStringLiteral("playlist"));
     QCOMPARE(m_page->currentCache()->getItemCnt(), stored);
-    QCOMPARE(requests.count(), end == QLatin1String("none") ? 0 : 1 + (end == QLatin1String("search") ? 1 : 0));
+    const bool newSearch = end == QLatin1String("search") || end == QLatin1String("other site");
+    QCOMPARE(requests.count(), end == QLatin1String("none") ? 0 : 1 + (newSearch ? 1 : 0));
+    // The page the user left for another site's search does not come back with it.
+    QCOMPARE(m_page->isHidden(), end == QLatin1String("other site"));
 }
 
-void TestSearchBatch::loopStopsWhenPageIsLeft()
+void TestSearchBatch::loopGoesOnWhileThePageIsHidden()
 {
     showPlaylist(20, pageUrl(2));
     m_page->onShowBatchList(true);
     const int first = m_page->requestId();
     QSignalSpy requests(Search::Instance(), &Search::sToSource);
 
-    // Leaving the page ends the loop, so no other page takes its answers for a page of the loop.
+    // The user looks at another view of the window (the main window hides the search area): the load goes on.
     m_page->hide();
-    QVERIFY(!m_page->isLoopLoading());
-    QVERIFY(!Search::Instance()->m_bLoopLoading);
-    answer(first, answerText(21, 40, pageUrl(3), false), QStringLiteral("playlist"));
-    QCOMPARE(m_page->currentCache()->getItemCnt(), 20);
-
-    // Back on the page, still in batch mode: the load goes on from where it was.
-    m_page->show();
-    QVERIFY(requests.wait(5000));
     QVERIFY(m_page->isLoopLoading());
-    QCOMPARE(lastSearchUrl(), pageUrl(2));
-    answer(m_page->requestId(), answerText(21, 25, QString(), false), QStringLiteral("playlist"));
-    QCOMPARE(m_page->currentCache()->getItemCnt(), 25);
+    QVERIFY(Search::Instance()->m_bLoopLoading);
+    QCOMPARE(m_page->requestId(), first);
+    answer(first, answerText(21, 40, pageUrl(3), false), QStringLiteral("playlist"));
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 40);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(lastSearchUrl(), pageUrl(3));
+    QVERIFY(m_page->isLoopLoading());
+
+    // Back on the page nothing is asked again: the answer to the page under way is still awaited.
+    const int third = m_page->requestId();
+    m_page->show();
+    bool settled = false;
+    QTimer::singleShot(0, this, [&settled] { settled = true; });
+    QTRY_VERIFY2(settled, "the events posted by showing the page");
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(m_page->requestId(), third);
+    answer(third, answerText(41, 45, QString(), false), QStringLiteral("playlist"));
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 45);
+    QCOMPARE(countText(), QStringLiteral("(45/45)"));
     QVERIFY(!m_page->isLoopLoading());
 
     // A page that goes while it loads (the window closes) takes its flag with it.
-    m_page->currentCache()->m_nextPage = pageUrl(3);
+    m_page->currentCache()->m_nextPage = pageUrl(4);
     m_page->startLoopLoading(0);
     QVERIFY(Search::Instance()->m_bLoopLoading);
     delete m_page;
@@ -1076,6 +1132,66 @@ void TestSearchBatch::downloadedResultsOfLaterPagesAreSkipped()
         QVERIFY(entry.toObject().value(QLatin1String("checkedUrl")).toString()
             != QLatin1String("https://www.youtube.com/watch?v=r25"));
     }
+}
+
+void TestSearchBatch::downloadedInAnotherFormatIsSent_data()
+{
+    QTest::addColumn<QString>("downloadedAs");
+    QTest::addColumn<bool>("fromLaterPage");
+    QTest::addColumn<bool>("skipped");
+
+    // The result is in the library; the settings say MP3, the bar says MP4.
+    QTest::newRow("mp3, row built by scrolling") << "mp3" << false << false;
+    QTest::newRow("mp3, row built from a later page") << "mp3" << true << false;
+    QTest::newRow("mp4, row built by scrolling") << "mp4" << false << true;
+    QTest::newRow("mp4, row built from a later page") << "mp4" << true << true;
+}
+
+void TestSearchBatch::downloadedInAnotherFormatIsSent()
+{
+    QFETCH(QString, downloadedAs);
+    QFETCH(bool, fromLaterPage);
+    QFETCH(bool, skipped);
+
+    // A row the scroll builds (25), or one built as the later page arrives into a window that is not full (15).
+    const int result = fromLaterPage ? 15 : 25;
+    const QString resultUrl = QStringLiteral("https://www.youtube.com/watch?v=r%1").arg(result);
+    const int fileId = 1900000100 + result;
+    markDownloaded(fileId, result, downloadedAs);
+    const auto forget = qScopeGuard([fileId] { DataManage::Instance()->removeDownloadedItem(fileId); });
+    QCOMPARE(Config::Instance()->getSettingDownloadFormat(), QStringLiteral("mp3"));
+
+    answer(announce(), answerText(1, fromLaterPage ? 10 : 30, fromLaterPage ? pageUrl(2) : QString(), false));
+    m_page->onShowBatchList(false);
+    m_page->batchBar()->findChild<QComboBox *>(QStringLiteral("fmtCombox"))->setCurrentText(QStringLiteral("MP4"));
+    if (fromLaterPage) {
+        // The window is not full: the rows of the later page are built as it arrives.
+        answerLaterPage(answerText(11, 30, QString(), false));
+    } else {
+        for (int i = 0; i < 10; ++i) {
+            m_page->onListWidgetScrollBarMax();
+            flushDeletes();
+        }
+    }
+    QCOMPARE(m_page->currentCache()->getItemCnt(), 30);
+    SearchListItemWd *row = nullptr;
+    for (SearchListItemWd *candidate : rows()) {
+        if (candidate->itemData()->url == resultUrl) {
+            row = candidate;
+        }
+    }
+    QVERIFY2(row, "the row of the downloaded result in the window");
+    QCOMPARE(row->isRepeatDownShown(), skipped);
+    QCOMPARE(row->itemData()->repeatDown, skipped);
+
+    m_page->batchBar()->findChild<QPushButton *>(QStringLiteral("batch_title_download_btn"))->click();
+    QCOMPARE(m_requests.size(), 1);
+    QStringList urls;
+    for (const QJsonValue &entry : m_requests.first().value(QLatin1String("url")).toArray()) {
+        urls << entry.toObject().value(QLatin1String("checkedUrl")).toString();
+    }
+    QCOMPARE(urls.size(), skipped ? 29 : 30);
+    QCOMPARE(urls.contains(resultUrl), !skipped);
 }
 
 void TestSearchBatch::playlistOverLoopbackIntoOneRequest()

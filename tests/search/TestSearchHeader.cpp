@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace
 {
@@ -408,10 +409,14 @@ void TestSearchHeader::headerFollowsListAnswers()
         QVERIFY(button(header, checkedTab.toLatin1().constData())->isChecked());
     }
     QCOMPARE(header->height(), page == 1 ? 122 : 168);
-    QVERIFY(header->findChildren<QLabel *>().size() > 0);
+    // The list's picture shows its placeholder until the thumbnail comes; the title's tool tip names the list.
+    const char *avatarName = page == 1 ? "playlist_avatar" : (page == 2 ? "channel_avatar" : "account_avatar");
+    QVERIFY(!header->findChild<QLabel *>(QLatin1String(avatarName))->pixmap(Qt::ReturnByValue).isNull());
     const char *titleName =
         page == 1 ? "playlist_title_text" : (page == 2 ? "channel_title_text" : "account_title_text");
-    QCOMPARE(header->findChild<QLabel *>(QLatin1String(titleName))->text(), QStringLiteral("The list"));
+    auto *title = header->findChild<QLabel *>(QLatin1String(titleName));
+    QCOMPARE(title->text(), QStringLiteral("The list"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(title->toolTip()).toPlainText(), QStringLiteral("The list"));
     const char *countName = page == 1 ? "playlist_video_cnt" : (page == 2 ? "channel_video_cnt" : "account_video_cnt");
     QCOMPARE(header->findChild<QLabel *>(QLatin1String(countName))->text(), QStringLiteral("3  videos"));
     TestSupport::saveScreenshot(m_page,

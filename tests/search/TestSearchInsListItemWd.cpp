@@ -44,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using TestSupport::HttpResponse;
 using TestSupport::HttpTestServer;
@@ -100,6 +101,8 @@ private slots:
 
     void rowNumbers_data();
     void rowNumbers();
+    void titleToolTip_data();
+    void titleToolTip();
     void letterbox_data();
     void letterbox();
     void previewAddresses_data();
@@ -219,6 +222,24 @@ void TestSearchInsListItemWd::rowNumbers()
     SearchInsListItemWd *photo = addRow(4);
     photo->setRow(row);
     QTEST(photo->rowText(), "text");
+}
+
+void TestSearchInsListItemWd::titleToolTip_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ampersand and less-than") << "Tom & Jerry <3";
+    QTest::newRow("markup stays text") << "<b>bold</b> &amp;";
+}
+
+void TestSearchInsListItemWd::titleToolTip()
+{
+    QFETCH(QString, title);
+    SearchInsListItemWd *photo = addRow(4);
+    photo->setTitle(title);
+    // The tool tip is rich text that reads exactly as the title.
+    QCOMPARE(QTextDocumentFragment::fromHtml(photo->toolTip()).toPlainText(), title);
+    photo->setTitle(QString());
+    QVERIFY(photo->toolTip().isEmpty());
 }
 
 void TestSearchInsListItemWd::letterbox_data()

@@ -472,19 +472,27 @@ void TestSearchListItemWd::quickDownloadEntries_data()
     QTest::addColumn<QString>("track");
     QTest::addColumn<QString>("favicon");
     QTest::addColumn<QString>("paddedDuration");
+    // The entry's "audioTrackLanguage", when it has one: the display name of the stored code.
+    QTest::addColumn<bool>("trackSent");
+    QTest::addColumn<QString>("sentTrack");
 
     QTest::newRow("padded, subtitles and a track") << "https://www.youtube.com/watch?v=a"
                                                    << "3:5" << true << "es"
                                                    << "https://www.youtube.com/favicon.ico"
-                                                   << "03:05";
+                                                   << "03:05" << true << "Spanish";
     QTest::newRow("hours") << "https://m.example/x"
                            << "1:2:03" << false << "Original Audio"
                            << "https://m.example/favicon.ico"
-                           << "01:02:03";
+                           << "01:02:03" << false << "";
+    // A code the table does not know has no display name: the empty text is sent.
+    QTest::newRow("unknown code") << "https://m.example/y"
+                                  << "" << false << "xx-unknown"
+                                  << "https://m.example/favicon.ico"
+                                  << "" << true << "";
     QTest::newRow("no slash after the scheme") << "https://example.com"
                                                << "" << false << ""
                                                << ""
-                                               << "";
+                                               << "" << false << "";
 }
 
 void TestSearchListItemWd::quickDownloadEntries()
@@ -506,8 +514,8 @@ void TestSearchListItemWd::quickDownloadEntries()
     QTEST(entry.value(QStringLiteral("checkedFavicon")).toString(), "favicon");
     QTEST(entry.value(QStringLiteral("duration")).toString(), "paddedDuration");
     QCOMPARE(entry.contains(QStringLiteral("subtitleLanguage")), subtitles);
-    const QString shownTrack = Config::Instance()->getSettingAudioTrackLanguageEx();
-    QCOMPARE(entry.contains(QStringLiteral("audioTrackLanguage")), shownTrack != QLatin1String("Original Audio"));
+    QTEST(entry.contains(QStringLiteral("audioTrackLanguage")), "trackSent");
+    QTEST(entry.value(QStringLiteral("audioTrackLanguage")).toString(), "sentTrack");
     QCOMPARE(SearchListItemWd::quickDownloadEntry(result, 1, 128, QString()).value(QStringLiteral("checkedType")),
         QJsonValue(QStringLiteral("music")));
 }

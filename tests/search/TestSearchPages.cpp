@@ -7,7 +7,9 @@
 #include "engine/Brelvox.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
+#include "search/ListItemPrivateData.h"
 #include "search/SearchCache.h"
+#include "search/SearchInsListItemWd.h"
 #include "search/SearchPage.h"
 #include "search/SearchPages.h"
 #include "support/FakeCefViewBackend.h"
@@ -17,7 +19,9 @@
 #include "web/CefViewWidget.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using TestSupport::FakeCefViewBackend;
@@ -40,6 +44,8 @@ private slots:
     void sourceNames_data();
     void sourceNames();
     void previewContainerSurvivesThePages();
+    void photoPreviewsGoThroughTheMediaProxy_data();
+    void photoPreviewsGoThroughTheMediaProxy();
 
 private:
     std::unique_ptr<AppObjects> m_objects;
@@ -142,6 +148,36 @@ void TestSearchPages::previewContainerSurvivesThePages()
     // The container goes with its owner; the shared record no longer names it as held by a row.
     QVERIFY(player.isNull());
     QVERIFY(!param->playerHost);
+}
+
+void TestSearchPages::photoPreviewsGoThroughTheMediaProxy_data()
+{
+    QTest::addColumn<QByteArray>("proxyHost");
+    QTest::addColumn<QString>("expected");
+    const QString post = QStringLiteral(
+        "<video poster=\"https://scontent.instagram.com/p.jpg\"><source src=\"https://scontent.instagram.com/p.mp4\">"
+        "</video>");
+    QTest::newRow("proxy of the build") << QByteArray("media.example:8443")
+                                        << "<video poster=\"https://media.example:8443/https://scontent.instagram.com/"
+                                           "p.jpg\"><source src=\"https://media.example:8443/https://"
+                                           "scontent.instagram.com/p.mp4\"></video>";
+    QTest::newRow("no proxy") << QByteArray() << post;
+    QTest::newRow("reserved host") << QByteArray("media.korvane.invalid") << post;
+}
+
+void TestSearchPages::photoPreviewsGoThroughTheMediaProxy()
+{
+    QFETCH(QByteArray, proxyHost);
+    qputenv("KORVANE_MEDIA_PROXY_HOST", proxyHost);
+    const auto restore = qScopeGuard([] { qunsetenv("KORVANE_MEDIA_PROXY_HOST"); });
+    // The search area takes the proxy of the build when it is made; every photo row's preview follows it.
+    SearchPages pages;
+    ListItemPrivateData record(
+        QJsonObject{{QStringLiteral("url"), QStringLiteral("https://www.instagram.com/p/x/")}}, nullptr);
+    SearchInsListItemWd row(nullptr, &record, nullptr);
+    row.setPlayer(QStringLiteral("<video poster=\"https://scontent.instagram.com/p.jpg\"><source "
+                                 "src=\"https://scontent.instagram.com/p.mp4\"></video>"));
+    QTEST(row.player(), "expected");
 }
 
 QTEST_MAIN(TestSearchPages)

@@ -25,9 +25,12 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -89,6 +92,29 @@ QString answer(const QJsonArray &audios,
                         {QStringLiteral("publishedAt"), QStringLiteral("2024-01-02")}}},
                 {QStringLiteral("meta"), QJsonObject{{QStringLiteral("artist"), QStringLiteral("Someone")}}}}}});
 }
+
+// A translation that marks every text of one context, so a test sees which texts were translated again.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context)
+        : m_context(context)
+    {
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0 || !sourceText) {
+            return QString();
+        }
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+
+private:
+    const char *m_context;
+};
 
 QStringList comboTexts(const QComboBox *combo)
 {
@@ -298,6 +324,8 @@ void TestWebParseWd::answerFillsPageAndOptions()
     auto *title = m_panel->findChild<QLabel *>(QStringLiteral("searchItemTitle"));
     QCOMPARE(title->textFormat(), Qt::PlainText);
     QVERIFY(!title->toolTip().contains(QStringLiteral("<b>")));
+    // The tool tip shows the title as it reads, escaped once.
+    QCOMPARE(QTextDocumentFragment::fromHtml(title->toolTip()).toPlainText(), QStringLiteral("A page <b>title</b>"));
     QCOMPARE(m_panel->viewText(), QStringLiteral("1200 views - 2024-01-02"));
     QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("searchItemDuration"))->text(), QStringLiteral("3:25"));
     QVERIFY(m_panel->meta().contains(QStringLiteral("Someone")));
@@ -464,9 +492,33 @@ void TestWebParseWd::changeFolderAndLanguage()
 
     answerWith(QStringLiteral("oops"));
     QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(m_panel, &change);
-    QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("failedTitle"))->text(), QStringLiteral("Parsing failed"));
+
+    // A language switch re-translates the fixed texts at once, the failed state's among them; the folder stays.
+    const auto label = [this](const char *name) { return m_panel->findChild<QLabel *>(QLatin1String(name))->text(); };
+    const auto buttonText = [this](const char *name) {
+        const auto texts = m_panel->findChild<QPushButton *>(QLatin1String(name))->findChildren<QLabel *>();
+        const auto shown = std::find_if(texts.cbegin(), texts.cend(), [](QLabel *t) { return !t->text().isEmpty(); });
+        return shown == texts.cend() ? QString() : (*shown)->text();
+    };
+    MarkingTranslator translator("WebParseWd");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QTRY_COMPARE(label("failedTitle"), QStringLiteral("[Parsing failed]"));
+    QCOMPARE(label("failedHint"), QStringLiteral("[Please try again later.]"));
+    QCOMPARE(label("loadingText"), QStringLiteral("[Loading...]"));
+    QCOMPARE(label("subtitleLab"), QStringLiteral("[Subtitles/Lyrics]"));
+    QCOMPARE(label("audioTrackLab"), QStringLiteral("[Audio Track]"));
+    QCOMPARE(buttonText("searchItemRetryBtn"), QStringLiteral("[Retry]"));
+    QCOMPARE(buttonText("searchItemQualityDownloadBtn"), QStringLiteral("[Download]"));
+    QCOMPARE(
+        m_panel->findChild<QPushButton *>(QStringLiteral("searchItemChangeBtn"))->text(), QStringLiteral("[Change]"));
+    QCOMPARE(m_panel->folderText(), folder);
+    TestSupport::saveScreenshot(m_panel, QStringLiteral("web_parse_failed_translated"));
+
+    // Back to the built-in texts when the translation goes.
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(label("failedTitle"), QStringLiteral("Parsing failed"));
+    QCOMPARE(buttonText("searchItemRetryBtn"), QStringLiteral("Retry"));
 }
 
 QTEST_MAIN(TestWebParseWd)
