@@ -481,6 +481,10 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort erforderlich.</translation>
         <source>Report</source>
         <translation>Melden</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort erforderlich.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Auf diesem Desktop gibt es kein Programm, das dies öffnet. Kopieren Sie es, um es selbst zu öffnen:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort erforderlich.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Auf diesem Desktop ist kein Schlüsselbund verfügbar, daher kann das Passwort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

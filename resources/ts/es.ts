@@ -481,6 +481,10 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>Report</source>
         <translation>Informar</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>El escritorio no tiene ningún programa que abra esto. Cópielo para abrirlo usted mismo:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>No se pudo iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>No hay ningún llavero disponible en este escritorio, por lo que no se puede recordar la contraseña.</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Report</source>
         <translation>Signaler</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Le bureau n’a aucun programme pour ouvrir ceci. Copiez-le pour l’ouvrir vous-même :</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Échec de la connexion.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Aucun trousseau n’est disponible sur ce bureau : le mot de passe ne peut pas être mémorisé.</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,10 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Report</source>
         <translation>Segnala</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ mese. Per la verifica è richiesta la password.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Il desktop non ha alcun programma che apra questo elemento. Copialo per aprirlo tu stesso:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Accesso non riuscito.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Su questo desktop non è disponibile alcun portachiavi, quindi la password non può essere memorizzata.</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>報告</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>デスクトップにこれを開くプログラムがありません。コピーしてご自身で開いてください:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Failed to login.</source>
         <translation>ログインに失敗しました。</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>このデスクトップではキーチェーンを利用できないため、パスワードを記憶できません。</translation>
     </message>
 </context>
 <context>

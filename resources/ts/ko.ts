@@ -481,6 +481,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>신고</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>열 수 없음</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>데스크톱에 이것을 여는 프로그램이 없습니다. 복사하여 직접 여세요:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Failed to login.</source>
         <translation>로그인하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>이 데스크톱에서는 키체인을 사용할 수 없어 비밀번호를 기억할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
         <source>Report</source>
         <translation>Melden</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Kan niet openen</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Het bureaublad heeft geen programma dat dit opent. Kopieer het om het zelf te openen:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Inloggen mislukt.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Er is geen sleutelhanger beschikbaar op dit bureaublad, dus het wachtwoord kan niet worden onthouden.</translation>
     </message>
 </context>
 <context>

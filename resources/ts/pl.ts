@@ -481,6 +481,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Report</source>
         <translation>Zgłoś</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Pulpit nie ma programu, który to otworzy. Skopiuj to, aby otworzyć samodzielnie:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Nie udało się zalogować.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Na tym pulpicie nie ma dostępnego pęku kluczy, więc hasło nie może zostać zapamiętane.</translation>
     </message>
 </context>
 <context>

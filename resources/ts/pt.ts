@@ -481,6 +481,10 @@ mês. A senha é necessária para a verificação.</translation>
         <source>Report</source>
         <translation>Relatar</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ mês. A senha é necessária para a verificação.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>A área de trabalho não tem um programa que abra isto. Copie para abrir você mesmo:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ mês. A senha é necessária para a verificação.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Falha no login.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Nenhum chaveiro está disponível nesta área de trabalho, por isso a senha não pode ser lembrada.</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Report</source>
         <translation>Rapportera</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ månaden. Lösenordet krävs för verifiering.</translation>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>Kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>Skrivbordet har inget program som öppnar detta. Kopiera det för att öppna det själv:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Inloggningen misslyckades.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>Ingen nyckelring finns på det här skrivbordet, så lösenordet kan inte sparas.</translation>
     </message>
 </context>
 <context>

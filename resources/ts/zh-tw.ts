@@ -481,6 +481,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>回報</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -662,6 +666,25 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>HandOffFailedNotice</name>
+    <message>
+        <source>Could not open</source>
+        <translation>無法開啟</translation>
+    </message>
+    <message>
+        <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
+        <translation>桌面沒有可以開啟此項的程式。請複製後自行開啟：</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownload10</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -781,6 +804,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Failed to login.</source>
         <translation>登入失敗。</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so the password cannot be remembered.</source>
+        <translation>此桌面沒有可用的鑰匙圈，因此無法記住密碼。</translation>
     </message>
 </context>
 <context>
