@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -73,6 +74,13 @@ qint64 treeKiB(qint64 root)
     return total;
 }
 
+// What the program's heap hands out now, in KiB: unlike the resident figure it does not count freed memory the
+// allocator keeps, so a steady rise here is memory the program holds.
+qint64 heapInUseKiB()
+{
+    return static_cast<qint64>(mallinfo2().uordblks / 1024);
+}
+
 double mib(qint64 kib)
 {
     return kib / 1024.0;
@@ -112,6 +120,7 @@ int main(int argc, char **argv)
     const qint64 self = getpid();
     qint64 firstOwn = 0;
     qint64 firstTree = 0;
+    qint64 firstHeap = 0;
     QElapsedTimer clock;
     clock.start();
     for (int round = 1; round <= rounds; ++round) {
@@ -145,10 +154,12 @@ int main(int argc, char **argv)
         if (round == 1) {
             firstOwn = residentKiB(self);
             firstTree = treeKiB(self);
+            firstHeap = heapInUseKiB();
         }
     }
     const qint64 lastOwn = residentKiB(self);
     const qint64 lastTree = treeKiB(self);
+    const qint64 lastHeap = heapInUseKiB();
     std::printf("rounds: %d (each: 5 page visits and one download), %.0f s\n", rounds, clock.elapsed() / 1000.0);
     std::printf("program process: %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
         mib(firstOwn),
@@ -160,6 +171,11 @@ int main(int argc, char **argv)
         mib(lastTree),
         rounds,
         mib(lastTree - firstTree) / (rounds - 1));
+    std::printf("program heap:    %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
+        mib(firstHeap),
+        mib(lastHeap),
+        rounds,
+        mib(lastHeap - firstHeap) / (rounds - 1));
     program.quit();
     return 0;
 }
