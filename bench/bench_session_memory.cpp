@@ -3,7 +3,10 @@
 // memory of the program's own process and of its process tree (the browser's helper processes) after the first
 // round (everything made once is made by then) and after the last, and the growth per round between them: what a
 // long session keeps growing by.
-// Usage: bench_session_memory [rounds, default 50]
+// The figures after the middle round tell growth that stops (the downloaded page's row windows fill over the first
+// 20 downloads) from growth that goes on: the second half's per-round growth is what a long session adds.
+// Usage: bench_session_memory [rounds, default 50]. With BENCH_HOLD set the process ends without freeing anything
+// after the figures, so a heap profiler's "leaked" list is what the session held at its end (compare two runs).
 
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindow.h"
@@ -19,9 +22,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -73,6 +78,13 @@ qint64 treeKiB(qint64 root)
     return total;
 }
 
+// What the program's heap hands out now, in KiB: unlike the resident figure it does not count freed memory the
+// allocator keeps, so a steady rise here is memory the program holds.
+qint64 heapInUseKiB()
+{
+    return static_cast<qint64>(mallinfo2().uordblks / 1024);
+}
+
 double mib(qint64 kib)
 {
     return kib / 1024.0;
@@ -112,6 +124,11 @@ int main(int argc, char **argv)
     const qint64 self = getpid();
     qint64 firstOwn = 0;
     qint64 firstTree = 0;
+    qint64 firstHeap = 0;
+    qint64 midOwn = 0;
+    qint64 midTree = 0;
+    qint64 midHeap = 0;
+    const int middle = (rounds + 1) / 2;
     QElapsedTimer clock;
     clock.start();
     for (int round = 1; round <= rounds; ++round) {
@@ -145,21 +162,37 @@ int main(int argc, char **argv)
         if (round == 1) {
             firstOwn = residentKiB(self);
             firstTree = treeKiB(self);
+            firstHeap = heapInUseKiB();
+        }
+        if (round == middle) {
+            midOwn = residentKiB(self);
+            midTree = treeKiB(self);
+            midHeap = heapInUseKiB();
         }
     }
     const qint64 lastOwn = residentKiB(self);
     const qint64 lastTree = treeKiB(self);
+    const qint64 lastHeap = heapInUseKiB();
     std::printf("rounds: %d (each: 5 page visits and one download), %.0f s\n", rounds, clock.elapsed() / 1000.0);
-    std::printf("program process: %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
-        mib(firstOwn),
-        mib(lastOwn),
-        rounds,
-        mib(lastOwn - firstOwn) / (rounds - 1));
-    std::printf("process tree:    %.1f MiB after round 1, %.1f MiB after round %d, %+.2f MiB per round\n",
-        mib(firstTree),
-        mib(lastTree),
-        rounds,
-        mib(lastTree - firstTree) / (rounds - 1));
+    const auto report = [&](const char *what, qint64 first, qint64 mid, qint64 last) {
+        std::printf("%s %.1f MiB after round 1, %.1f after round %d, %.1f after round %d; per round %+.2f MiB overall, "
+                    "%+.2f MiB over the second half\n",
+            what,
+            mib(first),
+            mib(mid),
+            middle,
+            mib(last),
+            rounds,
+            mib(last - first) / (rounds - 1),
+            rounds > middle ? mib(last - mid) / (rounds - middle) : 0.0);
+    };
+    report("program process:", firstOwn, midOwn, lastOwn);
+    report("process tree:   ", firstTree, midTree, lastTree);
+    report("program heap:   ", firstHeap, midHeap, lastHeap);
+    if (qEnvironmentVariableIsSet("BENCH_HOLD")) {
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     program.quit();
     return 0;
 }

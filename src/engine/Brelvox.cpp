@@ -485,7 +485,17 @@ void Brelvox::pushUrlParseInfo(const QString &pageUrl, const QString &response)
         }
     }
     std::lock_guard<std::mutex> locker(m_standbyLock);
+    info->order = ++m_standbyCount;
     m_standbyUrls.insert(pageUrl, info);
+    if (m_standbyUrls.size() > kMaxStandbyPages) {
+        auto oldest = m_standbyUrls.begin();
+        for (auto it = m_standbyUrls.begin(); it != m_standbyUrls.end(); ++it) {
+            if (it.value()->order < oldest.value()->order) {
+                oldest = it;
+            }
+        }
+        m_standbyUrls.erase(oldest);
+    }
 }
 
 QString Brelvox::getParseUrl(int pageType, const QString &pageUrl, int quality)
@@ -676,7 +686,8 @@ void Brelvox::onSearchResultCallback(int callId, int httpcode, const QString &re
         std::lock_guard<std::mutex> locker(m_searchPageInfo.mutex);
         const QSharedPointer<SearchPageInfo::SinglePageInfo> record = m_searchPageInfo.byCallId.value(callId);
         if (!record || record->callId != callId) {
-            // Superseded by a re-run after a login: the old entry stays.
+            // Superseded by a re-run after a login: the record is the re-run's now, this call's entry goes.
+            m_searchPageInfo.byCallId.remove(callId);
             return;
         }
         searchIndxId = record->searchIndxId;
@@ -686,6 +697,8 @@ void Brelvox::onSearchResultCallback(int callId, int httpcode, const QString &re
         record->timeIndex = -1;
         record->siteType = -1;
         m_searchPageInfo.byCallId.remove(callId);
+        // Answered: a later re-run of the request makes a new record.
+        m_searchPageInfo.byRequestId.remove(searchIndxId);
     }
     emit sSearchResult(searchIndxId, timeIndex, siteType, httpcode, response);
 }

@@ -46,6 +46,7 @@ public:
     // Fallback download addresses of one parsed page, per quality; each text joins the addresses with ";".
     struct UrlParseInfo {
         qint64 createTime = 0; // ms since the epoch
+        quint64 order = 0; // the cache's count of answers when this one was filed: the smallest is the oldest
         QMap<int, QString> qualityUrls;
     };
 
@@ -77,6 +78,9 @@ public:
 
     // The refusal of a save path that does not fit the engine's path buffer.
     static constexpr int kSavePathBufferSize = 2160;
+    // The fallback cache holds the addresses of at most this many parsed pages; a new page pushes out the one filed
+    // longest ago (the sites' addresses expire long before a session has parsed this many pages).
+    static constexpr int kMaxStandbyPages = 200;
     // The marker after which a download URL carries the quality it was chosen for.
     static constexpr const char *kQualityMarker = "&xmlink_quality=";
 
@@ -253,6 +257,7 @@ private:
     SearchPageInfo m_searchPageInfo;
     std::mutex m_standbyLock;
     QMap<QString, QSharedPointer<UrlParseInfo>> m_standbyUrls;
+    quint64 m_standbyCount = 0;
     std::mutex m_searchCallIdLock;
     QSet<int> m_searchCallIds;
     // Held by a parse or search operation from the engine call until its answer is filed, and passed through by

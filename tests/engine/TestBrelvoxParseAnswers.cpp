@@ -74,6 +74,7 @@ private slots:
     void standbyCache_data();
     void standbyCache();
     void standbyReplacedOrKept();
+    void standbyKeepsTheLatestPages();
     void standbyThroughTheParseAnswer();
     void humanCheck_data();
     void humanCheck();
@@ -210,6 +211,26 @@ void TestBrelvoxParseAnswers::standbyReplacedOrKept()
     QCOMPARE(bridge->getParseUrl(64, page, 1080), QString());
     bridge->pushUrlParseInfo(page, QString::fromUtf8(videos("")));
     QCOMPARE(bridge->getParseUrl(64, page, 720), QString());
+}
+
+void TestBrelvoxParseAnswers::standbyKeepsTheLatestPages()
+{
+    // A long session parses page after page: the cache keeps the latest pages' addresses, not every page's.
+    Brelvox *bridge = Brelvox::Instance();
+    const auto page = [](int n) { return QStringLiteral("https://page.example/many/%1").arg(n); };
+    const QString answer = QString::fromUtf8(videos(R"({"formatNote": "720p", "standby_items": [{"url": "A"}]})"));
+    const QString kept = QStringLiteral("https://page.example/many/kept");
+    bridge->pushUrlParseInfo(kept, answer);
+    bridge->pushUrlParseInfo(page(0), answer);
+    // Answered again, the first page counts as a new one.
+    bridge->pushUrlParseInfo(kept, answer);
+    for (int n = 1; n < Brelvox::kMaxStandbyPages; ++n) {
+        bridge->pushUrlParseInfo(page(n), answer);
+    }
+    QCOMPARE(bridge->getParseUrl(64, page(0), 720), QString());
+    QCOMPARE(bridge->getParseUrl(64, kept, 720), QStringLiteral("A"));
+    QCOMPARE(bridge->getParseUrl(64, page(1), 720), QStringLiteral("A"));
+    QCOMPARE(bridge->getParseUrl(64, page(Brelvox::kMaxStandbyPages - 1), 720), QStringLiteral("A"));
 }
 
 void TestBrelvoxParseAnswers::standbyThroughTheParseAnswer()
