@@ -13,6 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -40,40 +41,6 @@ constexpr int kTimeout = 20000;
 constexpr qint64 kSmallDiskBytes = 1024 * 1024;
 
 QString g_smallDisk; // the tmpfs folder, empty when none could be mounted
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return written;
-}
-
-// Mounts a tmpfs of `bytes` at `folder` in a mount namespace of this process's own. Root gets the namespace
-// directly; anyone else through a user namespace, which needs a process that has no second thread yet.
-bool mountSmallDisk(const QString &folder, qint64 bytes)
-{
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const QByteArray uid = QByteArray::number(::getuid());
-        const QByteArray gid = QByteArray::number(::getgid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
-            || !writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-            || !writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
-            return false;
-        }
-    }
-    // Nothing mounted here reaches the rest of the system.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return false;
-    }
-    const QByteArray options = "size=" + QByteArray::number(bytes);
-    return QDir().mkpath(folder)
-        && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
-        == 0;
-}
 
 BrelvoxRecorder &recorder()
 {
@@ -121,7 +88,7 @@ public:
     {
         TestSupport::initTestEnvironment();
         const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
-        if (mountSmallDisk(folder, kSmallDiskBytes)) {
+        if (TestSupport::mountSmallDisk(folder, kSmallDiskBytes)) {
             g_smallDisk = folder;
         }
         // One case checks what a failure on a full disk logs.
