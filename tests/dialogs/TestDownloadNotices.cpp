@@ -212,7 +212,10 @@ void TestDownloadNotices::bannerHeight()
         // The wrapped text fits the label.
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
-    QVERIFY(banner->textLabel()->text().startsWith(QStringLiteral("For YouTube download")));
+    // The banner speaks the chosen language.
+    QVERIFY(!banner->textLabel()->text().isEmpty());
+    QCOMPARE(banner->textLabel()->text().startsWith(QStringLiteral("For YouTube download")),
+        language == QLatin1String("en"));
     if (language == QLatin1String("en") && width == 1200) {
         TestSupport::saveScreenshot(&window, QStringLiteral("dialogs-downloadwarningwd"));
     }

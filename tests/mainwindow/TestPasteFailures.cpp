@@ -10,6 +10,7 @@
 #include "data/Config.h"
 #include "data/Database.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindow.h"
@@ -216,8 +217,19 @@ void TestPasteFailures::failedLinkEndsFailedOnce()
     const LibraryItemPtr item = paste(url, QStringLiteral("paste-failure-") + QTest::currentDataTag());
     QVERIFY(item);
     QVERIFY(item->isDownloading());
+    // A disk that fills is told once, with the warning the user can take to the settings from.
+    bool warned = false;
+    if (fullDisk) {
+        DialogRunner::setNextAnswer([&warned](QDialog *shown) {
+            warned = qobject_cast<DiskFullDialog *>(shown) != nullptr;
+            shown->reject();
+        });
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_FAILED, kEndTimeoutMs);
+    if (fullDisk) {
+        QTRY_VERIFY2(warned, "the disk-full warning");
+    }
     limit.reset();
     const int code = item->getHttpCode();
     QVERIFY2(code != 200 && code != 206 && code != 0, qPrintable(QString::number(code)));

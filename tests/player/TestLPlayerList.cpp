@@ -14,6 +14,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
@@ -27,15 +28,23 @@ Q_DECLARE_METATYPE(LPlayerList::PlaybackMode)
 namespace
 {
 
+// Where the entries' files lie: they exist (empty), as a restored last track's file must.
+QString songPath(int i)
+{
+    return TestSupport::testRoot() + QStringLiteral("/music/song %1.mp3").arg(i);
+}
+
 // Entries with file ids 100, 101, ...
 QVector<PlaylistItemPtr> entries(int n)
 {
     QVector<PlaylistItemPtr> items;
+    QDir().mkpath(TestSupport::testRoot() + QStringLiteral("/music"));
     for (int i = 0; i < n; ++i) {
         PlaylistItemPtr item(new PlaylistItem);
         item->id = i + 1;
         item->fileId = 100 + i;
-        item->path = QStringLiteral("/music/song %1.mp3").arg(i);
+        item->path = songPath(i);
+        QFile(item->path).open(QIODevice::WriteOnly | QIODevice::Append);
         item->title = QStringLiteral("song %1").arg(i);
         items << item;
     }
@@ -174,8 +183,7 @@ void TestLPlayerList::moves()
     } else {
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), 100 + played);
-        QCOMPARE(changed.at(0).at(1).value<QMediaContent>().request().url(),
-            QUrl::fromLocalFile(QStringLiteral("/music/song %1.mp3").arg(played)));
+        QCOMPARE(changed.at(0).at(1).value<QMediaContent>().request().url(), QUrl::fromLocalFile(songPath(played)));
         QCOMPARE(changed.at(0).at(2).toString(), QStringLiteral("song %1").arg(played));
         QCOMPARE(queue.currentIndex(), played);
         QCOMPARE(hubPlays.count(), 1);
@@ -399,8 +407,7 @@ void TestLPlayerList::restoreShowsWithoutPlaying()
     queue.setCurrentIndex(-1);
     QCOMPARE(shown.count(), 1);
     const QList<QVariant> args = shown.first();
-    QCOMPARE(
-        args.at(0).value<QMediaContent>().request().url(), QUrl::fromLocalFile(QStringLiteral("/music/song 1.mp3")));
+    QCOMPARE(args.at(0).value<QMediaContent>().request().url(), QUrl::fromLocalFile(songPath(1)));
     QCOMPARE(args.at(1).toString(), QStringLiteral("song 1"));
     QCOMPARE(args.at(2).toInt(), 4500);
     QCOMPARE(args.at(3).toInt(), 9000);
