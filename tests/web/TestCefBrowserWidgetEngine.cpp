@@ -24,8 +24,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -104,10 +106,14 @@ void TestCefBrowserWidgetEngine::threeSitesCloseTheMiddleOne()
     // The first tab opens on the application's home page. It is let finish before the tab gets the first site:
     // on a busy machine a home page still on its way could otherwise arrive after the site and replace it.
     MultiCefBrowser *first = browser->currentWebWd();
-    const QUrl home(CefBridge::getUrl(PAGE_HOME));
-    QTRY_VERIFY_WITH_TIMEOUT(first->view()->isLoadFinished()
-            && QUrl(first->view()->getUrl()).adjusted(QUrl::StripTrailingSlash)
-                == home.adjusted(QUrl::StripTrailingSlash)
+    // The page's address carries the minute it was made in ("dt"): a busy machine may pass a minute between the
+    // tab's address and this one, so the minute is left out of the comparison.
+    const auto withoutMinute = [](const QString &url) {
+        static const QRegularExpression minute(QStringLiteral("([?&])dt=[0-9]*"));
+        return QUrl(QString(url).replace(minute, QStringLiteral("\\1dt="))).adjusted(QUrl::StripTrailingSlash);
+    };
+    const QUrl home = withoutMinute(CefBridge::getUrl(PAGE_HOME));
+    QTRY_VERIFY_WITH_TIMEOUT(first->view()->isLoadFinished() && withoutMinute(first->view()->getUrl()) == home
             && tabs->head()->getHeaderBtn(0)->title() == QLatin1String("Home"),
         30000);
 
