@@ -742,8 +742,9 @@ void MusicHomePage::resizeEvent(QResizeEvent *event)
 void MusicHomePage::onLanguageChangedNotify()
 {
     retranslate();
-    if (m_homeAdItem) {
-        Ad::Instance()->reloadData();
+    Ad *ad = Ad::existing();
+    if (m_homeAdItem && ad) {
+        ad->reloadData();
     }
     hideNetworkError();
 }

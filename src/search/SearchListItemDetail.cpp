@@ -498,7 +498,7 @@ void SearchListItemWd::onAdInfoUpdate()
     if (m_row != 1) {
         return;
     }
-    Ad *ad = Ad::Instance();
+    Ad *ad = Ad::existing();
     const QSharedPointer<AdItem> slot = ad ? ad->getAdByType(QStringLiteral("SearchResultList")) : nullptr;
     if (!slot) {
         return;

@@ -102,7 +102,7 @@ SearchListItemWd::SearchListItemWd(int type, QListWidgetItem *item, ListItemPriv
     connect(m_searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
     connect(m_searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
     connect(Search::Instance(), &Search::sUpdateImageV2, this, &SearchListItemWd::onUpdateImage);
-    if (Ad *ad = Ad::Instance()) {
+    if (Ad *ad = Ad::existing()) {
         connect(ad, &Ad::sAdInfoUpdate, this, &SearchListItemWd::onAdInfoUpdate);
     }
     if (User *user = User::Instance()) {

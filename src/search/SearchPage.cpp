@@ -442,7 +442,9 @@ void SearchPage::onSearchResult(bool isSearchKeyword,
         parseLoopLoadData(answer, parsed, searchType);
         return;
     }
-    Ad::Instance()->m_isSearchKeyword = isSearchKeyword;
+    if (Ad *ad = Ad::existing()) {
+        ad->m_isSearchKeyword = isSearchKeyword;
+    }
     searchType = updatePlaylistWd(answer, searchSiteType, searchType, searchUrl);
 
     show();

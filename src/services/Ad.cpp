@@ -148,6 +148,11 @@ Ad *Ad::Instance()
     return s_instance;
 }
 
+Ad *Ad::existing()
+{
+    return s_instance;
+}
+
 void Ad::createInstance()
 {
     if (!s_instance) {

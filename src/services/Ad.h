@@ -63,6 +63,9 @@ class Ad final : public QObject
 
 public:
     static Ad *Instance();
+    // The feed, or null once the quit released it (KillInstance comes first in the quit sequence, while rows and
+    // pages may still get late answers). For the code that can run then.
+    static Ad *existing();
     // Made by app/AppObjects at start-up on the GUI thread; Instance() never makes it.
     static void createInstance();
     // Destroys the feed when it exists and clears the pointer; otherwise does nothing. Picture downloads stop.

@@ -14,6 +14,7 @@
 #include "search/SearchNoFound.h"
 #include "search/SearchNoFoundUrl.h"
 #include "search/SearchPage.h"
+#include "services/Ad.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -131,6 +132,7 @@ private slots:
     void hostileTitlesStayText();
     void tabSwitchSearchesOnlyWhenNoSearchFollows();
     void failedSearchIsTriedAgain();
+    void answerAfterTheQuitReleasedTheFeed();
 
 private:
     // Tells the page a new keyword search went out, as the site search does, and returns its request id.
@@ -619,6 +621,16 @@ void TestSearchPage::failedSearchIsTriedAgain()
     QCOMPARE(Search::Instance()->getSearchRecord(Search::SiteYouTube)->url, url);
     QVERIFY(networkError->isHidden());
     QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("SearchLoadingWd"))->isHidden());
+}
+
+// The quit releases the advert feed first; an answer still on its way then makes rows without it.
+void TestSearchPage::answerAfterTheQuitReleasedTheFeed()
+{
+    const int id = announce();
+    Ad::KillInstance();
+    answer(id, listAnswer(5));
+    Ad::createInstance();
+    QCOMPARE(m_page->currentList()->count(), 5);
 }
 
 QTEST_MAIN(TestSearchPage)
