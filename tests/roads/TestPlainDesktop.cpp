@@ -265,6 +265,8 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         }
         QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->mask().isEmpty(), kTimeoutMs);
+        // The X server draws the new shape on its own time: the band is waited for, then looked at once more.
+        QTRY_VERIFY_WITH_TIMEOUT(bandCheck(dialog).isEmpty(), kTimeoutMs);
         saveScreen(QStringLiteral("5-paste-dialog-composited"));
         const QByteArray composited = bandCheck(dialog);
         QVERIFY2(composited.isEmpty(), composited.constData());
@@ -273,6 +275,7 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         stopCompositor();
         QTRY_VERIFY_WITH_TIMEOUT(!ShellSurface::composited(), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->mask().isEmpty(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bandCheck(dialog).isEmpty(), kTimeoutMs);
         const QByteArray again = bandCheck(dialog);
         QVERIFY2(again.isEmpty(), again.constData());
     });
