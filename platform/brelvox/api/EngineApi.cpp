@@ -1,5 +1,6 @@
 // Shutdown and the settings the application hands the engine.
 
+#include "core/CallSafely.h"
 #include "core/Engine.h"
 
 #include <brelvox.h>
@@ -10,25 +11,29 @@ using brelvox::Engine;
 
 void terminationAll(void)
 {
-    Engine::instance().terminate();
+    brelvox::callSafely([&] { Engine::instance().terminate(); });
 }
 
 void setProxyServer(const char *server, const char *credentials)
 {
-    brelvox::ProxySettings proxy;
-    proxy.server = server ? server : "";
-    proxy.credentials = credentials ? credentials : "";
-    Engine::instance().setProxy(proxy);
+    brelvox::callSafely([&] {
+        brelvox::ProxySettings proxy;
+        proxy.server = server ? server : "";
+        proxy.credentials = credentials ? credentials : "";
+        Engine::instance().setProxy(proxy);
+    });
 }
 
 void checkUpdateYoutbueDl(const char *text)
 {
-    // "<data folder>/" followed by a double quote and the path of a runtime archive. The engine keeps the data
-    // folder for its own files; it downloads and runs nothing.
-    const std::string value = text ? text : "";
-    const std::string folder = value.substr(0, value.find('"'));
-    if (folder.empty()) {
-        return;
-    }
-    Engine::instance().setDataFolder(folder.back() == '/' ? folder : folder + '/');
+    brelvox::callSafely([&] {
+        // "<data folder>/" followed by a double quote and the path of a runtime archive. The engine keeps the data
+        // folder for its own files; it downloads and runs nothing.
+        const std::string value = text ? text : "";
+        const std::string folder = value.substr(0, value.find('"'));
+        if (folder.empty()) {
+            return;
+        }
+        Engine::instance().setDataFolder(folder.back() == '/' ? folder : folder + '/');
+    });
 }

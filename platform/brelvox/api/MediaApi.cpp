@@ -1,5 +1,6 @@
 // Parsing, search, suggestions, URL tests and media-file operations of the C interface.
 
+#include "core/CallSafely.h"
 #include "core/CallbackDispatcher.h"
 #include "core/Engine.h"
 #include "core/Notify.h"
@@ -88,7 +89,12 @@ int answerNow(const std::function<void(int)> &answer)
     }
     const int callId = engine.newCallId();
     engine.gate().hold(callId);
-    answer(callId);
+    try {
+        answer(callId);
+    } catch (const std::bad_alloc &) {
+        engine.gate().cancel(callId); // the call fails: its id never answers
+        throw;
+    }
     engine.dispatcher().release(callId);
     return callId;
 }
@@ -142,11 +148,14 @@ bool convertSubtitleFileToLyrics(const std::string &path)
 
 int parseUtubedlUrl(const char *url, const char *cookies)
 {
-    const QString page = text(url);
-    const brelvox::ResolveOptions options = resolveOptions(cookies);
-    return runLater([page, options](int callId) {
-        const brelvox::Answer answer = guarded([&] { return brelvox::MediaResolver::parsePage(page, options); }, page);
-        brelvox::notify::parseUtubedlUrl(callId, answer.status, utf8(answer.text));
+    return brelvox::callSafely(-1, [&]() -> int {
+        const QString page = text(url);
+        const brelvox::ResolveOptions options = resolveOptions(cookies);
+        return runLater([page, options](int callId) {
+            const brelvox::Answer answer =
+                guarded([&] { return brelvox::MediaResolver::parsePage(page, options); }, page);
+            brelvox::notify::parseUtubedlUrl(callId, answer.status, utf8(answer.text));
+        });
     });
 }
 
@@ -160,139 +169,155 @@ int parseUrl(int kind,
     bool,
     const char *param)
 {
-    // A page address may still carry the fields of a batch parse; only the address is read.
-    QString page = text(url);
-    const int fields = page.indexOf(QLatin1String("\"quality*"));
-    if (fields >= 0) {
-        page.truncate(fields);
-    }
-    brelvox::DownloadChoice choice;
-    choice.kind = kind == 1 || kind == 4 ? kind : 2;
-    choice.quality = quality;
-    choice.subtitleLanguage = text(subtitleLanguage);
-    const QString parameter = text(param);
-    const int track = parameter.indexOf(QLatin1String("#audiotrack:"));
-    choice.param = track >= 0 ? parameter.left(track) : parameter;
-    choice.audioTrack = track >= 0 ? parameter.mid(track + 12).trimmed() : QString();
-    if (choice.audioTrack.compare(QLatin1String("Original Audio"), Qt::CaseInsensitive) == 0) {
-        choice.audioTrack.clear();
-    }
-    const brelvox::ResolveOptions options = resolveOptions(cookies);
-    return runLater([page, choice, options](int callId) {
-        const brelvox::Answer answer =
-            guarded([&] { return brelvox::MediaResolver::parseForDownload(page.trimmed(), choice, options); }, page);
-        brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
+    return brelvox::callSafely(-1, [&]() -> int {
+        // A page address may still carry the fields of a batch parse; only the address is read.
+        QString page = text(url);
+        const int fields = page.indexOf(QLatin1String("\"quality*"));
+        if (fields >= 0) {
+            page.truncate(fields);
+        }
+        brelvox::DownloadChoice choice;
+        choice.kind = kind == 1 || kind == 4 ? kind : 2;
+        choice.quality = quality;
+        choice.subtitleLanguage = text(subtitleLanguage);
+        const QString parameter = text(param);
+        const int track = parameter.indexOf(QLatin1String("#audiotrack:"));
+        choice.param = track >= 0 ? parameter.left(track) : parameter;
+        choice.audioTrack = track >= 0 ? parameter.mid(track + 12).trimmed() : QString();
+        if (choice.audioTrack.compare(QLatin1String("Original Audio"), Qt::CaseInsensitive) == 0) {
+            choice.audioTrack.clear();
+        }
+        const brelvox::ResolveOptions options = resolveOptions(cookies);
+        return runLater([page, choice, options](int callId) {
+            const brelvox::Answer answer = guarded(
+                [&] { return brelvox::MediaResolver::parseForDownload(page.trimmed(), choice, options); }, page);
+            brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
+        });
     });
 }
 
 int requestFromRemoteWwebServer(const char *batchText, const char *cookies)
 {
-    Engine &engine = Engine::instance();
-    if (engine.isTerminated()) {
-        return -1;
-    }
-    stopFlag();
-    const brelvox::BatchParseText parsed = brelvox::BatchParseText::parse(text(batchText));
-    const brelvox::ResolveOptions options = resolveOptions(cookies);
-    // Filed before the work starts, so that even a quick answer finds its id.
-    const int callId = engine.newCallId();
-    {
-        std::lock_guard<std::mutex> lock(g_batchMutex);
-        g_batchCalls.insert(callId);
-    }
-    const bool started = engine.workers().run([parsed, options, callId] {
-        const brelvox::Answer answer =
-            guarded([&] { return brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options); },
-                parsed.pageUrl);
-        bool wanted = false;
+    return brelvox::callSafely(-1, [&]() -> int {
+        Engine &engine = Engine::instance();
+        if (engine.isTerminated()) {
+            return -1;
+        }
+        stopFlag();
+        const brelvox::BatchParseText parsed = brelvox::BatchParseText::parse(text(batchText));
+        const brelvox::ResolveOptions options = resolveOptions(cookies);
+        // Filed before the work starts, so that even a quick answer finds its id.
+        const int callId = engine.newCallId();
         {
             std::lock_guard<std::mutex> lock(g_batchMutex);
-            wanted = g_batchCalls.erase(callId) > 0;
+            g_batchCalls.insert(callId);
         }
-        if (wanted) {
-            brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
+        const bool started = engine.workers().run([parsed, options, callId] {
+            const brelvox::Answer answer = guarded(
+                [&] { return brelvox::MediaResolver::parseForDownload(parsed.pageUrl, parsed.choice(), options); },
+                parsed.pageUrl);
+            bool wanted = false;
+            {
+                std::lock_guard<std::mutex> lock(g_batchMutex);
+                wanted = g_batchCalls.erase(callId) > 0;
+            }
+            if (wanted) {
+                brelvox::notify::requestFromRemoteWwebServer(callId, answer.status, utf8(answer.text));
+            }
+        });
+        if (!started) {
+            std::lock_guard<std::mutex> lock(g_batchMutex);
+            g_batchCalls.erase(callId);
+            return -1;
         }
+        return callId;
     });
-    if (!started) {
-        std::lock_guard<std::mutex> lock(g_batchMutex);
-        g_batchCalls.erase(callId);
-        return -1;
-    }
-    return callId;
 }
 
 void clearBatchParse(void)
 {
-    std::lock_guard<std::mutex> lock(g_batchMutex);
-    g_batchCalls.clear();
+    brelvox::callSafely([&] {
+        std::lock_guard<std::mutex> lock(g_batchMutex);
+        g_batchCalls.clear();
+    });
 }
 
 int search(const char *url, const char *cookies)
 {
-    const QString address = text(url);
-    const brelvox::ResolveOptions options = resolveOptions(cookies);
-    return runLater([address, options](int callId) {
-        const brelvox::Answer answer =
-            guarded([&] { return brelvox::MediaResolver::search(address, options); }, address);
-        brelvox::notify::searchResult(callId, answer.status, utf8(answer.text));
+    return brelvox::callSafely(-1, [&]() -> int {
+        const QString address = text(url);
+        const brelvox::ResolveOptions options = resolveOptions(cookies);
+        return runLater([address, options](int callId) {
+            const brelvox::Answer answer =
+                guarded([&] { return brelvox::MediaResolver::search(address, options); }, address);
+            brelvox::notify::searchResult(callId, answer.status, utf8(answer.text));
+        });
     });
 }
 
 int associate(const char *value)
 {
-    const QString wanted = text(value);
-    return answerNow([wanted](int callId) {
-        brelvox::notify::associate(callId, utf8(brelvox::SuggestionStore::toJson(suggestions().suggestions(wanted))));
+    return brelvox::callSafely(-1, [&]() -> int {
+        const QString wanted = text(value);
+        return answerNow([wanted](int callId) {
+            brelvox::notify::associate(
+                callId, utf8(brelvox::SuggestionStore::toJson(suggestions().suggestions(wanted))));
+        });
     });
 }
 
 int associateHistory(void)
 {
-    return answerNow([](int callId) {
-        brelvox::notify::associateHistory(callId, utf8(brelvox::SuggestionStore::toJson(suggestions().history())));
+    return brelvox::callSafely(-1, [&]() -> int {
+        return answerNow([](int callId) {
+            brelvox::notify::associateHistory(callId, utf8(brelvox::SuggestionStore::toJson(suggestions().history())));
+        });
     });
 }
 
 void saveAssociateHistory(const char *value)
 {
-    suggestions().save(text(value));
+    brelvox::callSafely([&] { suggestions().save(text(value)); });
 }
 
 void eraseAssociateHistory(const char *value)
 {
-    suggestions().erase(text(value));
+    brelvox::callSafely([&] { suggestions().erase(text(value)); });
 }
 
 bool isSearchlistUrl(const char *url)
 {
-    return brelvox::SiteTable::isListUrl(text(url));
+    return brelvox::callSafely(false, [&]() -> bool { return brelvox::SiteTable::isListUrl(text(url)); });
 }
 
 bool isSearchMixedUlr(const char *url)
 {
-    return brelvox::SiteTable::isVideoInList(text(url));
+    return brelvox::callSafely(false, [&]() -> bool { return brelvox::SiteTable::isVideoInList(text(url)); });
 }
 
 bool isUrlInSupportedSites(const char *url)
 {
-    return brelvox::SiteTable::isSupported(text(url));
+    return brelvox::callSafely(false, [&]() -> bool { return brelvox::SiteTable::isSupported(text(url)); });
 }
 
 bool isLoginCookiesTagMatched(const char *site, const char *cookieName)
 {
-    return brelvox::SiteTable::isLoginCookie(localText(site), localText(cookieName));
+    return brelvox::callSafely(
+        false, [&]() -> bool { return brelvox::SiteTable::isLoginCookie(localText(site), localText(cookieName)); });
 }
 
 int getMediaDuration(const char *path)
 {
-    return brelvox::FfmpegTool::mediaDuration(localText(path));
+    return brelvox::callSafely(0, [&]() -> int { return brelvox::FfmpegTool::mediaDuration(localText(path)); });
 }
 
 int setMediaMetadatas(const char *path, const char *tagsJson)
 {
-    const QJsonObject tags = safejson::fromJson(QByteArray(tagsJson ? tagsJson : "")).object();
-    if (tags.isEmpty()) {
-        return -1;
-    }
-    return brelvox::FfmpegTool::writeTags(text(path), tags);
+    return brelvox::callSafely(-1, [&]() -> int {
+        const QJsonObject tags = safejson::fromJson(QByteArray(tagsJson ? tagsJson : "")).object();
+        if (tags.isEmpty()) {
+            return -1;
+        }
+        return brelvox::FfmpegTool::writeTags(text(path), tags);
+    });
 }

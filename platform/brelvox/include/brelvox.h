@@ -12,6 +12,8 @@
  *   for the duration of the call; the receiver copies what it keeps. A text may be NULL.
  * - Every operation may be called from any thread.
  * - After terminationAll() returns, no callback comes; later operations return -1 or do nothing.
+ * - A call that runs out of memory returns its failure value (-1, false, 0 for getMediaDuration) or does nothing,
+ *   and the engine goes on: an allocation failure never leaves the interface as an exception.
  *
  * Texts passed in are NUL-terminated byte strings; paths and the proxy settings use the system's local 8-bit
  * encoding (UTF-8 on Linux), everything else UTF-8.

@@ -249,20 +249,28 @@ void DownloadScheduler::endLocked(int callId, std::unique_ptr<DownloadJob> disca
     }
     // Removing the files may wait for the disk (a range map being synced): never on the caller's thread. The job
     // goes with it, since its end waits for the same.
-    ++m_runningThreads;
-    m_discarding.insert(savePath);
+    // Out of memory before the thread runs, the job ends here and keeps its files.
     std::shared_ptr<DownloadJob> job(std::move(discardJob));
-    std::thread([this, callId, job, savePath, reportCancel]() mutable {
-        job->discard();
-        job.reset();
-        if (reportCancel) {
-            notify::downloadCancelled(callId);
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_discarding.erase(m_discarding.find(savePath));
-        --m_runningThreads;
-        m_threadsDone.notify_all();
-    }).detach();
+    const auto discarding = m_discarding.insert(savePath);
+    std::thread thread;
+    try {
+        thread = std::thread([this, callId, job, savePath, reportCancel]() mutable {
+            job->discard();
+            job.reset();
+            if (reportCancel) {
+                notify::downloadCancelled(callId);
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_discarding.erase(m_discarding.find(savePath));
+            --m_runningThreads;
+            m_threadsDone.notify_all();
+        });
+    } catch (...) {
+        m_discarding.erase(discarding);
+        throw;
+    }
+    ++m_runningThreads;
+    thread.detach();
 }
 
 void DownloadScheduler::setHighSpeed(int callId, bool on)
@@ -338,14 +346,15 @@ void DownloadScheduler::pumpLocked()
     auto pumpQueue = [this](std::set<int> &queue, int &running, int limit) {
         while (running < limit && !queue.empty()) {
             const int callId = *queue.begin();
-            queue.erase(queue.begin());
             auto found = m_tasks.find(callId);
             if (found == m_tasks.end() || found->second->state != Task::Queued) {
+                queue.erase(queue.begin());
                 continue;
             }
             const std::shared_ptr<Task> task = found->second;
             task->interrupt = Interrupt::None;
-            launchLocked(task);
+            launchLocked(task); // a task that cannot start (out of memory) stays first in its queue
+            queue.erase(queue.begin());
             if (task->reportedWaiting) {
                 task->reportedWaiting = false;
                 notify::downloadOperateState(callId, BRELVOX_STATE_RUNNING);
@@ -358,10 +367,12 @@ void DownloadScheduler::pumpLocked()
 
 void DownloadScheduler::launchLocked(const std::shared_ptr<Task> &task)
 {
+    // The thread first (it waits for the lock held here): when none can be made, nothing has changed.
+    std::thread thread([this, task] { runTask(task); });
     task->state = Task::Running;
     ++(isPlainFile(task->request) ? m_runningPlain : m_runningMedia);
     ++m_runningThreads;
-    std::thread([this, task] { runTask(task); }).detach();
+    thread.detach();
 }
 
 void DownloadScheduler::runTask(std::shared_ptr<Task> task)

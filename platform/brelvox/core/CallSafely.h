@@ -1,0 +1,32 @@
+#pragma once
+
+// The C interface lets no allocation failure through to the application: a call that runs out of memory (a
+// hostile page, manifest or text past what the engine budgets, or a system short of memory) returns what it
+// returns for any other failure (-1, false or nothing) and the program goes on.
+
+#include <new>
+#include <utility>
+
+namespace brelvox
+{
+
+template <typename Result, typename Work>
+Result callSafely(Result failure, Work &&work) noexcept
+{
+    try {
+        return std::forward<Work>(work)();
+    } catch (const std::bad_alloc &) {
+        return failure;
+    }
+}
+
+template <typename Work>
+void callSafely(Work &&work) noexcept
+{
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::bad_alloc &) {
+    }
+}
+
+} // namespace brelvox
