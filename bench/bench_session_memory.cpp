@@ -8,6 +8,7 @@
 // Usage: bench_session_memory [rounds, default 50]. With BENCH_HOLD set the process ends without freeing anything
 // after the figures, so a heap profiler's "leaked" list is what the session held at its end (compare two runs).
 
+#include "BenchSupport.h"
 #include "engine/DataManage.h"
 #include "mainwindow/MainWindow.h"
 #include "roads/RoadProgram.h"
@@ -30,20 +31,7 @@
 
 namespace
 {
-// VmRSS of one process in KiB, 0 when it is gone.
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return 0;
-}
+using Bench::residentKiB;
 
 qint64 parentOf(qint64 pid)
 {
