@@ -1,10 +1,14 @@
 // Time per MiB of the media engine's readers on large inputs, each against a reference measured in the same run:
 // one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
-// Sizes 1, 4 and 8 MiB: a reader that reads in linear time keeps its time per MiB as the input grows. Rounds
-// alternate reader and reference, each timed by the processor time of the thread; the figures are medians of 5
-// rounds. The DASH cases include one adaptation set of
-// many representations (about 25,000 per MiB). Also the peak memory of an HLS text of 16 MiB of comment lines.
-// Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash) or one input ("segment timeline"); default all]
+// Three sizes, the largest 8 times the smallest: a reader that reads in linear time keeps its time per MiB as the
+// input grows. The page reader stops at its tag limit (200,000 tags), so its sizes (1/4, 1 and 2 MiB) stay under
+// it and every byte is read; a separate line shows the limit: inputs of 2, 4 and 8 times as many tags take the
+// time of the limit's first 200,000 tags, and a video at their end is not found. The HLS and DASH readers take 1, 4
+// and 8 MiB. Rounds alternate reader and reference, each timed by the processor time of the thread; the figures are
+// medians of 5 rounds. The DASH cases include one adaptation set of many representations (about 25,000 per MiB).
+// Also the peak memory of an HLS text of 16 MiB of comment lines.
+// Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash), one input ("segment timeline") or "tag limit";
+//        default all]
 
 #include "parse/DashManifest.h"
 #include "parse/HlsPlaylist.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -43,6 +48,34 @@ QByteArray numbered(const QByteArray &head, const char *pattern, const QByteArra
         text += QByteArray(pattern).replace("%1", QByteArray::number(i));
     }
     return text + tail;
+}
+
+// The page reader stops after this many tags (the rest of a page that long is not read).
+constexpr int kHtmlTagLimit = 200000;
+
+const QByteArray kPageHead = "<html><head><title>A &amp; B</title></head><body>"; // 6 tags
+const QByteArray kPageBlock =
+    R"(<div class="c"><a href="/p/1">Title &amp; more</a><img src="i.jpg" alt="&quot;x&quot;"></div>)"
+    "\n"; // 5 tags
+const QByteArray kPageTail = R"(<video src="v.mp4"></video></body></html>)"; // 4 tags
+
+// An ordinary page of `tags` tags (rounded down to whole blocks) whose video is its last element.
+QByteArray ordinaryPage(int tags)
+{
+    const int blocks = (tags - 10) / 5;
+    QByteArray text = kPageHead;
+    text.reserve(kPageHead.size() + blocks * kPageBlock.size() + kPageTail.size());
+    for (int i = 0; i < blocks; ++i) {
+        text += kPageBlock;
+    }
+    return text + kPageTail;
+}
+
+bool hasVideo(const brelvox::MediaInfo &info)
+{
+    return std::any_of(info.options.cbegin(), info.options.cend(), [](const brelvox::MediaOption &option) {
+        return option.url.endsWith(QLatin1String("/v.mp4"));
+    });
 }
 
 struct Input {
@@ -116,13 +149,7 @@ int main(int argc, char **argv)
     const std::vector<Input> inputs{
         {"html",
             "ordinary page",
-            [](int size) {
-                return repeated("<html><head><title>A &amp; B</title></head><body>",
-                    R"(<div class="c"><a href="/p/1">Title &amp; more</a><img src="i.jpg" alt="&quot;x&quot;"></div>)"
-                    "\n",
-                    R"(<video src="v.mp4"></video></body></html>)",
-                    size);
-            },
+            [](int size) { return repeated(kPageHead, kPageBlock, kPageTail, size); },
             [page](const QByteArray &bytes) { (void)brelvox::HtmlMediaExtractor::extract(bytes, page); }},
         {"html",
             "bare ampersands",
@@ -186,16 +213,24 @@ int main(int argc, char **argv)
                 (void)brelvox::DashManifest::parse(bytes, QStringLiteral("https://m.example/p/m.mpd"), 10000000);
             }},
     };
-    const std::vector<int> sizes{1 * kMiB, 4 * kMiB, 8 * kMiB};
+    // The page reader reads at most kHtmlTagLimit tags: its largest input (about 123,000 tags) stays under that.
+    const std::vector<int> htmlSizes{kMiB / 4, 1 * kMiB, 2 * kMiB};
+    const std::vector<int> otherSizes{1 * kMiB, 4 * kMiB, 8 * kMiB};
 
     std::printf("%-5s %-17s %5s %12s %12s %8s\n", "", "input", "MiB", "ms per MiB", "reference", "ratio");
     for (const Input &input : inputs) {
         if (!only.isEmpty() && only != input.reader && only != input.kind) {
             continue;
         }
+        const bool html = std::strcmp(input.reader, "html") == 0;
+        const std::vector<int> &sizes = html ? htmlSizes : otherSizes;
         std::vector<double> perMiB;
         for (int size : sizes) {
             const QByteArray bytes = input.make(size);
+            if (html && bytes.count('<') >= kHtmlTagLimit) {
+                std::fprintf(stderr, "%s: %d MiB holds the reader's tag limit\n", input.kind, size / kMiB);
+                return 1;
+            }
             std::vector<double> reader;
             std::vector<double> base;
             for (int round = 0; round < rounds; ++round) {
@@ -214,10 +249,38 @@ int main(int argc, char **argv)
                 baseMs,
                 readerMs / baseMs);
         }
-        std::printf("%-5s %-17s growth of the time per MiB from 1 to 8 MiB: %.2fx\n",
+        std::printf("%-5s %-17s growth of the time per MiB from %.2f to %.0f MiB: %.2fx\n",
             input.reader,
             input.kind,
+            double(sizes.front()) / kMiB,
+            double(sizes.back()) / kMiB,
             perMiB.back() / perMiB.front());
+    }
+
+    // The page reader's tag limit: past it the rest of the page is not read, so the time stays that of the first
+    // kHtmlTagLimit tags (plus decoding the text, which the reference shows) and the video at the end is not found.
+    if (only.isEmpty() || only == "html" || only == "tag limit") {
+        std::printf("html  tag limit (%d tags): an ordinary page of n tags with a video at its end\n", kHtmlTagLimit);
+        std::printf(
+            "%12s %6s %12s %12s %14s %12s\n", "tags", "MiB", "reader ms", "reference", "reader - ref.", "video found");
+        for (const int tags : {kHtmlTagLimit / 2, 2 * kHtmlTagLimit, 4 * kHtmlTagLimit, 8 * kHtmlTagLimit}) {
+            const QByteArray bytes = ordinaryPage(tags);
+            std::vector<double> reader;
+            std::vector<double> base;
+            bool found = false;
+            for (int round = 0; round < rounds; ++round) {
+                reader.push_back(
+                    milliseconds([&] { found = hasVideo(brelvox::HtmlMediaExtractor::extract(bytes, page)); }));
+                base.push_back(milliseconds([&] { reference(bytes); }));
+            }
+            std::printf("%12d %6.1f %12.2f %12.2f %14.2f %12s\n",
+                tags,
+                double(bytes.size()) / kMiB,
+                median(reader),
+                median(base),
+                median(reader) - median(base),
+                found ? "yes" : "no");
+        }
     }
 
     // Memory: an HLS text of 16 MiB of comment lines.
