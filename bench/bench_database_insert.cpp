@@ -1,8 +1,10 @@
 // New library rows through the insert queue and back: how many rows a second the insert thread writes, and how
 // fast they read back, against a plain bound insert of the same rows in one transaction on the same machine.
+// Each round writes both sides to new files, which goes first alternating; the figures are medians of the rounds.
 //
-//   build/bench/bench_database_insert [rows]     (default 10000)
+//   build/bench/bench_database_insert [rows, default 10000] [rounds, default 5, at least 5]
 
+#include "BenchSupport.h"
 #include "common/AesText.h"
 #include "config/EditionSettings.h"
 #include "data/Database.h"
@@ -14,7 +16,9 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -39,16 +43,18 @@ LibraryInfoStruct makeRow(int fileId, int i)
     return row;
 }
 
+const QString kReader = QStringLiteral("bench_reader");
+
 int countRows()
 {
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench_reader")));
+    QSqlQuery query(QSqlDatabase::database(kReader));
     return query.exec(QStringLiteral("SELECT count(*) FROM library")) && query.next() ? query.value(0).toInt() : -1;
 }
 
 // Reads every row with the columns the library reader uses and deciphers the download URL; returns rows read.
 int readBack(const QByteArray &key)
 {
-    QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench_reader")));
+    QSqlQuery query(QSqlDatabase::database(kReader));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, "
                                    "medialocation, locationId, duration, createtm, relativepath, state, snapshot, "
@@ -64,6 +70,59 @@ int readBack(const QByteArray &key)
     }
     return rows;
 }
+// Reference: the rows in one transaction with one prepared statement, on a new file of the same schema. Rows a
+// second.
+double directRate(const QString &file, int count)
+{
+    Database reference;
+    reference.init(file, false);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        LibraryInfoStruct row = makeRow(reference.getIndexFromQueue(), i);
+        reference.libraryEnqueue(row);
+    }
+    if (!reference.flushLibraryQueue()) {
+        return -1;
+    }
+    return count * 1e9 / double(qMax<qint64>(1, timer.nsecsElapsed()));
+}
+
+struct QueueRound {
+    double enqueueMs = 0; // the caller's cost
+    double rate = 0; // rows a second, from the first enqueue to every row readable from another connection
+    double readRate = 0; // rows a second read back and deciphered
+    int read = 0;
+};
+
+// The rows through the insert queue of a new database file.
+QueueRound throughQueue(const QString &file, int count, const QByteArray &key)
+{
+    QueueRound round;
+    Database db;
+    db.init(file);
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kReader);
+        reader.setDatabaseName(file);
+        reader.open();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        LibraryInfoStruct row = makeRow(db.getIndexFromQueue(), i);
+        db.libraryEnqueue(row);
+    }
+    round.enqueueMs = timer.nsecsElapsed() / 1e6;
+    while (countRows() < count) {
+        QThread::msleep(2);
+    }
+    round.rate = count * 1e9 / double(qMax<qint64>(1, timer.nsecsElapsed()));
+    timer.restart();
+    round.read = readBack(key);
+    round.readRate = round.read * 1e9 / double(qMax<qint64>(1, timer.nsecsElapsed()));
+    QSqlDatabase::removeDatabase(kReader);
+    return round;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,59 +130,47 @@ int main(int argc, char **argv)
     TestSupport::initTestEnvironment();
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    const int rounds = argc > 2 ? qMax(5, QByteArray(argv[2]).toInt()) : 5;
     const QByteArray key = EditionSettings::libraryUrlKey();
 
-    // Reference: the same rows in one transaction with one prepared statement, on a file of the same schema.
-    double referenceRate = 0;
-    {
-        Database reference;
-        reference.init(TestSupport::testRoot() + QStringLiteral("/reference.db"), false);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < count; ++i) {
-            LibraryInfoStruct row = makeRow(reference.getIndexFromQueue(), i);
-            reference.libraryEnqueue(row);
+    std::vector<double> enqueueMs, queueRates, directRates, ratios, readRates;
+    bool complete = true;
+    for (int round = 0; round < rounds; ++round) {
+        const QString directFile = TestSupport::testRoot() + QStringLiteral("/reference-%1.db").arg(round);
+        const QString queueFile = TestSupport::testRoot() + QStringLiteral("/bench-%1.db").arg(round);
+        double direct = 0;
+        QueueRound queued;
+        if (round % 2 == 0) {
+            direct = directRate(directFile, count);
+            queued = throughQueue(queueFile, count, key);
+        } else {
+            queued = throughQueue(queueFile, count, key);
+            direct = directRate(directFile, count);
         }
-        reference.flushLibraryQueue();
-        referenceRate = count * 1000.0 / qMax<qint64>(1, timer.elapsed());
+        if (direct <= 0 || queued.read != count) {
+            std::fprintf(
+                stderr, "round %d: direct %.0f rows/s, %d of %d rows read back\n", round, direct, queued.read, count);
+            complete = false;
+            break;
+        }
+        enqueueMs.push_back(queued.enqueueMs);
+        queueRates.push_back(queued.rate);
+        directRates.push_back(direct);
+        ratios.push_back(queued.rate / direct);
+        readRates.push_back(queued.readRate);
+    }
+    if (!complete) {
+        return 1;
     }
 
-    const QString file = TestSupport::testRoot() + QStringLiteral("/bench.db");
-    Database db;
-    db.init(file);
-    {
-        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_reader"));
-        reader.setDatabaseName(file);
-        reader.open();
-    }
-
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        LibraryInfoStruct row = makeRow(db.getIndexFromQueue(), i);
-        db.libraryEnqueue(row);
-    }
-    const qint64 enqueueMs = timer.elapsed();
-    while (countRows() < count) {
-        QThread::msleep(5);
-    }
-    const qint64 insertMs = timer.elapsed();
-
-    timer.restart();
-    const int read = readBack(key);
-    const qint64 readMs = qMax<qint64>(1, timer.elapsed());
-
-    const double insertRate = count * 1000.0 / qMax<qint64>(1, insertMs);
-    std::printf("rows:                          %d\n", count);
-    std::printf("enqueue (caller's cost):       %lld ms\n", static_cast<long long>(enqueueMs));
-    std::printf("through the insert queue:      %lld ms, %.0f rows/s\n", static_cast<long long>(insertMs), insertRate);
-    std::printf("direct, one transaction:       %.0f rows/s (queue / direct = %.2f)\n",
-        referenceRate,
-        insertRate / referenceRate);
-    std::printf("read back and deciphered:      %d rows in %lld ms, %.0f rows/s\n",
-        read,
-        static_cast<long long>(readMs),
-        read * 1000.0 / readMs);
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_reader"));
-    return read == count ? 0 : 1;
+    using Bench::median;
+    std::printf("rows:                          %d, %d rounds (medians)\n", count, rounds);
+    std::printf("enqueue (caller's cost):       %.1f ms\n", median(enqueueMs));
+    std::printf("through the insert queue:      %.0f rows/s\n", median(queueRates));
+    std::printf("direct, one transaction:       %.0f rows/s\n", median(directRates));
+    std::printf("queue / direct:                %.2f (median of the rounds' ratios; lowest %.2f)\n",
+        median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()));
+    std::printf("read back and deciphered:      %.0f rows/s\n", median(readRates));
+    return 0;
 }
