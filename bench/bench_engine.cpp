@@ -1,24 +1,30 @@
 // The media engine's plain-file transfers against references measured in the same run, over loopback. Rounds
 // alternate engine and reference; figures are medians of the rounds (at least 5).
-// 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server (target: engine time at most
-//    1.0x curl's); the longest gap between the engine's progress reports (target: under 250 ms); its memory.
+// 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server, which goes first alternating
+//    (target: engine time at most 1.0x curl's); the longest gap between the engine's progress reports (target: under
+//    250 ms); its memory.
 // 2. 200 files of 30 kB one after another: the engine against libcurl in this process with a new easy handle per
-//    file, each timed from the call to the file written (the engine to its done report); the engine also hands the
-//    file to a thread of its own and reports on another (target: at most 4.7 ms a file). Then the 200 at once: the
-//    engine (its pool of plain files takes 8 at a time) against one `curl --parallel --parallel-max 8`.
+//    file, file by file in turn (which of the two goes first alternates), each timed from the call to the file
+//    written (the engine to its done report); the engine also hands the file to a thread of its own and reports on
+//    another. The figure is the engine's time over libcurl's. Then the 200 at once, in alternating rounds: the
+//    engine (its pool of plain files takes 8 at a time) against libcurl in this process, a multi handle that runs 8
+//    transfers at a time, each on a connection of its own (as the engine's tasks are) into a file of its own.
 // 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
-//    bytes the server sent over the file's size with 8 connections (target: under 1 %); the outside reference is
-//    `aria2c -x8 -s8 -k1M` over the same server, when it is installed (skipped otherwise).
+//    bytes the server wrote out, status lines and headers included, over the file's size with 8 connections
+//    (target: under 1 %); the outside reference is `aria2c -x8 -s8 -k1M` over the same server, its bytes counted the
+//    same way (installed by scripts/setup; skipped when missing).
 //    The speed-up switched on once a tenth of the file is in: the connections that share the rest, and the time
-//    from the switch to the end against the same part of a download with the switch on from the start.
+//    from the switch to the end against the time from the same point to the end of a download with the switch on
+//    from the start (the 8-connection run of the same round).
 // 4. The time from a pause to its report while the system still writes the data out.
 // 5. 10,000 files of 30 kB one after another, in blocks of 1,000, file by file in turn with libcurl in this
-//    process: the engine's cost a file against libcurl's, and the process's resident memory, in the first block and
-//    the last (target: both flat).
+//    process (which goes first alternating): the engine's cost a file against libcurl's, and the process's resident
+//    memory, in the first block and the last (target: both flat).
 // 6. Cancelling a paused download whose range map is still being synced: how long the call takes (target: under
 //    5 ms), and when the files are gone and the cancel reported.
 // Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
+#include "BenchSupport.h"
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 
@@ -49,32 +55,13 @@ using TestSupport::HttpTestServer;
 namespace
 {
 
+using Bench::median;
+using Bench::residentKiB;
 using Clock = std::chrono::steady_clock;
-
-// Resident memory of this process in KiB.
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return 0;
-}
 
 double seconds(Clock::duration duration)
 {
     return std::chrono::duration<double>(duration).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Run {
@@ -84,8 +71,9 @@ struct Run {
     qint64 peakGrowthKiB = 0;
 };
 
-// With `switchAt` above 0, the speed-up is switched on once that many bytes are in; `afterSwitch` then gets the
-// seconds from the switch to the done report, and `connections` how many connections ran at once after it.
+// With a Switch, the speed-up is switched on once `at` bytes are in (a download with the switch already on only
+// marks that moment, seen the same way); `afterSwitch` then gets the seconds from that moment to the done report,
+// and `connections` how many connections ran at once after it.
 struct Switch {
     qint64 at = 0;
     double afterSwitch = 0;
@@ -112,7 +100,9 @@ Run engineDownload(
         if (switchOn && switchedAt == Clock::time_point()
             && qint64(recorder.last(id, EngineEvent::Downloading).downloaded) >= switchOn->at) {
             switchedAt = Clock::now();
-            setHightSpeedDownload(id, true);
+            if (!highSpeed) {
+                setHightSpeedDownload(id, true);
+            }
         }
         if (recorder.has(id, EngineEvent::OperateState)
             || (recorder.has(id, EngineEvent::Begin) && recorder.last(id, EngineEvent::Begin).code != 200)) {
@@ -219,29 +209,97 @@ double engineBatch(const QUrl &url, const QString &folder, int count)
     return elapsed;
 }
 
-// The same files through one curl process that fetches `parallel` at a time.
-double curlBatch(const QUrl &url, const QString &folder, int count, int parallel)
+// The same files with libcurl in this process: one multi handle that runs `parallel` transfers at a time, each a new
+// easy handle on a connection of its own, its body into a file of its own; from the start to the last file closed.
+double libcurlBatch(const QUrl &url, const QString &folder, int count, int parallel)
 {
-    QStringList arguments{QStringLiteral("-s"),
-        QStringLiteral("--parallel"),
-        QStringLiteral("--parallel-max"),
-        QString::number(parallel),
-        QStringLiteral("--output-dir"),
-        folder};
-    for (int i = 0; i < count; ++i) {
-        arguments << QStringLiteral("-o") << QStringLiteral("batch%1.bin").arg(i) << url.toString();
+    const QByteArray address = url.toString().toUtf8();
+    struct Transfer {
+        CURL *easy = nullptr;
+        FILE *file = nullptr;
+    };
+    std::vector<Transfer> transfers(static_cast<size_t>(count));
+    CURLM *multi = curl_multi_init();
+    int next = 0;
+    int running = 0;
+    bool ok = true;
+    const Clock::time_point start = Clock::now();
+    auto add = [&] {
+        Transfer &transfer = transfers[size_t(next)];
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("batch%1.bin").arg(next)));
+        transfer.file = std::fopen(path.constData(), "wb");
+        transfer.easy = curl_easy_init();
+        if (!transfer.file || !transfer.easy) {
+            ok = false;
+            return;
+        }
+        curl_easy_setopt(transfer.easy, CURLOPT_URL, address.constData());
+        curl_easy_setopt(transfer.easy, CURLOPT_WRITEDATA, transfer.file);
+        curl_easy_setopt(transfer.easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(transfer.easy, CURLOPT_PRIVATE, &transfer);
+        curl_multi_add_handle(multi, transfer.easy);
+        ++next;
+        ++running;
+    };
+    while (ok && next < count && running < parallel) {
+        add();
     }
-    QElapsedTimer clock;
-    clock.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
-    if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
-        return -1;
+    while (ok && running > 0) {
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int queued = 0;
+        while (CURLMsg *message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            Transfer *transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char **>(&transfer));
+            long status = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            ok = ok && message->data.result == CURLE_OK && status == 200;
+            curl_multi_remove_handle(multi, transfer->easy);
+            curl_easy_cleanup(transfer->easy);
+            transfer->easy = nullptr;
+            ok = std::fclose(transfer->file) == 0 && ok;
+            transfer->file = nullptr;
+            --running;
+            if (ok && next < count) {
+                add();
+            }
+        }
+        if (running > 0) {
+            curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
     }
-    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const double elapsed = seconds(Clock::now() - start);
+    for (Transfer &transfer : transfers) {
+        if (transfer.easy) {
+            curl_multi_remove_handle(multi, transfer.easy);
+            curl_easy_cleanup(transfer.easy);
+        }
+        if (transfer.file) {
+            std::fclose(transfer.file);
+        }
+    }
+    curl_multi_cleanup(multi);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    return elapsed;
+    return ok ? elapsed : -1;
+}
+
+// The bytes the server has written out, once its connections have been quiet for 50 ms (its last writes are
+// counted on its own thread, maybe just after the client has seen them).
+qint64 settledBytesSent(const HttpTestServer &server)
+{
+    qint64 sent = server.bytesSent();
+    for (;;) {
+        QThread::msleep(50);
+        const qint64 now = server.bytesSent();
+        if (now == sent) {
+            return sent;
+        }
+        sent = now;
+    }
 }
 
 // aria2 with 8 connections a file, pieces of at least 1 MiB; -1 when it fails.
@@ -312,12 +370,20 @@ int main(int argc, char **argv)
     bool failed = false;
 
     std::printf("1. one connection, %lld MiB over loopback, %d rounds\n", size / mib, rounds);
-    std::vector<double> curlTimes, engineTimes, gaps, memory;
+    std::vector<double> curlTimes, engineTimes, bigRatios, gaps, memory;
     for (int round = 0; round < rounds && !failed; ++round) {
-        curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
-        const Run run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
+        // Which goes first alternates by round.
+        Run run;
+        if (round % 2 == 0) {
+            curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
+            run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
+        } else {
+            run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
+            curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
+        }
         failed = curlTimes.back() <= 0 || !run.ok;
         engineTimes.push_back(run.seconds);
+        bigRatios.push_back(run.seconds / curlTimes.back());
         gaps.push_back(run.longestGapMs);
         memory.push_back(run.peakGrowthKiB / 1024.0);
     }
@@ -327,7 +393,7 @@ int main(int argc, char **argv)
     }
     std::printf("   curl -o: %.2f s (%.0f MiB/s)\n", median(curlTimes), size / mib / median(curlTimes));
     std::printf("   engine:  %.2f s (%.0f MiB/s)\n", median(engineTimes), size / mib / median(engineTimes));
-    std::printf("   engine time / curl time: %.2f (target <= 1.0)\n", median(engineTimes) / median(curlTimes));
+    std::printf("   engine time / curl time: %.2f (median of the rounds' ratios; target <= 1.0)\n", median(bigRatios));
     std::printf("   longest gap between progress reports: median %.0f ms, worst %.0f ms (target < 250)\n",
         median(gaps),
         *std::max_element(gaps.begin(), gaps.end()));
@@ -339,26 +405,45 @@ int main(int argc, char **argv)
     const QUrl small = server.url(QStringLiteral("/small.jpg"));
     const QString batchFolder = folder.filePath(QStringLiteral("batch"));
     QDir().mkpath(batchFolder);
-    std::vector<double> curlTotals, engineTotals, curlBatches, engineBatches;
+    std::vector<double> curlTotals, engineTotals, fileRatios, curlBatches, engineBatches, batchRatios;
     for (int round = 0; round < rounds && !failed; ++round) {
-        // File by file, libcurl and the engine in turn.
+        // File by file, libcurl and the engine in turn; which goes first alternates.
         double curlTotal = 0;
         double engineTotal = 0;
         for (int i = 0; i < files && !failed; ++i) {
-            const double one = libcurlDownload(small, target);
-            const Run run = engineDownload(small, target, false);
+            double one = 0;
+            Run run;
+            if (i % 2 == 0) {
+                one = libcurlDownload(small, target);
+                run = engineDownload(small, target, false);
+            } else {
+                run = engineDownload(small, target, false);
+                one = libcurlDownload(small, target);
+            }
             failed = one <= 0 || !run.ok;
             curlTotal += one;
             engineTotal += run.seconds;
         }
         curlTotals.push_back(curlTotal);
         engineTotals.push_back(engineTotal);
+        fileRatios.push_back(engineTotal / curlTotal);
         if (!failed) {
-            curlBatches.push_back(curlBatch(small, batchFolder, files, 8));
-            engineBatches.push_back(engineBatch(small, batchFolder, files));
-            failed = curlBatches.back() <= 0 || engineBatches.back() <= 0;
+            // All at once; which goes first alternates by round.
+            double curl = 0;
+            double engine = 0;
+            if (round % 2 == 0) {
+                curl = libcurlBatch(small, batchFolder, files, 8);
+                engine = engineBatch(small, batchFolder, files);
+            } else {
+                engine = engineBatch(small, batchFolder, files);
+                curl = libcurlBatch(small, batchFolder, files, 8);
+            }
+            curlBatches.push_back(curl);
+            engineBatches.push_back(engine);
+            batchRatios.push_back(engine / curl);
+            failed = curl <= 0 || engine <= 0;
             if (failed) {
-                std::fprintf(stderr, "batch: curl %.3f, engine %.3f\n", curlBatches.back(), engineBatches.back());
+                std::fprintf(stderr, "batch: libcurl %.3f, engine %.3f\n", curl, engine);
             }
         }
     }
@@ -366,18 +451,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a small transfer failed\n");
         return 1;
     }
-    std::printf("   libcurl in process: %.2f s in all (%.2f ms a file)\n",
+    std::printf("   one after another, libcurl in process: %.2f s in all (%.2f ms a file)\n",
         median(curlTotals),
         median(curlTotals) * 1000 / files);
-    std::printf("   engine:             %.2f s in all (%.2f ms a file)\n",
+    std::printf("   one after another, engine:             %.2f s in all (%.2f ms a file)\n",
         median(engineTotals),
         median(engineTotals) * 1000 / files);
-    std::printf(
-        "   engine / libcurl: %.2f (target: at most 4.7 ms a file)\n", median(engineTotals) / median(curlTotals));
-    std::printf("   all at once: curl --parallel --parallel-max 8: %.3f s; engine: %.3f s; engine / curl: %.2f\n",
+    std::printf("   one after another, engine / libcurl: %.2f (median of the rounds' ratios; worst round %.2f)\n",
+        median(fileRatios),
+        *std::max_element(fileRatios.begin(), fileRatios.end()));
+    std::printf("   all at once, libcurl multi handle 8 at a time: %.3f s; engine: %.3f s\n",
         median(curlBatches),
-        median(engineBatches),
-        median(engineBatches) / median(curlBatches));
+        median(engineBatches));
+    std::printf("   all at once, engine / libcurl: %.2f (median of the rounds' ratios; worst round %.2f)\n",
+        median(batchRatios),
+        *std::max_element(batchRatios.begin(), batchRatios.end()));
 
     std::printf("3. %lld MiB, every connection capped at %lld MiB/s, %d rounds\n", cappedSize / mib, cap / mib, rounds);
     brelvoxSetTuning("connections", 8);
@@ -388,32 +476,46 @@ int main(int argc, char **argv)
         return count;
     };
     const QString aria2 = QStandardPaths::findExecutable(QStringLiteral("aria2c"));
-    std::vector<double> oneTimes, eightTimes, overhead, requests, aria2Times, aria2Overhead;
-    std::vector<double> switchedTimes, switchedConnections, fromStartTimes;
+    // Bytes over the file's size, in per cent: everything the server wrote out (status lines, headers, bodies), and
+    // the bodies alone.
+    auto percentOver = [cappedSize](qint64 sent) { return 100.0 * double(sent - cappedSize) / double(cappedSize); };
+    std::vector<double> oneTimes, eightTimes, speedUps, overhead, bodyOverhead, requests;
+    std::vector<double> aria2Times, aria2SpeedUps, aria2Overhead, aria2BodyOverhead, aria2Ratios;
+    std::vector<double> switchedTimes, switchedConnections, fromStartTimes, switchRatios;
+    const QUrl cappedUrl = server.url(QStringLiteral("/capped.bin"));
     for (int round = 0; round < rounds && !failed; ++round) {
         Switch switchOn;
         switchOn.at = cappedSize / 10;
-        const Run switched = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false, false, &switchOn);
+        const Run switched = engineDownload(cappedUrl, target, false, false, &switchOn);
         failed = !switched.ok;
         switchedTimes.push_back(switchOn.afterSwitch);
         switchedConnections.push_back(switchOn.connections);
-        const Run one = engineDownload(server.url(QStringLiteral("/capped.bin")), target, false);
-        qint64 sentBefore = server.bodyBytesSent();
+        const Run one = engineDownload(cappedUrl, target, false);
+        qint64 sentBefore = settledBytesSent(server);
+        qint64 bodyBefore = server.bodyBytesSent();
         const int requestsBefore = requestCount();
-        const Run eight = engineDownload(server.url(QStringLiteral("/capped.bin")), target, true);
-        const qint64 sent = server.bodyBytesSent() - sentBefore;
+        Switch fromStart;
+        fromStart.at = cappedSize / 10;
+        const Run eight = engineDownload(cappedUrl, target, true, false, &fromStart);
+        overhead.push_back(percentOver(settledBytesSent(server) - sentBefore));
+        bodyOverhead.push_back(percentOver(server.bodyBytesSent() - bodyBefore));
         requests.push_back(requestCount() - requestsBefore);
-        failed = !one.ok || !eight.ok;
+        failed = failed || !one.ok || !eight.ok;
         oneTimes.push_back(one.seconds);
         eightTimes.push_back(eight.seconds);
-        fromStartTimes.push_back(eight.seconds * 0.9);
-        overhead.push_back(100.0 * double(sent - cappedSize) / double(cappedSize));
+        speedUps.push_back(one.seconds / eight.seconds);
+        fromStartTimes.push_back(fromStart.afterSwitch);
+        switchRatios.push_back(switchOn.afterSwitch / fromStart.afterSwitch);
         if (!aria2.isEmpty() && !failed) {
-            sentBefore = server.bodyBytesSent();
-            aria2Times.push_back(aria2Download(aria2, server.url(QStringLiteral("/capped.bin")), target));
-            failed = aria2Times.back() <= 0;
-            aria2Overhead.push_back(
-                100.0 * double(server.bodyBytesSent() - sentBefore - cappedSize) / double(cappedSize));
+            sentBefore = settledBytesSent(server);
+            bodyBefore = server.bodyBytesSent();
+            const double aria2Seconds = aria2Download(aria2, cappedUrl, target);
+            failed = aria2Seconds <= 0;
+            aria2Overhead.push_back(percentOver(settledBytesSent(server) - sentBefore));
+            aria2BodyOverhead.push_back(percentOver(server.bodyBytesSent() - bodyBefore));
+            aria2Times.push_back(aria2Seconds);
+            aria2SpeedUps.push_back(one.seconds / aria2Seconds);
+            aria2Ratios.push_back(eight.seconds / aria2Seconds);
         }
     }
     if (failed) {
@@ -421,26 +523,29 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("   1 connection: %.2f s; 8 connections: %.2f s\n", median(oneTimes), median(eightTimes));
-    std::printf("   speed-up with 8 connections: %.2f (target >= 7.2)\n", median(oneTimes) / median(eightTimes));
-    std::printf("   bytes sent over the file size with 8 connections: %.2f %% (target < 1)\n", median(overhead));
+    std::printf("   speed-up with 8 connections: %.2f (median of the rounds; target >= 7.2)\n", median(speedUps));
+    std::printf("   bytes the server wrote out over the file size with 8 connections: %.3f %% with status lines and "
+                "headers (target < 1), %.3f %% bodies alone\n",
+        median(overhead),
+        median(bodyOverhead));
     std::printf("   requests for the file with 8 connections: %.0f\n", median(requests));
-    std::printf("   switched on after the first 10 MiB: %.0f connections; the rest in %.2f s, against %.2f s for the "
-                "same 90 %% with the switch on from the start (ratio %.2f)\n",
+    if (aria2.isEmpty()) {
+        std::printf("   aria2c -x8 -s8 -k1M: not installed (scripts/setup installs it), skipped\n");
+    } else {
+        std::printf("   aria2c -x8 -s8 -k1M: %.2f s, speed-up over the engine's one connection %.2f; bytes over the "
+                    "file size %.3f %% with status lines and headers, %.3f %% bodies alone\n",
+            median(aria2Times),
+            median(aria2SpeedUps),
+            median(aria2Overhead),
+            median(aria2BodyOverhead));
+        std::printf("   engine's 8 connections / aria2: %.2f (median of the rounds' ratios)\n", median(aria2Ratios));
+    }
+    std::printf("   switched on after the first 10 MiB: %.0f connections; the rest in %.2f s, against %.2f s from the "
+                "same point with the switch on from the start (ratio %.2f)\n",
         median(switchedConnections),
         median(switchedTimes),
         median(fromStartTimes),
-        median(switchedTimes) / median(fromStartTimes));
-    if (aria2.isEmpty()) {
-        std::printf("   aria2c -x8 -s8 -k1M: not installed, skipped\n");
-    } else {
-        std::printf(
-            "   aria2c -x8 -s8 -k1M: %.2f s, speed-up over the engine's one connection %.2f, %.2f %% bytes over "
-            "the file size; engine's 8 connections / aria2: %.2f\n",
-            median(aria2Times),
-            median(oneTimes) / median(aria2Times),
-            median(aria2Overhead),
-            median(eightTimes) / median(aria2Times));
-    }
+        median(switchRatios));
 
     // 4. Pausing while data is still being written out by the system: the range map is synced off the transfer
     //    thread, so the pause is reported at once.
@@ -486,8 +591,15 @@ int main(int argc, char **argv)
     for (int block = 0; block < blocks && !failed; ++block) {
         std::vector<double> engineFiles, curlFiles;
         for (int i = 0; i < perBlock && !failed; ++i) {
-            const double one = libcurlDownload(small, target);
-            const Run run = engineDownload(small, target, false);
+            double one = 0;
+            Run run;
+            if (i % 2 == 0) {
+                one = libcurlDownload(small, target);
+                run = engineDownload(small, target, false);
+            } else {
+                run = engineDownload(small, target, false);
+                one = libcurlDownload(small, target);
+            }
             failed = one <= 0 || !run.ok;
             curlFiles.push_back(one);
             engineFiles.push_back(run.seconds);

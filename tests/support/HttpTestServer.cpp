@@ -202,7 +202,10 @@ void HttpTestServer::onNewConnection()
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         m_connectionIds.insert(socket, ++m_lastConnectionId);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { pump(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
+            m_bytesSent += written;
+            pump(socket);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
             m_connectionIds.remove(socket);

@@ -98,6 +98,8 @@ public:
     std::chrono::steady_clock::time_point lastAnswerSentAt() const { return m_lastAnswerSentAt; }
     // Body bytes handed to sockets since the start (readable from any thread).
     qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
+    // Bytes the connections wrote out since the start, status lines and headers included (readable from any thread).
+    qint64 bytesSent() const { return m_bytesSent.load(); }
 
     // Deterministic bytes for generated bodies: byte i of the pattern, for i in [offset, offset + length).
     static QByteArray patternBytes(qint64 offset, qint64 length);
@@ -129,6 +131,7 @@ private:
     int m_lastConnectionId = 0;
     std::chrono::steady_clock::time_point m_lastAnswerSentAt;
     std::atomic<qint64> m_bodyBytesSent{0};
+    std::atomic<qint64> m_bytesSent{0};
 };
 
 } // namespace TestSupport
