@@ -70,6 +70,7 @@ int readBack(const QByteArray &key)
     }
     return rows;
 }
+
 // Reference: the rows in one transaction with one prepared statement, on a new file of the same schema. Rows a
 // second.
 double directRate(const QString &file, int count)

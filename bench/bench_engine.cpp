@@ -405,11 +405,13 @@ int main(int argc, char **argv)
     const QUrl small = server.url(QStringLiteral("/small.jpg"));
     const QString batchFolder = folder.filePath(QStringLiteral("batch"));
     QDir().mkpath(batchFolder);
-    std::vector<double> curlTotals, engineTotals, fileRatios, curlBatches, engineBatches, batchRatios;
+    std::vector<double> curlTotals, engineTotals, fileRatios, curlMedians, engineMedians, medianRatios;
+    std::vector<double> curlBatches, engineBatches, batchRatios;
     for (int round = 0; round < rounds && !failed; ++round) {
         // File by file, libcurl and the engine in turn; which goes first alternates.
         double curlTotal = 0;
         double engineTotal = 0;
+        std::vector<double> curlFiles, engineFiles;
         for (int i = 0; i < files && !failed; ++i) {
             double one = 0;
             Run run;
@@ -423,10 +425,15 @@ int main(int argc, char **argv)
             failed = one <= 0 || !run.ok;
             curlTotal += one;
             engineTotal += run.seconds;
+            curlFiles.push_back(one);
+            engineFiles.push_back(run.seconds);
         }
         curlTotals.push_back(curlTotal);
         engineTotals.push_back(engineTotal);
         fileRatios.push_back(engineTotal / curlTotal);
+        curlMedians.push_back(median(curlFiles));
+        engineMedians.push_back(median(engineFiles));
+        medianRatios.push_back(median(engineFiles) / median(curlFiles));
         if (!failed) {
             // All at once; which goes first alternates by round.
             double curl = 0;
@@ -457,9 +464,16 @@ int main(int argc, char **argv)
     std::printf("   one after another, engine:             %.2f s in all (%.2f ms a file)\n",
         median(engineTotals),
         median(engineTotals) * 1000 / files);
-    std::printf("   one after another, engine / libcurl: %.2f (median of the rounds' ratios; worst round %.2f)\n",
+    std::printf("   one after another, engine / libcurl: %.2f (median of the rounds' ratios of the totals; worst round "
+                "%.2f)\n",
         median(fileRatios),
         *std::max_element(fileRatios.begin(), fileRatios.end()));
+    std::printf(
+        "   one file, the rounds' medians: libcurl %.2f ms, engine %.2f ms; engine / libcurl %.2f (median of the "
+        "rounds' ratios)\n",
+        median(curlMedians) * 1000,
+        median(engineMedians) * 1000,
+        median(medianRatios));
     std::printf("   all at once, libcurl multi handle 8 at a time: %.3f s; engine: %.3f s\n",
         median(curlBatches),
         median(engineBatches));

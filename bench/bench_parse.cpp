@@ -241,7 +241,7 @@ int main(int argc, char **argv)
             const double readerMs = median(reader) / mib;
             const double baseMs = median(base) / mib;
             perMiB.push_back(readerMs);
-            std::printf("%-5s %-17s %5.1f %12.2f %12.2f %8.1f\n",
+            std::printf("%-5s %-17s %5.2f %12.2f %12.2f %8.1f\n",
                 input.reader,
                 input.kind,
                 mib,
