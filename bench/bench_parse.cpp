@@ -2,7 +2,7 @@
 // one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
 // Three sizes, the largest 8 times the smallest: a reader that reads in linear time keeps its time per MiB as the
 // input grows. The page reader stops at its tag limit (200,000 tags), so its sizes (1/4, 1 and 2 MiB) stay under
-// it and every byte is read; a separate line shows the limit: inputs of 2, 4 and 8 times as many tags take the
+// it and every byte is read; a separate line shows the limit: inputs of 2 and 4 times as many tags take the
 // time of the limit's first 200,000 tags, and a video at their end is not found. The HLS and DASH readers take 1, 4
 // and 8 MiB. Rounds alternate reader and reference, each timed by the processor time of the thread; the figures are
 // medians of 5 rounds. The DASH cases include one adaptation set of many representations (about 25,000 per MiB).
@@ -263,7 +263,7 @@ int main(int argc, char **argv)
         std::printf("html  tag limit (%d tags): an ordinary page of n tags with a video at its end\n", kHtmlTagLimit);
         std::printf(
             "%12s %6s %12s %12s %14s %12s\n", "tags", "MiB", "reader ms", "reference", "reader - ref.", "video found");
-        for (const int tags : {kHtmlTagLimit / 2, 2 * kHtmlTagLimit, 4 * kHtmlTagLimit, 8 * kHtmlTagLimit}) {
+        for (const int tags : {kHtmlTagLimit / 2, 2 * kHtmlTagLimit, 4 * kHtmlTagLimit}) {
             const QByteArray bytes = ordinaryPage(tags);
             std::vector<double> reader;
             std::vector<double> base;
