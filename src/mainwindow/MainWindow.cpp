@@ -72,6 +72,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -459,12 +460,24 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         emit windowShowState(isMaximized());
     }
+    if (event->type() == QEvent::Show && !m_exposeWatched && windowHandle()) {
+        m_exposeWatched = true;
+        windowHandle()->installEventFilter(this);
+    }
     // The main window takes none of the dialog shell's own handling (Escape, default buttons).
     return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window is painted while its first Expose is handled; sFirstShown comes on the loop's next turn. This filter
+    // watches the window's native side and may be installed on the application too, so the event can come twice.
+    if (!m_firstShown && event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle())
+        && windowHandle()->isExposed()) {
+        m_firstShown = true;
+        QTimer::singleShot(0, this, [this] { emit sFirstShown(); });
+        return false;
+    }
     // Installed on the whole application: the mask is shown or hidden, but the events still reach their
     // receivers, whose own handling (child windows, embedded browser views) Qt relies on.
     if (event->type() == QEvent::WindowUnblocked) {
