@@ -288,16 +288,32 @@ CefViewWidget *MainMidWidget::productsView()
 
 void MainMidWidget::buildDeferredPages()
 {
-    // Each step runs on its own turn of the loop; one that was built on demand meanwhile is left as it is.
-    QTimer::singleShot(0, this, [this] {
-        searchHome();
-        QTimer::singleShot(0, this, [this] {
+    buildDeferredPage(0);
+}
+
+void MainMidWidget::buildDeferredPage(int step)
+{
+    // Each step runs on its own turn of the loop; a page built on demand meanwhile is left as it is. Once the area is
+    // being shut down (its browser views stopped), nothing more is built.
+    QTimer::singleShot(0, this, [this, step] {
+        if (m_shuttingDown) {
+            return;
+        }
+        switch (step) {
+        case 0:
+            searchHome();
+            break;
+        case 1:
             searchPages();
-            QTimer::singleShot(0, this, [this] {
-                sitesBrowser();
-                QTimer::singleShot(0, this, [this] { createProductsPage(); });
-            });
-        });
+            break;
+        case 2:
+            sitesBrowser();
+            break;
+        default:
+            createProductsPage();
+            return;
+        }
+        buildDeferredPage(step + 1);
     });
 }
 
@@ -934,6 +950,7 @@ QString MainMidWidget::getSearchType() const
 
 void MainMidWidget::deleteLaters()
 {
+    m_shuttingDown = true;
     Search::Instance()->stop();
     if (m_sitesWd) {
         m_sitesWd->deleteLaters();

@@ -158,6 +158,7 @@ private:
     void creatCefMidToPage();
     void createProductsPage();
     void fitPage(QWidget *page);
+    void buildDeferredPage(int step);
     SearchHome *searchHome();
     QList<QWidget *> pages() const;
 
@@ -175,6 +176,7 @@ private:
     CefViewWidget *m_midPageView = nullptr;
     CefViewWidget *m_productsView = nullptr;
     int m_sweepDelayMs = 1000;
+    bool m_shuttingDown = false;
     QVector<LibraryItemPtr> m_lastSweep;
     // Declared in this order so the dispatcher goes before the area it acts on.
     std::unique_ptr<PageMessageDispatcher::MidArea> m_pageMessageArea;
