@@ -1,21 +1,35 @@
-// Time from process start to the main window shown, headless, with the browser runtime up. The reference in
-// the same run is a bare Qt widget program (this executable with --bare) started and shown the same way.
-// Usage: bench_startup [runs] [--library ROWS] [--baseline EXECUTABLE]   (target: the app under 1.5 s)
+// Start-up against the browser's own start, in a real window on an X server (Xvfb, started here, one display for
+// the whole run, xcb platform). What is timed, the same way for both programs: from QProcess::start to the line
+// "main window mapped" on the program's standard error. Both print it from the same moment: the first turn of the
+// event loop after their top-level window's first Expose event, by which the X server has mapped the window and Qt
+// has painted it. Neither waits for its web page to finish loading (the program does not wait for its home page).
+//   floor:   a bare Qt window (the program's size) holding one QWebEngineView that loads a small local page
+//            (this executable with --floor PAGE): the browser runtime's own start
+//   program: bin/korvane, with its loopback services
+// One unmeasured warm-up round, then the rounds alternate floor, program (and baseline); medians.
+// Usage: bench_startup [runs] [--library ROWS] [--baseline EXECUTABLE]   (target: program / floor at most 1.5)
 //   --library ROWS        start over a database holding that many library rows (made by a first start, then filled)
-//   --baseline EXECUTABLE also time another build of the program, in turn with this one, over the same data
+//   --baseline EXECUTABLE also time another build of the program, in turn with the others, over the same data
 
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineView>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +38,46 @@
 namespace
 {
 
-qint64 timeToShown(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+const char kMappedLine[] = "main window mapped";
+const double kTargetRatio = 1.5;
+
+// Prints the line once the watched window has been exposed and the event loop turns again (the paint is done).
+class FirstExpose final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (!m_done && event->type() == QEvent::Expose && window && window->isExposed()) {
+            m_done = true;
+            QTimer::singleShot(0, this, [] { std::fprintf(stderr, "%s\n", kMappedLine); });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+int runFloor(int argc, char **argv, const QString &page)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new QWebEngineView(&window);
+    layout->addWidget(view);
+    view->load(QUrl::fromLocalFile(page));
+    window.resize(1024, 660);
+    FirstExpose watcher;
+    window.winId();
+    window.windowHandle()->installEventFilter(&watcher);
+    window.show();
+    return app.exec();
+}
+
+qint64 timeToMapped(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -32,28 +85,31 @@ qint64 timeToShown(const QString &program, const QStringList &arguments, const Q
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    qint64 shown = -1;
-    while (shown < 0 && clock.elapsed() < 60000) {
+    qint64 mapped = -1;
+    while (mapped < 0 && clock.elapsed() < 60000) {
         if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
             break;
         }
         log += process.readAllStandardError();
-        if (log.contains("main window shown")) {
-            shown = clock.elapsed();
+        if (log.contains(kMappedLine)) {
+            mapped = clock.elapsed();
         }
+    }
+    if (mapped < 0) {
+        std::fprintf(stderr, "%s never mapped its window:\n%s\n", qPrintable(program), log.right(2000).constData());
     }
     process.terminate();
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
     }
-    return shown;
+    return mapped;
 }
 
 // Makes the program's database with a first start, then fills its library with `rows` rows like real ones.
 bool fillLibrary(const QString &program, const QProcessEnvironment &environment, int rows)
 {
-    if (timeToShown(program, {}, environment) < 0) {
+    if (timeToMapped(program, {}, environment) < 0) {
         return false;
     }
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -93,21 +149,47 @@ qint64 median(std::vector<qint64> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
+// An X server of its own for the run; Xvfb picks a free display number and writes it to its standard output.
+bool startXvfb(QProcess &xvfb, QString *display)
+{
+    xvfb.start(QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"),
+            QStringLiteral("1"),
+            QStringLiteral("-screen"),
+            QStringLiteral("0"),
+            QStringLiteral("1600x1000x24"),
+            QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"),
+            QStringLiteral("-noreset")});
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains('\n') && clock.elapsed() < 30000) {
+        if (!xvfb.waitForReadyRead(1000) && xvfb.state() == QProcess::NotRunning) {
+            break;
+        }
+        out += xvfb.readAllStandardOutput();
+    }
+    const QByteArray number = out.trimmed();
+    if (number.isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start: %s\n", xvfb.readAllStandardError().constData());
+        return false;
+    }
+    *display = QStringLiteral(":") + QString::fromLatin1(number);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0) {
-        QApplication app(argc, argv);
-        QWidget window;
-        window.show();
-        QTimer::singleShot(0, &app, [] { std::fprintf(stderr, "main window shown\n"); });
-        return app.exec();
+    if (argc > 2 && qstrcmp(argv[1], "--floor") == 0) {
+        return runFloor(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
 
     TestSupport::initTestEnvironment();
     QCoreApplication app(argc, argv);
-    int runs = 5;
+    int runs = 7;
     int libraryRows = 0;
     QString baseline;
     const QStringList arguments = app.arguments();
@@ -120,6 +202,23 @@ int main(int argc, char **argv)
             runs = std::max(1, arguments.at(i).toInt());
         }
     }
+    QProcess xvfb;
+    QString display;
+    if (!startXvfb(xvfb, &display)) {
+        return 1;
+    }
+    const QString page = TestSupport::testRoot() + QStringLiteral("/floor.html");
+    {
+        QFile file(page);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Floor</title></head>"
+                          "<body><h1>A small local page</h1><p>The browser's own start.</p></body></html>")
+                < 0) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(page));
+            return 1;
+        }
+    }
+
     // The loopback services must answer while the app starts, so they run on their own thread's loop.
     QThread serverThread;
     serverThread.start();
@@ -128,9 +227,12 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(
         &services, [&services] { services.start(); }, Qt::BlockingQueuedConnection);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.startup.info=true"));
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    environment.insert(
+        QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.startup.info=true;qt.webenginecontext.debug=false"));
     for (const char *name : {"KORVANE_BACKEND_ORIGIN",
              "KORVANE_WEBAPP_ORIGIN",
              "KORVANE_CONFIG_SERVICE_ORIGIN",
@@ -138,39 +240,60 @@ int main(int argc, char **argv)
         environment.insert(QString::fromLatin1(name), services.url().toString(QUrl::StripTrailingSlash));
     }
     const QString korvane = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/korvane");
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList floorArguments = {QStringLiteral("--floor"), page};
     if (libraryRows > 0 && !fillLibrary(korvane, environment, libraryRows)) {
         std::fprintf(stderr, "could not fill the library\n");
         return 1;
     }
 
-    std::vector<qint64> bare;
+    std::vector<qint64> floor;
     std::vector<qint64> full;
     std::vector<qint64> base;
+    // The first round brings the libraries into the page cache and makes both programs' data folders.
+    timeToMapped(self, floorArguments, environment);
+    timeToMapped(korvane, {}, environment);
+    if (!baseline.isEmpty()) {
+        timeToMapped(baseline, {}, environment);
+    }
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(timeToShown(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, environment));
-        full.push_back(timeToShown(korvane, {}, environment));
+        floor.push_back(timeToMapped(self, floorArguments, environment));
+        full.push_back(timeToMapped(korvane, {}, environment));
         if (!baseline.isEmpty()) {
-            base.push_back(timeToShown(baseline, {}, environment));
+            base.push_back(timeToMapped(baseline, {}, environment));
         }
+        std::fprintf(stderr,
+            "round %d: floor %lld ms, korvane %lld ms%s\n",
+            i + 1,
+            floor.back(),
+            full.back(),
+            baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1 ms").arg(base.back())));
     }
     QMetaObject::invokeMethod(
         &services, [&services, &app] { services.moveToThread(app.thread()); }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
 
-    const qint64 reference = median(bare);
+    const bool failed = std::any_of(floor.begin(), floor.end(), [](qint64 v) { return v < 0; })
+        || std::any_of(full.begin(), full.end(), [](qint64 v) { return v < 0; });
+    const qint64 reference = median(floor);
     const qint64 measured = median(full);
-    std::printf("bare Qt window shown: %lld ms (median of %d)\n", reference, runs);
-    std::printf("korvane main window shown: %lld ms (median of %d)\n", measured, runs);
-    std::printf("ratio korvane / bare: %.2f\n", reference > 0 ? double(measured) / reference : 0.0);
+    const double ratio = reference > 0 ? double(measured) / reference : 0.0;
+    std::printf("floor (Qt window with one QWebEngineView) mapped: %lld ms (median of %d)\n", reference, runs);
+    std::printf("korvane main window mapped: %lld ms (median of %d)\n", measured, runs);
+    std::printf("ratio korvane / floor: %.2f\n", ratio);
     if (!baseline.isEmpty()) {
         const qint64 other = median(base);
-        std::printf("baseline main window shown: %lld ms (median of %d)\n", other, runs);
-        std::printf("ratio korvane / baseline: %.2f\n", other > 0 ? double(measured) / other : 0.0);
+        std::printf("baseline main window mapped: %lld ms (median of %d)\n", other, runs);
+        std::printf("ratio baseline / floor: %.2f\n", reference > 0 ? double(other) / reference : 0.0);
     }
     if (libraryRows > 0) {
         std::printf("library rows: %d\n", libraryRows);
     }
-    std::printf("target: under 1500 ms -> %s\n", measured >= 0 && measured < 1500 ? "met" : "NOT met");
-    return 0;
+    std::printf("target: at most %.1fx the floor -> %s\n",
+        kTargetRatio,
+        !failed && measured >= 0 && ratio <= kTargetRatio ? "met" : "NOT met");
+    return failed ? 1 : 0;
 }

@@ -388,6 +388,8 @@ int korvane_main(int &argc, char **argv)
     auto window = std::make_unique<MainWindow>(nullptr);
     QCoreApplication::instance()->installEventFilter(window.get());
     MainWindow *mainWindow = window.get();
+    QObject::connect(
+        mainWindow, &MainWindow::sFirstShown, mainWindow, [] { qCInfo(lcStartup) << "main window mapped"; });
     watchQuitSignals(app.get(), [mainWindow] { mainWindow->quitApp(); });
     if (arguments.contains(QStringLiteral("-m"))) {
         window->setAutoOpenApp(true);

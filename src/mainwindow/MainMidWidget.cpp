@@ -125,7 +125,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     m_checkInvalidFilesTimer.start();
     auto *toPageLayout = new QVBoxLayout(m_toPageWd);
     toPageLayout->setContentsMargins(0, 0, 0, 0);
-    createProductsPage();
+    auto *productsLayout = new QVBoxLayout(m_productsPageWd);
+    productsLayout->setContentsMargins(0, 0, 0, 0);
 }
 
 MainMidWidget::~MainMidWidget() = default;
@@ -207,14 +208,8 @@ void MainMidWidget::buildForm()
     m_rightWd->setObjectName(QStringLiteral("mid_rightwd"));
     m_homePage = new MusicHomePage(m_rightWd);
     m_homePage->setObjectName(QStringLiteral("mid_home_page"));
-    m_searchHome = new SearchHome(m_rightWd);
-    m_searchHome->setObjectName(QStringLiteral("mid_search_home"));
-    m_searchPage = new SearchPages(m_rightWd);
-    m_searchPage->setObjectName(QStringLiteral("mid_search_page"));
     // Every site page gets its parse panel, the first one (made with the site browser) included.
     MultiCefBrowser::setParsePanelMaker([](MultiCefBrowser *page) { WebParseWd::attachTo(page); });
-    m_sitesWd = new CefBrowserWidget(m_rightWd);
-    m_sitesWd->setObjectName(QStringLiteral("mid_siteswd"));
     m_downloadingWd = new DownloadingWd(m_rightWd);
     m_downloadingWd->setObjectName(QStringLiteral("mid_downloadingwd"));
     m_downloadedWd = new DownloadedMainWd(m_rightWd);
@@ -230,15 +225,101 @@ void MainMidWidget::buildForm()
 
 QList<QWidget *> MainMidWidget::pages() const
 {
-    return {m_homePage,
-        m_searchHome,
-        m_searchPage,
-        m_sitesWd,
-        m_downloadingWd,
-        m_downloadedWd,
-        m_toPageWd,
-        m_productsPageWd,
-        m_eraseWatermarkPage};
+    QList<QWidget *> built;
+    for (QWidget *page : {static_cast<QWidget *>(m_homePage),
+             static_cast<QWidget *>(m_searchHome),
+             static_cast<QWidget *>(m_searchPage),
+             static_cast<QWidget *>(m_sitesWd),
+             static_cast<QWidget *>(m_downloadingWd),
+             static_cast<QWidget *>(m_downloadedWd),
+             m_toPageWd,
+             m_productsPageWd,
+             static_cast<QWidget *>(m_eraseWatermarkPage)}) {
+        if (page) {
+            built.append(page);
+        }
+    }
+    return built;
+}
+
+SearchHome *MainMidWidget::searchHome()
+{
+    if (!m_searchHome) {
+        m_searchHome = new SearchHome(m_rightWd);
+        m_searchHome->setObjectName(QStringLiteral("mid_search_home"));
+        m_searchHome->hide();
+        fitPage(m_searchHome);
+    }
+    return m_searchHome;
+}
+
+CefBrowserWidget *MainMidWidget::sitesBrowser()
+{
+    if (!m_sitesWd) {
+        m_sitesWd = new CefBrowserWidget(m_rightWd);
+        m_sitesWd->setObjectName(QStringLiteral("mid_siteswd"));
+        m_sitesWd->hide();
+        fitPage(m_sitesWd);
+        connect(m_sitesWd, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
+        connect(m_sitesWd, &CefBrowserWidget::switchToDownloadView, this, &MainMidWidget::onSwitchToDownloadView);
+        connect(m_sitesWd, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
+        connect(m_sitesWd, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
+    }
+    return m_sitesWd;
+}
+
+SearchPages *MainMidWidget::searchPages()
+{
+    if (!m_searchPage) {
+        m_searchPage = new SearchPages(m_rightWd);
+        m_searchPage->setObjectName(QStringLiteral("mid_search_page"));
+        m_searchPage->hide();
+        fitPage(m_searchPage);
+        connect(m_searchPage, &SearchPages::sHideSuggestions, this, &MainMidWidget::sHideSuggestions);
+    }
+    return m_searchPage;
+}
+
+CefViewWidget *MainMidWidget::productsView()
+{
+    createProductsPage();
+    return m_productsView;
+}
+
+void MainMidWidget::buildDeferredPages()
+{
+    buildDeferredPage(0);
+}
+
+void MainMidWidget::buildDeferredPage(int step)
+{
+    // Each step runs on its own turn of the loop; a page built on demand meanwhile is left as it is. Once the area is
+    // being shut down (its browser views stopped), nothing more is built.
+    QTimer::singleShot(0, this, [this, step] {
+        if (m_shuttingDown) {
+            return;
+        }
+        switch (step) {
+        case 0:
+            searchHome();
+            break;
+        case 1:
+            searchPages();
+            break;
+        case 2:
+            sitesBrowser();
+            break;
+        default:
+            createProductsPage();
+            return;
+        }
+        buildDeferredPage(step + 1);
+    });
+}
+
+void MainMidWidget::fitPage(QWidget *page)
+{
+    page->setGeometry(0, 0, m_rightWd->width(), m_rightWd->height());
 }
 
 void MainMidWidget::initMenuButtons(bool first)
@@ -289,11 +370,6 @@ void MainMidWidget::connectSignals()
     connect(m_homePage, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
     connect(m_homePage, &MusicHomePage::sHomeHowToDownload, this, &MainMidWidget::onShowHowToDownload);
 
-    connect(m_sitesWd, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
-    connect(m_sitesWd, &CefBrowserWidget::switchToDownloadView, this, &MainMidWidget::onSwitchToDownloadView);
-    connect(m_sitesWd, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
-    connect(m_sitesWd, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
-
     connect(m_downloadingWd, &DownloadingWd::sDownloadingCountChanged, this, &MainMidWidget::onDownloadingCountChanged);
 
     connect(m_dataManage, &DataManage::sShowBallAnimation, this, &MainMidWidget::onShowBallAnimation);
@@ -340,16 +416,31 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
 
     m_downloadingWd->setVisible(pageId & PAGE_DOWNLOADING);
     m_downloadedWd->setVisible(pageId & PAGE_DOWNLOADED);
-    m_sitesWd->setVisible(pageId & PAGE_SITES_BROWSER);
+    if (pageId & PAGE_SITES_BROWSER) {
+        sitesBrowser()->show();
+    } else if (m_sitesWd) {
+        m_sitesWd->hide();
+    }
     m_toPageWd->setVisible(pageId & PAGE_EXTRA_WEB);
+    if (pageId == PAGE_PRODUCTS) {
+        createProductsPage();
+    }
     m_productsPageWd->setVisible(pageId == PAGE_PRODUCTS);
     m_eraseWatermarkPage->hide();
     if (m_searchViewMode == 1) {
-        m_searchPage->setVisible(pageId & PAGE_SEARCH);
-        m_searchHome->hide();
+        searchPages()->setVisible(pageId & PAGE_SEARCH);
+        if (m_searchHome) {
+            m_searchHome->hide();
+        }
     } else {
-        m_searchHome->setVisible(pageId & PAGE_SEARCH);
-        m_searchPage->hide();
+        if (pageId & PAGE_SEARCH) {
+            searchHome()->show();
+        } else if (m_searchHome) {
+            m_searchHome->hide();
+        }
+        if (m_searchPage) {
+            m_searchPage->hide();
+        }
     }
     m_homePage->setVisible(pageId & PAGE_HOME);
 
@@ -445,14 +536,14 @@ void MainMidWidget::onViewBrowserFirstPage()
 
 void MainMidWidget::onViewSourceLink(QString url, bool bNew)
 {
-    m_sitesWd->loadUrl(url, bNew);
+    sitesBrowser()->loadUrl(url, bNew);
     onSwitchToPage(PAGE_SITES_BROWSER, true);
 }
 
 void MainMidWidget::onToWebLogin(QString url)
 {
     onSwitchToPage(PAGE_SITES_BROWSER, false);
-    m_sitesWd->loadUrl(url, true);
+    sitesBrowser()->loadUrl(url, true);
 }
 
 void MainMidWidget::onSearchKeyword(QString keyword)
@@ -537,7 +628,7 @@ void MainMidWidget::onNewAppBrowser(qint64 sourceFrameId,
         qCDebug(lcMainWindow) << "top win";
         QTimer::singleShot(500, this, [this] { emit sSwitchToPage(PAGE_SITES_BROWSER, true); });
         QCefSetting setting = settings;
-        m_sitesWd->CreateCefView(url, setting);
+        sitesBrowser()->CreateCefView(url, setting);
         return;
     }
     auto *frame = new OpenFrameWebview(this, false);
@@ -569,12 +660,13 @@ void MainMidWidget::creatCefMidToPage()
 
 void MainMidWidget::createProductsPage()
 {
+    if (m_productsView) {
+        return;
+    }
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     m_productsView = new CefViewWidget(CefBridge::getUrl(PAGE_PRODUCTS), &setting, PAGE_PRODUCTS, m_productsPageWd);
-    auto *layout = new QVBoxLayout(m_productsPageWd);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_productsView);
+    m_productsPageWd->layout()->addWidget(m_productsView);
     if (CefBridge *bridge = CefBridge::Instance()) {
         connect(m_productsView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
         m_productsView->setPageId(bridge->newWebSiteViewPage(false));
@@ -623,7 +715,7 @@ void MainMidWidget::onHelpBtnClicked()
         guide->setLabel2Text(tr("Play the music or video you want to download."));
     }
     guide->setLabel3Text(tr("Click Download and select the quality."));
-    if (MultiCefBrowser *page = m_sitesWd->currentWebWd()) {
+    if (MultiCefBrowser *page = sitesBrowser()->currentWebWd()) {
         guide->setHelpBtnRect(page->getHelpBtnRect());
     }
     guide->show();
@@ -858,8 +950,11 @@ QString MainMidWidget::getSearchType() const
 
 void MainMidWidget::deleteLaters()
 {
+    m_shuttingDown = true;
     Search::Instance()->stop();
-    m_sitesWd->deleteLaters();
+    if (m_sitesWd) {
+        m_sitesWd->deleteLaters();
+    }
     if (CefBridge *bridge = CefBridge::Instance()) {
         bridge->terminationAll();
         bridge->deleteLaters();

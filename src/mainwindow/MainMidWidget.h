@@ -71,15 +71,22 @@ public:
     void setSearchViewMode(int mode) { m_searchViewMode = mode; }
     int downloadingCount() const { return m_downloadingCount; }
     QString pendingSearchText() const { return m_pendingSearchText; }
-    SearchPages *searchPages() const { return m_searchPage; }
+    // The search results pages and the products page are built when first needed, not with the area: these build
+    // them if they are not there yet.
+    SearchPages *searchPages();
+    CefViewWidget *productsView();
+    // The site browser: built with its first tab when first shown or asked for.
+    CefBrowserWidget *sitesBrowser();
     OpenFrameWebview *openFrameWindow() const { return m_openFrame; }
     CefViewWidget *midPageView() const { return m_midPageView; }
-    CefViewWidget *productsView() const { return m_productsView; }
     QTimer *checkInvalidFilesTimer() { return &m_checkInvalidFilesTimer; }
     // The records last handed to the download manager's sweep of vanished files.
     QVector<LibraryItemPtr> lastSweep() const { return m_lastSweep; }
     // How long the hand-over waits before the sweep of records whose files vanished (1000 ms).
     void setSweepDelay(int ms) { m_sweepDelayMs = ms; }
+    // Builds what is not on screen when the window first shows, one piece per turn of the event loop, so the window
+    // is drawn first and stays responsive meanwhile.
+    void buildDeferredPages();
 
 signals:
     void hasPreQueue(bool has);
@@ -89,6 +96,8 @@ signals:
     void sSwitchToPage(int pageId, bool insertQueue);
     void searchTextUpdate(const QString &text);
     void changeLoginText(const QString &txt, int membertype);
+    // The search results ask for the suggestion drop-down over them to close.
+    void sHideSuggestions();
 
 public slots:
     void onSwitchToPage(int pageId, bool insertQueue);
@@ -148,6 +157,9 @@ private:
     void resizeAdPosition();
     void creatCefMidToPage();
     void createProductsPage();
+    void fitPage(QWidget *page);
+    void buildDeferredPage(int step);
+    SearchHome *searchHome();
     QList<QWidget *> pages() const;
 
     QPointer<DataManage> m_dataManage; // the process-wide hub; another middle area may own and delete it
@@ -164,6 +176,7 @@ private:
     CefViewWidget *m_midPageView = nullptr;
     CefViewWidget *m_productsView = nullptr;
     int m_sweepDelayMs = 1000;
+    bool m_shuttingDown = false;
     QVector<LibraryItemPtr> m_lastSweep;
     // Declared in this order so the dispatcher goes before the area it acts on.
     std::unique_ptr<PageMessageDispatcher::MidArea> m_pageMessageArea;

@@ -17,10 +17,10 @@ public:
     QWidget *pageMessageParent() override { return m_mid; }
     void switchToPage(int pageId, bool insertQueue) override { m_mid->onSwitchToPage(pageId, insertQueue); }
     void goMidToPage(const QString &url, int customPageId) override { m_mid->goMidToPage(url, customPageId); }
-    void siteBrowserLoadUrl(const QString &url, bool newTab) override { m_mid->m_sitesWd->loadUrl(url, newTab); }
-    bool isSitesPageVisible() const override { return m_mid->m_sitesWd->isVisible(); }
-    void parseShowFullScreen(bool fullScreen) override { m_mid->m_sitesWd->parseShowFullScreen(fullScreen); }
-    int currentParseFloatPageId() const override { return m_mid->m_sitesWd->currentParseFloatPageId(); }
+    void siteBrowserLoadUrl(const QString &url, bool newTab) override { m_mid->sitesBrowser()->loadUrl(url, newTab); }
+    bool isSitesPageVisible() const override { return m_mid->m_sitesWd && m_mid->m_sitesWd->isVisible(); }
+    void parseShowFullScreen(bool fullScreen) override { m_mid->sitesBrowser()->parseShowFullScreen(fullScreen); }
+    int currentParseFloatPageId() const override { return m_mid->sitesBrowser()->currentParseFloatPageId(); }
     OpenFrameWebview *openFrameWindow() const override { return m_mid->m_openFrame; }
     void openFrame(const QString &url, bool backgroundTrans) override { m_mid->openFrame(url, backgroundTrans); }
     QString pendingSearchText() const override { return m_mid->m_pendingSearchText; }

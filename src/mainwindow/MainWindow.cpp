@@ -72,6 +72,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -106,7 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
     // From here to the destructor the mark says "not ended in order"; the next start reads it.
     Config::Instance()->setConfigKeyValue(ConfigKeys::name(ConfigKeys::Key::ClearWebCacheFlag), QStringLiteral("1"));
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    // Flags and attributes are final before the form is built: changing them later re-polishes every widget.
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     raise();
     activateWindow();
 
@@ -124,9 +127,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_playlistWd->hide();
     m_mainPlayerWd->hide();
 
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(AppInfo::Instance()->appName());
     m_mainTitleWd->setStyleSheet(
         QStringLiteral("QWidget#mainTitleWd { "
                        "background:qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 %1,stop:1 %2); }")
@@ -198,7 +198,8 @@ void MainWindow::buildForm()
 
     m_stackedWidget = new QStackedWidget(m_pMainFrame);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    auto *downloaderPage = new QWidget;
+    // Made inside the stack, so the page's large tree is not moved into the styled window afterwards.
+    auto *downloaderPage = new QWidget(m_stackedWidget);
     downloaderPage->setObjectName(QStringLiteral("downloader_page"));
     auto *verticalLayout2 = new QVBoxLayout(downloaderPage);
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -279,7 +280,9 @@ void MainWindow::connectSignals()
     connect(engine, &Brelvox::sAssociate, this, &MainWindow::onAssociate);
     connect(engine, &Brelvox::sAssociateHistory, this, &MainWindow::onAssociateHistory);
     // Search results (with the one-click tip over them) close the drop-down that would cover them.
-    connect(m_midWd->searchPages(), &SearchPages::sHideSuggestions, this, [this] { onShowAssociate(false); });
+    connect(m_midWd, &MainMidWidget::sHideSuggestions, this, [this] { onShowAssociate(false); });
+    // What the first window does not show is built once it has been drawn.
+    connect(this, &MainWindow::sFirstShown, m_midWd, &MainMidWidget::buildDeferredPages);
 
     connect(m_playerWd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
     connect(m_playerWd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
@@ -459,12 +462,24 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         emit windowShowState(isMaximized());
     }
+    if (event->type() == QEvent::Show && !m_exposeWatched && windowHandle()) {
+        m_exposeWatched = true;
+        windowHandle()->installEventFilter(this);
+    }
     // The main window takes none of the dialog shell's own handling (Escape, default buttons).
     return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window is painted while its first Expose is handled; sFirstShown comes on the loop's next turn. This filter
+    // watches the window's native side and may be installed on the application too, so the event can come twice.
+    if (!m_firstShown && event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle())
+        && windowHandle()->isExposed()) {
+        m_firstShown = true;
+        QTimer::singleShot(0, this, [this] { emit sFirstShown(); });
+        return false;
+    }
     // Installed on the whole application: the mask is shown or hidden, but the events still reach their
     // receivers, whose own handling (child windows, embedded browser views) Qt relies on.
     if (event->type() == QEvent::WindowUnblocked) {

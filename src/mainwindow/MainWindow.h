@@ -128,6 +128,8 @@ signals:
     void sMainWindowSizeChange(QRect geometry);
     // The final steps of the close sequence have run and the event loop was asked to quit.
     void sQuitStarted();
+    // Once, on the first turn of the event loop after the window was first exposed: it is mapped and drawn.
+    void sFirstShown();
 
 public slots:
     void onSearchKeyword(const QString &keyword);
@@ -228,4 +230,6 @@ private:
     bool m_bRepairShown = false;
     bool m_bPlayerShown = false;
     bool m_autoOpenApp = false;
+    bool m_exposeWatched = false;
+    bool m_firstShown = false;
 };

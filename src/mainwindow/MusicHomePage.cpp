@@ -940,7 +940,13 @@ void MusicHomePage::onBannerPictureFinished(QNetworkReply *reply, const QString 
 
 void MusicHomePage::onAdInfoUpdate()
 {
-    QSharedPointer<AdItem> item = Ad::Instance()->getAdByType(QStringLiteral("Home"));
+    // The account and the settings ask for it too; while the program ends they can still do so after the feed was
+    // released, and then there is no advert to place.
+    Ad *ad = Ad::existing();
+    if (!ad) {
+        return;
+    }
+    QSharedPointer<AdItem> item = ad->getAdByType(QStringLiteral("Home"));
     if (!item) {
         return;
     }

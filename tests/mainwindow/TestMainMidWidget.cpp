@@ -194,7 +194,9 @@ QStringList TestMainMidWidget::visiblePages() const
 {
     QStringList shown;
     for (const QString &name : kPageNames) {
-        if (m_mid->findChild<QWidget *>(name)->isVisibleTo(m_mid)) {
+        // A page that is built when first needed is not shown before it is built.
+        const QWidget *page = m_mid->findChild<QWidget *>(name);
+        if (page && page->isVisibleTo(m_mid)) {
             shown << name;
         }
     }
@@ -592,7 +594,7 @@ void TestMainMidWidget::framedWindows()
 
 void TestMainMidWidget::newAppBrowser()
 {
-    auto *sites = m_mid->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+    CefBrowserWidget *sites = m_mid->sitesBrowser();
     QCefSetting setting;
     const QString url = QStringLiteral("https://site.example.test/watch");
 

@@ -45,7 +45,8 @@ private:
     void send(const QString &key, const QJsonValue &value);
     bool visible(const char *page) const
     {
-        return m_mid->findChild<QWidget *>(QLatin1String(page))->isVisibleTo(m_mid);
+        const QWidget *widget = m_mid->findChild<QWidget *>(QLatin1String(page));
+        return widget && widget->isVisibleTo(m_mid);
     }
 
     std::unique_ptr<AppObjects> m_objects;
@@ -110,8 +111,7 @@ void TestMainMidWidgetPageMessages::messagesSwitchPages()
 
 void TestMainMidWidgetPageMessages::openBrowserLoadsInTheSiteBrowser()
 {
-    auto *sites = m_mid->findChild<CefBrowserWidget *>();
-    QVERIFY(sites);
+    CefBrowserWidget *sites = m_mid->sitesBrowser();
     send(QStringLiteral("openBrowser"),
         QJsonObject{{QStringLiteral("link"), QStringLiteral("https://sites.example.test/watch")},
             {QStringLiteral("new_tab"), QStringLiteral("false")}});

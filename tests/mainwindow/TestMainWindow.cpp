@@ -11,9 +11,11 @@
 #include "data/SecretStore.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DownloadWarningWd.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
+#include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlaylistBox.h"
 #include "player/Playlist.h"
@@ -25,6 +27,9 @@
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "web/CefBridge.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
 #include "widgets/StdLabel.h"
 
 #include <QAction>
@@ -112,6 +117,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void formAndOrderlyEndMark();
+    void pagesOffScreenWaitForTheFirstShow();
     void reloginPeriod_data();
     void reloginPeriod();
     void versionFile_data();
@@ -181,6 +187,48 @@ void TestMainWindow::formAndOrderlyEndMark()
     }
     QCOMPARE(Config::Instance()->getConfigValue(flag), QStringLiteral("0"));
     Config::Instance()->setConfigKeyValue(flag, QStringLiteral("1"));
+}
+
+void TestMainWindow::pagesOffScreenWaitForTheFirstShow()
+{
+    MainWindow other;
+    MainMidWidget *mid = other.midWd();
+    // Built with the window: only what the first window shows.
+    QVERIFY(mid->findChild<QWidget *>(QStringLiteral("mid_home_page")));
+    for (const char *name : {"mid_search_home", "mid_search_page", "mid_siteswd"}) {
+        QVERIFY2(!mid->findChild<QWidget *>(QLatin1String(name)), name);
+    }
+    QVERIFY(!mid->findChild<QWidget *>(QStringLiteral("mid_products_page_wd"))->findChild<CefViewWidget *>());
+
+    // Asked for before the window shows, a page is built there and then, whole.
+    mid->setSearchViewMode(1);
+    mid->onToPage(PAGE_SEARCH);
+    auto *results = mid->findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    QVERIFY(results);
+    QVERIFY(results->isVisibleTo(mid));
+    QVERIFY(results->page(Search::SiteYouTube));
+    QCOMPARE(mid->searchPages(), results);
+    QVERIFY(mid->sitesBrowser()->currentWebWd());
+    mid->onToPage(PAGE_HOME);
+
+    // The rest is built after the window was first drawn, once.
+    QSignalSpy firstShown(&other, &MainWindow::sFirstShown);
+    other.show();
+    QVERIFY2(firstShown.wait(10000), "the window was not reported drawn");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        mid->findChild<QWidget *>(QStringLiteral("mid_products_page_wd"))->findChild<CefViewWidget *>(),
+        "the products page was not built after the first show",
+        10000);
+    QVERIFY(mid->findChild<QWidget *>(QStringLiteral("mid_search_home")));
+    QCOMPARE(mid->findChildren<SearchPages *>().size(), 1);
+    QCOMPARE(mid->findChildren<CefBrowserWidget *>().size(), 1);
+    QCOMPARE(mid->productsView()->parentWidget()->objectName(), QStringLiteral("mid_products_page_wd"));
+    TestSupport::saveScreenshot(&other, QStringLiteral("mainwindow-first-shown"));
+    other.hide();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QCOMPARE(firstShown.count(), 1);
 }
 
 void TestMainWindow::reloginPeriod_data()
@@ -665,7 +713,7 @@ void TestMainWindow::suggestionsCloseWhenResultsCome()
 {
     // The one-click tip is still to be shown: results close the drop-down that would lie over them and the tip.
     Config::Instance()->setFirstShowSearchHowtoDownloadTooltip(true);
-    SearchPage *page = m_window->findChild<SearchPages *>()->page(Search::SiteYouTube);
+    SearchPage *page = m_window->midWd()->searchPages()->page(Search::SiteYouTube);
     QVERIFY(page);
     QJsonArray items;
     for (int i = 1; i <= 3; ++i) {

@@ -3,6 +3,7 @@
 // from a loopback server (and a picture that keeps failing), and the advert feed's item.
 
 #include "../dialogs/DialogTestUtil.h"
+#include "account/User.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -107,6 +108,7 @@ private slots:
     void feedClickTypes_data();
     void feedClickTypes();
     void feedTextLink();
+    void accountUpdateAfterTheFeedWasReleased();
 
 private:
     MusicHomePage *makePage(int width = 1000, int height = 700);
@@ -714,4 +716,16 @@ void TestMusicHomePage::feedTextLink()
 }
 
 QTEST_MAIN(TestMusicHomePage)
+void TestMusicHomePage::accountUpdateAfterTheFeedWasReleased()
+{
+    // While the program ends, the advert feed goes before the window; a late account answer or settings change
+    // reaches the home page with no feed left.
+    makePage();
+    Ad::KillInstance();
+    emit User::Instance()->sUserInfoUpdate(0);
+    emit Config::Instance()->sShowAdWidget();
+    QVERIFY(!Ad::existing());
+    QVERIFY(m_page->isVisible());
+}
+
 #include "TestMusicHomePage.moc"

@@ -198,7 +198,9 @@ void TestPasteToLibrary::pasteDownloadCloseAndStartAgain()
 {
     DataManage *hub = DataManage::Instance();
     QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
-    // Balls already over the window before the paste: the site browser's tab keeps one of its own.
+    // Balls already over the window before the paste: the site browser's tab keeps one of its own (the browser is
+    // built once the window has been drawn, or here).
+    m_window->midWd()->sitesBrowser();
     const QList<BallWd *> before = m_window->findChildren<BallWd *>(QString(), Qt::FindDirectChildrenOnly);
 
     // The video page, as MP4.

@@ -10,8 +10,10 @@
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "dialogs/DiskFullDialog.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
@@ -108,7 +110,7 @@ void TestSearchBatchRoad::cleanupTestCase()
 
 void TestSearchBatchRoad::playlistToBatchToLibrary()
 {
-    auto *pages = m_mainWindow->findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    SearchPages *pages = m_mainWindow->midWd()->searchPages();
     QVERIFY(pages);
     SearchPage *page = pages->page(Search::SiteYouTube);
     auto *edit = m_mainWindow->findChild<QLineEdit *>(QStringLiteral("title_searchedit"));

@@ -114,7 +114,7 @@ void TestSearchRoad::typeSearch(const QString &text)
 
 void TestSearchRoad::keywordToRowsToNextPageToNoResult()
 {
-    auto *pages = m_mainWindow->findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    SearchPages *pages = m_mainWindow->midWd()->searchPages();
     QVERIFY(pages);
     SearchPage *youtube = pages->page(Search::SiteYouTube);
     QVERIFY(youtube);

@@ -11,8 +11,10 @@
 #include "data/Config.h"
 #include "data/Database.h"
 #include "dialogs/DiskFullDialog.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
@@ -129,7 +131,7 @@ LibraryItemPtr TestSearchRowRoad::waitForArchive(QSignalSpy &archived, int count
 
 void TestSearchRowRoad::searchToPanelToLibrary()
 {
-    auto *pages = m_mainWindow->findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    SearchPages *pages = m_mainWindow->midWd()->searchPages();
     QVERIFY(pages);
     m_page = pages->page(Search::SiteYouTube);
     auto *edit = m_mainWindow->findChild<QLineEdit *>(QStringLiteral("title_searchedit"));

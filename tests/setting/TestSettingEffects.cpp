@@ -298,7 +298,7 @@ void TestSettingEffects::presetDecidesWhatAQuickDownloadAsksFor()
 void TestSettingEffects::searchTipOpensTheSettingsOnTheDownloadPage()
 {
     MainMidWidget mid(nullptr);
-    auto *pages = mid.findChild<SearchPages *>(QStringLiteral("mid_search_page"));
+    SearchPages *pages = mid.searchPages();
     QVERIFY(pages);
     SearchPage *page = pages->page(Search::SiteYouTube);
     QVERIFY(page);
