@@ -940,7 +940,12 @@ void MusicHomePage::onBannerPictureFinished(QNetworkReply *reply, const QString 
 
 void MusicHomePage::onAdInfoUpdate()
 {
-    QSharedPointer<AdItem> item = Ad::Instance()->getAdByType(QStringLiteral("Home"));
+    // A user-info answer or a settings change can still come after the quit released the feed.
+    Ad *ad = Ad::existing();
+    if (!ad) {
+        return;
+    }
+    QSharedPointer<AdItem> item = ad->getAdByType(QStringLiteral("Home"));
     if (!item) {
         return;
     }

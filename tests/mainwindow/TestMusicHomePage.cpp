@@ -3,6 +3,7 @@
 // from a loopback server (and a picture that keeps failing), and the advert feed's item.
 
 #include "../dialogs/DialogTestUtil.h"
+#include "account/User.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
@@ -107,6 +108,7 @@ private slots:
     void feedClickTypes_data();
     void feedClickTypes();
     void feedTextLink();
+    void lateUpdatesAfterTheQuitReleasedTheFeed();
 
 private:
     MusicHomePage *makePage(int width = 1000, int height = 700);
@@ -711,6 +713,17 @@ void TestMusicHomePage::feedTextLink()
     QVERIFY(!child<QWidget>("homeAdWd")->isVisible());
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     QVERIFY(events.events().contains(QStringLiteral("event: \"ad_click_home_anchor\"")));
+}
+
+// The quit releases the advert feed first; a user-info answer or a settings change that comes later leaves the
+// home page as it is.
+void TestMusicHomePage::lateUpdatesAfterTheQuitReleasedTheFeed()
+{
+    makePage();
+    Ad::KillInstance();
+    emit User::Instance()->sUserInfoUpdate(1);
+    Config::Instance()->showAdWidget();
+    QVERIFY(!child<QWidget>("homeAdWd")->isVisible());
 }
 
 QTEST_MAIN(TestMusicHomePage)
