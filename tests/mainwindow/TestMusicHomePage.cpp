@@ -108,7 +108,7 @@ private slots:
     void feedClickTypes_data();
     void feedClickTypes();
     void feedTextLink();
-    void accountUpdateAfterTheFeedWasReleased();
+    void lateUpdatesAfterTheQuitReleasedTheFeed();
 
 private:
     MusicHomePage *makePage(int width = 1000, int height = 700);
@@ -715,17 +715,16 @@ void TestMusicHomePage::feedTextLink()
     QVERIFY(events.events().contains(QStringLiteral("event: \"ad_click_home_anchor\"")));
 }
 
-QTEST_MAIN(TestMusicHomePage)
-void TestMusicHomePage::accountUpdateAfterTheFeedWasReleased()
+// The quit releases the advert feed first; a user-info answer or a settings change that comes later leaves the
+// home page as it is.
+void TestMusicHomePage::lateUpdatesAfterTheQuitReleasedTheFeed()
 {
-    // While the program ends, the advert feed goes before the window; a late account answer or settings change
-    // reaches the home page with no feed left.
     makePage();
     Ad::KillInstance();
-    emit User::Instance()->sUserInfoUpdate(0);
-    emit Config::Instance()->sShowAdWidget();
-    QVERIFY(!Ad::existing());
-    QVERIFY(m_page->isVisible());
+    emit User::Instance()->sUserInfoUpdate(1);
+    Config::Instance()->showAdWidget();
+    QVERIFY(!child<QWidget>("homeAdWd")->isVisible());
 }
 
+QTEST_MAIN(TestMusicHomePage)
 #include "TestMusicHomePage.moc"

@@ -50,15 +50,25 @@ bool AppProcess::waitForLog(const QByteArray &text, int timeoutMs)
 {
     // The result is read from the log below, which also takes what came with the program's end.
     const bool seen = QTest::qWaitFor([this, &text] { return m_log.contains(text) || !isRunning(); }, timeoutMs);
-    Q_UNUSED(seen)
     m_log += m_process.readAllStandardError();
-    return m_log.contains(text);
+    if (m_log.contains(text)) {
+        return true;
+    }
+    if (seen) {
+        qWarning("the program ended before its log said: %s", text.constData());
+    } else {
+        qWarning("timed out after %d ms waiting for the program's log to say: %s", timeoutMs, text.constData());
+    }
+    return false;
 }
 
 bool AppProcess::waitForEnd(int timeoutMs)
 {
     const bool ended = QTest::qWaitFor([this] { return !isRunning(); }, timeoutMs);
     m_log += m_process.readAllStandardError();
+    if (!ended) {
+        qWarning("timed out after %d ms waiting for the program to end", timeoutMs);
+    }
     return ended;
 }
 

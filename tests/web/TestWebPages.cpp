@@ -342,6 +342,7 @@ void TestWebPages::everyPageLoads()
 void TestWebPages::homeBlockHeightReachesTheHomePage()
 {
     QSignalSpy notes(CefBridge::Instance(), &CefBridge::webJsNotify);
+    QSignalSpy settled(CefBridge::Instance(), &CefBridge::sContentsSizeChanged);
     MusicHomePage home;
     home.resize(820, 640);
     home.show();
@@ -350,13 +351,22 @@ void TestWebPages::homeBlockHeightReachesTheHomePage()
     QVERIFY(block);
 
     // The block takes the height the page reports, which is the height of the page's content.
-    QTRY_VERIFY_WITH_TIMEOUT(home.isContentSizeKnown(), kWait);
-    int reported = -1;
-    for (const QList<QVariant> &note : qAsConst(notes)) {
-        if (note.at(0).toString() == QLatin1String("browse-page-height")) {
-            reported = note.at(1).value<QJsonValue>().toObject().value(QStringLiteral("height")).toInt();
+    const auto lastReported = [&notes] {
+        int height = -1;
+        for (const QList<QVariant> &note : qAsConst(notes)) {
+            if (note.at(0).toString() == QLatin1String("browse-page-height")) {
+                height = note.at(1).value<QJsonValue>().toObject().value(QStringLiteral("height")).toInt();
+            }
         }
-    }
+        return height;
+    };
+    // The wait is for the page's own height, passed on once it settled: on a busy machine the page may report
+    // after the home page's wait ran out and it took its fallback height.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !settled.isEmpty() && lastReported() > 0 && settled.constLast().at(1).toSizeF().height() == lastReported(),
+        kWait);
+    QVERIFY(home.isContentSizeKnown());
+    const int reported = lastReported();
     QVERIFY(reported > 200);
     QVERIFY(reported < 1000);
     QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), reported, kWait);
