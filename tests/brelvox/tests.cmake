@@ -21,6 +21,11 @@ if(TARGET test_brelvox_LibraryExports)
         BRELVOX_INCLUDE_DIR="${PROJECT_SOURCE_DIR}/platform/brelvox/include")
 endif()
 
+# The JSON reader's test covers the program's JSON helpers over it too; it builds them in, not the program's library.
+target_sources(test_safejson_SafeJson PRIVATE ${PROJECT_SOURCE_DIR}/src/common/JsonHelpers.cpp)
+target_include_directories(test_safejson_SafeJson PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(test_safejson_SafeJson PRIVATE safejson)
+
 # The engine's tests, built with the sanitizers when KORVANE_SANITIZE is on; "engine_tests" builds them alone (with
 # what they need), for a sanitizer build folder that runs only them.
 add_custom_target(engine_tests)

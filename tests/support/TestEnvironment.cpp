@@ -1,12 +1,13 @@
 #include "support/TestEnvironment.h"
 
-#include "web/WebAppScheme.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+
+// Defined by the program's test support; absent from the engine's own tests, which do not link the program.
+extern "C" void korvane_test_prepare_app_process() __attribute__((weak));
 
 namespace TestSupport
 {
@@ -33,8 +34,10 @@ void prepareProcess()
     QLoggingCategory::setFilterRules(QStringLiteral("platform.brelvox.info=false\nplatform.brelvox.warning=false"));
     // Chromium shares GL contexts between views; the attribute must be set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The program's own pages are served on a scheme that must be known before the application object exists.
-    WebAppScheme::registerBeforeApplication();
+    // The program's part (support/AppTestEnvironment.cpp), in the tests that link the program.
+    if (korvane_test_prepare_app_process) {
+        korvane_test_prepare_app_process();
+    }
 }
 } // namespace
 
