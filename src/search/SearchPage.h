@@ -93,6 +93,8 @@ public:
     Search::SiteType siteType() const { return m_siteType; }
     int requestId() const { return m_requestId; }
     bool isNextPageLoading() const { return m_nextPageLoading; }
+    // Rows of the window are still being built over the next turns of the event loop.
+    bool isFillingRows() const;
     bool isImageResult() const { return m_isImageResult; }
     SearchCache *currentCache() const { return m_currSearchCache; }
     QListWidget *currentList() const { return m_currListWidget; }

@@ -382,6 +382,11 @@ void SearchPage::parseLoopLoadData(const QJsonObject &answer, bool parsed, const
     m_loadingErrorWd->hide();
 }
 
+bool SearchPage::isFillingRows() const
+{
+    return m_fillTimer->isActive();
+}
+
 void SearchPage::fillRowWindow()
 {
     m_fillCache = m_currSearchCache;
