@@ -162,6 +162,10 @@ int main(int argc, char **argv)
                     QStringLiteral("Videos"),
                     QStringLiteral("https://www.youtube.com/results?search_query=b"),
                     requestId);
+                // The page builds its rows over a few turns of the event loop; the time runs until all 20 are there.
+                while (page.currentList()->count() < 20 && timer.elapsed() < 10000) {
+                    QCoreApplication::processEvents();
+                }
                 page.repaint();
                 intakeMs << timer.nsecsElapsed() / 1e6;
                 const double after = allocatedBytes();

@@ -121,6 +121,10 @@ SearchPage::SearchPage(QWidget *parent)
     connect(m_batchTitleWd, &BatchTitleWd::sUpdateRepeatDownState, this, &SearchPage::sUpdateRepeatDownState);
     connect(m_batchTitleAllBtn, &QPushButton::clicked, this, &SearchPage::onBatchAllBtnClicked);
     connect(DataManage::Instance(), &DataManage::sUpdateRepeatDownState, this, &SearchPage::onUpdateRepeatDownState);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &SearchPage::fillRowBatch);
     m_howToDownload = new HowToDownloadForSearch(this);
     m_howToDownload->hide();
     connect(m_howToDownload, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
@@ -597,22 +601,14 @@ void SearchPage::parseResponseItems(
     addItemToCache(items, false, extra);
     refreshChecktxt();
 
-    const int rows = m_currListWidget->count();
-    if (rows >= 20) {
+    if (m_currListWidget->count() >= 20) {
         const QJsonObject next = m_currSearchCache->getFreeItemByMap(true);
         if (!next.isEmpty()) {
             addRowAtEnd(next, asPhotoRows);
         }
         return;
     }
-    const int wanted = qMin(20 - rows, m_currSearchCache->getFreeItemCnt());
-    for (int i = 0; i < wanted; ++i) {
-        const QJsonObject next = m_currSearchCache->getFreeItemByMap(true);
-        if (next.isEmpty()) {
-            break;
-        }
-        addRowAtEnd(next, asPhotoRows);
-    }
+    fillRowWindow();
 }
 
 void SearchPage::addRowAtEnd(const QJsonObject &result, bool asPhotoRows)

@@ -28,6 +28,7 @@
 
 class BatchTitleWd;
 class FilterList;
+class QTimer;
 class HowToDownloadForSearch;
 class ListItemPrivateData;
 class QLabel;
@@ -92,6 +93,8 @@ public:
     Search::SiteType siteType() const { return m_siteType; }
     int requestId() const { return m_requestId; }
     bool isNextPageLoading() const { return m_nextPageLoading; }
+    // Rows of the window are still being built over the next turns of the event loop.
+    bool isFillingRows() const;
     bool isImageResult() const { return m_isImageResult; }
     SearchCache *currentCache() const { return m_currSearchCache; }
     QListWidget *currentList() const { return m_currListWidget; }
@@ -223,8 +226,12 @@ private:
     // Asks for one page of the loop.
     void requestLoopPage(const QString &url, const QString &searchType);
     void parseLoopLoadData(const QJsonObject &answer, bool parsed, const QString &searchType);
-    // Tops the window of live rows up to 20 after results were stored without rows.
+    // Tops the window of live rows up to 20 after results were stored without rows: a few rows at once, the rest in
+    // order on the next turns of the event loop (each row takes milliseconds to build, a whole window would hold the
+    // GUI thread well beyond a frame).
     void fillRowWindow();
+    // One turn of that: a few rows at the end of the current list, and the next turn while the window is not full.
+    void fillRowBatch();
     // Records stored from uuid `from` on follow the page's already-downloaded checks.
     void followRepeatDownState(int from);
     // The format family ("mp3", "mp4") that marks a result as downloaded: the batch bar's while it shows, else the
@@ -279,6 +286,9 @@ private:
     QList<SearchCache *> m_searchCacheList;
     SearchCache *m_currSearchCache = nullptr;
     QListWidget *m_currListWidget = nullptr;
+    // The store whose window the pending turns fill; another tab shown meanwhile ends them.
+    SearchCache *m_fillCache = nullptr;
+    QTimer *m_fillTimer = nullptr;
     QString m_fitResponse;
     int m_requestId = -1;
     // Counts the requests announced for this page's site.

@@ -35,6 +35,8 @@ namespace
 {
 constexpr int kLoopCap = 1000;
 constexpr int kRowWindow = 20;
+// Rows built in one turn of the event loop: about what a screen shows above the fold, and a few milliseconds each.
+constexpr int kRowsPerTurn = 2;
 
 SearchPage::BatchDownloadHook &batchDownloadHook()
 {
@@ -380,18 +382,32 @@ void SearchPage::parseLoopLoadData(const QJsonObject &answer, bool parsed, const
     m_loadingErrorWd->hide();
 }
 
+bool SearchPage::isFillingRows() const
+{
+    return m_fillTimer->isActive();
+}
+
 void SearchPage::fillRowWindow()
 {
-    if (!m_currListWidget) {
+    m_fillCache = m_currSearchCache;
+    fillRowBatch();
+}
+
+void SearchPage::fillRowBatch()
+{
+    if (!m_currListWidget || !m_currSearchCache || m_currSearchCache != m_fillCache) {
         return;
     }
     // The loop builds no rows but for a window that is not full yet; the rest appear as the user scrolls.
-    while (m_currListWidget->count() < kRowWindow) {
+    for (int built = 0; built < kRowsPerTurn && m_currListWidget->count() < kRowWindow; ++built) {
         const QJsonObject next = m_currSearchCache->getFreeItemByMap(true);
         if (next.isEmpty()) {
-            break;
+            return;
         }
         addRowAtEnd(next, m_currSearchCache->m_isImageResult);
+    }
+    if (m_currListWidget->count() < kRowWindow) {
+        m_fillTimer->start();
     }
 }
 

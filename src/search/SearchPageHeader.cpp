@@ -227,6 +227,8 @@ void SearchPage::changeSearchType(int searchSiteType, QString searchType)
     stopRows();
     m_currSearchCache = cache;
     m_currListWidget = cache->m_listWidget;
+    // A window left short when the user switched away while it filled is topped up.
+    fillRowWindow();
     m_listWidgetContainer->show();
     QTimer::singleShot(50, this, &SearchPage::placeList);
     for (SearchCache *other : qAsConst(m_searchCacheList)) {
@@ -273,6 +275,8 @@ void SearchPage::onChannelSearchTypeChange(QString searchType, QString url)
     stopRows();
     m_currSearchCache = cache;
     m_currListWidget = cache->m_listWidget;
+    // A window left short when the user switched away while it filled is topped up.
+    fillRowWindow();
     m_listWidgetContainer->show();
     QTimer::singleShot(50, this, &SearchPage::placeList);
     for (SearchCache *other : qAsConst(m_searchCacheList)) {

@@ -735,8 +735,9 @@ void TestMainWindow::suggestionsCloseWhenResultsCome()
         QStringLiteral("Videos"),
         QStringLiteral("https://www.youtube.com/results?search_query=suggested"),
         id);
-    QCOMPARE(page->currentList()->count(), 3);
     QVERIFY(!m_window->associateList()->isVisible());
+    // The rows are built a few per turn of the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->count(), 3, 10000);
     Config::Instance()->setFirstShowSearchHowtoDownloadTooltip(false);
 }
 

@@ -257,6 +257,8 @@ void TestSearchBatch::answer(int requestId, const QString &response, const QStri
 {
     emit Search::Instance()->sSearchResult(
         false, 0, m_page->siteType(), 200, response, searchType, kPlaylistUrl, requestId);
+    // The page builds its rows a few per turn of the event loop.
+    QVERIFY(QTest::qWaitFor([this] { return !m_page->isFillingRows(); }, 10000));
 }
 
 void TestSearchBatch::answerLaterPage(const QString &response)
@@ -265,6 +267,7 @@ void TestSearchBatch::answerLaterPage(const QString &response)
     emit Search::Instance()->sToSource(m_page->siteType(), false, true, false, QStringLiteral("Videos"), id);
     emit Search::Instance()->sSearchResult(
         true, 1, m_page->siteType(), 200, response, QStringLiteral("Videos"), kPlaylistUrl, id);
+    QVERIFY(QTest::qWaitFor([this] { return !m_page->isFillingRows(); }, 10000));
 }
 
 void TestSearchBatch::showPlaylist(int count, const QString &nextPage)

@@ -164,6 +164,8 @@ void TestSearchHeader::answer(Search::SiteType site,
     bool keyword)
 {
     emit Search::Instance()->sSearchResult(keyword, 0, site, 200, response, searchType, searchUrl, requestId);
+    // The page builds its rows a few per turn of the event loop.
+    QVERIFY(QTest::qWaitFor([this] { return !m_page || !m_page->isFillingRows(); }, 10000));
 }
 
 void TestSearchHeader::searchKinds_data()

@@ -124,6 +124,7 @@ private slots:
     void singleResultsCountDown();
     void laterPages();
     void liveRowWindowBothWays();
+    void rowsArriveInTurnsInOrder();
     void storeReleasesRecordsOverFiftySearches();
     void trustedLoginPages_data();
     void trustedLoginPages();
@@ -262,7 +263,9 @@ void TestSearchPage::intake()
     answer(id + idOffset, response, httpcode, 0, QStringLiteral("Videos"), site);
 
     QTEST(m_page->currentCache()->getItemCnt(), "stored");
-    QTEST(m_page->currentList()->count(), "shown");
+    // The rows are built a few per turn of the event loop.
+    QFETCH(int, shown);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->currentList()->count(), shown, 10000);
     auto *noFound = m_page->findChild<SearchNoFound *>(QStringLiteral("searchNoFound"));
     auto *login = m_page->findChild<RequestLoginWd *>(QStringLiteral("requestLoginWd"));
     auto *container = m_page->findChild<QWidget *>(QStringLiteral("listWidgetContainer"));
@@ -277,15 +280,15 @@ void TestSearchPage::intake()
     }
     if (panel == QLatin1String("list")) {
         QVERIFY(!container->isHidden());
-        const QList<SearchListItemWd *> shown = rows();
-        QCOMPARE(shown.first()->rowText(), QStringLiteral("01"));
-        QCOMPARE(shown.first()->titleText(), QStringLiteral("r result 1"));
-        QCOMPARE(shown.first()->viewText(), QStringLiteral("Someone - 1001 views - 2024-01-02"));
-        QCOMPARE(shown.first()->durationText(), QStringLiteral("03:21"));
-        QVERIFY(shown.first()->uuid() > 0);
+        const QList<SearchListItemWd *> listed = rows();
+        QCOMPARE(listed.first()->rowText(), QStringLiteral("01"));
+        QCOMPARE(listed.first()->titleText(), QStringLiteral("r result 1"));
+        QCOMPARE(listed.first()->viewText(), QStringLiteral("Someone - 1001 views - 2024-01-02"));
+        QCOMPARE(listed.first()->durationText(), QStringLiteral("03:21"));
+        QVERIFY(listed.first()->uuid() > 0);
         // Records are made for every stored result, not only for the shown ones.
-        for (int i = 0; i < qMin(shown.size(), 3); ++i) {
-            QVERIFY(m_page->currentCache()->getItemData(shown.at(i)->uuid()));
+        for (int i = 0; i < qMin(listed.size(), 3); ++i) {
+            QVERIFY(m_page->currentCache()->getItemData(listed.at(i)->uuid()));
         }
     }
     if (QByteArray(QTest::currentDataTag()) == "results") {
@@ -365,7 +368,7 @@ void TestSearchPage::laterPages()
     QVERIFY(footer->isHidden());
     QVERIFY(m_page->currentCache()->m_nextPage.isEmpty());
     QCOMPARE(m_page->currentCache()->getItemCnt(), 30);
-    QCOMPARE(m_page->currentList()->count(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->currentList()->count(), 20, 10000);
 }
 
 void TestSearchPage::liveRowWindowBothWays()
@@ -373,7 +376,7 @@ void TestSearchPage::liveRowWindowBothWays()
     const QString nextPage = QStringLiteral("https://www.youtube.com/results?search_query=cats&brelvox_page=2");
     answer(announce(), listAnswer(1000, nextPage));
     QCOMPARE(m_page->currentCache()->getItemCnt(), 1000);
-    QCOMPARE(rows().size(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 20, 10000);
 
     // Down to the end: the window moves one result per scroll-end and keeps 20 rows.
     for (int i = 0; i < 980; ++i) {
@@ -407,6 +410,46 @@ void TestSearchPage::liveRowWindowBothWays()
     QCOMPARE(rows().first()->itemData(), m_page->currentCache()->getItemData(rows().first()->uuid()));
 }
 
+// A large answer shows its first rows at once and the rest of the window over the next turns of the event loop, in
+// the answer's order; a search that replaces it while the window still fills gets only its own rows.
+void TestSearchPage::rowsArriveInTurnsInOrder()
+{
+    answer(announce(), listAnswer(1000, QString(), QStringLiteral("a")));
+    QVERIFY(!rows().isEmpty());
+    QVERIFY(rows().size() < 20);
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 20, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(rows().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(rows().at(i)->row(), i + 1);
+        QCOMPARE(rows().at(i)->titleText(), QStringLiteral("a result %1").arg(i + 1));
+    }
+
+    answer(announce(), listAnswer(45, QString(), QStringLiteral("b")));
+    QVERIFY(rows().size() < 20);
+    answer(announce(), listAnswer(30, QString(), QStringLiteral("c")));
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 20, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(rows().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(rows().at(i)->row(), i + 1);
+        QCOMPARE(rows().at(i)->titleText(), QStringLiteral("c result %1").arg(i + 1));
+    }
+    flushDeletes();
+    QCOMPARE(m_page->findChildren<SearchListItemWd *>().size(), 20);
+
+    // Another tab shown while the window fills; back on this tab, its window fills up.
+    answer(announce(), listAnswer(45, QString(), QStringLiteral("d")));
+    QVERIFY(rows().size() < 20);
+    emit Search::Instance()->sChangeSearchType(Search::SiteYouTube, QStringLiteral("Music"));
+    QVERIFY(QTest::qWaitFor([this] { return !m_page->isFillingRows(); }, 10000));
+    emit Search::Instance()->sChangeSearchType(Search::SiteYouTube, QStringLiteral("Videos"));
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 20, 10000);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(rows().at(i)->titleText(), QStringLiteral("d result %1").arg(i + 1));
+    }
+}
+
 void TestSearchPage::storeReleasesRecordsOverFiftySearches()
 {
     QList<QPointer<ListItemPrivateData>> earlier;
@@ -414,6 +457,7 @@ void TestSearchPage::storeReleasesRecordsOverFiftySearches()
     for (int search = 1; search <= 50; ++search) {
         answer(announce(), listAnswer(1000, QString(), QStringLiteral("s%1_").arg(search)));
         QCOMPARE(m_page->currentCache()->getItemCnt(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 20, 10000);
         for (const SearchListItemWd *row : rows()) {
             earlier << row->itemData();
         }
@@ -478,7 +522,7 @@ void TestSearchPage::loginAnswerShowsPanelAndHandsLoginOver()
     QVERIFY(m_page->isNextPageLoading());
     QCOMPARE(m_page->requestId(), second);
     answer(second, listAnswer(3));
-    QCOMPARE(rows().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 3, 10000);
 }
 
 void TestSearchPage::loginParameterAndAccessCodes()
@@ -561,8 +605,8 @@ void TestSearchPage::hostileTitlesStayText()
         {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), items}}}};
     answer(announce(), QString::fromUtf8(QJsonDocument(response).toJson(QJsonDocument::Compact)));
 
+    QTRY_COMPARE_WITH_TIMEOUT(rows().size(), 5, 10000);
     const QList<SearchListItemWd *> shown = rows();
-    QCOMPARE(shown.size(), 5);
     auto *title = shown.at(0)->findChild<QLabel *>(QStringLiteral("searchItemTitle"));
     QCOMPARE(title->textFormat(), Qt::PlainText);
     QCOMPARE(title->text(), QStringLiteral("<b>bold</b><img src=x onerror=alert(1)>"));
@@ -630,7 +674,7 @@ void TestSearchPage::answerAfterTheQuitReleasedTheFeed()
     Ad::KillInstance();
     answer(id, listAnswer(5));
     Ad::createInstance();
-    QCOMPARE(m_page->currentList()->count(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->currentList()->count(), 5, 10000);
 }
 
 QTEST_MAIN(TestSearchPage)

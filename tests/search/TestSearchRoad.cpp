@@ -123,7 +123,7 @@ void TestSearchRoad::keywordToRowsToNextPageToNoResult()
     QTRY_VERIFY_WITH_TIMEOUT(pages->isVisible() && youtube->isVisible(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(youtube->currentCache() ? youtube->currentCache()->getItemCnt() : 0, 20, 60000);
     QListWidget *list = youtube->currentList();
-    QCOMPARE(list->count(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 20, 10000);
     auto *first = qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(0)));
     QVERIFY(first);
     QCOMPARE(first->rowText(), QStringLiteral("01"));
