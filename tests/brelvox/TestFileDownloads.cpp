@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -1021,18 +1022,21 @@ void TestFileDownloads::resumeChecksTheDataFile()
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()
 {
     // Pictures, thumbnails and subtitles are small: their done must not wait for anything once the last byte is in.
-    // The fastest of three counts, so that a busy machine does not decide.
+    // The transfer's wait for its connections is made a minute long here, so a done that waited it out stands far
+    // apart from one that did not, however busy the machine.
+    QVERIFY(brelvoxSetTuning("poll-ms", 60000));
+    const auto restore = qScopeGuard([] { brelvoxSetTuning("poll-ms", 100); });
     m_server->route(QStringLiteral("/picture.jpg"), HttpResponse::pattern(27 * 1024));
-    auto best = std::chrono::steady_clock::duration::max();
     for (int i = 0; i < 3; ++i) {
         const QString path = savePath(QStringLiteral("picture%1.jpg").arg(i));
         const int id = startDownload(m_server->url("/picture.jpg"), path, false, 0);
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
         QCOMPARE(compareWithPattern(path, 27 * 1024), QString());
-        best = std::min(best, recorder().last(id, EngineEvent::Done).at - m_server->lastAnswerSentAt());
+        const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            recorder().last(id, EngineEvent::Done).at - m_server->lastAnswerSentAt())
+                              .count();
+        QVERIFY2(ms < 30000, qPrintable(QStringLiteral("done %1 ms after the last byte").arg(ms)));
     }
-    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(best).count();
-    QVERIFY2(ms < 30, qPrintable(QStringLiteral("done %1 ms after the last byte").arg(ms)));
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloads)

@@ -14,6 +14,7 @@
  *   "slow-window-ms"  4000     how often connections are compared; one far slower than the others is restarted
  *   "slow-percent"    25       "far slower": below this share of the median speed of the others
  *   "map-sync-delay-ms" 0      a wait before each range map's data sync, as on a slow disk
+ *   "poll-ms"         100      the longest a file's transfer waits for its connections before it looks again
  * Returns false for an unknown key or a value out of range.
  */
 

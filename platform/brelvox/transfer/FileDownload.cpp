@@ -1287,7 +1287,7 @@ JobResult FileDownload::run(JobContext &context)
             }
         }
         if (!ended) {
-            curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+            curl_multi_poll(m_multi, nullptr, 0, Tuning::instance().pollMs, nullptr);
         }
     }
 

@@ -38,6 +38,8 @@ bool brelvoxSetTuning(const char *key, long value)
         tuning.slowPercent = int(value);
     } else if (is("map-sync-delay-ms") && value >= 0 && value <= 60000) {
         tuning.mapSyncDelayMs = int(value);
+    } else if (is("poll-ms") && value >= 1 && value <= 60000) {
+        tuning.pollMs = int(value);
     } else {
         return false;
     }

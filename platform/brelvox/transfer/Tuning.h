@@ -17,6 +17,7 @@ struct Tuning {
     std::atomic<int> slowWindowMs{4000};
     std::atomic<int> slowPercent{25};
     std::atomic<int> mapSyncDelayMs{0};
+    std::atomic<int> pollMs{100};
 
     static Tuning &instance();
 };
