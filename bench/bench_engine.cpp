@@ -179,6 +179,18 @@ double libcurlDownload(const QUrl &url, const QString &path)
     return result == CURLE_OK && closed ? elapsed : -1;
 }
 
+// One small file by libcurl and by the engine; which goes first alternates with `turn`.
+void smallFileInTurn(const QUrl &url, const QString &path, int turn, double &curlSeconds, Run &engineRun)
+{
+    if (turn % 2 == 0) {
+        curlSeconds = libcurlDownload(url, path);
+        engineRun = engineDownload(url, path, false);
+    } else {
+        engineRun = engineDownload(url, path, false);
+        curlSeconds = libcurlDownload(url, path);
+    }
+}
+
 // `count` files at once through the engine, from the first call to the last done report.
 double engineBatch(const QUrl &url, const QString &folder, int count)
 {
@@ -415,13 +427,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < files && !failed; ++i) {
             double one = 0;
             Run run;
-            if (i % 2 == 0) {
-                one = libcurlDownload(small, target);
-                run = engineDownload(small, target, false);
-            } else {
-                run = engineDownload(small, target, false);
-                one = libcurlDownload(small, target);
-            }
+            smallFileInTurn(small, target, i, one, run);
             failed = one <= 0 || !run.ok;
             curlTotal += one;
             engineTotal += run.seconds;
@@ -607,13 +613,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < perBlock && !failed; ++i) {
             double one = 0;
             Run run;
-            if (i % 2 == 0) {
-                one = libcurlDownload(small, target);
-                run = engineDownload(small, target, false);
-            } else {
-                run = engineDownload(small, target, false);
-                one = libcurlDownload(small, target);
-            }
+            smallFileInTurn(small, target, i, one, run);
             failed = one <= 0 || !run.ok;
             curlFiles.push_back(one);
             engineFiles.push_back(run.seconds);
