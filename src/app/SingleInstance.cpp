@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/AppLog.h"
+#include "system/ProcessLock.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -85,21 +87,20 @@ SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int tim
         qCWarning(lcStartup) << "no runtime folder: other starts of the program are not kept out";
         return Role::Unguarded;
     }
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // A lock is stale only when its process is gone, never by its age: the first run may last for weeks.
-    m_lock->setStaleLockTime(0);
+    m_lock = std::make_unique<ProcessLock>(m_lockPath);
     const QDeadlineTimer deadline(timeoutMs);
     bool reported = false;
     for (;;) {
-        if (m_lock->tryLock(0)) {
+        QString error;
+        const ProcessLock::Result result = m_lock->tryLock(0, &error);
+        if (result == ProcessLock::Result::Taken) {
             if (!listen()) {
                 qCWarning(lcStartup) << "cannot listen for later starts:" << m_server->errorString();
             }
             return Role::Primary;
         }
-        if (m_lock->error() != QLockFile::LockFailedError) {
-            qCWarning(lcStartup) << "cannot use the lock file" << m_lockPath
-                                 << "; other starts of the program are not kept out";
+        if (result == ProcessLock::Result::Failed) {
+            qCWarning(lcStartup).noquote() << error << "; other starts of the program are not kept out";
             m_lock.reset();
             return Role::Unguarded;
         }
@@ -127,27 +128,35 @@ QString SingleInstance::dataFolderLockPath(const QString &folder)
 
 SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &folder, int timeoutMs, QString *error)
 {
-    auto lock = std::make_unique<QLockFile>(dataFolderLockPath(folder));
-    // As the runtime lock: stale only when the process that took it is gone.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(timeoutMs)) {
+    auto lock = std::make_unique<ProcessLock>(dataFolderLockPath(folder));
+    QString failure;
+    switch (lock->tryLock(timeoutMs, &failure)) {
+    case ProcessLock::Result::Taken:
         m_dataLock = std::move(lock);
         return DataFolderLock::Taken;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
+    case ProcessLock::Result::Held: {
         qint64 pid = 0;
         QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        *error = pid > 0 ? QStringLiteral("the data folder %1 is in use by another running program (process %2)")
-                               .arg(QDir::toNativeSeparators(folder))
-                               .arg(pid)
-                         : QStringLiteral("the data folder %1 is in use by another running program")
-                               .arg(QDir::toNativeSeparators(folder));
+        const bool named = lock->holderInfo(&pid, &host);
+        const QString where = QDir::toNativeSeparators(folder);
+        if (!named) {
+            *error = QStringLiteral("the data folder %1 is in use by another running program").arg(where);
+        } else if (host.isEmpty() || host == QSysInfo::machineHostName()) {
+            *error = QStringLiteral("the data folder %1 is in use by another running program (process %2)")
+                         .arg(where)
+                         .arg(pid);
+        } else {
+            *error = QStringLiteral("the data folder %1 is in use by another running program (process %2 on %3)")
+                         .arg(where)
+                         .arg(pid)
+                         .arg(host);
+        }
         return DataFolderLock::InUse;
     }
-    *error =
-        QStringLiteral("the lock file %1 cannot be made").arg(QDir::toNativeSeparators(dataFolderLockPath(folder)));
+    case ProcessLock::Result::Failed:
+        break;
+    }
+    *error = failure;
     return DataFolderLock::Unavailable;
 }
 

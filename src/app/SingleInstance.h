@@ -2,8 +2,9 @@
 
 // One running program per user and data folder. The first start takes a lock file in the user's runtime folder
 // (XDG_RUNTIME_DIR, which only its owner may enter) and listens on a local socket beside it; a later start finds the
-// lock taken, hands its command line to the first over that socket, waits for the receipt and ends. A lock left by
-// a run that crashed names a process that no longer exists: it is stale and the next start takes it over.
+// lock taken, hands its command line to the first over that socket, waits for the receipt and ends. Both locks are
+// kernel locks that end with their process (system/ProcessLock), so a run that crashed, in this PID namespace or
+// another, or on another host sharing the home folder, never keeps the next start out.
 //
 // Two sessions of one user may have different runtime folders (a desktop and an ssh login, `sudo -u`), and then
 // neither sees the other's lock. So the program that runs also locks the data folder itself, with a lock file
@@ -13,13 +14,13 @@
 // and answers without ever blocking.
 
 #include <QHash>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class ProcessLock;
 class QLocalServer;
 class QLocalSocket;
 
@@ -57,8 +58,8 @@ public:
         Taken,
         // Another running process holds it: this one must not touch the folder.
         InUse,
-        // No lock file could be made there (the folder cannot be written); what the folder is good for is left to
-        // the database's own check.
+        // No lock file could be made there (the folder cannot be written): the program must not run on the folder,
+        // since it could not keep another session off it.
         Unavailable,
     };
     // Takes the lock file inside the data folder `folder` (which must exist); `error` tells why it was not taken,
@@ -90,8 +91,8 @@ private:
 
     QString m_lockPath;
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLockFile> m_dataLock;
+    std::unique_ptr<ProcessLock> m_lock;
+    std::unique_ptr<ProcessLock> m_dataLock;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<QStringList> m_held;

@@ -333,7 +333,14 @@ int korvane_main(int &argc, char **argv)
         return 1;
     }
     if (dataLock == SingleInstance::DataFolderLock::Unavailable) {
-        qCWarning(lcStartup).noquote() << lockError;
+        // Without its lock nothing keeps another session off the library; the folder is unusable, as an unwritable
+        // database is.
+        qCWarning(lcStartup).noquote() << lockError << "; this start ends";
+        showDatabaseUnusableBox(lockError);
+        instance.reset();
+        objects.reset();
+        app.reset();
+        return 1;
     }
     const DatabaseFileCheck::Result databaseCheck = DatabaseFileCheck::run(StoragePath::defaultDBPathName());
     if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {

@@ -1,17 +1,21 @@
 // One running program per user: later starts of the real executable hand their command line to the first and end,
 // a crashed run's lock does not keep the next start out, a start of another session (another runtime folder) keeps
-// off the data folder, and the first process takes only well-formed command lines.
+// off the data folder, and the first process takes only well-formed command lines. The locks end with their holder:
+// a lock file left by a run that was killed in another PID namespace or on another host keeps nobody out, and a data
+// folder where no lock can be made is not run on.
 
 #include "app/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
+#include "system/ProcessLock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <sys/types.h>
@@ -34,6 +38,9 @@ private slots:
     void lockOfACrashedRunIsTakenOver();
     void hungProgramKeepsLaterStartsOut();
     void otherSessionKeepsOffTheDataFolder();
+    void lockFilesWithoutAHolderKeepNobodyOut_data();
+    void lockFilesWithoutAHolderKeepNobodyOut();
+    void dataFolderWithoutALockIsNotRunOn();
     void firstProcessTakesOnlyWellFormedCommandLines();
 
 private:
@@ -165,6 +172,95 @@ void TestSingleInstance::otherSessionKeepsOffTheDataFolder()
     next.start({});
     QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
     QVERIFY2(next.stop(), next.log().constData());
+}
+
+namespace
+{
+// The program's data folder, as it names it: the lock key of its runtime lock and the home of its data-folder lock.
+QString programDataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/korvane/");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(content) == content.size();
+}
+} // namespace
+
+void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut_data()
+{
+    QTest::addColumn<qint64>("pid");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("host");
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // A run killed in a PID namespace (a container or sandbox restarted in the same boot) leaves a pid that the
+    // next run of the same program gets again: a live process of the name the file gives, here the test itself.
+    QTest::newRow("pid of a live process of that name, this host")
+        << QCoreApplication::applicationPid() << self << QSysInfo::machineHostName();
+    // A home folder shared over the network: a run on another machine, whose pid means nothing here.
+    QTest::newRow("another host") << QCoreApplication::applicationPid() << QStringLiteral("korvane")
+                                  << QStringLiteral("another-machine.invalid");
+}
+
+void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
+{
+    QFETCH(qint64, pid);
+    QFETCH(QString, program);
+    QFETCH(QString, host);
+    // Both lock files as such a run leaves them, with nobody holding them.
+    const QByteArray content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+    const QString runtimeLock = SingleInstance(programDataFolder()).lockFilePath();
+    QVERIFY(!runtimeLock.isEmpty());
+    QVERIFY(writeFile(runtimeLock, content));
+    QVERIFY(writeFile(SingleInstance::dataFolderLockPath(programDataFolder()), content));
+
+    AppProcess next(m_services.url());
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    // The new run holds both: a later start hands over to it.
+    AppProcess later(m_services.url());
+    later.start({});
+    QVERIFY2(later.waitForEnd(), later.log().constData());
+    QCOMPARE(later.exitCode(), 0);
+    QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
+    // A run that ended in order leaves no lock behind.
+    QVERIFY(!QFileInfo::exists(runtimeLock));
+    QVERIFY(!QFileInfo::exists(SingleInstance::dataFolderLockPath(programDataFolder())));
+}
+
+void TestSingleInstance::dataFolderWithoutALockIsNotRunOn()
+{
+    // A live holder keeps a second lock of the same file out, and the file names it.
+    const QString lockPath = SingleInstance::dataFolderLockPath(programDataFolder());
+    {
+        QVERIFY(QDir().mkpath(programDataFolder()));
+        ProcessLock held(lockPath);
+        QCOMPARE(held.tryLock(0), ProcessLock::Result::Taken);
+        ProcessLock second(lockPath);
+        QCOMPARE(second.tryLock(200), ProcessLock::Result::Held);
+        qint64 pid = 0;
+        QString host;
+        QVERIFY(second.holderInfo(&pid, &host));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+    QVERIFY(!QFileInfo::exists(lockPath));
+
+    // No lock can be made in the data folder (here its name is taken by a folder, which even root cannot open as a
+    // file): the start says so and ends before it opens the library, whatever else could keep another session off it.
+    QVERIFY(QDir().mkpath(lockPath));
+    AppProcess start(m_services.url());
+    start.start({});
+    QVERIFY2(start.waitForLog("cannot make the lock file"), start.log().constData());
+    QVERIFY2(start.waitForLog("this start ends"), start.log().constData());
+    QVERIFY2(
+        !start.log().contains("main window") && !start.log().contains("initIndexFromQueue"), start.log().constData());
+    start.process().kill();
+    QVERIFY(start.waitForEnd());
+    QVERIFY(QDir(lockPath).removeRecursively());
 }
 
 void TestSingleInstance::firstProcessTakesOnlyWellFormedCommandLines()
