@@ -268,7 +268,9 @@ private:
     QString selectText(const QString &tag, const QString &sql, const QVariantList &values, bool *found = nullptr);
 
     // Schema and upgrades (DatabaseSchema.cpp).
-    void createSchema();
+    // The tables and first rows of a new library; true when they were committed.
+    bool createSchema();
+    void createNewFile(const QString &path);
     void restoreCurrentLocation();
     void upgradeFrom(int version);
     // Columns this build writes that a file of any version may lack.

@@ -104,6 +104,16 @@ void DatabaseConnections::setConnectionBusyTimeout(int milliseconds)
     m_busyTimeoutMs = milliseconds;
 }
 
+void DatabaseConnections::closeThreadConnection()
+{
+    auto found = t_connections.entries.find(m_registry->serial);
+    if (found == t_connections.entries.end()) {
+        return;
+    }
+    ThreadConnections::closeEntry(found->second);
+    t_connections.entries.erase(found);
+}
+
 void DatabaseConnections::closeAllConnections()
 {
     QMutexLocker locker(&m_registry->lock);

@@ -31,6 +31,8 @@ public:
     // The calling thread's connection, opened on first use; invalid when the file cannot be opened (the next call
     // tries again) or after closeAll().
     QSqlDatabase connection();
+    // Closes the calling thread's connection; its next statement opens a new one (on the file set then).
+    void closeThreadConnection();
     // Closes every connection and refuses new ones.
     void closeAllConnections();
 

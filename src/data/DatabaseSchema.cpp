@@ -7,9 +7,13 @@
 #include "data/DatabaseFileCheck.h"
 #include "system/PrivateFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace
@@ -62,14 +66,17 @@ QString text(const char *statement)
 void Database::init(QString path, bool startInsertThread)
 {
     m_ids.seedIds(static_cast<int>(std::time(nullptr)));
-    m_connections.setFilePath(path);
     const bool existed = QFileInfo::exists(path);
+    if (!existed) {
+        createNewFile(path);
+    }
+    m_connections.setFilePath(path);
     keepFilePrivate(path);
 
-    // A file without tables (a first start that ended early, an empty file) is made as a new one.
-    if (!existed || !hasTables()) {
+    // A file without tables (a new file whose making failed) is made in place.
+    if (!hasTables()) {
         createSchema();
-    } else {
+    } else if (existed) {
         restoreCurrentLocation();
         const int version = getDbVersion();
         if (version != kNewFileVersion) {
@@ -99,6 +106,34 @@ void Database::init(QString path, bool startInsertThread)
     }
 }
 
+void Database::createNewFile(const QString &path)
+{
+    // Made whole under another name and renamed into place: a start that ends early (a kill before SQLite wrote
+    // the file's header) leaves nothing at the final name, so an empty file there always means a damaged library.
+    const QString building = path + QStringLiteral(".new");
+    // What such a start left under that name never held a record.
+    for (const QString &suffix : DatabaseFileCheck::companionSuffixes()) {
+        QFile::remove(building + suffix);
+    }
+    m_connections.setFilePath(building);
+    keepFilePrivate(building);
+    const bool made = createSchema();
+    // Closing the last connection writes the log into the file and removes it: the file stands alone.
+    m_connections.closeThreadConnection();
+    if (!made) {
+        qCWarning(lcData) << "Database::init: the new file could not be made; making it in place";
+        return;
+    }
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) != 0) {
+        qCWarning(lcData).noquote() << "Database::init: the new file could not be put in place:"
+                                    << QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    for (const QString &suffix : DatabaseFileCheck::companionSuffixes()) {
+        QFile::remove(building + suffix);
+    }
+}
+
 void Database::keepFilePrivate(const QString &path)
 {
     // The file holds account e-mails and every downloaded link: only its owner may read it. SQLite gives the -wal
@@ -121,7 +156,7 @@ bool Database::hasTables()
         && query.next();
 }
 
-void Database::createSchema()
+bool Database::createSchema()
 {
     // All or nothing: a start that ends half-way leaves a file without tables, which the next start makes again.
     const bool inTransaction = transaction();
@@ -156,7 +191,9 @@ void Database::createSchema()
     if (inTransaction && !commit()) {
         qCWarning(lcData) << "Database::init: the new schema was not committed";
         rollback();
+        return false;
     }
+    return inTransaction && hasTables();
 }
 
 void Database::addMissingColumns()

@@ -3,6 +3,7 @@
 
 #include "config/StoragePath.h"
 #include "data/Database.h"
+#include "data/DatabaseFileCheck.h"
 #include "data/DatabaseTestUtil.h"
 #include "support/TestEnvironment.h"
 
@@ -11,8 +12,13 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <memory>
 
@@ -46,6 +52,7 @@ private slots:
 
     void newFileHasSchemaAndFirstRows();
     void fileWithoutTablesGetsSchema();
+    void firstStartKilledBeforeItsFirstWriteLeavesNoEmptyLibrary();
     void upgradeChain_data();
     void upgradeChain();
     void failedUpgradeStatementIsLoggedAndVersionWritten();
@@ -220,6 +227,41 @@ void TestDatabase::fileWithoutTablesGetsSchema()
     open(file);
     QCOMPARE(config(file, "dbversion"), QStringLiteral("16"));
     QCOMPARE(value(file, "SELECT title FROM playlistcategory WHERE id = 1"), QStringLiteral("default"));
+}
+
+void TestDatabase::firstStartKilledBeforeItsFirstWriteLeavesNoEmptyLibrary()
+{
+    const QString file = m_dir + QStringLiteral("first.db");
+    // A first start that ends the moment it first writes to a file (here by the file-size limit's signal), before
+    // SQLite wrote a header: a kill at the worst time, in a process of its own.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        const struct rlimit noWrites = {0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &noWrites);
+        {
+            Database db([](int, const QString &) {});
+            db.init(file, false);
+        }
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, qPrintable(QString::number(status)));
+
+    // Nothing stands at the library's name, so the next start neither reports damage nor moves anything aside.
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(int(DatabaseFileCheck::run(file).outcome), int(DatabaseFileCheck::Outcome::Ready));
+    // It makes the library whole and takes away what the killed start left.
+    open(file);
+    QCOMPARE(config(file, "dbversion"), QStringLiteral("16"));
+    m_db.reset();
+    const QStringList left = QDir(m_dir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : left) {
+        QVERIFY2(name == QLatin1String("first.db") || name.startsWith(QLatin1String("first.db-")), qPrintable(name));
+    }
 }
 
 void TestDatabase::upgradeChain_data()
@@ -498,7 +540,9 @@ void TestDatabase::unopenableFileFailsCleanly()
     // Each failure is our own log line, saying what failed, never with a value.
     QVERIFY(!logged.isEmpty());
     for (const QString &line : qAsConst(logged)) {
-        QVERIFY2(line.contains("connection with database failed") || line.contains("not open"), qPrintable(line));
+        QVERIFY2(line.contains("connection with database failed") || line.contains("not open")
+                || line.contains("the new file could not be made"),
+            qPrintable(line));
         QVERIFY2(!line.contains("video.example"), qPrintable(line));
     }
 }
