@@ -5,3 +5,8 @@ QString platformOsVersion()
     // Updates name no minimum version for Linux distributions.
     return QString();
 }
+
+QString platformOsName()
+{
+    return QStringLiteral("Linux");
+}

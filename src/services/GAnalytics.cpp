@@ -3,6 +3,7 @@
 #include "common/ProcessObject.h"
 #include "services/GAnalyticsWorker.h"
 #include "services/ServicesLog.h"
+#include "system/OsVersion.h"
 
 #include <QDataStream>
 #include <QJsonArray>
@@ -179,7 +180,7 @@ void GAnalytics::queueEvent(const QString &category, const QString &name)
         {QStringLiteral("category"), category},
         {QStringLiteral("engagement_time_msec"), 100},
         {QStringLiteral("session_id"), clientId},
-        {QStringLiteral("operation_system"), QStringLiteral("Mac")},
+        {QStringLiteral("operation_system"), platformOsName()},
     };
     const QJsonObject event{
         {QStringLiteral("client_id"), clientId},

@@ -154,7 +154,7 @@ void TestGAnalytics::eventBody()
     const HttpRequest request = m_server.requests().last();
     const QByteArray expected = R"({"client_id":"client-1","events":[{"name":")" + name.toUtf8()
         + R"(","params":{"category":")" + category.toUtf8()
-        + R"(","engagement_time_msec":100,"operation_system":"Mac","session_id":"client-1"}}]})";
+        + R"(","engagement_time_msec":100,"operation_system":"Linux","session_id":"client-1"}}]})";
     QCOMPARE(request.body, expected);
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.headers.value("content-type"), QByteArray("application/json; charset=utf-8"));
