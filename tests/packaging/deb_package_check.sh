@@ -53,14 +53,18 @@ for path in ./usr/bin/korvane ./usr/lib/korvane/libkorvane_core.so ./usr/lib/kor
 done
 grep -q "$build" <<<"$contents" && fail "the package names the build folder"
 
-# Debian's own check of the package: no error. Under CI a missing lintian fails the test.
+# Debian's own check of the package: no error, and binaries built with the usual hardening (its tags are only
+# informational, so they are shown and looked for). Under CI a missing lintian fails the test.
 if command -v lintian >/dev/null 2>&1; then
     lintian_log="$scratch/lintian.log"
     lintian_status=0
-    lintian --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+    lintian --display-info --fail-on error "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
     cat "$lintian_log"
     if [ "$lintian_status" -ne 0 ] || grep -q "^E: " "$lintian_log"; then
         fail "lintian reports errors (status $lintian_status)"
+    fi
+    if grep -q " hardening-" "$lintian_log"; then
+        fail "lintian finds binaries built without hardening"
     fi
 elif [ -n "${CI:-}" ]; then
     fail "lintian is not installed (scripts/setup installs it)"
