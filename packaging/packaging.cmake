@@ -26,6 +26,7 @@ endif()
 # The package's documentation, as Debian requires it of every package: the copyright file, and the changelog of this
 # (native) package, compressed without a name or time stamp so that a rebuild gives the same bytes.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/korvane)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME korvane)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/packaging/changelog
                 OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz RESULT_VARIABLE korvane_changelog_gzip)

@@ -74,6 +74,17 @@ fi
 
 root=$(readlink -f "$scratch")/root
 dpkg -x "$deb" "$root"
+# Every shipped binary has its relocations read-only and bound at start; the libraries, where the work is done, have
+# the stack protector in (the executable's one function has nothing for it to guard).
+for elf in "$root/usr/bin/korvane" "$root"/usr/lib/korvane/*.so*; do
+    [ -L "$elf" ] && continue
+    grep -q "GNU_RELRO" <<<"$(readelf -lW "$elf")" || fail "$(basename "$elf") has no read-only relocations"
+    grep -q "BIND_NOW\\|FLAGS.*\\bNOW\\b" <<<"$(readelf -dW "$elf")" || fail "$(basename "$elf") is not bound at start"
+done
+for lib in "$root"/usr/lib/korvane/*.so*; do
+    [ -L "$lib" ] && continue
+    grep -q "__stack_chk_fail" <<<"$(readelf -W --dyn-syms "$lib")" || fail "$(basename "$lib") has no stack protector"
+done
 # The program is no web browser: its desktop entry claims no link scheme.
 grep -q "^MimeType=.*x-scheme-handler/http" "$root/usr/share/applications/korvane.desktop" &&
     fail "the desktop entry claims web links"
