@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/HttpTestServer.h"
+#include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 #include "system/ProcessLock.h"
 
@@ -40,6 +41,7 @@ private slots:
     void otherSessionKeepsOffTheDataFolder();
     void lockFilesWithoutAHolderKeepNobodyOut_data();
     void lockFilesWithoutAHolderKeepNobodyOut();
+    void runKilledInAPidNamespaceKeepsNobodyOut();
     void dataFolderWithoutALockIsNotRunOn();
     void firstProcessTakesOnlyWellFormedCommandLines();
 
@@ -230,6 +232,45 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
     // A run that ended in order leaves no lock behind.
     QVERIFY(!QFileInfo::exists(runtimeLock));
     QVERIFY(!QFileInfo::exists(SingleInstance::dataFolderLockPath(programDataFolder())));
+}
+
+void TestSingleInstance::runKilledInAPidNamespaceKeepsNobodyOut()
+{
+    // Each run is the first process of a new PID namespace with its own /proc, as in a container or sandbox that is
+    // started again in the same boot: every run has pid 1, and a killed run's lock names the next run's own pid.
+    // The namespace tool kills the program when it is killed itself.
+    const QStringList inNamespace = {QStringLiteral("unshare"),
+        QStringLiteral("--user"),
+        QStringLiteral("--map-root-user"),
+        QStringLiteral("--pid"),
+        QStringLiteral("--mount"),
+        QStringLiteral("--fork"),
+        QStringLiteral("--mount-proc"),
+        QStringLiteral("--kill-child")};
+    QProcess probe;
+    probe.start(inNamespace.value(0), inNamespace.mid(1) + QStringList{QStringLiteral("true")});
+    const bool namespaces =
+        probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    REQUIRE_PREREQUISITE(namespaces, "unshare with user, PID and mount namespaces");
+
+    AppProcess killed(m_services.url());
+    killed.startUnder(inNamespace, {});
+    QVERIFY2(killed.waitForLog("main window shown"), killed.log().constData());
+    killed.process().kill();
+    QVERIFY(killed.waitForEnd());
+    QVERIFY(QFileInfo::exists(SingleInstance::dataFolderLockPath(programDataFolder())));
+
+    AppProcess next(m_services.url());
+    next.startUnder(inNamespace, {});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    // Ended in order through the program itself (the tool would kill it), so it leaves no lock for the next test.
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(next.pid()));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const qint64 program = children.readAll().trimmed().toLongLong();
+    QVERIFY(program > 0);
+    QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
+    QVERIFY2(next.waitForEnd(), next.log().constData());
+    QCOMPARE(next.exitCode(), 0);
 }
 
 void TestSingleInstance::dataFolderWithoutALockIsNotRunOn()

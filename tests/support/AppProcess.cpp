@@ -46,6 +46,13 @@ void AppProcess::start(const QStringList &arguments)
     m_process.waitForStarted(10000);
 }
 
+void AppProcess::startUnder(const QStringList &wrapper, const QStringList &arguments)
+{
+    m_log.clear();
+    m_process.start(wrapper.value(0), wrapper.mid(1) + QStringList{executable()} + arguments);
+    m_process.waitForStarted(10000);
+}
+
 bool AppProcess::waitForLog(const QByteArray &text, int timeoutMs)
 {
     // The result is read from the log below, which also takes what came with the program's end.

@@ -27,6 +27,8 @@ public:
     static QString executable();
 
     void start(const QStringList &arguments);
+    // Starts the program as the last argument of `wrapper` (a program and its arguments, such as a namespace tool).
+    void startUnder(const QStringList &wrapper, const QStringList &arguments);
     // Waits until the log holds `text`; false when the program ended first or the time ran out.
     bool waitForLog(const QByteArray &text, int timeoutMs = 30000);
     // Waits until the log shows the main window (shown or hidden).
