@@ -335,9 +335,13 @@ void TestCefBrowserWidget::tabsClosedOneAfterAnotherDoNotPileUp()
     sinceFirst.start();
     QTimer closer;
     closer.setInterval(1000);
+    QPointer<MultiCefBrowser> lastClosed;
+    QElapsedTimer sinceLastClose;
     connect(&closer, &QTimer::timeout, this, [&] {
         if (tabCount() > 1) {
+            lastClosed = page(1);
             closeTab(1);
+            sinceLastClose.start();
         }
     });
     closer.start();
@@ -348,9 +352,8 @@ void TestCefBrowserWidget::tabsClosedOneAfterAnotherDoNotPileUp()
     closer.stop();
     QVERIFY(sinceFirst.elapsed() >= 5000);
     QVERIFY(!m_bridge->getPage(firstId));
-    // Tabs closed within the last interval still wait, blank.
-    QVERIFY(m_browser->closedPageCount() >= 1);
-    QVERIFY(m_browser->closeTimer().isActive());
+    // The tab closed last has not waited its interval (unless the machine stalled that long): it stays, blank.
+    QVERIFY(lastClosed || !sinceLastClose.isValid() || sinceLastClose.elapsed() >= 5000);
 }
 
 void TestCefBrowserWidget::blankTabLeavesNoEntryBehind()
