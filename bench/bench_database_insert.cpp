@@ -1,5 +1,8 @@
 // New library rows through the insert queue and back: how many rows a second the insert thread writes, and how
-// fast they read back, against a plain bound insert of the same rows in one transaction on the same machine.
+// fast they read back, against the queue's own writer run once on the calling thread: the same rows queued, then
+// written in one call (one transaction, one prepared statement, each download URL enciphered as always) with no
+// insert thread. The ratio is what the thread's passes (at most 500 rows each, a pause between them) and the wait
+// for the rows to show on another connection cost over one write of them all.
 // Each round writes both sides to new files, which goes first alternating; the figures are medians of the rounds.
 //
 //   build/bench/bench_database_insert [rows, default 10000] [rounds, default 5, at least 5]
@@ -71,8 +74,9 @@ int readBack(const QByteArray &key)
     return rows;
 }
 
-// Reference: the rows in one transaction with one prepared statement, on a new file of the same schema. Rows a
-// second.
+// Reference: the same rows through the same queue on a new file of the same schema, but with no insert thread: the
+// rows are queued, then written by one flush on this thread (the queue's writer: one transaction, one prepared
+// statement, every download URL enciphered). Rows a second, from the first enqueue to the flush's end.
 double directRate(const QString &file, int count)
 {
     Database reference;
@@ -149,8 +153,12 @@ int main(int argc, char **argv)
             direct = directRate(directFile, count);
         }
         if (direct <= 0 || queued.read != count) {
-            std::fprintf(
-                stderr, "round %d: direct %.0f rows/s, %d of %d rows read back\n", round, direct, queued.read, count);
+            std::fprintf(stderr,
+                "round %d: one flush %.0f rows/s, %d of %d rows read back\n",
+                round,
+                direct,
+                queued.read,
+                count);
             complete = false;
             break;
         }
@@ -168,8 +176,8 @@ int main(int argc, char **argv)
     std::printf("rows:                          %d, %d rounds (medians)\n", count, rounds);
     std::printf("enqueue (caller's cost):       %.1f ms\n", median(enqueueMs));
     std::printf("through the insert queue:      %.0f rows/s\n", median(queueRates));
-    std::printf("direct, one transaction:       %.0f rows/s\n", median(directRates));
-    std::printf("queue / direct:                %.2f (median of the rounds' ratios; lowest %.2f)\n",
+    std::printf("one flush on this thread:      %.0f rows/s\n", median(directRates));
+    std::printf("insert thread / one flush:     %.2f (median of the rounds' ratios; lowest %.2f)\n",
         median(ratios),
         *std::min_element(ratios.begin(), ratios.end()));
     std::printf("read back and deciphered:      %.0f rows/s\n", median(readRates));

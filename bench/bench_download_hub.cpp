@@ -1,11 +1,16 @@
 // The download hub under load: 200 small downloads requested one after another through DataManage, six engine
 // tasks at a time, each archived into the save folder, against the same 200 files fetched by the engine alone
 // (DownloadFile straight into a folder, six tasks at a time) and by `curl --parallel --parallel-max 6`, from the
-// same loopback server in the same run (alternating rounds, medians): hub minus engine is the hub's own cost.
+// same loopback server in the same run. All three are timed alike: from the hand-over of the first request to the
+// last file in place; curl gets its list on its standard input once it has started, so its process start is left
+// out as the program's own set-up is. Each round runs all three, which goes first turning with the round, and the
+// figures are the rounds' own ratios (median, lowest and highest): hub / engine is the hub's own cost over the
+// engine it drives, hub / curl the target's figure.
 // While the hub works, a 10 ms timer on the GUI thread measures the longest gap between two of its ticks
 // (target: under 50 ms).
-// Usage: bench_download_hub [rounds, default 3] [file size in KiB, default 64]
+// Usage: bench_download_hub [rounds, default and at least 5] [file size in KiB, default 64]
 
+#include "BenchSupport.h"
 #include "app/AppObjects.h"
 #include "config/StoragePath.h"
 #include "engine/Brelvox.h"
@@ -17,8 +22,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using TestSupport::HttpRequest;
 using TestSupport::HttpResponse;
@@ -36,11 +42,9 @@ namespace
 {
 constexpr int kFiles = 200;
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
+using Bench::highest;
+using Bench::lowest;
+using Bench::median;
 
 QString fileUrl(const HttpTestServer &server, int index)
 {
@@ -172,27 +176,24 @@ double runEngine(const HttpTestServer &server, const QString &folder)
     return failed || done != kFiles ? -1 : seconds;
 }
 
+// `curl --parallel --parallel-max 6` over the same files, its list handed over on its standard input once it has
+// started; from the hand-over to curl ended.
 double runCurl(const HttpTestServer &server, const QString &folder)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    QStringList arguments{QStringLiteral("--silent"),
-        QStringLiteral("--fail"),
-        QStringLiteral("--parallel"),
-        QStringLiteral("--parallel-max"),
-        QStringLiteral("6")};
+    QByteArray work = "silent\nfail\nparallel\nparallel-max = 6\n";
     for (int i = 0; i < kFiles; ++i) {
-        arguments << QStringLiteral("-o") << folder + QStringLiteral("/%1.mp4").arg(i) << fileUrl(server, i);
+        work += "url = \"" + fileUrl(server, i).toUtf8() + "\"\noutput = \""
+            + QFile::encodeName(folder + QStringLiteral("/%1.mp4").arg(i)) + "\"\n";
     }
-    QElapsedTimer clock;
-    clock.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
-    if (!curl.waitForFinished(600000) || curl.exitCode() != 0) {
-        std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
-        return -1;
+    QString error;
+    const double seconds = Bench::secondsFromInput(
+        QStringLiteral("curl"), {QStringLiteral("--config"), QStringLiteral("-")}, work, 600000, &error);
+    if (seconds < 0) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
     }
-    return clock.nsecsElapsed() / 1e9;
+    return seconds;
 }
 } // namespace
 
@@ -200,7 +201,7 @@ int main(int argc, char **argv)
 {
     TestSupport::initTestEnvironment();
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    const int rounds = argc > 1 ? qMax(5, atoi(argv[1])) : 5;
     const qint64 size = (argc > 2 ? qMax(1, atoi(argv[2])) : 64) * 1024;
 
     // The server answers on a thread of its own, so the GUI thread does only the hub's work.
@@ -230,53 +231,85 @@ int main(int argc, char **argv)
         DataManage *hub = DataManage::Instance();
         QTemporaryDir curlFolder;
 
-        QVector<double> hubSeconds;
-        QVector<double> engineSeconds;
-        QVector<double> curlSeconds;
-        QVector<double> gaps;
-        QVector<double> idleGaps;
-        std::printf(
-            "round  hub s  (transfers)  engine s  curl s  hub/curl  engine/curl  longest GUI gap ms  idle gap ms\n");
+        std::vector<double> hubSeconds;
+        std::vector<double> engineSeconds;
+        std::vector<double> curlSeconds;
+        std::vector<double> hubOverEngine;
+        std::vector<double> hubOverCurl;
+        std::vector<double> engineOverCurl;
+        std::vector<double> gaps;
+        std::vector<double> idleGaps;
+        std::printf("round  order  hub s  (transfers)  engine s  curl s  hub/engine  hub/curl  engine/curl  "
+                    "longest GUI gap ms  idle gap ms\n");
         for (int round = 1; round <= rounds; ++round) {
-            const double curl = runCurl(*server, curlFolder.path() + QStringLiteral("/r"));
-            const HubRun hubRun = runHub(hub, *server, round);
-            const double engineAlone = runEngine(*server, curlFolder.path() + QStringLiteral("/e"));
+            // Which side goes first turns with the round: hub, engine, curl; engine, curl, hub; curl, hub, engine.
+            double curl = 0;
+            double engineAlone = 0;
+            HubRun hubRun;
+            QByteArray order;
+            for (int turn = 0; turn < 3; ++turn) {
+                switch ((round - 1 + turn) % 3) {
+                case 0:
+                    hubRun = runHub(hub, *server, round);
+                    order += 'H';
+                    break;
+                case 1:
+                    engineAlone = runEngine(*server, curlFolder.path() + QStringLiteral("/e"));
+                    order += 'E';
+                    break;
+                default:
+                    curl = runCurl(*server, curlFolder.path() + QStringLiteral("/r"));
+                    order += 'C';
+                    break;
+                }
+            }
             const double idle = idleGapMs(int(hubRun.seconds * 1000));
             if (curl <= 0 || engineAlone <= 0 || hubRun.archived != kFiles) {
                 std::fprintf(stderr, "round %d failed: %d of %d archived\n", round, hubRun.archived, kFiles);
                 status = 1;
                 break;
             }
-            hubSeconds << hubRun.seconds;
-            engineSeconds << engineAlone;
-            curlSeconds << curl;
-            gaps << hubRun.longestGapMs;
-            idleGaps << idle;
-            std::printf("%5d  %5.2f  (%5.2f)      %8.2f  %6.2f  %8.1f  %11.1f  %18.1f  %11.1f\n",
+            hubSeconds.push_back(hubRun.seconds);
+            engineSeconds.push_back(engineAlone);
+            curlSeconds.push_back(curl);
+            hubOverEngine.push_back(hubRun.seconds / engineAlone);
+            hubOverCurl.push_back(hubRun.seconds / curl);
+            engineOverCurl.push_back(engineAlone / curl);
+            gaps.push_back(hubRun.longestGapMs);
+            idleGaps.push_back(idle);
+            std::printf("%5d  %5s  %5.2f  (%5.2f)      %8.2f  %6.2f  %10.2f  %8.2f  %11.2f  %18.1f  %11.1f\n",
                 round,
+                order.constData(),
                 hubRun.seconds,
                 hubRun.downloadedSeconds,
                 engineAlone,
                 curl,
-                hubRun.seconds / curl,
-                engineAlone / curl,
+                hubOverEngine.back(),
+                hubOverCurl.back(),
+                engineOverCurl.back(),
                 hubRun.longestGapMs,
                 idle);
             std::fflush(stdout);
         }
         if (status == 0) {
-            std::printf(
-                "median: hub %.2f s, engine alone %.2f s, curl %.2f s; hub / curl %.2f (target 3 or less), "
-                "engine / curl %.2f, hub / engine %.2f; longest GUI gap %.1f ms (max %.1f), target under 50 ms; "
-                "idle event loop %.1f ms\n",
+            const auto ratio = [](const char *what, const std::vector<double> &values, const char *target) {
+                std::printf("%s %.2f (median of the rounds' ratios; lowest %.2f, highest %.2f)%s\n",
+                    what,
+                    median(values),
+                    lowest(values),
+                    highest(values),
+                    target);
+            };
+            std::printf("medians: hub %.2f s, engine alone %.2f s, curl %.2f s\n",
                 median(hubSeconds),
                 median(engineSeconds),
-                median(curlSeconds),
-                median(hubSeconds) / median(curlSeconds),
-                median(engineSeconds) / median(curlSeconds),
-                median(hubSeconds) / median(engineSeconds),
+                median(curlSeconds));
+            ratio("hub / engine:", hubOverEngine, "; the hub's own cost over the engine it drives");
+            ratio("hub / curl:  ", hubOverCurl, "; target 3 or less");
+            ratio("engine / curl:", engineOverCurl, "");
+            std::printf("longest GUI gap %.1f ms (median; highest %.1f), target under 50 ms; idle event loop %.1f ms\n",
                 median(gaps),
-                *std::max_element(gaps.begin(), gaps.end()),
+                highest(gaps),
                 median(idleGaps));
         }
         Brelvox::Instance()->TerminationAll();

@@ -1,8 +1,9 @@
 // The media engine's plain-file transfers against references measured in the same run, over loopback. Rounds
 // alternate engine and reference; figures are medians of the rounds (at least 5).
 // 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server, which goes first alternating
-//    (target: engine time at most 1.0x curl's); the longest gap between the engine's progress reports (target: under
-//    250 ms); its memory.
+//    (target: engine time at most 1.0x curl's); curl is timed as the engine is, from the hand-over of the address to
+//    the file written, its process start left out (it reads the address from its standard input once started); the
+//    longest gap between the engine's progress reports (target: under 250 ms); its memory.
 // 2. 200 files of 30 kB one after another: the engine against libcurl in this process with a new easy handle per
 //    file, file by file in turn (which of the two goes first alternates), each timed from the call to the file
 //    written (the engine to its done report); the engine also hands the file to a thread of its own and reports on
@@ -12,7 +13,7 @@
 // 3. 100 MiB from a server that caps every connection: 8 connections against one (target: at least 7.2x), and the
 //    bytes the server wrote out, status lines and headers included, over the file's size with 8 connections
 //    (target: under 1 %); the outside reference is `aria2c -x8 -s8 -k1M` over the same server, its bytes counted the
-//    same way (installed by scripts/setup; skipped when missing).
+//    same way (installed by scripts/setup; skipped when missing), timed as curl is, its process start left out.
 //    The speed-up switched on once a tenth of the file is in: the connections that share the rest, and the time
 //    from the switch to the end against the time from the same point to the end of a download with the switch on
 //    from the start (the 8-connection run of the same round).
@@ -33,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -141,17 +141,18 @@ Run engineDownload(
     return run;
 }
 
+// `curl -o` timed as the engine is: from the hand-over of the address (curl reads it from its standard input once it
+// has started) to the file written and curl ended; its process start is left out, as the engine's set-up is.
 double curlDownload(const QUrl &url, const QString &path)
 {
     QFile::remove(path);
-    QElapsedTimer clock;
-    clock.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), path, url.toString()});
-    if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
-        return -1;
+    QString error;
+    const QByteArray work = "silent\nurl = \"" + url.toEncoded() + "\"\noutput = \"" + QFile::encodeName(path) + "\"\n";
+    const double elapsed = Bench::secondsFromInput(
+        QStringLiteral("curl"), {QStringLiteral("--config"), QStringLiteral("-")}, work, -1, &error);
+    if (elapsed < 0) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
     }
-    const double elapsed = clock.nsecsElapsed() / 1e9;
     QFile::remove(path);
     return elapsed;
 }
@@ -314,15 +315,17 @@ qint64 settledBytesSent(const HttpTestServer &server)
     }
 }
 
-// aria2 with 8 connections a file, pieces of at least 1 MiB; -1 when it fails.
+// aria2 with 8 connections a file, pieces of at least 1 MiB, timed as the engine is: from the hand-over of the
+// address (aria2 reads it from its standard input once it has started) to the file written and aria2 ended; its
+// process start is left out. -1 when it fails.
 double aria2Download(const QString &program, const QUrl &url, const QString &path)
 {
     QFile::remove(path);
     const QFileInfo info(path);
-    QElapsedTimer clock;
-    clock.start();
-    QProcess aria2;
-    aria2.start(program,
+    QString error;
+    const QByteArray work = url.toEncoded() + "\n  dir=" + QFile::encodeName(info.absolutePath())
+        + "\n  out=" + QFile::encodeName(info.fileName()) + "\n";
+    const double elapsed = Bench::secondsFromInput(program,
         {QStringLiteral("-x8"),
             QStringLiteral("-s8"),
             QStringLiteral("-k1M"),
@@ -330,15 +333,13 @@ double aria2Download(const QString &program, const QUrl &url, const QString &pat
             QStringLiteral("--allow-overwrite=true"),
             QStringLiteral("--file-allocation=none"),
             QStringLiteral("--auto-file-renaming=false"),
-            QStringLiteral("-d"),
-            info.absolutePath(),
-            QStringLiteral("-o"),
-            info.fileName(),
-            url.toString()});
-    if (!aria2.waitForFinished(-1) || aria2.exitCode() != 0) {
-        return -1;
+            QStringLiteral("--input-file=-")},
+        work,
+        -1,
+        &error);
+    if (elapsed < 0) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
     }
-    const double elapsed = clock.nsecsElapsed() / 1e9;
     QFile::remove(path);
     return elapsed;
 }
@@ -403,7 +404,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a reference or engine transfer failed\n");
         return 1;
     }
-    std::printf("   curl -o: %.2f s (%.0f MiB/s)\n", median(curlTimes), size / mib / median(curlTimes));
+    std::printf(
+        "   curl -o: %.2f s (%.0f MiB/s), timed from the hand-over of the address, its process start left out as "
+        "the engine's set-up is\n",
+        median(curlTimes),
+        size / mib / median(curlTimes));
     std::printf("   engine:  %.2f s (%.0f MiB/s)\n", median(engineTimes), size / mib / median(engineTimes));
     std::printf("   engine time / curl time: %.2f (median of the rounds' ratios; target <= 1.0)\n", median(bigRatios));
     std::printf("   longest gap between progress reports: median %.0f ms, worst %.0f ms (target < 250)\n",
@@ -552,7 +557,8 @@ int main(int argc, char **argv)
     if (aria2.isEmpty()) {
         std::printf("   aria2c -x8 -s8 -k1M: not installed (scripts/setup installs it), skipped\n");
     } else {
-        std::printf("   aria2c -x8 -s8 -k1M: %.2f s, speed-up over the engine's one connection %.2f; bytes over the "
+        std::printf("   aria2c -x8 -s8 -k1M (timed from the hand-over of the address, its process start left out): "
+                    "%.2f s, speed-up over the engine's one connection %.2f; bytes over the "
                     "file size %.3f %% with status lines and headers, %.3f %% bodies alone\n",
             median(aria2Times),
             median(aria2SpeedUps),

@@ -1,11 +1,14 @@
 // Time per MiB of the media engine's readers on large inputs, each against a reference measured in the same run:
 // one pass that decodes the same bytes as UTF-8 and counts their lines (what any reader must at least do).
 // Three sizes, the largest 8 times the smallest: a reader that reads in linear time keeps its time per MiB as the
-// input grows. The page reader stops at its tag limit (200,000 tags), so its sizes (1/4, 1 and 2 MiB) stay under
-// it and every byte is read; a separate line shows the limit: inputs of 2 and 4 times as many tags take the
-// time of the limit's first 200,000 tags, and a video at their end is not found. The HLS and DASH readers take 1, 4
-// and 8 MiB. Rounds alternate reader and reference, each timed by the processor time of the thread; the figures are
-// medians of 5 rounds. The DASH cases include one adaptation set of many representations (about 25,000 per MiB).
+// input grows, as far as the reference keeps its own; where the reference's time per MiB grows too (the larger
+// inputs outgrow the processor's caches), that part is the machine's. So the growth is judged on the ratio of the
+// two: the reader's growth over the reference's. The page reader stops at its tag limit (200,000 tags), so its sizes
+// (1/4, 1 and 2 MiB) stay under it and every byte is read; a separate line shows the limit: inputs of 2 and 4 times as
+// many tags take the time of the limit's first 200,000 tags, and a video at their end is not found. The HLS and DASH
+// readers take 1, 4 and 8 MiB. Each round times the reader and the reference on the same bytes, which goes first
+// alternating, each by the processor time of the thread; the figures are medians of 5 rounds, the ratio the median of
+// the rounds' own ratios. The DASH cases include one adaptation set of many representations (about 25,000 per MiB).
 // Also the peak memory of an HLS text of 16 MiB of comment lines.
 // Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash), one input ("segment timeline") or "tag limit";
 //        default all]
@@ -225,6 +228,8 @@ int main(int argc, char **argv)
         const bool html = std::strcmp(input.reader, "html") == 0;
         const std::vector<int> &sizes = html ? htmlSizes : otherSizes;
         std::vector<double> perMiB;
+        std::vector<double> basePerMiB;
+        std::vector<double> ratios;
         for (int size : sizes) {
             const QByteArray bytes = input.make(size);
             if (html && bytes.count('<') >= kHtmlTagLimit) {
@@ -233,28 +238,42 @@ int main(int argc, char **argv)
             }
             std::vector<double> reader;
             std::vector<double> base;
+            std::vector<double> pairs;
             for (int round = 0; round < rounds; ++round) {
-                reader.push_back(milliseconds([&] { input.read(bytes); }));
-                base.push_back(milliseconds([&] { reference(bytes); }));
+                if (round % 2 == 0) {
+                    reader.push_back(milliseconds([&] { input.read(bytes); }));
+                    base.push_back(milliseconds([&] { reference(bytes); }));
+                } else {
+                    base.push_back(milliseconds([&] { reference(bytes); }));
+                    reader.push_back(milliseconds([&] { input.read(bytes); }));
+                }
+                pairs.push_back(reader.back() / base.back());
             }
             const double mib = double(bytes.size()) / kMiB;
             const double readerMs = median(reader) / mib;
             const double baseMs = median(base) / mib;
             perMiB.push_back(readerMs);
+            basePerMiB.push_back(baseMs);
+            ratios.push_back(median(pairs));
             std::printf("%-5s %-17s %5.2f %12.2f %12.2f %8.1f\n",
                 input.reader,
                 input.kind,
                 mib,
                 readerMs,
                 baseMs,
-                readerMs / baseMs);
+                ratios.back());
         }
-        std::printf("%-5s %-17s growth of the time per MiB from %.2f to %.0f MiB: %.2fx\n",
+        // The reader's own growth is what is left of its time per MiB once the reference's growth at the same sizes
+        // is taken out: the growth of the ratio.
+        std::printf("%-5s %-17s from %.2f to %.0f MiB the time per MiB grows %.2fx, the reference's %.2fx: the "
+                    "reader's own growth %.2fx\n",
             input.reader,
             input.kind,
             double(sizes.front()) / kMiB,
             double(sizes.back()) / kMiB,
-            perMiB.back() / perMiB.front());
+            perMiB.back() / perMiB.front(),
+            basePerMiB.back() / basePerMiB.front(),
+            ratios.back() / ratios.front());
     }
 
     // The page reader's tag limit: past it the rest of the page is not read, so the time stays that of the first
@@ -269,9 +288,14 @@ int main(int argc, char **argv)
             std::vector<double> base;
             bool found = false;
             for (int round = 0; round < rounds; ++round) {
+                if (round % 2 == 1) {
+                    base.push_back(milliseconds([&] { reference(bytes); }));
+                }
                 reader.push_back(
                     milliseconds([&] { found = hasVideo(brelvox::HtmlMediaExtractor::extract(bytes, page)); }));
-                base.push_back(milliseconds([&] { reference(bytes); }));
+                if (round % 2 == 0) {
+                    base.push_back(milliseconds([&] { reference(bytes); }));
+                }
             }
             std::printf("%12d %6.1f %12.2f %12.2f %14.2f %12s\n",
                 tags,

@@ -6,11 +6,16 @@
 //   floor:   a bare Qt window (the program's size) holding one QWebEngineView that loads a small local page
 //            (this executable with --floor PAGE): the browser runtime's own start
 //   program: bin/korvane, with its loopback services
-// One unmeasured warm-up round, then the rounds alternate floor, program (and baseline); medians.
+// The line is read as it arrives (the process's signal for new standard-error data), so the figures have the
+// resolution of the clock, not of a polling period.
+// One unmeasured warm-up round, then each round times a pair, floor and program (and baseline), which goes first
+// turning with the round. The figure is the pairs' own ratio, program over the floor of the same round: its median,
+// lowest and highest over the rounds.
 // Usage: bench_startup [runs] [--library ROWS] [--baseline EXECUTABLE]   (target: program / floor at most 1.5)
 //   --library ROWS        start over a database holding that many library rows (made by a first start, then filled)
 //   --baseline EXECUTABLE also time another build of the program, in turn with the others, over the same data
 
+#include "BenchSupport.h"
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 
@@ -18,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -82,20 +88,29 @@ qint64 timeToMapped(const QString &program, const QStringList &arguments, const 
     QProcess process;
     process.setProcessEnvironment(environment);
     QByteArray log;
+    qint64 mapped = -1;
     QElapsedTimer clock;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&] {
+        log += process.readAllStandardError();
+        if (mapped < 0 && log.contains(kMappedLine)) {
+            mapped = clock.elapsed();
+            loop.quit();
+        }
+    });
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            loop.quit();
+        }
+    });
+    // Bounded: a program that never maps its window in a minute has failed.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     clock.start();
     process.start(program, arguments);
-    qint64 mapped = -1;
-    while (mapped < 0 && clock.elapsed() < 60000) {
-        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
-            break;
-        }
-        log += process.readAllStandardError();
-        if (log.contains(kMappedLine)) {
-            mapped = clock.elapsed();
-        }
-    }
+    loop.exec();
     if (mapped < 0) {
+        log += process.readAllStandardError();
         std::fprintf(stderr, "%s never mapped its window:\n%s\n", qPrintable(program), log.right(2000).constData());
     }
     process.terminate();
@@ -143,11 +158,9 @@ bool fillLibrary(const QString &program, const QProcessEnvironment &environment,
     return ok;
 }
 
-qint64 median(std::vector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
+using Bench::highest;
+using Bench::lowest;
+using Bench::median;
 
 // An X server of its own for the run; Xvfb picks a free display number and writes it to its standard output.
 bool startXvfb(QProcess &xvfb, QString *display)
@@ -247,27 +260,57 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::vector<qint64> floor;
-    std::vector<qint64> full;
-    std::vector<qint64> base;
+    std::vector<double> floor;
+    std::vector<double> full;
+    std::vector<double> base;
+    std::vector<double> ratios;
+    std::vector<double> baseRatios;
+    bool failed = false;
     // The first round brings the libraries into the page cache and makes both programs' data folders.
     timeToMapped(self, floorArguments, environment);
     timeToMapped(korvane, {}, environment);
     if (!baseline.isEmpty()) {
         timeToMapped(baseline, {}, environment);
     }
-    for (int i = 0; i < runs; ++i) {
-        floor.push_back(timeToMapped(self, floorArguments, environment));
-        full.push_back(timeToMapped(korvane, {}, environment));
-        if (!baseline.isEmpty()) {
-            base.push_back(timeToMapped(baseline, {}, environment));
+    const int sides = baseline.isEmpty() ? 2 : 3;
+    for (int i = 0; i < runs && !failed; ++i) {
+        // Which goes first turns with the round: floor, program(, baseline); program(, baseline), floor; ...
+        qint64 times[3] = {-1, -1, -1};
+        QByteArray order;
+        for (int turn = 0; turn < sides; ++turn) {
+            const int side = (i + turn) % sides;
+            if (side == 0) {
+                times[0] = timeToMapped(self, floorArguments, environment);
+                order += "floor ";
+            } else if (side == 1) {
+                times[1] = timeToMapped(korvane, {}, environment);
+                order += "korvane ";
+            } else {
+                times[2] = timeToMapped(baseline, {}, environment);
+                order += "baseline ";
+            }
         }
-        std::fprintf(stderr,
-            "round %d: floor %lld ms, korvane %lld ms%s\n",
+        failed = times[0] <= 0 || times[1] <= 0 || (sides == 3 && times[2] <= 0);
+        if (failed) {
+            break;
+        }
+        floor.push_back(double(times[0]));
+        full.push_back(double(times[1]));
+        ratios.push_back(double(times[1]) / double(times[0]));
+        if (sides == 3) {
+            base.push_back(double(times[2]));
+            baseRatios.push_back(double(times[2]) / double(times[0]));
+        }
+        std::printf("round %d (%s): floor %lld ms, korvane %lld ms, korvane / floor %.2f%s\n",
             i + 1,
-            floor.back(),
-            full.back(),
-            baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1 ms").arg(base.back())));
+            order.trimmed().replace(' ', ", ").constData(),
+            times[0],
+            times[1],
+            ratios.back(),
+            sides == 3 ? qPrintable(
+                QStringLiteral("; baseline %1 ms, baseline / floor %2").arg(times[2]).arg(baseRatios.back(), 0, 'f', 2))
+                       : "");
+        std::fflush(stdout);
     }
     QMetaObject::invokeMethod(
         &services, [&services, &app] { services.moveToThread(app.thread()); }, Qt::BlockingQueuedConnection);
@@ -276,24 +319,37 @@ int main(int argc, char **argv)
     xvfb.terminate();
     xvfb.waitForFinished(10000);
 
-    const bool failed = std::any_of(floor.begin(), floor.end(), [](qint64 v) { return v < 0; })
-        || std::any_of(full.begin(), full.end(), [](qint64 v) { return v < 0; });
-    const qint64 reference = median(floor);
-    const qint64 measured = median(full);
-    const double ratio = reference > 0 ? double(measured) / reference : 0.0;
-    std::printf("floor (Qt window with one QWebEngineView) mapped: %lld ms (median of %d)\n", reference, runs);
-    std::printf("korvane main window mapped: %lld ms (median of %d)\n", measured, runs);
-    std::printf("ratio korvane / floor: %.2f\n", ratio);
+    if (failed) {
+        std::fprintf(stderr, "a round failed\n");
+        return 1;
+    }
+    std::printf("floor (Qt window with one QWebEngineView) mapped: %.0f ms (median of %d; %.0f to %.0f)\n",
+        median(floor),
+        runs,
+        lowest(floor),
+        highest(floor));
+    std::printf("korvane main window mapped: %.0f ms (median of %d; %.0f to %.0f)\n",
+        median(full),
+        runs,
+        lowest(full),
+        highest(full));
+    const double ratio = median(ratios);
+    std::printf("korvane / floor, pair by pair: median %.2f, lowest %.2f, highest %.2f\n",
+        ratio,
+        lowest(ratios),
+        highest(ratios));
     if (!baseline.isEmpty()) {
-        const qint64 other = median(base);
-        std::printf("baseline main window mapped: %lld ms (median of %d)\n", other, runs);
-        std::printf("ratio baseline / floor: %.2f\n", reference > 0 ? double(other) / reference : 0.0);
+        std::printf("baseline main window mapped: %.0f ms (median of %d)\n", median(base), runs);
+        std::printf("baseline / floor, pair by pair: median %.2f, lowest %.2f, highest %.2f\n",
+            median(baseRatios),
+            lowest(baseRatios),
+            highest(baseRatios));
     }
     if (libraryRows > 0) {
         std::printf("library rows: %d\n", libraryRows);
     }
-    std::printf("target: at most %.1fx the floor -> %s\n",
+    std::printf("target: at most %.1fx the floor (median of the pairs) -> %s\n",
         kTargetRatio,
-        !failed && measured >= 0 && ratio <= kTargetRatio ? "met" : "NOT met");
-    return failed ? 1 : 0;
+        ratio <= kTargetRatio ? "met" : "NOT met");
+    return 0;
 }

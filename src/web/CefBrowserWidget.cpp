@@ -46,13 +46,13 @@ CefBrowserWidget::~CefBrowserWidget()
     // The container goes first, while this widget is whole: its pages delete their floating controls, which are
     // this widget's children, and their views, which leave the registry as they go.
     disconnect(m_tabWidget, nullptr, this, nullptr);
-    QList<QPointer<QWidget>> closed;
+    QList<ClosedPage> closed;
     {
         QMutexLocker locker(&m_queueLock);
         closed.swap(m_closedPages);
     }
-    for (const QPointer<QWidget> &page : qAsConst(closed)) {
-        delete page.data();
+    for (const ClosedPage &closedPage : qAsConst(closed)) {
+        delete closedPage.page.data();
     }
     delete m_tabWidget;
 }
@@ -255,9 +255,28 @@ void CefBrowserWidget::onTabWdClosed(QWidget *wd)
 
 void CefBrowserWidget::closedEnqueue(QWidget *wd)
 {
+    CefBridge *bridge = CefBridge::Instance();
     QMutexLocker locker(&m_queueLock);
-    m_closedPages.append(wd);
+    // The restart below puts off every page in the queue; pages that have waited a whole interval already go now,
+    // or tabs closed less than an interval apart would keep every closed view alive.
+    while (!m_closedPages.isEmpty() && m_closedPages.first().since.hasExpired(kCloseDelayMs)) {
+        destroyClosedPage(m_closedPages.takeFirst().page, bridge);
+    }
+    ClosedPage closed{wd, {}};
+    closed.since.start();
+    m_closedPages.append(closed);
     m_closeTimer.start();
+}
+
+void CefBrowserWidget::destroyClosedPage(QWidget *wd, CefBridge *bridge)
+{
+    if (!wd) {
+        return;
+    }
+    if (auto *page = qobject_cast<MultiCefBrowser *>(wd); page && bridge) {
+        bridge->closePage(page->pageId());
+    }
+    wd->deleteLater();
 }
 
 void CefBrowserWidget::onCloseViewLater()
@@ -268,14 +287,7 @@ void CefBrowserWidget::onCloseViewLater()
     // Every page closed before this run has had its blank page load; it goes now, and its view and the view's
     // registry entry with it.
     while (!m_closedPages.isEmpty()) {
-        QPointer<QWidget> wd = m_closedPages.takeFirst();
-        if (!wd) {
-            continue;
-        }
-        if (auto *page = qobject_cast<MultiCefBrowser *>(wd.data()); page && bridge) {
-            bridge->closePage(page->pageId());
-        }
-        wd->deleteLater();
+        destroyClosedPage(m_closedPages.takeFirst().page, bridge);
     }
 }
 

@@ -3,12 +3,15 @@
 // The in-app site browser, the main window's page for sites: a tab container whose pages are site pages, each
 // around one browser view registered with the bridge as a site tab. It opens tabs on request (the add button,
 // links from elsewhere in the program, windows that pages open) up to 30, always keeps one tab, and keeps closed
-// tabs alive, hidden and blank, until a timer destroys them with their views and registry entries.
+// tabs alive, hidden and blank, until a timer destroys them with their views and registry entries. Every close
+// restarts that timer; so that tabs closed one after another never pile up, a close also destroys the closed tabs
+// that have waited the timer's whole interval already.
 // GUI thread only.
 
 #include "qcef/QCefSetting.h"
 #include "qcef/QCefView.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMutex>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CefBridge;
 class CefViewWidget;
 class MultiCefBrowser;
 class TabWidget;
@@ -89,12 +93,19 @@ private slots:
 
 private:
     MultiCefBrowser *pageAt(int index) const;
+    // Closes the page's registry entry and deletes it later (under the queue lock).
+    void destroyClosedPage(QWidget *wd, CefBridge *bridge);
+
+    struct ClosedPage {
+        QPointer<QWidget> page;
+        QElapsedTimer since;
+    };
 
     TabWidget *m_tabWidget;
     QPointer<CefViewWidget> m_lastView;
     int m_currentIndex = 0;
     QRect m_viewRect;
-    QList<QPointer<QWidget>> m_closedPages;
+    QList<ClosedPage> m_closedPages;
     mutable QMutex m_queueLock;
     QTimer m_closeTimer;
     bool m_shuttingDown = false;

@@ -22,6 +22,7 @@
 #include "widgets/Pages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -66,6 +68,7 @@ private slots:
     void siteWindowsOpenTabs();
     void closingTheOnlyTabOpensAFreshOne();
     void closedTabsAreDestroyedLater();
+    void tabsClosedOneAfterAnotherDoNotPileUp();
     void blankTabLeavesNoEntryBehind();
     void titlesAndIcons();
     void relayedSignals();
@@ -315,6 +318,42 @@ void TestCefBrowserWidget::closedTabsAreDestroyedLater()
     QVERIFY(queued);
     m_browser.reset();
     QVERIFY(queued.isNull());
+}
+
+void TestCefBrowserWidget::tabsClosedOneAfterAnotherDoNotPileUp()
+{
+    // A user closes a tab every second, faster than the close timer's interval, which each close restarts.
+    for (int i = 0; i < 12; ++i) {
+        m_browser->loadUrl(kSitePage, true);
+    }
+    QCOMPARE(tabCount(), 13);
+    QPointer<MultiCefBrowser> first = page(1);
+    QPointer<CefViewWidget> firstView = first->view();
+    const int firstId = first->pageId();
+    closeTab(1);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QTimer closer;
+    closer.setInterval(1000);
+    QPointer<MultiCefBrowser> lastClosed;
+    QElapsedTimer sinceLastClose;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (tabCount() > 1) {
+            lastClosed = page(1);
+            closeTab(1);
+            sinceLastClose.start();
+        }
+    });
+    closer.start();
+
+    // The first closed tab goes once it has waited the interval, while the closes still go on: its view and its
+    // registry entry with it.
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && firstView.isNull(), 10000);
+    closer.stop();
+    QVERIFY(sinceFirst.elapsed() >= 5000);
+    QVERIFY(!m_bridge->getPage(firstId));
+    // The tab closed last has not waited its interval (unless the machine stalled that long): it stays, blank.
+    QVERIFY(lastClosed || !sinceLastClose.isValid() || sinceLastClose.elapsed() >= 5000);
 }
 
 void TestCefBrowserWidget::blankTabLeavesNoEntryBehind()
