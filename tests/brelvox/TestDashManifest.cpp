@@ -350,7 +350,7 @@ void TestDashManifest::malformed()
 void TestDashManifest::costFollowsSize_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("representations");
+    QTest::addColumn<int>("representations"); // 0: the manifest is refused
     QTest::addColumn<int>("segmentsEach");
 
     auto representations = [](int count) {
@@ -375,6 +375,19 @@ void TestDashManifest::costFollowsSize_data()
             + QByteArray(R"(<S t="5" d="1" r="-1"/>)").repeated(70000) + "</SegmentTimeline></SegmentTemplate>"
             + QByteArray("<Representation/>").repeated(90000) + "</AdaptationSet></Period></MPD>"
         << 90000 << 1;
+    // The same with a template of each representation's own (another offset): the timeline cannot be walked once
+    // for all, and entries that give nothing are refused past what any manifest needs.
+    QByteArray ownTemplates;
+    for (int i = 0; i < 40000; ++i) {
+        ownTemplates += R"(<Representation><SegmentTemplate presentationTimeOffset="-)" + QByteArray::number(100 + i)
+            + R"("/></Representation>)";
+    }
+    QTest::newRow("timeline of entries without segments under many templates")
+        << R"(<MPD type="static" mediaPresentationDuration="PT10S"><Period><AdaptationSet mimeType="video/mp4">)"
+           R"(<SegmentTemplate media="$Time$.m4s"><SegmentTimeline><S t="0" d="1"/>)"
+            + QByteArray(R"(<S t="5" d="1" r="-1"/>)").repeated(100000) + "</SegmentTimeline></SegmentTemplate>"
+            + ownTemplates + "</AdaptationSet></Period></MPD>"
+        << 0 << 0;
 }
 
 void TestDashManifest::costFollowsSize()
@@ -384,8 +397,9 @@ void TestDashManifest::costFollowsSize()
     clock.start();
     const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(manifest.valid, qPrintable(manifest.error));
-    QTEST(manifest.representations.size(), "representations");
+    QFETCH(int, representations);
+    QCOMPARE(manifest.valid, representations > 0); // none: refused
+    QCOMPARE(manifest.representations.size(), representations);
     QFETCH(int, segmentsEach);
     for (const DashRepresentation &representation : manifest.representations) {
         QCOMPARE(representation.segments.size(), segmentsEach);

@@ -1228,6 +1228,12 @@ private:
                 }
                 repeats = wanted < 0 ? -1 : qint64(wanted);
             }
+            // An entry that gives no segment costs a step all the same: representations with templates of their
+            // own walk a shared timeline each, so those steps are counted for the whole manifest.
+            if (repeats < 0 && ++m_emptyEntries > m_maxNodes) {
+                fail(QStringLiteral("timeline entries without segments"));
+                return nullptr;
+            }
             if (repeats + 1 > room) {
                 fail(QStringLiteral("too many segments"));
                 return nullptr;
@@ -1380,6 +1386,7 @@ private:
     std::vector<Matcher::Keys> m_targets; // per representation: what it is matched by in later periods
     std::array<std::vector<int>, Matcher::kKinds> m_targetsByKind; // the representations of each kind
     TimelineWalk m_walk; // the timeline walked last
+    int m_emptyEntries = 0; // timeline entries walked that gave no segment
     DashManifest m_manifest;
 };
 
