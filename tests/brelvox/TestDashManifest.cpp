@@ -345,8 +345,9 @@ void TestDashManifest::malformed()
     QVERIFY(clock.elapsed() < 2000);
 }
 
-// Manifests of a few megabytes whose parts multiply: read in time that grows with the product, they take minutes
-// (or more memory than a machine has); read as they should, well under a second. The bound lies far from both.
+// Manifests of a few megabytes whose parts multiply: read in time that grows with the product, they take the best
+// part of a minute or more (and room for every entry in every representation); read as they should, well under a
+// second. The bound lies far from both.
 void TestDashManifest::costFollowsSize_data()
 {
     QTest::addColumn<QByteArray>("text");
