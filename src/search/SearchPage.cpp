@@ -581,9 +581,17 @@ bool SearchPage::searchFailed(int httpcode, bool success, const QString &errorCo
     if (success) {
         return false;
     }
-    // Not reached, no answer that could be read, or the engine's network, bad-reply and time-out codes. An empty
-    // result, a refusal and a login request are answers, shown by their own panels.
-    static const QStringList failures{QStringLiteral("20002"), QStringLiteral("20004"), QStringLiteral("20005")};
+    // Not reached, no answer that could be read, or the engine's network, bad-reply and time-out codes, and the
+    // transfer codes it names a failed connection by (unknown host, refused, timed out, secure connection failed,
+    // certificate refused). An empty result, a refusal and a login request are answers, shown by their own panels.
+    static const QStringList failures{QStringLiteral("20002"),
+        QStringLiteral("20004"),
+        QStringLiteral("20005"),
+        QStringLiteral("6"),
+        QStringLiteral("7"),
+        QStringLiteral("28"),
+        QStringLiteral("35"),
+        QStringLiteral("60")};
     return httpcode != 200 || errorCode.isEmpty() || failures.contains(errorCode);
 }
 

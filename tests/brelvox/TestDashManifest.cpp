@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <atomic>
+
 using brelvox::DashManifest;
 using brelvox::DashRepresentation;
 
@@ -27,6 +29,13 @@ private slots:
     void isoDurations();
     void malformed_data();
     void malformed();
+    void costFollowsSize_data();
+    void costFollowsSize();
+    void nothingToDownload_data();
+    void nothingToDownload();
+    void raisedAbortStopsTheParse();
+    void choiceByQuality_data();
+    void choiceByQuality();
 };
 
 void TestDashManifest::templatesAndLists()
@@ -334,6 +343,173 @@ void TestDashManifest::malformed()
     QVERIFY(!manifest.valid);
     QVERIFY(manifest.representations.isEmpty());
     QVERIFY(clock.elapsed() < 2000);
+}
+
+// Manifests of a few megabytes whose parts multiply: read in time that grows with the product, they take the best
+// part of a minute or more (and room for every entry in every representation); read as they should, well under a
+// second. The bound lies far from both.
+void TestDashManifest::costFollowsSize_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("representations"); // 0: the manifest is refused
+    QTest::addColumn<int>("segmentsEach");
+
+    auto representations = [](int count) {
+        QByteArray out;
+        for (int i = 0; i < count; ++i) {
+            out += R"(<Representation bandwidth="1" id="r)" + QByteArray::number(i) + R"("/>)";
+        }
+        return out;
+    };
+    // Every later period is empty: there is nothing to join to the representations of the first.
+    QTest::newRow("many representations, many empty periods")
+        << R"(<MPD type="static"><Period duration="PT2S"><AdaptationSet mimeType="video/mp4">)"
+           R"(<SegmentTemplate media="$RepresentationID$-$Number$.m4s" duration="2"/>)"
+            + representations(10000) + "</AdaptationSet></Period>" + QByteArray("<Period/>").repeated(60000) + "</MPD>"
+        << 10000 << 1;
+    // One timeline shared by every representation: a segment, then entries that give none (each repeats up to the
+    // time it stands at itself, the last one up to the end of the period, which lies before the media starts).
+    QTest::newRow("shared timeline of entries without segments")
+        << R"(<MPD type="static" mediaPresentationDuration="PT10S"><Period><AdaptationSet mimeType="video/mp4">)"
+           R"(<SegmentTemplate media="$Time$.m4s" presentationTimeOffset="-100">)"
+           R"(<SegmentTimeline><S t="0" d="1"/>)"
+            + QByteArray(R"(<S t="5" d="1" r="-1"/>)").repeated(70000) + "</SegmentTimeline></SegmentTemplate>"
+            + QByteArray("<Representation/>").repeated(90000) + "</AdaptationSet></Period></MPD>"
+        << 90000 << 1;
+    // The same with a template of each representation's own (another offset): the timeline cannot be walked once
+    // for all, and entries that give nothing are refused past what any manifest needs.
+    QByteArray ownTemplates;
+    for (int i = 0; i < 40000; ++i) {
+        ownTemplates += R"(<Representation><SegmentTemplate presentationTimeOffset="-)" + QByteArray::number(100 + i)
+            + R"("/></Representation>)";
+    }
+    QTest::newRow("timeline of entries without segments under many templates")
+        << R"(<MPD type="static" mediaPresentationDuration="PT10S"><Period><AdaptationSet mimeType="video/mp4">)"
+           R"(<SegmentTemplate media="$Time$.m4s"><SegmentTimeline><S t="0" d="1"/>)"
+            + QByteArray(R"(<S t="5" d="1" r="-1"/>)").repeated(100000) + "</SegmentTimeline></SegmentTemplate>"
+            + ownTemplates + "</AdaptationSet></Period></MPD>"
+        << 0 << 0;
+}
+
+void TestDashManifest::costFollowsSize()
+{
+    QFETCH(QByteArray, text);
+    QElapsedTimer clock;
+    clock.start();
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+    const qint64 elapsed = clock.elapsed();
+    QFETCH(int, representations);
+    QCOMPARE(manifest.valid, representations > 0); // none: refused
+    QCOMPARE(manifest.representations.size(), representations);
+    QFETCH(int, segmentsEach);
+    for (const DashRepresentation &representation : manifest.representations) {
+        QCOMPARE(representation.segments.size(), segmentsEach);
+    }
+    QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+}
+
+// A representation without a segment cannot be downloaded: it is not offered, and a manifest of nothing else is
+// refused.
+void TestDashManifest::nothingToDownload_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("offered");
+
+    const QByteArray head =
+        R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period><AdaptationSet mimeType="video/mp4">)";
+    const QByteArray tail = "</AdaptationSet></Period></MPD>";
+    const QByteArray empty = R"(<SegmentTemplate media="$Time$.m4s"><SegmentTimeline/></SegmentTemplate>)";
+    const QByteArray none = R"(<SegmentTemplate media="$Time$.m4s" presentationTimeOffset="-10">)"
+                            R"(<SegmentTimeline><S t="0" d="1" r="-1"/></SegmentTimeline></SegmentTemplate>)";
+    const QByteArray two = R"(<SegmentTemplate media="$Number$.m4s" duration="2"/>)";
+    QTest::newRow("empty timeline") << head + R"(<Representation id="v" bandwidth="1">)" + empty + "</Representation>"
+            + tail << QStringList();
+    QTest::newRow("timeline that gives no segment")
+        << head + R"(<Representation id="v" bandwidth="1">)" + none + "</Representation>" + tail << QStringList();
+    QTest::newRow("one of two without segments") << head + R"(<Representation id="v" bandwidth="1">)" + empty
+            + R"(</Representation><Representation id="w" bandwidth="2">)" + two + "</Representation>"
+            + tail << QStringList{"w"};
+    // An empty first period leaves the representations to the second.
+    QTest::newRow("empty first period") << QByteArray(R"(<MPD type="static"><Period duration="PT2S">)"
+                                                      R"(<AdaptationSet mimeType="video/mp4">)"
+                                                      R"(<Representation id="v" bandwidth="1">)")
+            + empty + R"(</Representation></AdaptationSet></Period><Period duration="PT2S">)"
+            + R"(<AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="1">)" + two + "</Representation>"
+            + tail << QStringList{"v"};
+}
+
+void TestDashManifest::nothingToDownload()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, offered);
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+    QCOMPARE(manifest.valid, !offered.isEmpty());
+    QStringList ids;
+    for (const DashRepresentation &representation : manifest.representations) {
+        QVERIFY(!representation.segments.isEmpty());
+        ids << representation.id;
+    }
+    QCOMPARE(ids, offered);
+}
+
+void TestDashManifest::raisedAbortStopsTheParse()
+{
+    const QByteArray text =
+        R"(<MPD type="static" mediaPresentationDuration="PT4S"><Period>)"
+        R"(<AdaptationSet mimeType="video/mp4"><SegmentTemplate media="$Number$.m4s" duration="2"/>)"
+        R"(<Representation id="v" bandwidth="1"/></AdaptationSet></Period></MPD>)";
+    std::atomic<bool> abort{false};
+    QVERIFY(DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 100000, &abort).valid);
+    abort = true;
+    const DashManifest stopped = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 100000, &abort);
+    QVERIFY(!stopped.valid);
+    QVERIFY(stopped.representations.isEmpty());
+}
+
+// Which video a wanted height gets, whatever order the manifest writes the qualities in: the best that fits, else
+// the smallest above.
+void TestDashManifest::choiceByQuality_data()
+{
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("chosen");
+
+    const QList<QList<int>> orders{{1080, 720, 360}, {360, 720, 1080}, {720, 1080, 360}, {720, 360, 1080}};
+    const QList<QPair<int, int>> wanted{{0, 1080}, {1080, 1080}, {900, 720}, {720, 720}, {360, 360}, {240, 360}};
+    for (const QList<int> &order : orders) {
+        for (const auto &quality : wanted) {
+            QTest::addRow("%d-%d-%d for %d", order[0], order[1], order[2], quality.first)
+                << order << quality.first << quality.second;
+        }
+    }
+}
+
+void TestDashManifest::choiceByQuality()
+{
+    QFETCH(QList<int>, heights);
+    QFETCH(int, quality);
+    QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period>)"
+                      R"(<AdaptationSet mimeType="audio/mp4"><SegmentTemplate media="$Number$.m4a" duration="2"/>)"
+                      R"(<Representation id="a64" bandwidth="64000"/><Representation id="a128" bandwidth="128000"/>)"
+                      R"(</AdaptationSet><AdaptationSet mimeType="video/mp4">)"
+                      R"(<SegmentTemplate media="$RepresentationID$-$Number$.m4s" duration="2"/>)";
+    for (int height : heights) {
+        // The bandwidth grows with the height, as encoders write it.
+        text += QStringLiteral(R"(<Representation id="v%1" height="%1" bandwidth="%2"/>)")
+                    .arg(height)
+                    .arg(height * 3000)
+                    .toUtf8();
+    }
+    text += "</AdaptationSet></Period></MPD>";
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+    QVERIFY2(manifest.valid, qPrintable(manifest.error));
+    const DashRepresentation *video = manifest.choose(false, quality);
+    QVERIFY(video);
+    QTEST(video->height, "chosen");
+    // Sound has no height: the best is chosen whatever is asked.
+    const DashRepresentation *audio = manifest.choose(true, quality);
+    QVERIFY(audio);
+    QCOMPARE(audio->id, QStringLiteral("a128"));
 }
 
 QTEST_GUILESS_MAIN(TestDashManifest)

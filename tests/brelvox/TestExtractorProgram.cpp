@@ -192,6 +192,10 @@ void TestExtractorProgram::failures_data()
     QTest::newRow("unknown host") << "https://www.youtube.com/playlist?list=resolve"
                                   << "6"
                                   << "";
+    // A search that failed says so by its exit, whatever list it printed before.
+    QTest::newRow("keyword search without network") << "https://www.youtube.com/results?search_query=no+network"
+                                                    << "6"
+                                                    << "";
 }
 
 void TestExtractorProgram::failures()

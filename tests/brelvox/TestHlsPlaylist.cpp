@@ -341,6 +341,10 @@ void TestHlsPlaylist::malformed_data()
     QTest::newRow("html page") << QByteArray("<html><body>hi</body></html>");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("header only") << QByteArray("#EXTM3U\n");
+    // A finished playlist with nothing to fetch.
+    QTest::newRow("ended without segments") << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-ENDLIST\n");
+    QTest::newRow("ended with gaps only") << QByteArray(
+        "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-GAP\n#EXTINF:2,\na.ts\n#EXT-X-GAP\n#EXTINF:2,\nb.ts\n#EXT-X-ENDLIST\n");
     QTest::newRow("negative duration") << QByteArray("#EXTM3U\n#EXTINF:-5,\na.ts\n#EXT-X-ENDLIST\n");
     QTest::newRow("huge duration") << QByteArray("#EXTM3U\n#EXTINF:1e300,\na.ts\n#EXT-X-ENDLIST\n");
     QTest::newRow("bad byte range") << QByteArray("#EXTM3U\n#EXTINF:1,\n#EXT-X-BYTERANGE:abc\na.ts\n");

@@ -418,21 +418,41 @@ void TestStreamDownload::unreachableStreams_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("beginCode");
+    QTest::addColumn<int>("failure"); // the code of the failed state, for a download that began
 
-    QTest::newRow("missing playlist") << "/nothing.m3u8" << QByteArray() << 404;
+    QTest::newRow("missing playlist") << "/nothing.m3u8" << QByteArray() << 404 << 0;
     QTest::newRow("master naming itself")
         << "/bad/loop.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nloop.m3u8\n")
-        << int(BRELVOX_ERROR_PARSE_URL);
+        << int(BRELVOX_ERROR_PARSE_URL) << 0;
     QTest::newRow("sample encryption")
         << "/bad/sample.m3u8"
         << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n#EXTINF:1,\n"
                       "../hls/v0/seg000.ts\n#EXT-X-ENDLIST\n")
-        << int(BRELVOX_ERROR_PARSE_URL);
-    QTest::newRow("binary garbage") << "/bad/noise.m3u8" << QByteArray(5000, '\x07') << int(BRELVOX_ERROR_PARSE_URL);
+        << int(BRELVOX_ERROR_PARSE_URL) << 0;
+    QTest::newRow("binary garbage") << "/bad/noise.m3u8" << QByteArray(5000, '\x07') << int(BRELVOX_ERROR_PARSE_URL)
+                                    << 0;
     QTest::newRow("missing segment") << "/bad/holes.m3u8"
                                      << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n../hls/v0/seg000.ts\n"
                                                    "#EXTINF:1,\ngone.ts\n#EXT-X-ENDLIST\n")
-                                     << 200;
+                                     << 200 << 404;
+    // Streams that give nothing to fetch.
+    QTest::newRow("dash representation with an empty timeline")
+        << "/bad/empty.mpd"
+        << QByteArray(
+               R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet mimeType="video/mp4">)"
+               R"(<Representation id="v" bandwidth="1"><SegmentTemplate media="$Time$.m4s" timescale="1">)"
+               R"(<SegmentTimeline/></SegmentTemplate></Representation></AdaptationSet></Period></MPD>)")
+        << int(BRELVOX_ERROR_PARSE_URL) << 0;
+    QTest::newRow("finished hls of gaps only")
+        << "/bad/gaps.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-GAP\n#EXTINF:1,\n../hls/v0/seg000.ts\n#EXT-X-GAP\n"
+                      "#EXTINF:1,\n../hls/v0/seg001.ts\n#EXT-X-ENDLIST\n")
+        << int(BRELVOX_ERROR_PARSE_URL) << 0;
+    // Every segment answers, with no byte: there is nothing to make a file of.
+    QTest::newRow("segments without bytes") << "/bad/hollow.m3u8"
+                                            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nhollow.ts\n"
+                                                          "#EXTINF:1,\nhollow.ts\n#EXT-X-ENDLIST\n")
+                                            << 200 << int(BRELVOX_ERROR_DOWNLOAD);
 }
 
 void TestStreamDownload::unreachableStreams()
@@ -440,10 +460,13 @@ void TestStreamDownload::unreachableStreams()
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     QFETCH(int, beginCode);
+    QFETCH(int, failure);
     if (!body.isEmpty()) {
         m_site.put(path, body, {});
     }
-    const QString target = QDir(m_out.path()).filePath("broken.mp4");
+    m_site.put("/bad/hollow.ts", QByteArray(), {});
+    // A target of its own: a failed download keeps its pieces beside its target for a resume.
+    const QString target = QDir(m_out.path()).filePath(QFileInfo(path).completeBaseName() + QLatin1String(".mp4"));
     const int callId = start(m_site.url(path), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 0);
     BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
@@ -453,6 +476,7 @@ void TestStreamDownload::unreachableStreams()
         QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::OperateState)
                 && recorder.last(callId, EngineEvent::OperateState).code == BRELVOX_STATE_FAILED,
             20000);
+        QCOMPARE(int(recorder.last(callId, EngineEvent::OperateState).total), failure);
     }
     QVERIFY(!recorder.has(callId, EngineEvent::Done));
     QVERIFY(!QFileInfo::exists(target));

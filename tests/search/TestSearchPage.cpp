@@ -233,6 +233,13 @@ void TestSearchPage::intake_data()
     QTest::newRow("no network") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20002")) << 0 << 0 << "neterror";
     QTest::newRow("extractor failed") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20004")) << 0 << 0 << "neterror";
     QTest::newRow("timed out") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20005")) << 0 << 0 << "neterror";
+    // The engine names a failed connection by its transfer code.
+    QTest::newRow("unknown host") << 0 << 1 << 200 << codeAnswer(QStringLiteral("6")) << 0 << 0 << "neterror";
+    QTest::newRow("connection refused") << 0 << 1 << 200 << codeAnswer(QStringLiteral("7")) << 0 << 0 << "neterror";
+    QTest::newRow("connection timed out") << 0 << 1 << 200 << codeAnswer(QStringLiteral("28")) << 0 << 0 << "neterror";
+    QTest::newRow("secure connection failed")
+        << 0 << 1 << 200 << codeAnswer(QStringLiteral("35")) << 0 << 0 << "neterror";
+    QTest::newRow("certificate refused") << 0 << 1 << 200 << codeAnswer(QStringLiteral("60")) << 0 << 0 << "neterror";
     QTest::newRow("nothing found") << 0 << 1 << 200 << codeAnswer(QStringLiteral("20001")) << 0 << 0 << "nofound";
     QTest::newRow("login needed") << 0 << 1 << 200
                                   << codeAnswer(QStringLiteral("10003"),

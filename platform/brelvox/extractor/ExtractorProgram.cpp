@@ -7,9 +7,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace brelvox
 {
@@ -191,11 +194,14 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
         qCWarning(lcEngine).noquote() << "extractor answered too much for" << shown;
         return result;
     }
-    if (process.exitCode != 0 && process.out.trimmed().isEmpty()) {
+    auto failed = [&] {
         result.error = classify(process.err);
         qCWarning(lcEngine).noquote() << "extractor failed on" << shown << "with exit code" << process.exitCode << "-"
                                       << result.error << "-" << loggableText(result.message);
         return result;
+    };
+    if (process.exitCode != 0 && process.out.trimmed().isEmpty()) {
+        return failed();
     }
     QJsonParseError parseError;
     const QJsonDocument document = safejson::fromJson(process.out.trimmed(), &parseError);
@@ -204,6 +210,14 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
         qCWarning(lcEngine).noquote() << "extractor's answer for" << shown << "is not a JSON object -"
                                       << parseError.errorString();
         return result;
+    }
+    // A run that failed may still print the list it set out to fill: without one entry in it, the failure is the
+    // answer (a search without network is no empty result).
+    if (process.exitCode != 0 && document.object().contains(QLatin1String("entries"))) {
+        const QJsonArray entries = document.object().value(QLatin1String("entries")).toArray();
+        if (std::none_of(entries.begin(), entries.end(), [](const QJsonValue &entry) { return entry.isObject(); })) {
+            return failed();
+        }
     }
     result.json = document.object();
     result.ok = true;

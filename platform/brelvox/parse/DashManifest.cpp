@@ -460,7 +460,24 @@ struct Template {
     qint64 timescale = 1;
     qint64 duration = 0;
     qint64 presentationTimeOffset = 0;
-    QVector<TimelineEntry> timeline;
+    int timeline = -1; // the reader's list of the timeline's entries, -1 when there is none
+};
+
+// The times of the segments a timeline gives under a template, from its first number on.
+struct TimelineWalk {
+    int timeline = -1; // -1: none worked out
+    qint64 startNumber = 0;
+    qint64 lastNumber = 0;
+    qint64 timescale = 0;
+    qint64 presentationTimeOffset = 0;
+    double seconds = 0;
+    std::vector<qint64> times;
+
+    bool isFor(const Template &t, double periodSeconds, qint64 last) const
+    {
+        return timeline == t.timeline && startNumber == t.startNumber && lastNumber == last && timescale == t.timescale
+            && presentationTimeOffset == t.presentationTimeOffset && seconds == periodSeconds;
+    }
 };
 
 // Finds a representation's match among a later period's: the same kind and id, else the same kind and height
@@ -469,41 +486,63 @@ struct Template {
 class Matcher
 {
 public:
-    explicit Matcher(const QVector<DashRepresentation> &found)
+    using Key = QPair<int, QString>;
+    // What a representation is matched by; made once for each of those the manifest offers.
+    struct Keys {
+        Key id;
+        Key alike;
+        int kind = 0;
+        qint64 bandwidth = 0;
+    };
+    static constexpr int kKinds = DashRepresentation::Other + 1;
+
+    static Keys keysOf(const DashRepresentation &representation)
     {
-        for (int i = 0; i < found.size(); ++i) {
+        return {qMakePair(int(representation.kind), representation.id),
+            alikeKey(representation),
+            int(representation.kind),
+            representation.bandwidth};
+    }
+
+    // Indexes the representations of `found` at `candidates` (in the order written).
+    Matcher(const QVector<DashRepresentation> &found, const std::vector<int> &candidates)
+    {
+        for (int i : candidates) {
             const DashRepresentation &candidate = found.at(i);
             const Key id = qMakePair(int(candidate.kind), candidate.id);
             if (!m_byId.contains(id)) {
                 m_byId.insert(id, i); // the first written with an id is its match
             }
-            m_byKind[qMakePair(int(candidate.kind), QString())].push_back({candidate.bandwidth, i});
+            m_byKind[size_t(candidate.kind)].push_back({candidate.bandwidth, i});
             m_alike[alikeKey(candidate)].push_back({candidate.bandwidth, i});
         }
-        for (auto *groups : {&m_byKind, &m_alike}) {
-            for (auto it = groups->begin(); it != groups->end(); ++it) {
-                std::sort(it->begin(), it->end());
-            }
+        for (std::vector<Entry> &entries : m_byKind) {
+            std::sort(entries.begin(), entries.end());
+        }
+        for (auto it = m_alike.begin(); it != m_alike.end(); ++it) {
+            std::sort(it->begin(), it->end());
         }
     }
 
-    int match(const DashRepresentation &target) const
+    // True when every representation of `kind` has a match.
+    bool hasKind(int kind) const { return !m_byKind[size_t(kind)].empty(); }
+
+    int match(const Keys &target) const
     {
-        const auto byId = m_byId.constFind(qMakePair(int(target.kind), target.id));
+        const auto byId = m_byId.constFind(target.id);
         if (byId != m_byId.constEnd()) {
             return byId.value();
         }
-        const auto alike = m_alike.constFind(alikeKey(target));
+        const auto alike = m_alike.constFind(target.alike);
         if (alike != m_alike.constEnd()) {
             return nearest(*alike, target.bandwidth);
         }
-        const auto kind = m_byKind.constFind(qMakePair(int(target.kind), QString()));
-        return kind == m_byKind.constEnd() ? -1 : nearest(*kind, target.bandwidth);
+        const std::vector<Entry> &kind = m_byKind[size_t(target.kind)];
+        return kind.empty() ? -1 : nearest(kind, target.bandwidth);
     }
 
 private:
     using Entry = std::pair<qint64, int>; // bandwidth, index
-    using Key = QPair<int, QString>;
 
     static Key alikeKey(const DashRepresentation &representation)
     {
@@ -538,15 +577,16 @@ private:
     }
 
     QHash<Key, int> m_byId;
-    QHash<Key, std::vector<Entry>> m_byKind;
+    std::array<std::vector<Entry>, kKinds> m_byKind;
     QHash<Key, std::vector<Entry>> m_alike;
 };
 
 class Reader
 {
 public:
-    Reader(const QString &url, int maxSegments)
+    Reader(const QString &url, int maxSegments, const std::atomic<bool> *abort)
         : m_url(url)
+        , m_abort(abort)
         , m_maxSegments(maxSegments)
         , m_maxNodes(qMax(1000, maxSegments) * 2 + 10000)
         , m_maxAddressChars(qint64(qMax(1, maxSegments)) * kAddressCharsPerSegment)
@@ -605,17 +645,24 @@ public:
 
         for (size_t i = 0; i < periods.size(); ++i) {
             QVector<DashRepresentation> found;
-            if (!readPeriod(periods[i], base, durations[i], &found)) {
-                m_manifest.representations.clear();
-                return m_manifest;
-            }
-            if (!join(found)) {
+            if (stopped() || !readPeriod(periods[i], base, durations[i], &found) || !join(found)) {
                 m_manifest.representations.clear();
                 return m_manifest;
             }
         }
         if (m_manifest.representations.isEmpty()) {
             m_manifest.error = QStringLiteral("no representations");
+            return m_manifest;
+        }
+        // A representation without a segment has nothing to download.
+        QVector<DashRepresentation> &representations = m_manifest.representations;
+        representations.erase(
+            std::remove_if(representations.begin(),
+                representations.end(),
+                [](const DashRepresentation &representation) { return representation.segments.isEmpty(); }),
+            representations.end());
+        if (representations.isEmpty()) {
+            m_manifest.error = QStringLiteral("no segments");
             return m_manifest;
         }
         m_manifest.valid = true;
@@ -629,13 +676,26 @@ private:
         return false;
     }
 
+    // True, with the manifest failed, once the engine asks the parse to end.
+    bool stopped()
+    {
+        if (m_abort && m_abort->load(std::memory_order_relaxed)) {
+            fail(QStringLiteral("stopped"));
+            return true;
+        }
+        return false;
+    }
+
     bool readTree(const QByteArray &text)
     {
         m_xml.reset(new XmlTokenizer(text));
         XmlTokenizer &xml = *m_xml;
         std::vector<int> open; // indices of the open elements we keep; -1 for an S or SegmentURL element
         int skipping = 0; // depth inside an element we skip
-        for (;;) {
+        for (unsigned tokens = 1;; ++tokens) {
+            if (tokens % 4096 == 0 && stopped()) {
+                return false;
+            }
             const XmlTokenizer::Token token = xml.next();
             if (token == XmlTokenizer::EndDocument) {
                 break;
@@ -882,6 +942,9 @@ private:
                 if (representation.tag != Tag::Representation) {
                     continue;
                 }
+                if (stopped()) {
+                    return false;
+                }
                 DashRepresentation result;
                 if (!readRepresentation(
                         {&period, &set, &representation}, baseOf(representation, setBase), seconds, &result)) {
@@ -1044,7 +1107,7 @@ private:
                 return fail(QStringLiteral("bad template number"));
             }
             if (const Node *timeline = child(*node, Tag::SegmentTimeline)) {
-                t.timeline = m_timelines[size_t(timeline->extra)];
+                t.timeline = timeline->extra;
                 hasTimeline = true;
             }
         }
@@ -1083,45 +1146,18 @@ private:
             return true;
         };
         if (hasTimeline) {
-            // At least one segment an entry, most often exactly that.
-            representation->segments.reserve(int(qBound<qint64>(0, t.timeline.size(), budget)));
-            qint64 time = 0;
+            const std::vector<qint64> *times = timelineTimes(t, seconds, lastNumber, budget);
+            if (!times) {
+                return false;
+            }
+            if (qint64(times->size()) > budget) {
+                return fail(QStringLiteral("too many segments"));
+            }
+            representation->segments.reserve(int(times->size()));
             qint64 number = t.startNumber;
-            const double endTime = seconds * double(t.timescale) + double(t.presentationTimeOffset);
-            for (int i = 0; i < t.timeline.size() && number <= lastNumber; ++i) {
-                const TimelineEntry &entry = t.timeline.at(i);
-                if (entry.t >= 0) {
-                    time = entry.t;
-                }
-                const qint64 room = budget - representation->segments.size();
-                qint64 repeats = qMin(entry.r, lastNumber - number);
-                if (entry.r < 0) {
-                    // Repeat up to the next entry's time, or to the end of the period.
-                    const qint64 nextTime = i + 1 < t.timeline.size() ? t.timeline.at(i + 1).t : -1;
-                    double until = endTime;
-                    if (nextTime >= 0) {
-                        until = double(nextTime);
-                    } else if (seconds <= 0) {
-                        return fail(QStringLiteral("open timeline without a duration"));
-                    }
-                    const double wanted =
-                        qMin(std::ceil((until - double(time)) / double(entry.d)) - 1, double(lastNumber - number));
-                    if (!(wanted < double(room))) {
-                        return fail(QStringLiteral("too many segments"));
-                    }
-                    repeats = wanted < 0 ? -1 : qint64(wanted);
-                }
-                if (repeats + 1 > room) {
-                    return fail(QStringLiteral("too many segments"));
-                }
-                for (qint64 r = 0; r <= repeats && number <= lastNumber; ++r) {
-                    if (!add(number, time)) {
-                        return false;
-                    }
-                    if (__builtin_add_overflow(time, entry.d, &time)) {
-                        return fail(QStringLiteral("bad timeline"));
-                    }
-                    ++number;
+            for (qint64 time : *times) {
+                if (!add(number++, time)) {
+                    return false;
                 }
             }
             return true;
@@ -1149,60 +1185,155 @@ private:
         return true;
     }
 
+    // The times of the segments that the timeline of `t` gives up to `lastNumber`, null when it cannot be read or
+    // gives more than `budget`. The representations of a set mostly share their template and timeline: it is
+    // walked once for a run of them, and the list holds what the timeline gives, not as many as it has entries.
+    const std::vector<qint64> *timelineTimes(const Template &t, double seconds, qint64 lastNumber, qint64 budget)
+    {
+        TimelineWalk &walk = m_walk;
+        if (walk.isFor(t, seconds, lastNumber)) {
+            return &walk.times;
+        }
+        walk.timeline = -1;
+        walk.times.clear();
+        const QVector<TimelineEntry> &timeline = m_timelines[size_t(t.timeline)];
+        qint64 time = 0;
+        qint64 number = t.startNumber;
+        const double endTime = seconds * double(t.timescale) + double(t.presentationTimeOffset);
+        for (int i = 0; i < timeline.size() && number <= lastNumber; ++i) {
+            if (i % 4096 == 4095 && stopped()) {
+                return nullptr;
+            }
+            const TimelineEntry &entry = timeline.at(i);
+            if (entry.t >= 0) {
+                time = entry.t;
+            }
+            const qint64 room = budget - qint64(walk.times.size());
+            qint64 repeats = qMin(entry.r, lastNumber - number);
+            if (entry.r < 0) {
+                // Repeat up to the next entry's time, or to the end of the period.
+                const qint64 nextTime = i + 1 < timeline.size() ? timeline.at(i + 1).t : -1;
+                double until = endTime;
+                if (nextTime >= 0) {
+                    until = double(nextTime);
+                } else if (seconds <= 0) {
+                    fail(QStringLiteral("open timeline without a duration"));
+                    return nullptr;
+                }
+                const double wanted =
+                    qMin(std::ceil((until - double(time)) / double(entry.d)) - 1, double(lastNumber - number));
+                if (!(wanted < double(room))) {
+                    fail(QStringLiteral("too many segments"));
+                    return nullptr;
+                }
+                repeats = wanted < 0 ? -1 : qint64(wanted);
+            }
+            // An entry that gives no segment costs a step all the same: representations with templates of their
+            // own walk a shared timeline each, so those steps are counted for the whole manifest.
+            if (repeats < 0 && ++m_emptyEntries > m_maxNodes) {
+                fail(QStringLiteral("timeline entries without segments"));
+                return nullptr;
+            }
+            if (repeats + 1 > room) {
+                fail(QStringLiteral("too many segments"));
+                return nullptr;
+            }
+            for (qint64 r = 0; r <= repeats && number <= lastNumber; ++r) {
+                walk.times.push_back(time);
+                if (__builtin_add_overflow(time, entry.d, &time)) {
+                    fail(QStringLiteral("bad timeline"));
+                    return nullptr;
+                }
+                ++number;
+            }
+        }
+        walk.timeline = t.timeline;
+        walk.startNumber = t.startNumber;
+        walk.lastNumber = lastNumber;
+        walk.timescale = t.timescale;
+        walk.presentationTimeOffset = t.presentationTimeOffset;
+        walk.seconds = seconds;
+        return &walk.times;
+    }
+
     // Adds a period's representations to those of the periods before: each continues with its match in the new
     // period (the same id, else the same kind and height or language at the nearest bandwidth), its header in front
     // when it differs. The first period with representations sets which there are. False when the joined
     // manifest would hold more segments or address text than the budget.
+    //
+    // Only a representation with segments has anything to join: one without takes no part in the matching, and a
+    // period without any is passed over. So every match adds a segment, and the matching of the whole manifest
+    // stays within the segment budget however many periods and representations it writes.
     bool join(const QVector<DashRepresentation> &found)
     {
-        std::vector<qint64> sizes; // per representation found: the characters of its segment addresses
-        sizes.reserve(size_t(found.size()));
-        for (const DashRepresentation &representation : found) {
-            qint64 size = 0;
-            for (const DashSegment &segment : representation.segments) {
-                size += segment.url.size();
-            }
-            sizes.push_back(size);
-        }
         m_builtChars = 0;
         if (m_manifest.representations.isEmpty()) {
             for (int i = 0; i < found.size(); ++i) {
-                m_resultSegments += found.at(i).segments.size();
-                m_resultChars += sizes[size_t(i)] + found.at(i).init.url.size();
+                const DashRepresentation &representation = found.at(i);
+                m_resultSegments += representation.segments.size();
+                m_resultChars += addressChars(representation) + representation.init.url.size();
+                m_lastHeaders.append(representation.init);
+                m_targets.push_back(Matcher::keysOf(representation));
+                m_targetsByKind[size_t(representation.kind)].push_back(i);
             }
             m_manifest.representations = found;
-            for (const DashRepresentation &representation : found) {
-                m_lastHeaders.append(representation.init);
-            }
             return true;
         }
-        const Matcher matcher(found);
-        for (int i = 0; i < m_manifest.representations.size(); ++i) {
-            DashRepresentation &target = m_manifest.representations[i];
-            const int index = matcher.match(target);
-            if (index < 0) {
+        std::vector<int> candidates;
+        for (int i = 0; i < found.size(); ++i) {
+            if (!found.at(i).segments.isEmpty()) {
+                candidates.push_back(i);
+            }
+        }
+        if (candidates.empty()) {
+            return true;
+        }
+        std::vector<qint64> sizes(size_t(found.size()), -1); // the characters of a match's segment addresses
+        const Matcher matcher(found, candidates);
+        for (int kind = 0; kind < Matcher::kKinds; ++kind) {
+            if (!matcher.hasKind(kind)) {
                 continue;
             }
-            const DashRepresentation *match = &found.at(index);
-            DashSegment &lastHeader = m_lastHeaders[i];
-            const bool header = !match->init.url.isEmpty()
-                && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
-                    || match->init.rangeLast != lastHeader.rangeLast);
-            m_resultSegments += match->segments.size() + (header ? 1 : 0);
-            m_resultChars += sizes[size_t(index)] + (header ? match->init.url.size() : 0);
-            if (m_resultSegments > m_maxSegments) {
-                return fail(QStringLiteral("too many segments"));
+            for (int i : m_targetsByKind[size_t(kind)]) {
+                if (stopped()) {
+                    return false;
+                }
+                DashRepresentation &target = m_manifest.representations[i];
+                const int index = matcher.match(m_targets[size_t(i)]);
+                const DashRepresentation *match = &found.at(index);
+                qint64 &size = sizes[size_t(index)];
+                if (size < 0) {
+                    size = addressChars(*match);
+                }
+                DashSegment &lastHeader = m_lastHeaders[i];
+                const bool header = !match->init.url.isEmpty()
+                    && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
+                        || match->init.rangeLast != lastHeader.rangeLast);
+                m_resultSegments += match->segments.size() + (header ? 1 : 0);
+                m_resultChars += size + (header ? match->init.url.size() : 0);
+                if (m_resultSegments > m_maxSegments) {
+                    return fail(QStringLiteral("too many segments"));
+                }
+                if (m_resultChars > m_maxAddressChars) {
+                    return fail(QStringLiteral("segment addresses too long"));
+                }
+                if (header) {
+                    target.segments.append(match->init);
+                    lastHeader = match->init;
+                }
+                target.segments.append(match->segments);
             }
-            if (m_resultChars > m_maxAddressChars) {
-                return fail(QStringLiteral("segment addresses too long"));
-            }
-            if (header) {
-                target.segments.append(match->init);
-                lastHeader = match->init;
-            }
-            target.segments.append(match->segments);
         }
         return true;
+    }
+
+    static qint64 addressChars(const DashRepresentation &representation)
+    {
+        qint64 size = 0;
+        for (const DashSegment &segment : representation.segments) {
+            size += segment.url.size();
+        }
+        return size;
     }
 
     // Counts an address built for the period being read against the budget for the whole manifest.
@@ -1232,6 +1363,7 @@ private:
     }
 
     QString m_url;
+    const std::atomic<bool> *m_abort;
     int m_maxSegments;
     QString m_resolverBase;
     std::unique_ptr<WebAddressResolver> m_resolver;
@@ -1251,6 +1383,10 @@ private:
     std::vector<QVector<TimelineEntry>> m_timelines;
     std::vector<std::vector<SegmentUrl>> m_lists;
     QVector<DashSegment> m_lastHeaders; // per representation: the header its latest segments need
+    std::vector<Matcher::Keys> m_targets; // per representation: what it is matched by in later periods
+    std::array<std::vector<int>, Matcher::kKinds> m_targetsByKind; // the representations of each kind
+    TimelineWalk m_walk; // the timeline walked last
+    int m_emptyEntries = 0; // timeline entries walked that gave no segment
     DashManifest m_manifest;
 };
 
@@ -1272,9 +1408,34 @@ bool DashManifest::looksLikeManifest(const QByteArray &text)
     return start.contains("<MPD") || start.contains(":MPD");
 }
 
-DashManifest DashManifest::parse(const QByteArray &text, const QString &url, int maxSegments)
+const DashRepresentation *DashManifest::choose(bool wantAudio, int quality) const
 {
-    return Reader(url, maxSegments).read(text);
+    // The highest bandwidth among those that fit the wanted height, else the smallest height above it; the first
+    // written wins a tie.
+    const DashRepresentation *fitting = nullptr;
+    const DashRepresentation *above = nullptr;
+    for (const DashRepresentation &candidate : representations) {
+        const bool kindFits =
+            wantAudio ? candidate.kind == DashRepresentation::Audio : candidate.kind == DashRepresentation::Video;
+        if (!kindFits) {
+            continue;
+        }
+        if (quality <= 0 || wantAudio || candidate.height <= quality) {
+            if (!fitting || candidate.bandwidth > fitting->bandwidth) {
+                fitting = &candidate;
+            }
+        } else if (!above || candidate.height < above->height
+            || (candidate.height == above->height && candidate.bandwidth > above->bandwidth)) {
+            above = &candidate;
+        }
+    }
+    return fitting ? fitting : above;
+}
+
+DashManifest DashManifest::parse(
+    const QByteArray &text, const QString &url, int maxSegments, const std::atomic<bool> *abort)
+{
+    return Reader(url, maxSegments, abort).read(text);
 }
 
 } // namespace brelvox

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 namespace brelvox
 {
 
@@ -55,10 +57,13 @@ struct DashManifest {
     QVector<DashRepresentation> representations;
 
     const DashRepresentation *find(const QString &id) const;
+    // The sound (`wantAudio`) or video representation to download for a wanted height (`quality`, 0: the best).
+    const DashRepresentation *choose(bool wantAudio, int quality) const;
 
     // Reads a manifest fetched from `url`. A manifest whose representations together list more than `maxSegments`
     // segments, a live manifest, or malformed XML make the result invalid.
-    static DashManifest parse(const QByteArray &text, const QString &url, int maxSegments = 100000);
+    static DashManifest parse(
+        const QByteArray &text, const QString &url, int maxSegments = 100000, const std::atomic<bool> *abort = nullptr);
     static bool looksLikeManifest(const QByteArray &text);
 };
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cctype>
 
 namespace brelvox
@@ -516,7 +517,11 @@ HlsPlaylist HlsPlaylist::parse(
             return playlist;
         }
     }
-    if (!playlist.isMaster && playlist.segments.isEmpty() && playlist.ended) {
+    // A finished playlist must give something to fetch: gaps are not fetched.
+    if (!playlist.isMaster && playlist.ended
+        && std::all_of(playlist.segments.cbegin(), playlist.segments.cend(), [](const HlsSegment &segment) {
+               return segment.gap;
+           })) {
         playlist.error = QStringLiteral("empty playlist");
         return playlist;
     }

@@ -220,7 +220,7 @@ bool addManifest(
         return true;
     }
     if (DashManifest::looksLikeManifest(fetched.body) || fetched.contentType.contains(QLatin1String("dash+xml"))) {
-        const DashManifest manifest = DashManifest::parse(fetched.body, fetched.effectiveUrl);
+        const DashManifest manifest = DashManifest::parse(fetched.body, fetched.effectiveUrl, 100000, options.abort);
         if (!manifest.valid) {
             *error = QLatin1String(ErrorCode::BadReply);
             return false;

@@ -504,6 +504,13 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         }
         joined.push_back(raw);
     }
+    // A stream that gave no byte makes no file: it failed, unless it was stopped before anything came.
+    if (QFileInfo(joined.front()).size() == 0 && !stopped) {
+        QDir(m_workDir).removeRecursively();
+        result.outcome = JobResult::Failed;
+        result.code = BRELVOX_ERROR_DOWNLOAD;
+        return result;
+    }
     // Nothing fetched before a stop: an empty file is the honest result.
     if (QFileInfo(joined.front()).size() == 0) {
         QFile::remove(m_output);

@@ -164,24 +164,14 @@ StreamSource StreamSource::resolve(
             continue;
         }
         if (DashManifest::looksLikeManifest(result.body)) {
-            const DashManifest manifest = DashManifest::parse(result.body, result.effectiveUrl);
+            const DashManifest manifest = DashManifest::parse(result.body, result.effectiveUrl, 100000, fetch.abort);
             if (!manifest.valid) {
                 source.errorCode = BRELVOX_ERROR_PARSE_URL;
                 return source;
             }
             const DashRepresentation *chosen = representation.isEmpty() ? nullptr : manifest.find(representation);
             if (!chosen) {
-                for (const DashRepresentation &candidate : manifest.representations) {
-                    const bool kindFits = wantAudio ? candidate.kind == DashRepresentation::Audio
-                                                    : candidate.kind == DashRepresentation::Video;
-                    if (!kindFits) {
-                        continue;
-                    }
-                    const bool fits = quality <= 0 || wantAudio || candidate.height <= quality;
-                    if (!chosen || (fits && candidate.bandwidth > chosen->bandwidth)) {
-                        chosen = &candidate;
-                    }
-                }
+                chosen = manifest.choose(wantAudio, quality);
             }
             if (!chosen) {
                 source.errorCode = BRELVOX_ERROR_PARSE_URL;
