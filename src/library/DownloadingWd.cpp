@@ -900,7 +900,16 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
 
 void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items)
 {
+    DataManage *hub = DataManage::Instance();
     for (const LibraryItemPtr &item : items) {
+        {
+            QMutexLocker locker(&m_mapLock);
+            if (m_entries.contains(item->fileId)) {
+                // Started in this run before the stored records came (a link pasted at once): the entry, its row
+                // and the hub's record are the live ones; the copy read from the database is dropped.
+                continue;
+            }
+        }
         // A download that ended in failure keeps showing why; every other one is shown stopped.
         if (!(item->progressState & PROGRESS_FAILED) || item->isOk()) {
             item->progressState = PROGRESS_STOPPED;
@@ -911,7 +920,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
             QMutexLocker locker(&m_mapLock);
             m_entries.insert(item->fileId, entry);
         }
-        DataManage::Instance()->saveDownloadingLibraryItem(item);
+        hub->saveDownloadingLibraryItem(item);
     }
     // The window is filled from the rows it has: a record refused in the last run is replaced while its row is
     // made, and the replacement's arrival and the removal fill in rows of their own.
@@ -929,7 +938,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
         setToolbarEnabled(true);
     }
     if (items.size() > kBulkWarningCount) {
-        DataManage::Instance()->bulkDownloadWarning();
+        hub->bulkDownloadWarning();
     }
 }
 

@@ -54,7 +54,8 @@ public:
 
     explicit DownloadingWd(QWidget *parent = nullptr);
 
-    // The unfinished records read at start-up, oldest first; each is shown stopped.
+    // The unfinished records read at start-up, oldest first; each is shown stopped. A file the page holds already
+    // (started in this run before the load) keeps its entry and record.
     void loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items);
 
     void onLanguageChangedNotify() override;

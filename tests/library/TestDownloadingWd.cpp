@@ -93,6 +93,7 @@ private slots:
     void rowsFollowTheirRecords();
     void windowOfRowsSlides();
     void storedDownloadsListedAfterRestart();
+    void downloadStartedBeforeTheStoredRecordsArriveStaysLive();
     void startAllPauseAllDeleteAll();
     void maxTasksAndSpeedUpReachTheEngine();
     void refusedWith403IsReplacedFourTimes();
@@ -524,6 +525,50 @@ void TestDownloadingWd::storedDownloadsListedAfterRestart()
     for (const LibraryItemPtr &record : qAsConst(unfinished)) {
         m_items << record;
     }
+}
+
+void TestDownloadingWd::downloadStartedBeforeTheStoredRecordsArriveStaysLive()
+{
+    // A link pasted in the first half second of a start: its download runs before the middle area hands over the
+    // stored records, and the hub's read of the library already holds its row.
+    DataManage *hub = DataManage::Instance();
+    QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr live =
+        download(QStringLiteral("Pasted at once"), m_server.url(QStringLiteral("/slow.mp4")).toString());
+    QVERIFY(live);
+    DownloadingOperateWd *row = m_page->rowOf(live->fileId);
+    QVERIFY(row);
+    QTRY_COMPARE_WITH_TIMEOUT(Database::Instance()->libraryQueueSize(), 0, 30000);
+    QVERIFY(hub->waitForDatabaseWrites(30000));
+
+    QSignalSpy library(hub, &DataManage::sAllLibraryData);
+    hub->allLibrarys();
+    QVERIFY(library.count() == 1 || library.wait(30000));
+    QVector<LibraryItemPtr> unfinished;
+    for (const LibraryItemPtr &record : library.first().at(0).value<QVector<LibraryItemPtr>>()) {
+        if (record->isDownloading() && record->fileId == live->fileId) {
+            unfinished << record;
+        }
+    }
+    QCOMPARE(unfinished.size(), 1);
+    QVERIFY(unfinished.first() != live);
+    m_page->loadAllDbLibraryItemVec(unfinished);
+
+    // The running download keeps its entry, its row and its place in the hub; the copy is not shown stopped.
+    QCOMPARE(m_page->entryCount(), 1);
+    QCOMPARE(m_page->rowCount(), 1);
+    QCOMPARE(m_page->downloadingCount(), 1);
+    QCOMPARE(m_page->rowOf(live->fileId), row);
+    QCOMPARE(hub->getLibraryItemPtr(live->fileId, true), live);
+    QVERIFY(plainText(statusOf(row)) != QStringLiteral("Stop"));
+    // It is filed as itself, and its row leaves the page.
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), live);
+    QVERIFY2(!live->isDownloading(), qPrintable(live->getDownloadErrorString()));
+    QVERIFY(QFileInfo::exists(live->path));
+    QCOMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->rowCount(), 0);
+    QCOMPARE(m_page->downloadingCount(), 0);
 }
 
 void TestDownloadingWd::startAllPauseAllDeleteAll()
