@@ -700,9 +700,26 @@ void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
     deleteDownloadingDirIfNoItem();
     updateDownloadingCount(false, false);
     updateIndexes();
-    if (m_list->count() == 0) {
+    // The last running download is done: rows that failed, are paused or were stopped stay, and wait for the user.
+    if (!hasRunningItem()) {
         emit DataManage::Instance()->sAllTaskComplete();
     }
+}
+
+bool DownloadingWd::hasRunningItem()
+{
+    constexpr int kRunning =
+        PROGRESS_DOWNLOADING | PROGRESS_WAITING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO;
+    constexpr int kHeld =
+        PROGRESS_PAUSED | PROGRESS_FAILED | PROGRESS_CONVERSION_PAUSED | PROGRESS_MERGE_PAUSED | PROGRESS_STOPPED;
+    QMutexLocker locker(&m_mapLock);
+    for (const QSharedPointer<DownloadingWdItemsInfo> &entry : qAsConst(m_entries)) {
+        const int state = entry->item ? entry->item->getProgressState() : 0;
+        if ((state & kRunning) && !(state & kHeld)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DownloadingWd::onRemoveVirtualLibraryItem(LibraryItemPtr item)

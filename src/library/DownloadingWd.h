@@ -130,6 +130,9 @@ private:
     void clearAll();
     void setToolbarEnabled(bool enabled);
     QMap<int, QSharedPointer<DownloadingWdItemsInfo>> copyEntries();
+    // Whether an item is still on its way to a file: downloading, waiting, converting or merging. Failed, paused
+    // and stopped items are not.
+    bool hasRunningItem();
 
     QWidget *m_titleBox = nullptr;
     QLabel *m_title = nullptr;

@@ -87,6 +87,8 @@ private slots:
     void emptyPage();
     void downloadShowsProgressPausesResumesAndIsRemoved();
     void finishedDownloadLeavesThePage();
+    void completionWaitsOnlyForRunningDownloads_data();
+    void completionWaitsOnlyForRunningDownloads();
     void failureIsShown_data();
     void failureIsShown();
     void fullDiskIsSaidAndWarned();
@@ -320,6 +322,44 @@ void TestDownloadingWd::finishedDownloadLeavesThePage()
     QVERIFY(QFileInfo::exists(item->path));
     // Finishing the last item leaves the toolbar as it was.
     QVERIFY(m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+}
+
+void TestDownloadingWd::completionWaitsOnlyForRunningDownloads_data()
+{
+    QTest::addColumn<int>("otherState");
+    QTest::addColumn<int>("otherCode");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("beside a failed one") << int(PROGRESS_FAILED) << 404 << true;
+    QTest::newRow("beside a paused one") << int(PROGRESS_PAUSED) << 200 << true;
+    QTest::newRow("beside one stopped at the last exit") << int(PROGRESS_STOPPED) << 200 << true;
+    QTest::newRow("beside a waiting one") << int(PROGRESS_WAITING) << 200 << false;
+    QTest::newRow("beside a running one") << int(PROGRESS_DOWNLOADING) << 200 << false;
+    QTest::newRow("beside a converting one") << int(PROGRESS_CONVERTING_MUSIC) << 200 << false;
+}
+
+void TestDownloadingWd::completionWaitsOnlyForRunningDownloads()
+{
+    QFETCH(int, otherState);
+    QFETCH(int, otherCode);
+    QFETCH(bool, complete);
+    const LibraryItemPtr other = idleRecord(QStringLiteral("Left in the list"));
+    m_page->loadAllDbLibraryItemVec({other});
+    other->progressState = otherState;
+    other->setHttpCode(otherCode);
+    emit DataManage::Instance()->sUpdateLibraryItem(other);
+
+    QSignalSpy completed(DataManage::Instance(), &DataManage::sAllTaskComplete);
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Quick clip"), m_server.url(QStringLiteral("/clip.mp4")).toString());
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QVERIFY(!m_page->rowOf(item->fileId));
+    // The other row stays for the user whatever its state; the notice comes once nothing is on its way.
+    QVERIFY(m_page->rowOf(other->fileId));
+    QCOMPARE(m_page->rowCount(), 1);
+    QCOMPARE(completed.count(), complete ? 1 : 0);
 }
 
 void TestDownloadingWd::failureIsShown_data()
