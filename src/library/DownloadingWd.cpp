@@ -800,6 +800,10 @@ void DownloadingWd::onOprateBtnClicked(int fileId, PROGRESS_STATE type)
     case PROGRESS_DOWNLOADING:
     case PROGRESS_CONVERTING_MUSIC:
     case PROGRESS_MERGING_VIDEO:
+        if ((item->getProgressState() & PROGRESS_FAILED) && item->getHttpCode() == kDiskFullCode) {
+            // Told that the disk is full, the user may have picked another save folder: the file goes there now.
+            DataManage::Instance()->useCurrentLocation(item);
+        }
         if (item->getHttpCode() == 403 && needDeleteAndDownload(item)) {
             deleteAndDownload(item);
         } else {

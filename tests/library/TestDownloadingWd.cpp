@@ -5,6 +5,7 @@
 // operations, the parallel-task choice and the speed-up switch reaching the engine, the 403 replacement, and the
 // downloading folder's clean-up.
 
+#include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
@@ -26,6 +27,7 @@
 #include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/Screenshots.h"
+#include "support/SmallDisk.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/DownloadBaseListWidget.h"
@@ -43,6 +45,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,6 +63,8 @@ namespace
 {
 // Transfers on a loaded machine take their time; nothing waits longer than it must.
 constexpr int kTransferTimeoutMs = 60000;
+// A save folder on a small file system of its own (with a trailing "/"); empty where none could be mounted.
+QString g_smallDisk;
 
 QString plainText(QLabel *label)
 {
@@ -77,7 +82,15 @@ class TestDownloadingWd : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Before any thread starts: a save folder on another, small file system, which a test fills.
+        const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
+        if (TestSupport::mountSmallDisk(folder, 64 * 1024)) {
+            g_smallDisk = folder + QLatin1Char('/');
+        }
+    }
 
 private slots:
     void initTestCase();
@@ -92,6 +105,7 @@ private slots:
     void failureIsShown_data();
     void failureIsShown();
     void fullDiskIsSaidAndWarned();
+    void fullDiskRetryFilesIntoTheNewSaveFolder();
     void rowsFollowTheirRecords();
     void windowOfRowsSlides();
     void storedDownloadsListedAfterRestart();
@@ -167,6 +181,9 @@ void TestDownloadingWd::cleanupTestCase()
     m_page.reset();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 void TestDownloadingWd::init()
@@ -415,6 +432,86 @@ void TestDownloadingWd::fullDiskIsSaidAndWarned()
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-disk-full"));
     DialogRunner::clearAnswers();
+}
+
+void TestDownloadingWd::fullDiskRetryFilesIntoTheNewSaveFolder()
+{
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    // The save folder lies on a file system of its own, and that one is full.
+    StoragePath *paths = StoragePath::Instance();
+    const QString previous = paths->path(false);
+    QVERIFY(paths->useLocationAndGetId(g_smallDisk) > 0);
+    QVERIFY(QDir().mkpath(g_smallDisk + QStringLiteral("video")));
+    const QString filler = g_smallDisk + QStringLiteral("filler");
+    QVERIFY(TestSupport::fillDisk(filler));
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(filler);
+        paths->useLocationAndGetId(previous);
+        DialogRunner::clearAnswers();
+    });
+
+    // Told so, the user takes the offer to change the save folder and picks one with room in the settings.
+    QTemporaryDir roomy;
+    QVERIFY(roomy.isValid());
+    const QString chosen = roomy.path() + QLatin1Char('/');
+    QSignalSpy settings(Pages::Instance(), &Pages::sShowSettingPage);
+    connect(Pages::Instance(), &Pages::sShowSettingPage, this, [paths, chosen] { paths->useLocationAndGetId(chosen); });
+    const auto disconnectSettings = qScopeGuard([this] { disconnect(Pages::Instance(), nullptr, this, nullptr); });
+    DialogRunner::setNextAnswer([](QDialog *dialog) {
+        QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), QStringLiteral("DiskFullDialog"));
+        dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    });
+
+    // The download's page, which a retry parses again; its answer goes to the hub as the main window hands it on.
+    m_site.put(QStringLiteral("/watch/Roomless"),
+        "<html><head><title>Roomless</title></head><body><video src=\"/media/clip.mp4\"></video></body></html>",
+        "text/html");
+    connect(
+        Brelvox::Instance(), &Brelvox::sRequestFromRemoteWwebServer, this, [](int, int status, const QString &text) {
+            QJsonObject answer;
+            if (status == 200 && parse_json(text, &answer) == 0) {
+                DataManage::Instance()->download(answer, true);
+            }
+        });
+    const auto disconnectAnswers = qScopeGuard([this] { disconnect(Brelvox::Instance(), nullptr, this, nullptr); });
+
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Roomless"), m_server.url(QStringLiteral("/clip.mp4")).toString());
+    QVERIFY(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_FAILED, kTransferTimeoutMs);
+    QCOMPARE(item->getHttpCode(), 23);
+    QTRY_COMPARE(plainText(statusOf(row)), QStringLiteral("The disk is full. Retry >"));
+    QTRY_COMPARE(settings.count(), 1);
+    QCOMPARE(paths->path(false), chosen);
+
+    // Retry files it into the kind folder of the folder now chosen, whole, and nothing into the full one.
+    QTest::mouseClick(statusOf(row), Qt::LeftButton);
+    const auto ended = [&item] { return !item->isDownloading() || (item->getProgressState() & PROGRESS_FAILED); };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), kTransferTimeoutMs);
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(archived.count(), 1);
+    QCOMPARE(item->path, chosen + QStringLiteral("video/Roomless.mp4"));
+    QFile filed(item->path);
+    QVERIFY(filed.open(QIODevice::ReadOnly));
+    QVERIFY(filed.readAll() == m_clip);
+    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
+    QVERIFY(!m_page->rowOf(item->fileId));
+    // The row of the record says so too, for the next start.
+    QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr stored = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(stored);
+    QCOMPARE(stored->path, item->path);
 }
 
 void TestDownloadingWd::rowsFollowTheirRecords()
