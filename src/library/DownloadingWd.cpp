@@ -444,10 +444,10 @@ bool DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bo
     row->setSnapshot(item->snapshot);
     if (item->isVideo()) {
         row->showQuality(item->quality != 0);
-        row->setQuality(QString::number(item->quality) + QLatin1Char('P'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("P")));
     } else if (item->isMusic()) {
         row->showQuality(item->quality != 0);
-        row->setQuality(QString::number(item->quality) + QLatin1Char('K'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("K")));
     } else if (item->isImage()) {
         row->showQuality(false);
     }
@@ -617,9 +617,9 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     row->setTitle(item->title);
     row->showQuality(item->quality > 0);
     if (item->isVideo()) {
-        row->setQuality(QString::number(item->quality) + QLatin1Char('P'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("P")));
     } else if (item->isMusic()) {
-        row->setQuality(QString::number(item->quality) + QLatin1Char('K'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("K")));
     } else {
         row->showQuality(false);
     }

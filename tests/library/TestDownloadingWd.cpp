@@ -107,6 +107,8 @@ private slots:
     void fullDiskIsSaidAndWarned();
     void fullDiskRetryFilesIntoTheNewSaveFolder();
     void rowsFollowTheirRecords();
+    void qualityBadgeNamesTheChoice_data();
+    void qualityBadgeNamesTheChoice();
     void windowOfRowsSlides();
     void storedDownloadsListedAfterRestart();
     void downloadStartedBeforeTheStoredRecordsArriveStaysLive();
@@ -563,6 +565,40 @@ void TestDownloadingWd::rowsFollowTheirRecords()
     failed->setHttpCode(206);
     emit hub->sUpdateLibraryItem(failed);
     QVERIFY(statusOf(row(failed))->isHidden());
+}
+
+void TestDownloadingWd::qualityBadgeNamesTheChoice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("video in the best quality") << int(FILE_DOWNLOADING_VIDEO) << 8640 << "Best";
+    QTest::newRow("video of a height") << int(FILE_DOWNLOADING_VIDEO) << 720 << "720P";
+    QTest::newRow("song of a bit rate") << int(FILE_DOWNLOADING_MUSIC) << 320 << "320K";
+}
+
+void TestDownloadingWd::qualityBadgeNamesTheChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(QString, badge);
+    // Failed before its parse told the quality it gets: the record keeps the one asked for.
+    const LibraryItemPtr item = idleRecord(QStringLiteral("As asked"));
+    item->medialocation = kind;
+    item->quality = quality;
+    item->spec_quality = quality;
+    m_page->loadAllDbLibraryItemVec({item});
+    item->progressState = PROGRESS_FAILED;
+    item->setHttpCode(404);
+    emit DataManage::Instance()->sUpdateLibraryItem(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    auto *shown = row->findChild<QLabel *>(QStringLiteral("downloadingQuality"));
+    QVERIFY(!shown->isHidden());
+    QCOMPARE(shown->text(), badge);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-quality-%1").arg(quality));
 }
 
 void TestDownloadingWd::windowOfRowsSlides()
