@@ -379,6 +379,10 @@ void TestDownloadingWd::completionWaitsOnlyForRunningDownloads()
     QVERIFY(m_page->rowOf(other->fileId));
     QCOMPARE(m_page->rowCount(), 1);
     QCOMPARE(completed.count(), complete ? 1 : 0);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(),
+        QStringLiteral("downloading-page-filed-%1")
+            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
 }
 
 void TestDownloadingWd::failureIsShown_data()
@@ -493,6 +497,8 @@ void TestDownloadingWd::fullDiskRetryFilesIntoTheNewSaveFolder()
     QTRY_COMPARE(plainText(statusOf(row)), QStringLiteral("The disk is full. Retry >"));
     QTRY_COMPARE(settings.count(), 1);
     QCOMPARE(paths->path(false), chosen);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-disk-full-folder-changed"));
 
     // Retry files it into the kind folder of the folder now chosen, whole, and nothing into the full one.
     QTest::mouseClick(statusOf(row), Qt::LeftButton);
@@ -734,6 +740,8 @@ void TestDownloadingWd::downloadStartedBeforeTheStoredRecordsArriveStaysLive()
     QCOMPARE(m_page->rowOf(live->fileId), row);
     QCOMPARE(hub->getLibraryItemPtr(live->fileId, true), live);
     QVERIFY(plainText(statusOf(row)) != QStringLiteral("Stop"));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-live-after-load"));
     // It is filed as itself, and its row leaves the page.
     QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
     QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), live);
