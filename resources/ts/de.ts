@@ -755,6 +755,10 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort erforderlich.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -755,6 +755,10 @@ month. Password is required for verification.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

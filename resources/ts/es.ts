@@ -755,6 +755,10 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -755,6 +755,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -755,6 +755,10 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

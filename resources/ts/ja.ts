@@ -755,6 +755,10 @@ month. Password is required for verification.</source>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最高</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

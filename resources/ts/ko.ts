@@ -755,6 +755,10 @@ month. Password is required for verification.</source>
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>최고</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

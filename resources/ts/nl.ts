@@ -755,6 +755,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -755,6 +755,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsza</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

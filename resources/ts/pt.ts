@@ -755,6 +755,10 @@ mês. A senha é necessária para a verificação.</translation>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

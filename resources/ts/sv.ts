@@ -755,6 +755,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

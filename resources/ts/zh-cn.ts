@@ -755,6 +755,10 @@ month. Password is required for verification.</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

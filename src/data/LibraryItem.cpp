@@ -148,6 +148,14 @@ QString LibraryItem::getDownloadingInfo() const
     return tr("Error") + QStringLiteral(": %1").arg(httpCode);
 }
 
+QString LibraryItem::qualityText(int quality, const QString &unit)
+{
+    if (quality == kBestQuality) {
+        return tr("Best");
+    }
+    return QString::number(quality) + unit;
+}
+
 QString LibraryItem::getDownloadErrorString() const
 {
     if (isOk()) {

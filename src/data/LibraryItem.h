@@ -57,6 +57,11 @@ class LibraryItem final : public QObject
 
 public:
     static constexpr int kMaxThreads = 64;
+    // The quality column of a video asked for in the best quality there is.
+    static constexpr int kBestQuality = 8640;
+    // A quality as the program shows it: "Best" for the best-quality choice, else the number followed by `unit`
+    // ("P" for a video height, "K" for a bit rate, nothing for the number alone).
+    static QString qualityText(int quality, const QString &unit = QString());
 
     // Where records write their own state: the application database, installed at start-up (app/AppObjects) and
     // removed before it goes. A record does not know the database itself; without a writer it changes only itself.

@@ -7,6 +7,7 @@
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
+#include "data/LibraryItem.h"
 #include "dialogs/AutoCloseMessageBox.h"
 #include "services/CityLookup.h"
 #include "services/ServicesLog.h"
@@ -272,7 +273,7 @@ QString ReportAnIssue::reportText() const
         QStringLiteral("ErrorCode: ") + QString::number(m_errCode),
         QStringLiteral("Url: ") + m_url,
         QStringLiteral("Format: ") + m_format,
-        QStringLiteral("Quality: ") + QString::number(m_quality)};
+        QStringLiteral("Quality: ") + LibraryItem::qualityText(m_quality)};
     QMutexLocker locker(&s_locationLock);
     if (!s_country.isEmpty() && !s_city.isEmpty()) {
         lines << QStringLiteral("Country: ") + s_country << QStringLiteral("City: ") + s_city;

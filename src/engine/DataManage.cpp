@@ -329,6 +329,21 @@ void DataManage::downloadItem(LibraryItemPtr item)
     m_requests->downloadItem(item);
 }
 
+void DataManage::useCurrentLocation(const LibraryItemPtr &item)
+{
+    StoragePath *paths = StoragePath::Instance();
+    // Made first: a save folder that cannot be made is replaced by one that can.
+    paths->path(false);
+    const int id = paths->locationId(QString());
+    if (!item || id < 0 || item->locationId == id) {
+        return;
+    }
+    qCInfo(lcAppEngine) << "file" << item->fileId << "moves from location" << item->locationId << "to" << id;
+    item->locationId = id;
+    const int fileId = item->fileId;
+    m_writer->write([fileId, id] { Database::Instance()->libraryUpdateLocationId(fileId, id); });
+}
+
 LibraryItemPtr DataManage::insertLibraryWithSnapshot(const QString &snapshot,
     const QString &favicon,
     int quality,

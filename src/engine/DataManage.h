@@ -67,6 +67,9 @@ public:
     void download(const QJsonObject &request, bool answerFlag);
     // Starts, resumes or re-parses one item.
     void downloadItem(LibraryItemPtr item);
+    // Points an unfinished item at the current save location, in memory and in its row, so that it is filed where a
+    // new download would be.
+    void useCurrentLocation(const LibraryItemPtr &item);
     // Creates an unfinished item and queues its row; `counted` true clears the item's counted-on-insert mark.
     LibraryItemPtr insertLibraryWithSnapshot(const QString &snapshot,
         const QString &favicon,

@@ -376,10 +376,10 @@ LibraryItemPtr DownloadedListWd::getFreeLibraryItem(bool up, bool search)
 QString DownloadedListWd::qualityText(const LibraryItemPtr &record) const
 {
     if (record->isVideo()) {
-        return QString::number(record->quality) + QLatin1Char('P');
+        return LibraryItem::qualityText(record->quality, QStringLiteral("P"));
     }
     if (record->isMusic()) {
-        return QString::number(record->quality) + QLatin1Char('K');
+        return LibraryItem::qualityText(record->quality, QStringLiteral("K"));
     }
     return QString();
 }

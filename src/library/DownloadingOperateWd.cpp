@@ -181,9 +181,11 @@ void DownloadingOperateWd::buildForm()
     m_live->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 8px;"));
     m_quality = new QLabel(this);
     m_quality->setObjectName(QStringLiteral("downloadingQuality"));
-    m_quality->setFixedSize(52, 20);
+    // 52 wide, wider for a longer word ("Best" in some languages).
+    m_quality->setMinimumWidth(52);
+    m_quality->setFixedHeight(20);
     m_quality->setAlignment(Qt::AlignCenter);
-    m_quality->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")));
+    m_quality->setStyleSheet(badgeStyle(QStringLiteral("rgba(246,72,72,1)")) + QStringLiteral("padding: 0px 4px;"));
     m_subtitle = new QLabel(QStringLiteral("CC"), this);
     m_subtitle->setObjectName(QStringLiteral("downloadingSubtitle"));
     m_subtitle->setFixedSize(30, 20);

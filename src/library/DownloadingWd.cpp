@@ -444,10 +444,10 @@ bool DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bo
     row->setSnapshot(item->snapshot);
     if (item->isVideo()) {
         row->showQuality(item->quality != 0);
-        row->setQuality(QString::number(item->quality) + QLatin1Char('P'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("P")));
     } else if (item->isMusic()) {
         row->showQuality(item->quality != 0);
-        row->setQuality(QString::number(item->quality) + QLatin1Char('K'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("K")));
     } else if (item->isImage()) {
         row->showQuality(false);
     }
@@ -617,9 +617,9 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     row->setTitle(item->title);
     row->showQuality(item->quality > 0);
     if (item->isVideo()) {
-        row->setQuality(QString::number(item->quality) + QLatin1Char('P'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("P")));
     } else if (item->isMusic()) {
-        row->setQuality(QString::number(item->quality) + QLatin1Char('K'));
+        row->setQuality(LibraryItem::qualityText(item->quality, QStringLiteral("K")));
     } else {
         row->showQuality(false);
     }
@@ -700,9 +700,26 @@ void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
     deleteDownloadingDirIfNoItem();
     updateDownloadingCount(false, false);
     updateIndexes();
-    if (m_list->count() == 0) {
+    // The last running download is done: rows that failed, are paused or were stopped stay, and wait for the user.
+    if (!hasRunningItem()) {
         emit DataManage::Instance()->sAllTaskComplete();
     }
+}
+
+bool DownloadingWd::hasRunningItem()
+{
+    constexpr int kRunning =
+        PROGRESS_DOWNLOADING | PROGRESS_WAITING | PROGRESS_CONVERTING_MUSIC | PROGRESS_MERGING_VIDEO;
+    constexpr int kHeld =
+        PROGRESS_PAUSED | PROGRESS_FAILED | PROGRESS_CONVERSION_PAUSED | PROGRESS_MERGE_PAUSED | PROGRESS_STOPPED;
+    QMutexLocker locker(&m_mapLock);
+    for (const QSharedPointer<DownloadingWdItemsInfo> &entry : qAsConst(m_entries)) {
+        const int state = entry->item ? entry->item->getProgressState() : 0;
+        if ((state & kRunning) && !(state & kHeld)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DownloadingWd::onRemoveVirtualLibraryItem(LibraryItemPtr item)
@@ -783,6 +800,10 @@ void DownloadingWd::onOprateBtnClicked(int fileId, PROGRESS_STATE type)
     case PROGRESS_DOWNLOADING:
     case PROGRESS_CONVERTING_MUSIC:
     case PROGRESS_MERGING_VIDEO:
+        if ((item->getProgressState() & PROGRESS_FAILED) && item->getHttpCode() == kDiskFullCode) {
+            // Told that the disk is full, the user may have picked another save folder: the file goes there now.
+            DataManage::Instance()->useCurrentLocation(item);
+        }
         if (item->getHttpCode() == 403 && needDeleteAndDownload(item)) {
             deleteAndDownload(item);
         } else {
@@ -900,7 +921,16 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
 
 void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items)
 {
+    DataManage *hub = DataManage::Instance();
     for (const LibraryItemPtr &item : items) {
+        {
+            QMutexLocker locker(&m_mapLock);
+            if (m_entries.contains(item->fileId)) {
+                // Started in this run before the stored records came (a link pasted at once): the entry, its row
+                // and the hub's record are the live ones; the copy read from the database is dropped.
+                continue;
+            }
+        }
         // A download that ended in failure keeps showing why; every other one is shown stopped.
         if (!(item->progressState & PROGRESS_FAILED) || item->isOk()) {
             item->progressState = PROGRESS_STOPPED;
@@ -911,7 +941,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
             QMutexLocker locker(&m_mapLock);
             m_entries.insert(item->fileId, entry);
         }
-        DataManage::Instance()->saveDownloadingLibraryItem(item);
+        hub->saveDownloadingLibraryItem(item);
     }
     // The window is filled from the rows it has: a record refused in the last run is replaced while its row is
     // made, and the replacement's arrival and the removal fill in rows of their own.
@@ -929,7 +959,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
         setToolbarEnabled(true);
     }
     if (items.size() > kBulkWarningCount) {
-        DataManage::Instance()->bulkDownloadWarning();
+        hub->bulkDownloadWarning();
     }
 }
 

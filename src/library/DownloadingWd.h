@@ -54,7 +54,8 @@ public:
 
     explicit DownloadingWd(QWidget *parent = nullptr);
 
-    // The unfinished records read at start-up, oldest first; each is shown stopped.
+    // The unfinished records read at start-up, oldest first; each is shown stopped. A file the page holds already
+    // (started in this run before the load) keeps its entry and record.
     void loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items);
 
     void onLanguageChangedNotify() override;
@@ -129,6 +130,9 @@ private:
     void clearAll();
     void setToolbarEnabled(bool enabled);
     QMap<int, QSharedPointer<DownloadingWdItemsInfo>> copyEntries();
+    // Whether an item is still on its way to a file: downloading, waiting, converting or merging. Failed, paused
+    // and stopped items are not.
+    bool hasRunningItem();
 
     QWidget *m_titleBox = nullptr;
     QLabel *m_title = nullptr;

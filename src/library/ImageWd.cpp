@@ -33,7 +33,7 @@ bool ImageWd::accepts(const LibraryItemPtr &record) const
 
 QString ImageWd::qualityText(const LibraryItemPtr &record) const
 {
-    return QString::number(record->quality) + QLatin1Char('P');
+    return LibraryItem::qualityText(record->quality, QStringLiteral("P"));
 }
 
 bool ImageWd::qualityShown(const LibraryItemPtr &record) const

@@ -80,7 +80,7 @@ void MusicWd::retranslateTab()
 
 QString MusicWd::qualityText(const LibraryItemPtr &record) const
 {
-    return QString::number(record->quality) + QLatin1Char('K');
+    return LibraryItem::qualityText(record->quality, QStringLiteral("K"));
 }
 
 bool MusicWd::qualityShown(const LibraryItemPtr &record) const

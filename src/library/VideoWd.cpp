@@ -32,7 +32,7 @@ bool VideoWd::accepts(const LibraryItemPtr &record) const
 
 QString VideoWd::qualityText(const LibraryItemPtr &record) const
 {
-    return QString::number(record->quality) + QLatin1Char('P');
+    return LibraryItem::qualityText(record->quality, QStringLiteral("P"));
 }
 
 bool VideoWd::qualityShown(const LibraryItemPtr &record) const

@@ -88,6 +88,8 @@ private slots:
     void movedRowShowsOnlyItsNewRecord();
     void movedRowShowsItsWholeTitle();
     void archivedDownloadJoinsAtOnce();
+    void qualityBadgeNamesTheChoice_data();
+    void qualityBadgeNamesTheChoice();
     void titleSearch();
     void deleteOneSeveralAll();
     void deleteAllCancelled();
@@ -101,7 +103,9 @@ private slots:
 
 private:
     // A finished file in the save location with its library row; returns its file id.
-    int addFinished(const QString &title, int kind, const QString &format, int state = FILE_STATE_NORMAL);
+    // The quality is the kind's usual one unless given.
+    int addFinished(
+        const QString &title, int kind, const QString &format, int state = FILE_STATE_NORMAL, int quality = -1);
     // The start-up road: the hub reads the library and the page takes the records whose files exist.
     void loadPage();
     DownloadedListWd *tab(int fileType) const;
@@ -164,7 +168,7 @@ void TestDownloadedMainWd::cleanup()
     DialogRunner::clearAnswers();
 }
 
-int TestDownloadedMainWd::addFinished(const QString &title, int kind, const QString &format, int state)
+int TestDownloadedMainWd::addFinished(const QString &title, int kind, const QString &format, int state, int quality)
 {
     QString folder;
     if (kind == FILE_MUSIC) {
@@ -182,7 +186,7 @@ int TestDownloadedMainWd::addFinished(const QString &title, int kind, const QStr
     file.close();
     const int fileId = Database::Instance()->libraryWithSnapshotInsert(QString(),
         QString(),
-        kind == FILE_MUSIC ? 320 : (kind == FILE_VIDEO ? 720 : 0),
+        quality >= 0 ? quality : (kind == FILE_MUSIC ? 320 : (kind == FILE_VIDEO ? 720 : 0)),
         0,
         0,
         title,
@@ -488,6 +492,38 @@ void TestDownloadedMainWd::archivedDownloadJoinsAtOnce()
     QCOMPARE(m_page->allTab()->rows().at(1)->findChild<QLabel *>(QStringLiteral("downloadedIndex"))->text(),
         QStringLiteral("02"));
     QVERIFY(QFileInfo::exists(fresh->path));
+}
+
+void TestDownloadedMainWd::qualityBadgeNamesTheChoice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("video in the best quality") << int(FILE_VIDEO) << 8640 << "Best";
+    QTest::newRow("video of a height") << int(FILE_VIDEO) << 1080 << "1080P";
+    QTest::newRow("song of a bit rate") << int(FILE_MUSIC) << 128 << "128K";
+}
+
+void TestDownloadedMainWd::qualityBadgeNamesTheChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(QString, badge);
+    const int fileId = addFinished(QStringLiteral("Kept"),
+        kind,
+        kind == FILE_MUSIC ? QStringLiteral("mp3") : QStringLiteral("mp4"),
+        FILE_STATE_NORMAL,
+        quality);
+    loadPage();
+    // The same in All and in the kind's own tab.
+    for (DownloadedListWd *list : {tab(0), tab(kind)}) {
+        DownloadedOperateWd *row = list->rowOf(fileId);
+        QVERIFY(row);
+        auto *shown = row->findChild<QLabel *>(QStringLiteral("downloadedQuality"));
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(shown->text(), badge);
+    }
 }
 
 void TestDownloadedMainWd::titleSearch()

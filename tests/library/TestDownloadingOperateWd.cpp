@@ -62,6 +62,8 @@ private slots:
     void loginMarkerShowsWaitingOnce();
     void statusClick_data();
     void statusClick();
+    void reportNamesTheChosenQuality_data();
+    void reportNamesTheChosenQuality();
     void liveDisplay_data();
     void liveDisplay();
     void indexAndDuration();
@@ -314,6 +316,39 @@ void TestDownloadingOperateWd::statusClick()
         QVERIFY(reportText.contains(QStringLiteral("Quality: 720")));
     }
     QCOMPARE(asked.count(), retries ? 1 : 0);
+}
+
+void TestDownloadingOperateWd::reportNamesTheChosenQuality_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a height") << 720 << "Quality: 720";
+    QTest::newRow("the best there is") << 8640 << "Quality: Best";
+}
+
+void TestDownloadingOperateWd::reportNamesTheChosenQuality()
+{
+    QFETCH(int, quality);
+    QFETCH(QString, shown);
+    makeRow(0x40);
+    m_record->spec_quality = quality;
+    m_row->setErrorCode(404);
+    m_row->setStatusText(QStringLiteral("Error Code(404): TEXT"), true);
+    QString reportText;
+    QByteArray form;
+    DialogRunner::setNextAnswer([&](QDialog *dialog) {
+        auto *report = qobject_cast<ReportAnIssue *>(dialog);
+        QVERIFY(report);
+        reportText = report->reportText();
+        form = report->formBody();
+        dialog->reject();
+    });
+    emit qobject_cast<StdLabel *>(status())->sClicked();
+    QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    QVERIFY2(reportText.split(QLatin1Char('\n')).contains(shown), qPrintable(reportText));
+    // The support form itself still carries the stored value.
+    QVERIFY2(form.split('&').contains("quality=" + QByteArray::number(quality)), form.constData());
 }
 
 void TestDownloadingOperateWd::liveDisplay_data()

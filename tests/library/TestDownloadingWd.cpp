@@ -5,6 +5,7 @@
 // operations, the parallel-task choice and the speed-up switch reaching the engine, the 403 replacement, and the
 // downloading folder's clean-up.
 
+#include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
@@ -26,6 +27,7 @@
 #include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/Screenshots.h"
+#include "support/SmallDisk.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 #include "widgets/DownloadBaseListWidget.h"
@@ -43,6 +45,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,6 +63,8 @@ namespace
 {
 // Transfers on a loaded machine take their time; nothing waits longer than it must.
 constexpr int kTransferTimeoutMs = 60000;
+// A save folder on a small file system of its own (with a trailing "/"); empty where none could be mounted.
+QString g_smallDisk;
 
 QString plainText(QLabel *label)
 {
@@ -77,7 +82,15 @@ class TestDownloadingWd : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Before any thread starts: a save folder on another, small file system, which a test fills.
+        const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
+        if (TestSupport::mountSmallDisk(folder, 64 * 1024)) {
+            g_smallDisk = folder + QLatin1Char('/');
+        }
+    }
 
 private slots:
     void initTestCase();
@@ -87,12 +100,18 @@ private slots:
     void emptyPage();
     void downloadShowsProgressPausesResumesAndIsRemoved();
     void finishedDownloadLeavesThePage();
+    void completionWaitsOnlyForRunningDownloads_data();
+    void completionWaitsOnlyForRunningDownloads();
     void failureIsShown_data();
     void failureIsShown();
     void fullDiskIsSaidAndWarned();
+    void fullDiskRetryFilesIntoTheNewSaveFolder();
     void rowsFollowTheirRecords();
+    void qualityBadgeNamesTheChoice_data();
+    void qualityBadgeNamesTheChoice();
     void windowOfRowsSlides();
     void storedDownloadsListedAfterRestart();
+    void downloadStartedBeforeTheStoredRecordsArriveStaysLive();
     void startAllPauseAllDeleteAll();
     void maxTasksAndSpeedUpReachTheEngine();
     void refusedWith403IsReplacedFourTimes();
@@ -164,6 +183,9 @@ void TestDownloadingWd::cleanupTestCase()
     m_page.reset();
     Brelvox::Instance()->TerminationAll();
     m_objects.reset();
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 void TestDownloadingWd::init()
@@ -321,6 +343,48 @@ void TestDownloadingWd::finishedDownloadLeavesThePage()
     QVERIFY(m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
 }
 
+void TestDownloadingWd::completionWaitsOnlyForRunningDownloads_data()
+{
+    QTest::addColumn<int>("otherState");
+    QTest::addColumn<int>("otherCode");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("beside a failed one") << int(PROGRESS_FAILED) << 404 << true;
+    QTest::newRow("beside a paused one") << int(PROGRESS_PAUSED) << 200 << true;
+    QTest::newRow("beside one stopped at the last exit") << int(PROGRESS_STOPPED) << 200 << true;
+    QTest::newRow("beside a waiting one") << int(PROGRESS_WAITING) << 200 << false;
+    QTest::newRow("beside a running one") << int(PROGRESS_DOWNLOADING) << 200 << false;
+    QTest::newRow("beside a converting one") << int(PROGRESS_CONVERTING_MUSIC) << 200 << false;
+}
+
+void TestDownloadingWd::completionWaitsOnlyForRunningDownloads()
+{
+    QFETCH(int, otherState);
+    QFETCH(int, otherCode);
+    QFETCH(bool, complete);
+    const LibraryItemPtr other = idleRecord(QStringLiteral("Left in the list"));
+    m_page->loadAllDbLibraryItemVec({other});
+    other->progressState = otherState;
+    other->setHttpCode(otherCode);
+    emit DataManage::Instance()->sUpdateLibraryItem(other);
+
+    QSignalSpy completed(DataManage::Instance(), &DataManage::sAllTaskComplete);
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Quick clip"), m_server.url(QStringLiteral("/clip.mp4")).toString());
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QVERIFY(!m_page->rowOf(item->fileId));
+    // The other row stays for the user whatever its state; the notice comes once nothing is on its way.
+    QVERIFY(m_page->rowOf(other->fileId));
+    QCOMPARE(m_page->rowCount(), 1);
+    QCOMPARE(completed.count(), complete ? 1 : 0);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(),
+        QStringLiteral("downloading-page-filed-%1")
+            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+}
+
 void TestDownloadingWd::failureIsShown_data()
 {
     QTest::addColumn<QString>("link");
@@ -376,6 +440,88 @@ void TestDownloadingWd::fullDiskIsSaidAndWarned()
     DialogRunner::clearAnswers();
 }
 
+void TestDownloadingWd::fullDiskRetryFilesIntoTheNewSaveFolder()
+{
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    // The save folder lies on a file system of its own, and that one is full.
+    StoragePath *paths = StoragePath::Instance();
+    const QString previous = paths->path(false);
+    QVERIFY(paths->useLocationAndGetId(g_smallDisk) > 0);
+    QVERIFY(QDir().mkpath(g_smallDisk + QStringLiteral("video")));
+    const QString filler = g_smallDisk + QStringLiteral("filler");
+    QVERIFY(TestSupport::fillDisk(filler));
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(filler);
+        paths->useLocationAndGetId(previous);
+        DialogRunner::clearAnswers();
+    });
+
+    // Told so, the user takes the offer to change the save folder and picks one with room in the settings.
+    QTemporaryDir roomy;
+    QVERIFY(roomy.isValid());
+    const QString chosen = roomy.path() + QLatin1Char('/');
+    QSignalSpy settings(Pages::Instance(), &Pages::sShowSettingPage);
+    connect(Pages::Instance(), &Pages::sShowSettingPage, this, [paths, chosen] { paths->useLocationAndGetId(chosen); });
+    const auto disconnectSettings = qScopeGuard([this] { disconnect(Pages::Instance(), nullptr, this, nullptr); });
+    DialogRunner::setNextAnswer([](QDialog *dialog) {
+        QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), QStringLiteral("DiskFullDialog"));
+        dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    });
+
+    // The download's page, which a retry parses again; its answer goes to the hub as the main window hands it on.
+    m_site.put(QStringLiteral("/watch/Roomless"),
+        "<html><head><title>Roomless</title></head><body><video src=\"/media/clip.mp4\"></video></body></html>",
+        "text/html");
+    connect(
+        Brelvox::Instance(), &Brelvox::sRequestFromRemoteWwebServer, this, [](int, int status, const QString &text) {
+            QJsonObject answer;
+            if (status == 200 && parse_json(text, &answer) == 0) {
+                DataManage::Instance()->download(answer, true);
+            }
+        });
+    const auto disconnectAnswers = qScopeGuard([this] { disconnect(Brelvox::Instance(), nullptr, this, nullptr); });
+
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item =
+        download(QStringLiteral("Roomless"), m_server.url(QStringLiteral("/clip.mp4")).toString());
+    QVERIFY(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getProgressState() & PROGRESS_FAILED, kTransferTimeoutMs);
+    QCOMPARE(item->getHttpCode(), 23);
+    QTRY_COMPARE(plainText(statusOf(row)), QStringLiteral("The disk is full. Retry >"));
+    QTRY_COMPARE(settings.count(), 1);
+    QCOMPARE(paths->path(false), chosen);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-disk-full-folder-changed"));
+
+    // Retry files it into the kind folder of the folder now chosen, whole, and nothing into the full one.
+    QTest::mouseClick(statusOf(row), Qt::LeftButton);
+    const auto ended = [&item] { return !item->isDownloading() || (item->getProgressState() & PROGRESS_FAILED); };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), kTransferTimeoutMs);
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(archived.count(), 1);
+    QCOMPARE(item->path, chosen + QStringLiteral("video/Roomless.mp4"));
+    QFile filed(item->path);
+    QVERIFY(filed.open(QIODevice::ReadOnly));
+    QVERIFY(filed.readAll() == m_clip);
+    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
+    QVERIFY(!m_page->rowOf(item->fileId));
+    // The row of the record says so too, for the next start.
+    QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr stored = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(stored);
+    QCOMPARE(stored->path, item->path);
+}
+
 void TestDownloadingWd::rowsFollowTheirRecords()
 {
     const LibraryItemPtr running = idleRecord(QStringLiteral("Running along"));
@@ -425,6 +571,40 @@ void TestDownloadingWd::rowsFollowTheirRecords()
     failed->setHttpCode(206);
     emit hub->sUpdateLibraryItem(failed);
     QVERIFY(statusOf(row(failed))->isHidden());
+}
+
+void TestDownloadingWd::qualityBadgeNamesTheChoice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("video in the best quality") << int(FILE_DOWNLOADING_VIDEO) << 8640 << "Best";
+    QTest::newRow("video of a height") << int(FILE_DOWNLOADING_VIDEO) << 720 << "720P";
+    QTest::newRow("song of a bit rate") << int(FILE_DOWNLOADING_MUSIC) << 320 << "320K";
+}
+
+void TestDownloadingWd::qualityBadgeNamesTheChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(QString, badge);
+    // Failed before its parse told the quality it gets: the record keeps the one asked for.
+    const LibraryItemPtr item = idleRecord(QStringLiteral("As asked"));
+    item->medialocation = kind;
+    item->quality = quality;
+    item->spec_quality = quality;
+    m_page->loadAllDbLibraryItemVec({item});
+    item->progressState = PROGRESS_FAILED;
+    item->setHttpCode(404);
+    emit DataManage::Instance()->sUpdateLibraryItem(item);
+    DownloadingOperateWd *row = m_page->rowOf(item->fileId);
+    QVERIFY(row);
+    auto *shown = row->findChild<QLabel *>(QStringLiteral("downloadingQuality"));
+    QVERIFY(!shown->isHidden());
+    QCOMPARE(shown->text(), badge);
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-quality-%1").arg(quality));
 }
 
 void TestDownloadingWd::windowOfRowsSlides()
@@ -524,6 +704,52 @@ void TestDownloadingWd::storedDownloadsListedAfterRestart()
     for (const LibraryItemPtr &record : qAsConst(unfinished)) {
         m_items << record;
     }
+}
+
+void TestDownloadingWd::downloadStartedBeforeTheStoredRecordsArriveStaysLive()
+{
+    // A link pasted in the first half second of a start: its download runs before the middle area hands over the
+    // stored records, and the hub's read of the library already holds its row.
+    DataManage *hub = DataManage::Instance();
+    QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr live =
+        download(QStringLiteral("Pasted at once"), m_server.url(QStringLiteral("/slow.mp4")).toString());
+    QVERIFY(live);
+    DownloadingOperateWd *row = m_page->rowOf(live->fileId);
+    QVERIFY(row);
+    QTRY_COMPARE_WITH_TIMEOUT(Database::Instance()->libraryQueueSize(), 0, 30000);
+    QVERIFY(hub->waitForDatabaseWrites(30000));
+
+    QSignalSpy library(hub, &DataManage::sAllLibraryData);
+    hub->allLibrarys();
+    QVERIFY(library.count() == 1 || library.wait(30000));
+    QVector<LibraryItemPtr> unfinished;
+    for (const LibraryItemPtr &record : library.first().at(0).value<QVector<LibraryItemPtr>>()) {
+        if (record->isDownloading() && record->fileId == live->fileId) {
+            unfinished << record;
+        }
+    }
+    QCOMPARE(unfinished.size(), 1);
+    QVERIFY(unfinished.first() != live);
+    m_page->loadAllDbLibraryItemVec(unfinished);
+
+    // The running download keeps its entry, its row and its place in the hub; the copy is not shown stopped.
+    QCOMPARE(m_page->entryCount(), 1);
+    QCOMPARE(m_page->rowCount(), 1);
+    QCOMPARE(m_page->downloadingCount(), 1);
+    QCOMPARE(m_page->rowOf(live->fileId), row);
+    QCOMPARE(hub->getLibraryItemPtr(live->fileId, true), live);
+    QVERIFY(plainText(statusOf(row)) != QStringLiteral("Stop"));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-live-after-load"));
+    // It is filed as itself, and its row leaves the page.
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), live);
+    QVERIFY2(!live->isDownloading(), qPrintable(live->getDownloadErrorString()));
+    QVERIFY(QFileInfo::exists(live->path));
+    QCOMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->rowCount(), 0);
+    QCOMPARE(m_page->downloadingCount(), 0);
 }
 
 void TestDownloadingWd::startAllPauseAllDeleteAll()

@@ -79,10 +79,13 @@ private slots:
         // Both downloads run side by side.
         Config::Instance()->setSettingMaxDownloadTasks(3);
         m_window = std::make_unique<MainWindow>();
+        // Half a second after it is made, the middle area loads the stored records; the user acts after that.
+        QSignalSpy loaded(DataManage::Instance(), &DataManage::sAllLibraryData);
         QCoreApplication::instance()->installEventFilter(m_window.get());
         m_window->setGeometry(40, 40, 1100, 700);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(loaded.count() == 1 || loaded.wait(30000));
     }
 
     void start()
