@@ -8,6 +8,7 @@
 #include "support/RefusingPort.h"
 #include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
+#include "transfer/CurlSetup.h"
 #include "transfer/DownloadScheduler.h"
 
 #include <QDir>
@@ -125,6 +126,8 @@ private slots:
     void unsafeOrBrokenAddressRefused();
     void redirectHopsFollowTheRule_data();
     void redirectHopsFollowTheRule();
+    void redirectRule_data();
+    void redirectRule();
     void pauseAndResume();
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
@@ -339,32 +342,58 @@ void TestFileDownloads::unsafeOrBrokenAddressRefused()
 
 void TestFileDownloads::redirectHopsFollowTheRule_data()
 {
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("location"); // %1: the loopback server's port
-    QTest::addColumn<bool>("followed");
-    // A reserved name that never resolves: the refusal has to come before any name is looked up.
-    QTest::newRow("plain http to another machine") << QStringLiteral("http://updates.invalid/file.bin") << false;
-    QTest::newRow("plain http to another machine, other port")
-        << QStringLiteral("http://updates.invalid:%1/file.bin") << false;
-    QTest::newRow("plain http to loopback by name") << QStringLiteral("http://localhost:%1/file.bin") << true;
-    QTest::newRow("plain http to loopback, relative") << QStringLiteral("/file.bin") << true;
+    QTest::addColumn<QString>("refusal"); // what the log says of a refused hop; empty: followed
+    // libcurl follows the Location of every 3xx answer, whatever its status: each hop passes the rule. A reserved
+    // name that never resolves: the refusal has to come before any name is looked up.
+    const QString away = QStringLiteral("http://updates.invalid/file.bin?key=s3cret");
+    const QString awayRefused =
+        QStringLiteral("redirect to http://updates.invalid/file.bin refused (plain http to another machine)");
+    for (int status : {300, 301, 302, 303, 304, 305, 306, 307, 308, 399}) {
+        QTest::addRow("%d, plain http to another machine", status) << status << away << awayRefused;
+    }
+    QTest::newRow("300, plain http to another machine by address")
+        << 300 << QStringLiteral("http://192.0.2.1/file.bin")
+        << QStringLiteral("redirect to http://192.0.2.1/file.bin refused (plain http to another machine)");
+    QTest::newRow("302, plain http to another machine, other port")
+        << 302 << QStringLiteral("http://updates.invalid:%1/file.bin")
+        << QStringLiteral("redirect to http://updates.invalid:%1/file.bin refused (plain http to another machine)");
+    QTest::newRow("302, local file") << 302 << QStringLiteral("file:///etc/hostname?key=s3cret")
+                                     << QStringLiteral("redirect to file:///etc/hostname refused (not an http or "
+                                                       "https address)");
+    QTest::newRow("300, data address") << 300 << QStringLiteral("data:text/plain,s3cret")
+                                       << QStringLiteral("redirect to data: refused (not an http or https address)");
+    QTest::newRow("302, plain http to loopback by name")
+        << 302 << QStringLiteral("http://localhost:%1/file.bin") << QString();
+    QTest::newRow("302, plain http to loopback, relative") << 302 << QStringLiteral("/file.bin") << QString();
+    QTest::newRow("300, plain http to loopback, relative") << 300 << QStringLiteral("/file.bin") << QString();
+    // libcurl sends the space as %20.
+    QTest::newRow("302, absolute address with a space")
+        << 302 << QStringLiteral("http://127.0.0.1:%1/file with space.bin") << QString();
 }
 
 void TestFileDownloads::redirectHopsFollowTheRule()
 {
+    QFETCH(int, status);
     QFETCH(QString, location);
-    QFETCH(bool, followed);
+    QFETCH(QString, refusal);
     const qint64 size = 64 * 1024;
     m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    m_server->route(QStringLiteral("/file with space.bin"), HttpResponse::pattern(size));
     if (location.contains(QLatin1String("%1"))) {
         location = location.arg(m_server->port());
     }
-    m_server->route(QStringLiteral("/away"), HttpResponse::redirect(location.toUtf8()));
+    if (refusal.contains(QLatin1String("%1"))) {
+        refusal = refusal.arg(m_server->port());
+    }
+    m_server->route(QStringLiteral("/away"), HttpResponse::redirect(location.toUtf8(), status));
     const QString path = savePath(QStringLiteral("redirected.bin"));
     TestSupport::LogCapture log;
 
     const int id = startDownload(m_server->url("/away"), path);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
-    if (followed) {
+    if (refusal.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
         QCOMPARE(compareWithPattern(path, size), QString());
         return;
@@ -372,13 +401,79 @@ void TestFileDownloads::redirectHopsFollowTheRule()
     // Refused by the rule (the engine's "unsupported address" code), not by a failed name look-up.
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
     const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
-    QVERIFY2(
-        all.contains(QStringLiteral("redirect to http://updates.invalid")) && all.contains(QStringLiteral("refused")),
-        qPrintable(all));
+    QVERIFY2(all.contains(refusal), qPrintable(all));
     QVERIFY2(!all.contains(QStringLiteral("resolve"), Qt::CaseInsensitive), qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("s3cret")), qPrintable(all));
     QCOMPARE(m_server->requestCount(QStringLiteral("/away")), 1);
+    QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::redirectRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("target"); // where the hop leads, as libcurl would request it
+    QTest::addColumn<QString>("reason"); // empty: allowed
+
+    const QString page = QStringLiteral("https://media.example/watch/1");
+    const QString local = QStringLiteral("http://127.0.0.1:8080/watch/1");
+    const QString site = QStringLiteral("http://media.example/watch/1");
+    QTest::newRow("https to plain http on loopback")
+        << page << QStringLiteral("http://127.0.0.1/file.bin") << QStringLiteral("http://127.0.0.1/file.bin")
+        << QStringLiteral("from https to plain http");
+    QTest::newRow("https to plain http elsewhere")
+        << page << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QStringLiteral("from https to plain http");
+    QTest::newRow("https to https elsewhere") << page << QStringLiteral("https://cdn.example/file.bin")
+                                              << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("https, relative") << page << QStringLiteral("../file.bin")
+                                     << QStringLiteral("https://media.example/file.bin") << QString();
+    QTest::newRow("https, relative to the scheme") << page << QStringLiteral("//cdn.example/file.bin")
+                                                   << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("loopback to plain http elsewhere")
+        << local << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QStringLiteral("plain http to another machine");
+    QTest::newRow("loopback to plain http on loopback by IPv6")
+        << local << QStringLiteral("http://[::1]:8080/file.bin") << QStringLiteral("http://[::1]:8080/file.bin")
+        << QString();
+    QTest::newRow("loopback to https elsewhere") << local << QStringLiteral("https://cdn.example/file.bin")
+                                                 << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("a site's plain http link to another machine")
+        << site << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QString();
+    QTest::newRow("space in an absolute address") << local << QStringLiteral("http://127.0.0.1:8080/a file.bin")
+                                                  << QStringLiteral("http://127.0.0.1:8080/a%20file.bin") << QString();
+    QTest::newRow("space in a relative address")
+        << page << QStringLiteral("/a file.bin") << QStringLiteral("https://media.example/a%20file.bin") << QString();
+    QTest::newRow("local file") << local << QStringLiteral("file:///etc/hostname")
+                                << QStringLiteral("file:///etc/hostname")
+                                << QStringLiteral("not an http or https address");
+    QTest::newRow("data") << page << QStringLiteral("data:text/plain,x") << QStringLiteral("data:text/plain,x")
+                          << QStringLiteral("not an http or https address");
+    QTest::newRow("other scheme") << page << QStringLiteral("ftp://cdn.example/file.bin")
+                                  << QStringLiteral("ftp://cdn.example/file.bin")
+                                  << QStringLiteral("not an http or https address");
+    QTest::newRow("no address") << page << QStringLiteral("http://cdn example/file.bin")
+                                << QStringLiteral("http://cdn example/file.bin")
+                                << QStringLiteral("not a valid address");
+}
+
+void TestFileDownloads::redirectRule()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, location);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    std::string resolved;
+    std::string refusal;
+    const bool allowed = brelvox::redirectAllowedFrom(from.toStdString(), location.toStdString(), &resolved, &refusal);
+    QCOMPARE(allowed, reason.isEmpty());
+    QCOMPARE(QString::fromStdString(resolved), target);
+    if (!allowed) {
+        QCOMPARE(QString::fromStdString(refusal), reason);
+    }
 }
 
 void TestFileDownloads::pauseAndResume()

@@ -17,6 +17,8 @@
 #include "transfer/RequestHeaders.h"
 #include "transfer/Tuning.h"
 
+#include <QRegularExpression>
+
 #include <brelvox.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -117,6 +119,7 @@ struct Answer {
     std::string lastModified;
     bool hasLocation = false;
     std::string refusedRedirect; // a redirect the engine would not follow, where it led
+    std::string refusedReason; // and why
 };
 
 class FileDownload;
@@ -159,6 +162,38 @@ bool isDiskFull(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
+// Where a refused redirect led, for the log: as loggableUrl() gives it, or for an address without a host (file:) or
+// no address at all, the text up to its query, without user name and password, and cut short. Of a data: address
+// only the scheme is shown: the rest is its content.
+QString loggableTarget(const std::string &target)
+{
+    const QString url = loggableUrl(target);
+    if (!url.isEmpty()) {
+        return url;
+    }
+    if (lower(target.substr(0, 5)) == "data:") {
+        return QStringLiteral("data:");
+    }
+    QString text = QString::fromUtf8(target.data(), int(std::min<size_t>(target.size(), 4096)));
+    const int query = text.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (query >= 0) {
+        text.truncate(query);
+    }
+    const int authority = text.indexOf(QLatin1String("://"));
+    if (authority >= 0) {
+        const int end = text.indexOf(QLatin1Char('/'), authority + 3);
+        const int at = text.lastIndexOf(QLatin1Char('@'), end < 0 ? -1 : end);
+        if (at > authority) {
+            text.remove(authority + 3, at + 1 - (authority + 3));
+        }
+    }
+    constexpr int kShown = 120;
+    if (text.size() > kShown) {
+        text = text.left(kShown) + QStringLiteral("...");
+    }
+    return text.isEmpty() ? QStringLiteral("<empty>") : text;
+}
+
 // Why one attempt of a connection ended, for the log.
 QString describeFailure(const Connection &connection, CURLcode result)
 {
@@ -173,9 +208,10 @@ QString describeFailure(const Connection &connection, CURLcode result)
     if (connection.headersTooLarge) {
         return QStringLiteral("header block too large");
     }
-    if (!connection.answer.refusedRedirect.empty()) {
-        return QStringLiteral("redirect to %1 refused (from https to plain http, or plain http to another machine)")
-            .arg(loggableUrl(connection.answer.refusedRedirect));
+    if (!connection.answer.refusedReason.empty()) {
+        return QStringLiteral("redirect to %1 refused (%2)")
+            .arg(loggableTarget(connection.answer.refusedRedirect),
+                QString::fromStdString(connection.answer.refusedReason));
     }
     if (connection.httpFailure >= 100 && connection.httpFailure < 1000) {
         return QStringLiteral("HTTP %1").arg(connection.httpFailure);
@@ -637,11 +673,10 @@ size_t FileDownload::onHeader(Connection &connection, const char *data, size_t s
             answer.lastModified = value;
         } else if (name == "location") {
             answer.hasLocation = !value.empty();
-            const int status = answer.status;
-            const bool followed = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-            std::string target;
-            if (followed && answer.hasLocation && !redirectAllowed(connection.easy, value, &target)) {
-                answer.refusedRedirect = target.empty() ? value : target;
+            // libcurl follows the Location of any 3xx answer, not only of the usual redirects: each one passes the
+            // rule. (An answer of any other status is refused at the end of its headers, before anything follows.)
+            if (answer.hasLocation && answer.status >= 300 && answer.status < 400
+                && !redirectAllowed(connection.easy, value, &answer.refusedRedirect, &answer.refusedReason)) {
                 connection.httpFailure = CURLE_UNSUPPORTED_PROTOCOL;
                 return 0;
             }
