@@ -20,6 +20,9 @@
 
 #include <brelvox.h>
 #include <brelvox_tuning.h>
+#include <pthread.h>
+
+#include <thread>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
@@ -88,6 +91,62 @@ QSet<int> connectionIndexes(int callId)
     return indexes;
 }
 
+// The threads of this process now.
+int threadCount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) {
+            return line.mid(8).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// While it lives, no new thread of this process can be made: threads made without a stack size of their own (as
+// std::thread makes them) ask for more stack than the address space holds.
+class NoNewThreads
+{
+public:
+    NoNewThreads()
+    {
+        pthread_getattr_default_np(&m_saved);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, size_t(1) << 47);
+        m_active = pthread_setattr_default_np(&huge) == 0;
+        pthread_attr_destroy(&huge);
+    }
+    ~NoNewThreads()
+    {
+        pthread_setattr_default_np(&m_saved);
+        pthread_attr_destroy(&m_saved);
+    }
+    NoNewThreads(const NoNewThreads &) = delete;
+    NoNewThreads &operator=(const NoNewThreads &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    pthread_attr_t m_saved;
+    bool m_active = false;
+};
+
+// A download's final report has come: done, or failed (a cancel included) with its code.
+bool ended(int callId)
+{
+    return recorder().has(callId, EngineEvent::Done)
+        || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
+}
+
+bool cancelReported(int callId)
+{
+    const EngineEvent state = recorder().last(callId, EngineEvent::OperateState);
+    return state.code == int(BRELVOX_STATE_FAILED) && int(state.total) == int(BRELVOX_ERROR_CANCELLED);
+}
+
 QSet<int> firstIndexes(int count)
 {
     QSet<int> indexes;
@@ -140,6 +199,9 @@ private slots:
     void stopKeepsDataAndReportsDone();
     void cancelRemovesFileAndReportsOnce();
     void cancelOfPausedDownloadDoesNotWaitForTheDisk();
+    void samePathAgainRightAfterCancel();
+    void cancelsShareFewThreads();
+    void noThreadToBeHad();
     void taskLimitHolds();
     void endedTasksDropped();
     void speedUpSwitchedOnWhileRunning();
@@ -762,6 +824,130 @@ void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
     QVERIFY(!QFile::exists(path + ".part"));
     QVERIFY(!QFile::exists(path + ".bxmap"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::samePathAgainRightAfterCancel()
+{
+    // A running download is cancelled and the same save path is asked for again at once: the new download starts
+    // once the old files are gone, and the old download's removal never takes the new one's part file or map.
+    HttpResponse slow = HttpResponse::pattern(4 * 1024 * 1024);
+    slow.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/slow.bin"), slow);
+    const qint64 size = 256 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 2 * 1024 * 1024; // still running when the old download's job returns
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("again.bin"));
+
+    for (int round = 0; round < 20; ++round) {
+        const int old = startDownload(m_server->url("/slow.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(old, EngineEvent::Begin), kTimeout);
+        cancelDownoad(old);
+        const int again = startDownload(m_server->url("/file.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(again), kTimeout);
+        QVERIFY2(recorder().has(again, EngineEvent::Done),
+            qPrintable(QStringLiteral("round %1: the new download failed with code %2")
+                           .arg(round)
+                           .arg(recorder().last(again, EngineEvent::OperateState).total)));
+        QCOMPARE(compareWithPattern(path, size), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(old), kTimeout);
+        QCOMPARE(compareWithPattern(path, size), QString());
+        QVERIFY(QFile::remove(path));
+    }
+}
+
+void TestFileDownloads::cancelsShareFewThreads()
+{
+    // Paused downloads whose range maps are still being synced on a slow disk are all cancelled: their files go on
+    // a few shared threads, not on a thread for each cancel.
+    constexpr int kDownloads = 10;
+    constexpr int kFewThreads = 4;
+    setDownloadTask(kDownloads);
+    auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    QList<int> ids;
+    for (int i = 0; i < kDownloads; ++i) {
+        ids.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("paused%1.bin").arg(i))));
+    }
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
+    }
+    QVERIFY(brelvoxSetTuning("map-sync-delay-ms", 5000));
+    for (int id : ids) {
+        pauseDownload(id);
+    }
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            recorder().last(id, EngineEvent::OperateState).code == int(BRELVOX_STATE_PAUSED), kTimeout);
+    }
+
+    const int before = threadCount();
+    QVERIFY(before > 0);
+    for (int id : ids) {
+        cancelDownoad(id);
+    }
+    // The maps are still being synced: every thread that removes files waits for that now.
+    const int added = threadCount() - before;
+    QVERIFY2(added <= kFewThreads, qPrintable(QStringLiteral("%1 threads for %2 cancels").arg(added).arg(kDownloads)));
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    }
+    for (int i = 0; i < kDownloads; ++i) {
+        const QString path = savePath(QStringLiteral("paused%1.bin").arg(i));
+        QVERIFY(!QFile::exists(path + ".part") && !QFile::exists(path + ".bxmap") && !QFile::exists(path));
+    }
+}
+
+void TestFileDownloads::noThreadToBeHad()
+{
+    // The system gives no more threads (a process limit): cancelling a thousand waiting downloads and starting a
+    // new one neither ends the program nor loses anything. The new download waits in the queue, the files of the
+    // cancelled ones wait to be removed, and both go on once threads can be made again.
+    constexpr int kWaiting = 1000;
+    setDownloadTask(1);
+    auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    HttpResponse slow = HttpResponse::pattern(4 * 1024 * 1024);
+    slow.bytesPerSecond = 256 * 1024;
+    m_server->route(QStringLiteral("/slow.bin"), slow);
+    const qint64 size = 64 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const int running = startDownload(m_server->url("/slow.bin"), savePath(QStringLiteral("holds-the-slot.bin")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(running, EngineEvent::Begin), kTimeout);
+    QList<int> waiting;
+    for (int i = 0; i < kWaiting; ++i) {
+        waiting.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("waiting%1.bin").arg(i))));
+    }
+    TestSupport::LogCapture log;
+
+    int later = -1;
+    {
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.active());
+        QVERIFY_EXCEPTION_THROWN(std::thread([] {}).join(), std::system_error);
+        for (int id : waiting) {
+            cancelDownoad(id);
+        }
+        later = startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("later.bin")));
+        QVERIFY(later > 0);
+        // The running download's own thread removes its files; the next one in the queue finds no thread.
+        cancelDownoad(running);
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(running), kTimeout);
+        QVERIFY(!recorder().has(later, EngineEvent::Begin));
+        QCOMPARE(recorder().last(later, EngineEvent::OperateState).code, int(BRELVOX_STATE_WAITING));
+        QVERIFY(!cancelReported(waiting.first()));
+    }
+    QVERIFY2(log.messages("platform.brelvox").join(QLatin1Char('\n')).contains(QLatin1String("cannot start a")),
+        qPrintable(log.messages().join(QLatin1Char('\n'))));
+
+    // Threads again: the next start, end or cancel (here the task limit) takes the queue up where it stopped.
+    setDownloadTask(6);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(savePath(QStringLiteral("later.bin")), size), QString());
+    for (int id : waiting) {
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    }
 }
 
 void TestFileDownloads::taskLimitHolds()

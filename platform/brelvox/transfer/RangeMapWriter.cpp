@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 namespace brelvox
@@ -45,7 +46,14 @@ void RangeMapWriter::post(int fd, const RangeMap &map)
     m_pendingFd = copy;
     m_pending = map;
     if (!m_thread.joinable()) {
-        m_thread = std::thread([this] { run(); });
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            // No thread to write it: the next map tries again.
+            ::close(m_pendingFd);
+            m_pendingFd = -1;
+            return;
+        }
     }
     m_changed.notify_all();
 }
