@@ -21,6 +21,7 @@
 #include <brelvox.h>
 #include <brelvox_tuning.h>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -220,6 +221,9 @@ private slots:
     void oversizedHeadersFailOnce();
     void resumeChecksTheDataFile_data();
     void resumeChecksTheDataFile();
+    void partFileThatIsNoRegularFile_data();
+    void partFileThatIsNoRegularFile();
+    void rangeMapThatIsALinkIgnored();
 
     void smallFileDoneRightAfterItsLastByte();
 
@@ -1298,6 +1302,88 @@ void TestFileDownloads::resumeChecksTheDataFile()
         QVERIFY(!requests.isEmpty());
         QCOMPARE(rangeStart(requests.first()), resumeFrom);
     }
+}
+
+void TestFileDownloads::partFileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("partFile"); // what stands at "<save path>.part": "link", "dangling link", "pipe"
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("link to a file elsewhere") << QStringLiteral("link") << QStringLiteral("symbolic link");
+    QTest::newRow("link to nothing yet") << QStringLiteral("dangling link") << QStringLiteral("symbolic link");
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("not a regular file");
+}
+
+void TestFileDownloads::partFileThatIsNoRegularFile()
+{
+    // The download refuses to write anywhere but into a regular part file of its own: the file a link points to
+    // stays as it was (or is not made), and the download fails with the file error.
+    QFETCH(QString, partFile);
+    QFETCH(QString, logged);
+    const qint64 size = 64 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const QString path = savePath(QStringLiteral("linked.bin"));
+    const QString elsewhere = savePath(QStringLiteral("elsewhere.txt"));
+    const QByteArray before("not the download's");
+    QFile::remove(elsewhere);
+    if (partFile == QLatin1String("link")) {
+        QFile outside(elsewhere);
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write(before);
+        outside.close();
+    }
+    if (partFile == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path + ".part").constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(elsewhere, path + ".part"));
+    }
+    auto removePart = qScopeGuard([path] { QFile::remove(path + ".part"); });
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, int(BRELVOX_ERROR_OPEN_FILE));
+    const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(logged), qPrintable(all));
+    QVERIFY(!QFile::exists(path));
+    if (partFile == QLatin1String("link")) {
+        QFile outside(elsewhere);
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), before);
+    } else {
+        QVERIFY(!QFile::exists(elsewhere));
+    }
+}
+
+void TestFileDownloads::rangeMapThatIsALinkIgnored()
+{
+    // A range map reached through a symbolic link is not the download's own: the download starts from the first
+    // byte, and the file the link points to stays as it was.
+    const qint64 size = 400 * 1024;
+    const qint64 onDisk = 100 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const QString path = savePath(QStringLiteral("linked-map.bin"));
+    QFile data(path + ".part");
+    QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    data.write(HttpTestServer::patternBytes(0, onDisk));
+    data.close();
+    const QString elsewhere = savePath(QStringLiteral("elsewhere.bxmap"));
+    const QByteArray map =
+        "brelvox-ranges 1\nsize " + QByteArray::number(size) + "\ndone 0-" + QByteArray::number(onDisk) + "\n";
+    QFile outside(elsewhere);
+    QVERIFY(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    outside.write(map);
+    outside.close();
+    QFile::remove(path + ".bxmap");
+    QVERIFY(QFile::link(elsewhere, path + ".bxmap"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QVERIFY(!m_server->requests().isEmpty());
+    QCOMPARE(rangeStart(m_server->requests().first()), qint64(0));
+    QVERIFY(!QFileInfo(path + ".bxmap").isSymLink());
+    QVERIFY(outside.open(QIODevice::ReadOnly));
+    QCOMPARE(outside.readAll(), map);
 }
 
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()

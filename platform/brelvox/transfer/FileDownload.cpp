@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -348,15 +347,26 @@ bool FileDownload::openFile(JobResult *failure)
     }
     // A resume after a pause or failure checks the part file as a new call does: it may have changed meanwhile.
     const bool resuming = m_prepared ? checkPartFile() : loadMap();
-    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
     if (!resuming) {
-        flags |= O_TRUNC;
         forgetProgress();
     }
-    m_fd = ::open(m_partPath.c_str(), flags, 0644);
+    // Never through a symbolic link, and only into a regular file: a link (or anything else) put in the part file's
+    // place must not have the download write where it points. (O_NONBLOCK: opening a device or pipe never waits.)
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    QString problem;
+    struct stat info;
     if (m_fd < 0) {
+        problem =
+            errno == ELOOP ? QStringLiteral("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
+    } else if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("it is not a regular file");
+    } else if (!resuming && ::ftruncate(m_fd, 0) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!problem.isEmpty()) {
+        closeFile();
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
-                                      << QString::fromStdString(m_partPath) << "-" << std::strerror(errno);
+                                      << QString::fromStdString(m_partPath) << "-" << problem;
         failure->outcome = JobResult::Failed;
         failure->code = BRELVOX_ERROR_OPEN_FILE;
         return false;
@@ -378,8 +388,8 @@ void FileDownload::adoptDataAtSavePath()
     // Earlier versions kept a paused download's data under the save path itself, beside its map: that data
     // becomes the part file, so the download resumes as before.
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0 && errno == ENOENT && ::stat(m_mapPath.c_str(), &info) == 0
-        && ::stat(m_request.savePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 && errno == ENOENT && ::lstat(m_mapPath.c_str(), &info) == 0
+        && S_ISREG(info.st_mode) && ::lstat(m_request.savePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         std::rename(m_request.savePath.c_str(), m_partPath.c_str());
     }
 }
@@ -387,7 +397,7 @@ void FileDownload::adoptDataAtSavePath()
 bool FileDownload::checkPartFile()
 {
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
     // Bytes the map holds past the file's end are gone: they are fetched again.
@@ -414,17 +424,32 @@ void FileDownload::forgetProgress()
 bool FileDownload::loadMap()
 {
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    std::ifstream input(m_mapPath, std::ios::binary);
-    if (!input) {
+    // A map is a few lines of a regular file of ours; a larger file, or one reached through a link, is not ours.
+    const int fd = ::open(m_mapPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
         return false;
     }
-    // A map is a few lines; a larger file is not ours.
-    std::string text(kMaxMapBytes + 1, '\0');
-    input.read(&text[0], std::streamsize(text.size()));
-    text.resize(size_t(input.gcount()));
+    std::string text;
+    struct stat mapInfo;
+    if (::fstat(fd, &mapInfo) == 0 && S_ISREG(mapInfo.st_mode)) {
+        text.resize(kMaxMapBytes + 1);
+        size_t length = 0;
+        while (length < text.size()) {
+            const ssize_t got = ::read(fd, &text[length], text.size() - length);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            length += size_t(got);
+        }
+        text.resize(length);
+    }
+    ::close(fd);
     RangeMap map;
     if (text.size() > kMaxMapBytes || !RangeMap::fromText(text, std::int64_t(info.st_size), &map)) {
         return false;

@@ -2,11 +2,12 @@
 
 #include "transfer/Tuning.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -96,9 +97,24 @@ void RangeMapWriter::run()
         const std::string temporary = m_mapPath + ".tmp";
         bool written = false;
         {
-            std::ofstream output(temporary, std::ios::trunc);
-            output << map.toText();
-            written = bool(output.flush());
+            // A new regular file, never anything that was in its place (a symbolic link is removed, not followed).
+            ::unlink(temporary.c_str());
+            const int output = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (output >= 0) {
+                const std::string text = map.toText();
+                size_t done = 0;
+                while (done < text.size()) {
+                    const ssize_t result = ::write(output, text.data() + done, text.size() - done);
+                    if (result < 0 && errno == EINTR) {
+                        continue;
+                    }
+                    if (result <= 0) {
+                        break;
+                    }
+                    done += size_t(result);
+                }
+                written = ::close(output) == 0 && done == text.size();
+            }
         }
         if (written) {
             std::rename(temporary.c_str(), m_mapPath.c_str());
