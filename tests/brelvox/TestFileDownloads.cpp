@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
@@ -192,6 +193,7 @@ private slots:
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
     void resumeAfterRestart();
+    void firstMapWrittenEarly_data();
     void firstMapWrittenEarly();
     void retryAfterBrokenConnection_data();
     void retryAfterBrokenConnection();
@@ -641,27 +643,71 @@ void TestFileDownloads::resumeAfterRestart()
     QCOMPARE(resumed.headers.value("if-range"), QByteArray("\"v1\""));
 }
 
+void TestFileDownloads::firstMapWrittenEarly_data()
+{
+    QTest::addColumn<QString>("earlier"); // how the data on disk came: "" (none), "pause", "restart"
+    QTest::newRow("new download") << QString();
+    QTest::newRow("resumed after a pause") << QStringLiteral("pause");
+    QTest::newRow("started again after a restart") << QStringLiteral("restart");
+}
+
 void TestFileDownloads::firstMapWrittenEarly()
 {
     // A download killed in its first seconds (the application ended without a pause) resumes from its map: the
-    // first map is written as soon as the first MiB is in, long before the maps that follow every few seconds.
+    // first map of each run is written as soon as the first MiB of it is in, long before the maps that follow every
+    // few seconds. A run that resumes earlier data is no different: its first map comes as early.
+    QFETCH(QString, earlier);
     QVERIFY(brelvoxSetTuning("stall-ms", 60000));
-    const qint64 size = 4 * 1024 * 1024;
-    const qint64 sent = 1536 * 1024;
+    const qint64 size = 8 * 1024 * 1024;
+    const qint64 sent = 1536 * 1024; // by the run under test
     HttpResponse file = HttpResponse::pattern(size);
+    file.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v1\"")));
+    const QString path = savePath(QStringLiteral("first-map%1.bin").arg(earlier));
+    // The end of the first range the map names as done; -1 when there is no map.
+    auto mappedEnd = [path]() -> qint64 {
+        QFile map(path + ".bxmap");
+        if (!map.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("done 0-(\\d+)")).match(QString::fromLatin1(map.readAll()));
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    };
+
+    int id = -1;
+    qint64 before = 0; // bytes the map named when the run under test began
+    if (!earlier.isEmpty()) {
+        file.bytesPerSecond = 512 * 1024;
+        m_server->route(QStringLiteral("/file.bin"), file);
+        id = startDownload(m_server->url("/file.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
+        pauseDownload(id);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(mappedEnd() > 0, kTimeout);
+        before = mappedEnd();
+        file.bytesPerSecond = 0;
+    }
     file.stallAfter = sent; // then nothing more comes while the test looks
     m_server->route(QStringLiteral("/file.bin"), file);
-    const QString path = savePath(QStringLiteral("first-map.bin"));
-
-    const int id = startDownload(m_server->url("/file.bin"), path);
-    QTRY_VERIFY_WITH_TIMEOUT(qint64(recorder().last(id, EngineEvent::Downloading).downloaded) >= sent, kTimeout);
-    // Later maps follow 5 s after the start: this one must come well before.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), 3000);
-    QFile map(path + ".bxmap");
-    QVERIFY(map.open(QIODevice::ReadOnly));
-    QVERIFY2(map.readAll().contains("done 0-"), "the map names the bytes on disk");
+    const int earlierId = id;
+    if (earlier == QLatin1String("pause")) {
+        goonDownload(id);
+    } else {
+        id = startDownload(m_server->url("/file.bin"), path);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qint64(recorder().last(id, EngineEvent::Downloading).downloaded) >= before + sent, kTimeout);
+    // Later maps follow 5 s after the run's start: this one must come well before.
+    QTRY_VERIFY_WITH_TIMEOUT(mappedEnd() >= before + 1024 * 1024, 3000);
+    if (!earlier.isEmpty()) {
+        QVERIFY(rangeStart(m_server->requests().last()) > 0);
+    }
     cancelDownoad(id);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    if (earlierId > 0 && earlierId != id) {
+        cancelDownoad(earlierId); // the paused download of the earlier run
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(earlierId), kTimeout);
+    }
 }
 
 void TestFileDownloads::retryAfterBrokenConnection_data()

@@ -314,8 +314,11 @@ private:
     Connection *m_restartOwner = nullptr;
     int m_startOvers = 0;
     bool m_mapDirty = false;
-    bool m_mapOnDisk = false; // a map of this data was written (or loaded): the first one is not due any more
+    // A map was written in this run: the first one is not due any more. Each run (a new download, a resume after a
+    // pause, a failure or the application's restart) writes its first map early.
+    bool m_mapWrittenThisRun = false;
     Clock::time_point m_unmappedSince; // when data without a map on disk first arrived
+    std::int64_t m_unmappedBytes = 0; // written since the last map
     Clock::time_point m_lastMapSave;
     Clock::time_point m_speedStart;
     Clock::time_point m_lastBodyReport;
@@ -411,7 +414,6 @@ bool FileDownload::checkPartFile()
 void FileDownload::forgetProgress()
 {
     m_done.clear();
-    m_mapOnDisk = false;
     m_total = -1;
     m_begun = false;
     m_bodyEnded = false;
@@ -459,7 +461,6 @@ bool FileDownload::loadMap()
     m_lastModified = map.lastModified;
     m_done = map.done;
     m_rangesAccepted = true;
-    m_mapOnDisk = true;
     return true;
 }
 
@@ -481,27 +482,29 @@ void FileDownload::saveMap()
     map.lastModified = m_lastModified;
     map.done = m_done;
     m_mapWriter.post(m_fd, map);
-    m_mapOnDisk = true;
+    m_mapWrittenThisRun = true;
+    m_unmappedBytes = 0;
 }
 
 bool FileDownload::firstMapDue()
 {
-    if (m_mapOnDisk || !m_mapDirty || m_total <= 0 || !m_rangesAccepted) {
+    if (m_mapWrittenThisRun || !m_mapDirty || m_total <= 0 || !m_rangesAccepted) {
         return false;
     }
     const auto now = Clock::now();
     if (m_unmappedSince == Clock::time_point()) {
         m_unmappedSince = now;
     }
-    return m_done.coveredBytes() >= kFirstMapBytes || now - m_unmappedSince >= kFirstMapDelay;
+    return m_unmappedBytes >= kFirstMapBytes || now - m_unmappedSince >= kFirstMapDelay;
 }
 
 void FileDownload::removeMap()
 {
     m_mapWriter.cancel();
     std::remove(m_mapPath.c_str());
-    m_mapOnDisk = false;
+    m_mapWrittenThisRun = false;
     m_unmappedSince = Clock::time_point();
+    m_unmappedBytes = 0;
 }
 
 void FileDownload::keepAfterFailure()
@@ -842,6 +845,7 @@ size_t FileDownload::onBody(Connection &connection, const char *data, size_t siz
         connection.windowBytes += written;
         connection.slowWindowBytes += written;
         m_speedBytes += written;
+        m_unmappedBytes += written;
         m_mapDirty = true;
         // One call of the loop can read for tens of milliseconds on a fast link: progress is also looked at here.
         const auto now = Clock::now();
@@ -1206,6 +1210,9 @@ JobResult FileDownload::run(JobContext &context)
 
     m_speedStart = m_lastMapSave = m_lastSlowCheck = Clock::now();
     m_speedBytes = 0;
+    m_mapWrittenThisRun = false;
+    m_unmappedSince = Clock::time_point();
+    m_unmappedBytes = 0;
 
     JobResult result;
     bool running = true;
