@@ -972,6 +972,7 @@ void TestFileDownloads::noThreadToBeHad()
     TestSupport::LogCapture log;
 
     int later = -1;
+    int last = -1;
     {
         NoNewThreads noThreads;
         QVERIFY(noThreads.active());
@@ -987,6 +988,11 @@ void TestFileDownloads::noThreadToBeHad()
         QVERIFY(!recorder().has(later, EngineEvent::Begin));
         QCOMPARE(recorder().last(later, EngineEvent::OperateState).code, int(BRELVOX_STATE_WAITING));
         QVERIFY(!cancelReported(waiting.first()));
+        // A free slot, but no thread for it: the new download waits too.
+        last = startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("last.bin")));
+        QVERIFY(last > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(last, EngineEvent::OperateState), kTimeout);
+        QCOMPARE(recorder().last(last, EngineEvent::OperateState).code, int(BRELVOX_STATE_WAITING));
     }
     QVERIFY2(log.messages("platform.brelvox").join(QLatin1Char('\n')).contains(QLatin1String("cannot start a")),
         qPrintable(log.messages().join(QLatin1Char('\n'))));
@@ -995,6 +1001,8 @@ void TestFileDownloads::noThreadToBeHad()
     setDownloadTask(6);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
     QCOMPARE(compareWithPattern(savePath(QStringLiteral("later.bin")), size), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(last, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(savePath(QStringLiteral("last.bin")), size), QString());
     for (int id : waiting) {
         QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
     }
