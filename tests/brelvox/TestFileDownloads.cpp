@@ -893,6 +893,13 @@ void TestFileDownloads::samePathAgainRightAfterCancel()
         const int old = startDownload(m_server->url("/slow.bin"), path);
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(old, EngineEvent::Begin), kTimeout);
         cancelDownoad(old);
+        // Downloads to the same path that are cancelled while they wait for the old files never run, and hold
+        // nothing up.
+        QList<int> dropped;
+        for (int i = 0; i < 2; ++i) {
+            dropped.append(startDownload(m_server->url("/slow.bin"), path));
+            cancelDownoad(dropped.last());
+        }
         const int again = startDownload(m_server->url("/file.bin"), path);
         QTRY_VERIFY_WITH_TIMEOUT(ended(again), kTimeout);
         QVERIFY2(recorder().has(again, EngineEvent::Done),
@@ -901,6 +908,9 @@ void TestFileDownloads::samePathAgainRightAfterCancel()
                            .arg(recorder().last(again, EngineEvent::OperateState).total)));
         QCOMPARE(compareWithPattern(path, size), QString());
         QTRY_VERIFY_WITH_TIMEOUT(cancelReported(old), kTimeout);
+        for (int id : dropped) {
+            QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+        }
         QCOMPARE(compareWithPattern(path, size), QString());
         QVERIFY(QFile::remove(path));
     }

@@ -249,6 +249,7 @@ void DownloadScheduler::cancel(int callId)
         Engine::instance().gate().cancel(callId);
         task.cancelled = true;
         interruptLocked(task, Interrupt::Cancel);
+        m_threadsDone.notify_all(); // its thread may be waiting for another removal: it need not any more
         return;
     }
     Engine::instance().gate().cancel(callId);
@@ -465,11 +466,11 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
     const int callId = task->request.callId;
     bool cancelledEarly = false;
     {
-        // A cancelled download of the same file may still be removing it. (This task's own mark, when it was
-        // cancelled while it waited here, is not waited for.)
+        // A cancelled download of the same file may still be removing it. A task cancelled meanwhile waits no
+        // longer: it never runs, and its own removal is what later tasks for the path wait for.
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_threadsDone.wait(lock,
-            [this, &task] { return m_discarding.count(task->request.savePath) == (task->discardMarked ? 1u : 0u); });
+        m_threadsDone.wait(
+            lock, [this, &task] { return task->cancelled || m_discarding.count(task->request.savePath) == 0; });
         cancelledEarly = task->cancelled;
     }
     Context context(*task);
