@@ -8,17 +8,23 @@
 #include "support/RefusingPort.h"
 #include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
+#include "transfer/CurlSetup.h"
 #include "transfer/DownloadScheduler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
 #include <brelvox.h>
 #include <brelvox_tuning.h>
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <thread>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
@@ -87,6 +93,62 @@ QSet<int> connectionIndexes(int callId)
     return indexes;
 }
 
+// The threads of this process now.
+int threadCount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) {
+            return line.mid(8).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// While it lives, no new thread of this process can be made: threads made without a stack size of their own (as
+// std::thread makes them) ask for more stack than the address space holds.
+class NoNewThreads
+{
+public:
+    NoNewThreads()
+    {
+        pthread_getattr_default_np(&m_saved);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, size_t(1) << 47);
+        m_active = pthread_setattr_default_np(&huge) == 0;
+        pthread_attr_destroy(&huge);
+    }
+    ~NoNewThreads()
+    {
+        pthread_setattr_default_np(&m_saved);
+        pthread_attr_destroy(&m_saved);
+    }
+    NoNewThreads(const NoNewThreads &) = delete;
+    NoNewThreads &operator=(const NoNewThreads &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    pthread_attr_t m_saved;
+    bool m_active = false;
+};
+
+// A download's final report has come: done, or failed (a cancel included) with its code.
+bool ended(int callId)
+{
+    return recorder().has(callId, EngineEvent::Done)
+        || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
+}
+
+bool cancelReported(int callId)
+{
+    const EngineEvent state = recorder().last(callId, EngineEvent::OperateState);
+    return state.code == int(BRELVOX_STATE_FAILED) && int(state.total) == int(BRELVOX_ERROR_CANCELLED);
+}
+
 QSet<int> firstIndexes(int count)
 {
     QSet<int> indexes;
@@ -125,10 +187,13 @@ private slots:
     void unsafeOrBrokenAddressRefused();
     void redirectHopsFollowTheRule_data();
     void redirectHopsFollowTheRule();
+    void redirectRule_data();
+    void redirectRule();
     void pauseAndResume();
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
     void resumeAfterRestart();
+    void firstMapWrittenEarly_data();
     void firstMapWrittenEarly();
     void retryAfterBrokenConnection_data();
     void retryAfterBrokenConnection();
@@ -137,6 +202,9 @@ private slots:
     void stopKeepsDataAndReportsDone();
     void cancelRemovesFileAndReportsOnce();
     void cancelOfPausedDownloadDoesNotWaitForTheDisk();
+    void samePathAgainRightAfterCancel();
+    void cancelsShareFewThreads();
+    void noThreadToBeHad();
     void taskLimitHolds();
     void endedTasksDropped();
     void speedUpSwitchedOnWhileRunning();
@@ -155,6 +223,9 @@ private slots:
     void oversizedHeadersFailOnce();
     void resumeChecksTheDataFile_data();
     void resumeChecksTheDataFile();
+    void partFileThatIsNoRegularFile_data();
+    void partFileThatIsNoRegularFile();
+    void rangeMapThatIsALinkIgnored();
 
     void smallFileDoneRightAfterItsLastByte();
 
@@ -339,32 +410,58 @@ void TestFileDownloads::unsafeOrBrokenAddressRefused()
 
 void TestFileDownloads::redirectHopsFollowTheRule_data()
 {
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("location"); // %1: the loopback server's port
-    QTest::addColumn<bool>("followed");
-    // A reserved name that never resolves: the refusal has to come before any name is looked up.
-    QTest::newRow("plain http to another machine") << QStringLiteral("http://updates.invalid/file.bin") << false;
-    QTest::newRow("plain http to another machine, other port")
-        << QStringLiteral("http://updates.invalid:%1/file.bin") << false;
-    QTest::newRow("plain http to loopback by name") << QStringLiteral("http://localhost:%1/file.bin") << true;
-    QTest::newRow("plain http to loopback, relative") << QStringLiteral("/file.bin") << true;
+    QTest::addColumn<QString>("refusal"); // what the log says of a refused hop; empty: followed
+    // libcurl follows the Location of every 3xx answer, whatever its status: each hop passes the rule. A reserved
+    // name that never resolves: the refusal has to come before any name is looked up.
+    const QString away = QStringLiteral("http://updates.invalid/file.bin?key=s3cret");
+    const QString awayRefused =
+        QStringLiteral("redirect to http://updates.invalid/file.bin refused (plain http to another machine)");
+    for (int status : {300, 301, 302, 303, 304, 305, 306, 307, 308, 399}) {
+        QTest::addRow("%d, plain http to another machine", status) << status << away << awayRefused;
+    }
+    QTest::newRow("300, plain http to another machine by address")
+        << 300 << QStringLiteral("http://192.0.2.1/file.bin")
+        << QStringLiteral("redirect to http://192.0.2.1/file.bin refused (plain http to another machine)");
+    QTest::newRow("302, plain http to another machine, other port")
+        << 302 << QStringLiteral("http://updates.invalid:%1/file.bin")
+        << QStringLiteral("redirect to http://updates.invalid:%1/file.bin refused (plain http to another machine)");
+    QTest::newRow("302, local file") << 302 << QStringLiteral("file:///etc/hostname?key=s3cret")
+                                     << QStringLiteral("redirect to file:///etc/hostname refused (not an http or "
+                                                       "https address)");
+    QTest::newRow("300, data address") << 300 << QStringLiteral("data:text/plain,s3cret")
+                                       << QStringLiteral("redirect to data: refused (not an http or https address)");
+    QTest::newRow("302, plain http to loopback by name")
+        << 302 << QStringLiteral("http://localhost:%1/file.bin") << QString();
+    QTest::newRow("302, plain http to loopback, relative") << 302 << QStringLiteral("/file.bin") << QString();
+    QTest::newRow("300, plain http to loopback, relative") << 300 << QStringLiteral("/file.bin") << QString();
+    // libcurl sends the space as %20.
+    QTest::newRow("302, absolute address with a space")
+        << 302 << QStringLiteral("http://127.0.0.1:%1/file with space.bin") << QString();
 }
 
 void TestFileDownloads::redirectHopsFollowTheRule()
 {
+    QFETCH(int, status);
     QFETCH(QString, location);
-    QFETCH(bool, followed);
+    QFETCH(QString, refusal);
     const qint64 size = 64 * 1024;
     m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    m_server->route(QStringLiteral("/file with space.bin"), HttpResponse::pattern(size));
     if (location.contains(QLatin1String("%1"))) {
         location = location.arg(m_server->port());
     }
-    m_server->route(QStringLiteral("/away"), HttpResponse::redirect(location.toUtf8()));
+    if (refusal.contains(QLatin1String("%1"))) {
+        refusal = refusal.arg(m_server->port());
+    }
+    m_server->route(QStringLiteral("/away"), HttpResponse::redirect(location.toUtf8(), status));
     const QString path = savePath(QStringLiteral("redirected.bin"));
     TestSupport::LogCapture log;
 
     const int id = startDownload(m_server->url("/away"), path);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Begin), kTimeout);
-    if (followed) {
+    if (refusal.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
         QCOMPARE(compareWithPattern(path, size), QString());
         return;
@@ -372,13 +469,79 @@ void TestFileDownloads::redirectHopsFollowTheRule()
     // Refused by the rule (the engine's "unsupported address" code), not by a failed name look-up.
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
     const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
-    QVERIFY2(
-        all.contains(QStringLiteral("redirect to http://updates.invalid")) && all.contains(QStringLiteral("refused")),
-        qPrintable(all));
+    QVERIFY2(all.contains(refusal), qPrintable(all));
     QVERIFY2(!all.contains(QStringLiteral("resolve"), Qt::CaseInsensitive), qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("s3cret")), qPrintable(all));
     QCOMPARE(m_server->requestCount(QStringLiteral("/away")), 1);
+    QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(!recorder().has(id, EngineEvent::Done));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::redirectRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("target"); // where the hop leads, as libcurl would request it
+    QTest::addColumn<QString>("reason"); // empty: allowed
+
+    const QString page = QStringLiteral("https://media.example/watch/1");
+    const QString local = QStringLiteral("http://127.0.0.1:8080/watch/1");
+    const QString site = QStringLiteral("http://media.example/watch/1");
+    QTest::newRow("https to plain http on loopback")
+        << page << QStringLiteral("http://127.0.0.1/file.bin") << QStringLiteral("http://127.0.0.1/file.bin")
+        << QStringLiteral("from https to plain http");
+    QTest::newRow("https to plain http elsewhere")
+        << page << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QStringLiteral("from https to plain http");
+    QTest::newRow("https to https elsewhere") << page << QStringLiteral("https://cdn.example/file.bin")
+                                              << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("https, relative") << page << QStringLiteral("../file.bin")
+                                     << QStringLiteral("https://media.example/file.bin") << QString();
+    QTest::newRow("https, relative to the scheme") << page << QStringLiteral("//cdn.example/file.bin")
+                                                   << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("loopback to plain http elsewhere")
+        << local << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QStringLiteral("plain http to another machine");
+    QTest::newRow("loopback to plain http on loopback by IPv6")
+        << local << QStringLiteral("http://[::1]:8080/file.bin") << QStringLiteral("http://[::1]:8080/file.bin")
+        << QString();
+    QTest::newRow("loopback to https elsewhere") << local << QStringLiteral("https://cdn.example/file.bin")
+                                                 << QStringLiteral("https://cdn.example/file.bin") << QString();
+    QTest::newRow("a site's plain http link to another machine")
+        << site << QStringLiteral("http://cdn.example/file.bin") << QStringLiteral("http://cdn.example/file.bin")
+        << QString();
+    QTest::newRow("space in an absolute address") << local << QStringLiteral("http://127.0.0.1:8080/a file.bin")
+                                                  << QStringLiteral("http://127.0.0.1:8080/a%20file.bin") << QString();
+    QTest::newRow("space in a relative address")
+        << page << QStringLiteral("/a file.bin") << QStringLiteral("https://media.example/a%20file.bin") << QString();
+    QTest::newRow("local file") << local << QStringLiteral("file:///etc/hostname")
+                                << QStringLiteral("file:///etc/hostname")
+                                << QStringLiteral("not an http or https address");
+    QTest::newRow("data") << page << QStringLiteral("data:text/plain,x") << QStringLiteral("data:text/plain,x")
+                          << QStringLiteral("not an http or https address");
+    QTest::newRow("other scheme") << page << QStringLiteral("ftp://cdn.example/file.bin")
+                                  << QStringLiteral("ftp://cdn.example/file.bin")
+                                  << QStringLiteral("not an http or https address");
+    QTest::newRow("no address") << page << QStringLiteral("http://cdn example/file.bin")
+                                << QStringLiteral("http://cdn example/file.bin")
+                                << QStringLiteral("not a valid address");
+}
+
+void TestFileDownloads::redirectRule()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, location);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    std::string resolved;
+    std::string refusal;
+    const bool allowed = brelvox::redirectAllowedFrom(from.toStdString(), location.toStdString(), &resolved, &refusal);
+    QCOMPARE(allowed, reason.isEmpty());
+    QCOMPARE(QString::fromStdString(resolved), target);
+    if (!allowed) {
+        QCOMPARE(QString::fromStdString(refusal), reason);
+    }
 }
 
 void TestFileDownloads::pauseAndResume()
@@ -480,27 +643,71 @@ void TestFileDownloads::resumeAfterRestart()
     QCOMPARE(resumed.headers.value("if-range"), QByteArray("\"v1\""));
 }
 
+void TestFileDownloads::firstMapWrittenEarly_data()
+{
+    QTest::addColumn<QString>("earlier"); // how the data on disk came: "" (none), "pause", "restart"
+    QTest::newRow("new download") << QString();
+    QTest::newRow("resumed after a pause") << QStringLiteral("pause");
+    QTest::newRow("started again after a restart") << QStringLiteral("restart");
+}
+
 void TestFileDownloads::firstMapWrittenEarly()
 {
     // A download killed in its first seconds (the application ended without a pause) resumes from its map: the
-    // first map is written as soon as the first MiB is in, long before the maps that follow every few seconds.
+    // first map of each run is written as soon as the first MiB of it is in, long before the maps that follow every
+    // few seconds. A run that resumes earlier data is no different: its first map comes as early.
+    QFETCH(QString, earlier);
     QVERIFY(brelvoxSetTuning("stall-ms", 60000));
-    const qint64 size = 4 * 1024 * 1024;
-    const qint64 sent = 1536 * 1024;
+    const qint64 size = 8 * 1024 * 1024;
+    const qint64 sent = 1536 * 1024; // by the run under test
     HttpResponse file = HttpResponse::pattern(size);
+    file.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v1\"")));
+    const QString path = savePath(QStringLiteral("first-map%1.bin").arg(earlier));
+    // The end of the first range the map names as done; -1 when there is no map.
+    auto mappedEnd = [path]() -> qint64 {
+        QFile map(path + ".bxmap");
+        if (!map.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("done 0-(\\d+)")).match(QString::fromLatin1(map.readAll()));
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    };
+
+    int id = -1;
+    qint64 before = 0; // bytes the map named when the run under test began
+    if (!earlier.isEmpty()) {
+        file.bytesPerSecond = 512 * 1024;
+        m_server->route(QStringLiteral("/file.bin"), file);
+        id = startDownload(m_server->url("/file.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
+        pauseDownload(id);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(mappedEnd() > 0, kTimeout);
+        before = mappedEnd();
+        file.bytesPerSecond = 0;
+    }
     file.stallAfter = sent; // then nothing more comes while the test looks
     m_server->route(QStringLiteral("/file.bin"), file);
-    const QString path = savePath(QStringLiteral("first-map.bin"));
-
-    const int id = startDownload(m_server->url("/file.bin"), path);
-    QTRY_VERIFY_WITH_TIMEOUT(qint64(recorder().last(id, EngineEvent::Downloading).downloaded) >= sent, kTimeout);
-    // Later maps follow 5 s after the start: this one must come well before.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), 3000);
-    QFile map(path + ".bxmap");
-    QVERIFY(map.open(QIODevice::ReadOnly));
-    QVERIFY2(map.readAll().contains("done 0-"), "the map names the bytes on disk");
+    const int earlierId = id;
+    if (earlier == QLatin1String("pause")) {
+        goonDownload(id);
+    } else {
+        id = startDownload(m_server->url("/file.bin"), path);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qint64(recorder().last(id, EngineEvent::Downloading).downloaded) >= before + sent, kTimeout);
+    // Later maps follow 5 s after the run's start: this one must come well before.
+    QTRY_VERIFY_WITH_TIMEOUT(mappedEnd() >= before + 1024 * 1024, 3000);
+    if (!earlier.isEmpty()) {
+        QVERIFY(rangeStart(m_server->requests().last()) > 0);
+    }
     cancelDownoad(id);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    if (earlierId > 0 && earlierId != id) {
+        cancelDownoad(earlierId); // the paused download of the earlier run
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(earlierId), kTimeout);
+    }
 }
 
 void TestFileDownloads::retryAfterBrokenConnection_data()
@@ -667,6 +874,148 @@ void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
     QVERIFY(!QFile::exists(path + ".part"));
     QVERIFY(!QFile::exists(path + ".bxmap"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::samePathAgainRightAfterCancel()
+{
+    // A running download is cancelled and the same save path is asked for again at once: the new download starts
+    // once the old files are gone, and the old download's removal never takes the new one's part file or map.
+    HttpResponse slow = HttpResponse::pattern(4 * 1024 * 1024);
+    slow.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/slow.bin"), slow);
+    const qint64 size = 256 * 1024;
+    HttpResponse file = HttpResponse::pattern(size);
+    file.bytesPerSecond = 2 * 1024 * 1024; // still running when the old download's job returns
+    m_server->route(QStringLiteral("/file.bin"), file);
+    const QString path = savePath(QStringLiteral("again.bin"));
+
+    for (int round = 0; round < 20; ++round) {
+        const int old = startDownload(m_server->url("/slow.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(old, EngineEvent::Begin), kTimeout);
+        cancelDownoad(old);
+        // Downloads to the same path that are cancelled while they wait for the old files never run, and hold
+        // nothing up.
+        QList<int> dropped;
+        for (int i = 0; i < 2; ++i) {
+            dropped.append(startDownload(m_server->url("/slow.bin"), path));
+            cancelDownoad(dropped.last());
+        }
+        const int again = startDownload(m_server->url("/file.bin"), path);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(again), kTimeout);
+        QVERIFY2(recorder().has(again, EngineEvent::Done),
+            qPrintable(QStringLiteral("round %1: the new download failed with code %2")
+                           .arg(round)
+                           .arg(recorder().last(again, EngineEvent::OperateState).total)));
+        QCOMPARE(compareWithPattern(path, size), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(old), kTimeout);
+        for (int id : dropped) {
+            QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+        }
+        QCOMPARE(compareWithPattern(path, size), QString());
+        QVERIFY(QFile::remove(path));
+    }
+}
+
+void TestFileDownloads::cancelsShareFewThreads()
+{
+    // Paused downloads whose range maps are still being synced on a slow disk are all cancelled: their files go on
+    // a few shared threads, not on a thread for each cancel.
+    constexpr int kDownloads = 10;
+    constexpr int kFewThreads = 4;
+    setDownloadTask(kDownloads);
+    auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
+    file.bytesPerSecond = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    QList<int> ids;
+    for (int i = 0; i < kDownloads; ++i) {
+        ids.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("paused%1.bin").arg(i))));
+    }
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
+    }
+    QVERIFY(brelvoxSetTuning("map-sync-delay-ms", 5000));
+    for (int id : ids) {
+        pauseDownload(id);
+    }
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            recorder().last(id, EngineEvent::OperateState).code == int(BRELVOX_STATE_PAUSED), kTimeout);
+    }
+
+    const int before = threadCount();
+    QVERIFY(before > 0);
+    for (int id : ids) {
+        cancelDownoad(id);
+    }
+    // The maps are still being synced: every thread that removes files waits for that now.
+    const int added = threadCount() - before;
+    QVERIFY2(added <= kFewThreads, qPrintable(QStringLiteral("%1 threads for %2 cancels").arg(added).arg(kDownloads)));
+    for (int id : ids) {
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    }
+    for (int i = 0; i < kDownloads; ++i) {
+        const QString path = savePath(QStringLiteral("paused%1.bin").arg(i));
+        QVERIFY(!QFile::exists(path + ".part") && !QFile::exists(path + ".bxmap") && !QFile::exists(path));
+    }
+}
+
+void TestFileDownloads::noThreadToBeHad()
+{
+    // The system gives no more threads (a process limit): cancelling a thousand waiting downloads and starting a
+    // new one neither ends the program nor loses anything. The new download waits in the queue, the files of the
+    // cancelled ones wait to be removed, and both go on once threads can be made again.
+    constexpr int kWaiting = 1000;
+    setDownloadTask(1);
+    auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    HttpResponse slow = HttpResponse::pattern(4 * 1024 * 1024);
+    slow.bytesPerSecond = 256 * 1024;
+    m_server->route(QStringLiteral("/slow.bin"), slow);
+    const qint64 size = 64 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const int running = startDownload(m_server->url("/slow.bin"), savePath(QStringLiteral("holds-the-slot.bin")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(running, EngineEvent::Begin), kTimeout);
+    QList<int> waiting;
+    for (int i = 0; i < kWaiting; ++i) {
+        waiting.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("waiting%1.bin").arg(i))));
+    }
+    TestSupport::LogCapture log;
+
+    int later = -1;
+    int last = -1;
+    {
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.active());
+        QVERIFY_EXCEPTION_THROWN(std::thread([] {}).join(), std::system_error);
+        for (int id : waiting) {
+            cancelDownoad(id);
+        }
+        later = startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("later.bin")));
+        QVERIFY(later > 0);
+        // The running download's own thread removes its files; the next one in the queue finds no thread.
+        cancelDownoad(running);
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(running), kTimeout);
+        QVERIFY(!recorder().has(later, EngineEvent::Begin));
+        QCOMPARE(recorder().last(later, EngineEvent::OperateState).code, int(BRELVOX_STATE_WAITING));
+        QVERIFY(!cancelReported(waiting.first()));
+        // A free slot, but no thread for it: the new download waits too.
+        last = startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("last.bin")));
+        QVERIFY(last > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(last, EngineEvent::OperateState), kTimeout);
+        QCOMPARE(recorder().last(last, EngineEvent::OperateState).code, int(BRELVOX_STATE_WAITING));
+    }
+    QVERIFY2(log.messages("platform.brelvox").join(QLatin1Char('\n')).contains(QLatin1String("cannot start a")),
+        qPrintable(log.messages().join(QLatin1Char('\n'))));
+
+    // Threads again: the next start, end or cancel (here the task limit) takes the queue up where it stopped.
+    setDownloadTask(6);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(later, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(savePath(QStringLiteral("later.bin")), size), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(last, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(savePath(QStringLiteral("last.bin")), size), QString());
+    for (int id : waiting) {
+        QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    }
 }
 
 void TestFileDownloads::taskLimitHolds()
@@ -1017,6 +1366,88 @@ void TestFileDownloads::resumeChecksTheDataFile()
         QVERIFY(!requests.isEmpty());
         QCOMPARE(rangeStart(requests.first()), resumeFrom);
     }
+}
+
+void TestFileDownloads::partFileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("partFile"); // what stands at "<save path>.part": "link", "dangling link", "pipe"
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("link to a file elsewhere") << QStringLiteral("link") << QStringLiteral("symbolic link");
+    QTest::newRow("link to nothing yet") << QStringLiteral("dangling link") << QStringLiteral("symbolic link");
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << QStringLiteral("not a regular file");
+}
+
+void TestFileDownloads::partFileThatIsNoRegularFile()
+{
+    // The download refuses to write anywhere but into a regular part file of its own: the file a link points to
+    // stays as it was (or is not made), and the download fails with the file error.
+    QFETCH(QString, partFile);
+    QFETCH(QString, logged);
+    const qint64 size = 64 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const QString path = savePath(QStringLiteral("linked.bin"));
+    const QString elsewhere = savePath(QStringLiteral("elsewhere.txt"));
+    const QByteArray before("not the download's");
+    QFile::remove(elsewhere);
+    if (partFile == QLatin1String("link")) {
+        QFile outside(elsewhere);
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write(before);
+        outside.close();
+    }
+    if (partFile == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path + ".part").constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(elsewhere, path + ".part"));
+    }
+    auto removePart = qScopeGuard([path] { QFile::remove(path + ".part"); });
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, int(BRELVOX_ERROR_OPEN_FILE));
+    const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(logged), qPrintable(all));
+    QVERIFY(!QFile::exists(path));
+    if (partFile == QLatin1String("link")) {
+        QFile outside(elsewhere);
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), before);
+    } else {
+        QVERIFY(!QFile::exists(elsewhere));
+    }
+}
+
+void TestFileDownloads::rangeMapThatIsALinkIgnored()
+{
+    // A range map reached through a symbolic link is not the download's own: the download starts from the first
+    // byte, and the file the link points to stays as it was.
+    const qint64 size = 400 * 1024;
+    const qint64 onDisk = 100 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
+    const QString path = savePath(QStringLiteral("linked-map.bin"));
+    QFile data(path + ".part");
+    QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    data.write(HttpTestServer::patternBytes(0, onDisk));
+    data.close();
+    const QString elsewhere = savePath(QStringLiteral("elsewhere.bxmap"));
+    const QByteArray map =
+        "brelvox-ranges 1\nsize " + QByteArray::number(size) + "\ndone 0-" + QByteArray::number(onDisk) + "\n";
+    QFile outside(elsewhere);
+    QVERIFY(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    outside.write(map);
+    outside.close();
+    QFile::remove(path + ".bxmap");
+    QVERIFY(QFile::link(elsewhere, path + ".bxmap"));
+
+    const int id = startDownload(m_server->url("/file.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
+    QCOMPARE(compareWithPattern(path, size), QString());
+    QVERIFY(!m_server->requests().isEmpty());
+    QCOMPARE(rangeStart(m_server->requests().first()), qint64(0));
+    QVERIFY(!QFileInfo(path + ".bxmap").isSymLink());
+    QVERIFY(outside.open(QIODevice::ReadOnly));
+    QCOMPARE(outside.readAll(), map);
 }
 
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()

@@ -31,9 +31,9 @@ int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int
         engine.gate().hold(request.callId);
         try {
             engine.downloads().start(request);
-        } catch (const std::bad_alloc &) {
-            // The call fails: nothing of its id ever reaches the application, and a task that got as far as the
-            // scheduler is cancelled.
+        } catch (...) {
+            // The call fails (out of memory): nothing of its id ever reaches the application, and a task that got
+            // as far as the scheduler is cancelled.
             engine.gate().cancel(request.callId);
             if (engine.downloads().knows(request.callId)) {
                 engine.downloads().cancel(request.callId);

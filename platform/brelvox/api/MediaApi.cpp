@@ -36,11 +36,18 @@ namespace
 {
 
 // Raised when the engine shuts down, so that running fetches and helper programs end at once.
+// Set up on first use under a plain lock: when the set-up runs out of memory, the next call simply tries again
+// (std::call_once after a throwing call is not dependable everywhere: under ThreadSanitizer the next call hangs).
 std::atomic<bool> &stopFlag()
 {
     static std::atomic<bool> flag{false};
-    static std::once_flag once;
-    std::call_once(once, [] { Engine::instance().addShutdownHook([] { flag = true; }); });
+    static std::mutex mutex;
+    static bool hooked = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!hooked) {
+        Engine::instance().addShutdownHook([] { flag = true; });
+        hooked = true;
+    }
     return flag;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 // The C interface lets no allocation failure through to the application: a call that runs out of memory (a
-// hostile page, manifest or text past what the engine budgets, or a system short of memory) returns what it
-// returns for any other failure (-1, false or nothing) and the program goes on.
+// hostile page, manifest or text past what the engine budgets, or a system short of memory), or finds no thread
+// where it needs one (std::thread reports that with std::system_error), returns what it returns for any other
+// failure (-1, false or nothing) and the program goes on.
 
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace brelvox
@@ -17,6 +19,8 @@ Result callSafely(Result failure, Work &&work) noexcept
         return std::forward<Work>(work)();
     } catch (const std::bad_alloc &) {
         return failure;
+    } catch (const std::system_error &) {
+        return failure;
     }
 }
 
@@ -26,6 +30,7 @@ void callSafely(Work &&work) noexcept
     try {
         std::forward<Work>(work)();
     } catch (const std::bad_alloc &) {
+    } catch (const std::system_error &) {
     }
 }
 

@@ -21,9 +21,15 @@ namespace
 
 struct Address {
     std::string scheme;
-    std::string host;
+    std::string host; // empty for an address without one (file:)
     std::string url;
 };
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
 
 bool parse(CURLU *handle, Address *out)
 {
@@ -31,23 +37,32 @@ bool parse(CURLU *handle, Address *out)
     char *host = nullptr;
     char *url = nullptr;
     const bool ok = curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
-        && curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK
         && curl_url_get(handle, CURLUPART_URL, &url, 0) == CURLUE_OK;
     if (ok) {
-        out->scheme = scheme;
-        out->host = host;
+        out->scheme = lowered(scheme);
         out->url = url;
-        std::transform(out->scheme.begin(), out->scheme.end(), out->scheme.begin(), [](unsigned char c) {
-            return char(std::tolower(c));
-        });
-        std::transform(out->host.begin(), out->host.end(), out->host.begin(), [](unsigned char c) {
-            return char(std::tolower(c));
-        });
+        out->host = curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK ? lowered(host) : std::string();
     }
     curl_free(scheme);
     curl_free(host);
     curl_free(url);
     return ok;
+}
+
+// The scheme a text starts with ("data" of "data:text/plain,x"), lower case; empty when it names none.
+std::string schemeOf(const std::string &text)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+        return std::string();
+    }
+    for (size_t i = 1; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') {
+            return std::string();
+        }
+    }
+    return lowered(text.substr(0, colon));
 }
 
 bool isLoopbackHost(std::string host)
@@ -71,30 +86,54 @@ bool isLoopbackHost(std::string host)
 
 } // namespace
 
-bool redirectAllowed(CURL *easy, const std::string &location, std::string *target)
+bool redirectAllowed(CURL *easy, const std::string &location, std::string *target, std::string *reason)
 {
     char *current = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+    return redirectAllowedFrom(current ? current : "", location, target, reason);
+}
+
+bool redirectAllowedFrom(const std::string &from, const std::string &location, std::string *target, std::string *reason)
+{
     CURLU *handle = curl_url();
-    Address from;
-    Address to;
-    bool parsed = current && curl_url_set(handle, CURLUPART_URL, current, 0) == CURLUE_OK && parse(handle, &from);
-    // Set on the current address, a relative Location resolves against it.
-    parsed = parsed && curl_url_set(handle, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
-        && parse(handle, &to);
+    Address source;
+    Address destination;
+    const bool fromParsed =
+        handle && curl_url_set(handle, CURLUPART_URL, from.c_str(), 0) == CURLUE_OK && parse(handle, &source);
+    // Set on the current address, a relative Location resolves against it. These are the flags libcurl reads a
+    // Location with when it follows one (it sends a space as %20); any scheme is read, so that the log can name it.
+    const bool toParsed = fromParsed
+        && curl_url_set(
+               handle, CURLUPART_URL, location.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME)
+            == CURLUE_OK
+        && parse(handle, &destination);
     curl_url_cleanup(handle);
-    if (!parsed) {
-        target->clear();
+    *target = toParsed ? destination.url : location;
+    const std::string scheme = toParsed ? destination.scheme : schemeOf(location);
+    if (!fromParsed) {
+        *reason = "the address it comes from is unknown";
         return false;
     }
-    *target = to.url;
-    if (to.scheme == "https") {
+    if (!scheme.empty() && scheme != "http" && scheme != "https") {
+        *reason = "not an http or https address";
+        return false;
+    }
+    if (!toParsed) {
+        *reason = "not a valid address";
+        return false;
+    }
+    if (scheme == "https") {
         return true;
     }
-    if (to.scheme != "http" || from.scheme == "https") {
+    if (source.scheme == "https") {
+        *reason = "from https to plain http";
         return false;
     }
-    return isLoopbackHost(to.host) || (from.scheme == "http" && !isLoopbackHost(from.host));
+    if (isLoopbackHost(destination.host) || (source.scheme == "http" && !isLoopbackHost(source.host))) {
+        return true;
+    }
+    *reason = "plain http to another machine";
+    return false;
 }
 
 void applyCommonOptions(CURL *easy)

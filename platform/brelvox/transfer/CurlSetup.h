@@ -22,8 +22,13 @@ const char *defaultUserAgent();
 
 // Whether the redirect from the handle's current address to `location` (absolute or relative, as the Location header
 // gave it) may be followed: never from https to plain http; plain http only to a loopback host, unless the hop before
-// was already plain http to another host (a site's own link, which no service request starts with). `target`
-// receives the resolved address, for the log. Called from the header callback, before libcurl resolves any name.
-bool redirectAllowed(CURL *easy, const std::string &location, std::string *target);
+// was already plain http to another host (a site's own link, which no service request starts with); never to any
+// other scheme. The location is read as libcurl reads it when it follows (spaces and other bytes percent-encoded).
+// `target` receives where it leads (resolved, or as given when it is no address) and `reason` why it is refused.
+// Called from the header callback, before libcurl resolves any name.
+bool redirectAllowed(CURL *easy, const std::string &location, std::string *target, std::string *reason);
+// The same rule for a hop from the address `from`.
+bool redirectAllowedFrom(
+    const std::string &from, const std::string &location, std::string *target, std::string *reason);
 
 } // namespace brelvox

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +25,8 @@ namespace
 // Plain files run outside the task limit, a few at a time.
 constexpr int kPlainFileSlots = 8;
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
+// Threads that remove the files of cancelled downloads that were not running; more cancels wait for them.
+constexpr int kDiscardThreads = 4;
 
 bool isPlainFile(const DownloadRequest &request)
 {
@@ -45,6 +49,9 @@ struct DownloadScheduler::Task {
     State state = Queued;
     bool reportedWaiting = false;
     bool cancelled = false;
+    // The save path was put in m_discarding when the task was cancelled while running: from then on a new task for
+    // the same path waits for the removal of these files.
+    bool discardMarked = false;
     std::atomic<Interrupt> interrupt{Interrupt::None};
     std::atomic<bool> highSpeed{false};
     std::mutex wakerMutex;
@@ -157,6 +164,9 @@ void DownloadScheduler::pause(int callId)
         return;
     }
     Task &task = *found->second;
+    if (task.cancelled) {
+        return; // its files are on their way out
+    }
     if (task.state == Task::Running) {
         interruptLocked(task, Interrupt::Pause);
     } else if (task.state == Task::Queued) {
@@ -174,6 +184,9 @@ void DownloadScheduler::resume(int callId)
         return;
     }
     const std::shared_ptr<Task> &task = found->second;
+    if (task->cancelled) {
+        return;
+    }
     if (task->state == Task::Running && task->interrupt.load() == Interrupt::Pause) {
         // The pause has not taken effect yet: let the transfer carry on.
         interruptLocked(*task, Interrupt::None);
@@ -199,13 +212,19 @@ void DownloadScheduler::stop(int callId)
         return;
     }
     const std::shared_ptr<Task> task = found->second;
+    if (task->cancelled) {
+        return;
+    }
     if (task->state == Task::Running) {
         interruptLocked(*task, Interrupt::Stop);
     } else if (task->state == Task::Queued || task->state == Task::Paused || task->state == Task::Failed) {
         // The job ends at once with what it has; it needs no slot for that.
         unqueueLocked(*task);
         task->interrupt = Interrupt::Stop;
-        launchLocked(task);
+        if (!launchLocked(task)) {
+            // No thread for it now: it waits in the queue, and stops as soon as it runs.
+            queueLocked(task);
+        }
     }
 }
 
@@ -220,18 +239,28 @@ void DownloadScheduler::cancel(int callId)
     if (task.state == Task::Ended) {
         return;
     }
-    Engine::instance().gate().cancel(callId);
-    task.cancelled = true;
     if (task.state == Task::Running) {
-        // The task's thread discards the files and reports the end once the job has returned.
+        // The task's thread discards the files and reports the end once the job has returned. A new download to
+        // the same path waits for that from now on, not only once the job has returned.
+        if (!task.discardMarked) {
+            m_discarding.insert(task.request.savePath);
+            task.discardMarked = true;
+        }
+        Engine::instance().gate().cancel(callId);
+        task.cancelled = true;
         interruptLocked(task, Interrupt::Cancel);
+        m_threadsDone.notify_all(); // its thread may be waiting for another removal: it need not any more
         return;
     }
+    Engine::instance().gate().cancel(callId);
+    task.cancelled = true;
     // A failed task has had its final report; a queued or paused one gets it once its files are gone.
     unqueueLocked(task);
     const bool reportCancel = task.state != Task::Failed;
     task.state = Task::Ended;
     endLocked(callId, std::move(task.job), reportCancel);
+    // A task that found no thread earlier may find one now.
+    pumpLocked();
 }
 
 void DownloadScheduler::endLocked(int callId, std::unique_ptr<DownloadJob> discardJob, bool reportCancel)
@@ -249,28 +278,71 @@ void DownloadScheduler::endLocked(int callId, std::unique_ptr<DownloadJob> disca
     }
     // Removing the files may wait for the disk (a range map being synced): never on the caller's thread. The job
     // goes with it, since its end waits for the same.
-    // Out of memory before the thread runs, the job ends here and keeps its files.
-    std::shared_ptr<DownloadJob> job(std::move(discardJob));
-    const auto discarding = m_discarding.insert(savePath);
-    std::thread thread;
+    // Out of memory before it is queued, the job ends here and keeps its files.
+    Discard discard;
+    discard.callId = callId;
+    discard.job = std::move(discardJob);
+    discard.savePath = savePath;
+    discard.reportCancel = reportCancel;
+    m_discards.push_back(std::move(discard));
     try {
-        thread = std::thread([this, callId, job, savePath, reportCancel]() mutable {
-            job->discard();
-            job.reset();
-            if (reportCancel) {
-                notify::downloadCancelled(callId);
-            }
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_discarding.erase(m_discarding.find(savePath));
-            --m_runningThreads;
-            m_threadsDone.notify_all();
-        });
+        m_discarding.insert(savePath);
     } catch (...) {
-        m_discarding.erase(discarding);
+        m_discards.pop_back();
         throw;
     }
+    startDiscardersLocked();
+}
+
+void DownloadScheduler::startDiscardersLocked()
+{
+    // Each discard waiting that no thread is about to take gets a thread, up to a few.
+    while (m_discarders < kDiscardThreads && m_discards.size() > size_t(m_discarders - m_discardsInHand)) {
+        if (!startThreadLocked([this] { runDiscarder(); })) {
+            return; // the discards wait in the queue for the next try
+        }
+        ++m_discarders;
+    }
+}
+
+void DownloadScheduler::runDiscarder()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_discards.empty()) {
+        Discard discard = std::move(m_discards.front());
+        m_discards.pop_front();
+        ++m_discardsInHand;
+        lock.unlock();
+        discard.job->discard();
+        discard.job.reset();
+        if (discard.reportCancel) {
+            notify::downloadCancelled(discard.callId);
+        }
+        lock.lock();
+        --m_discardsInHand;
+        m_discarding.erase(m_discarding.find(discard.savePath));
+        m_threadsDone.notify_all();
+    }
+    --m_discarders;
+    --m_runningThreads;
+    m_threadsDone.notify_all();
+}
+
+bool DownloadScheduler::startThreadLocked(std::function<void()> work)
+{
+    try {
+        std::thread(std::move(work)).detach();
+    } catch (const std::system_error &error) {
+        if (!m_outOfThreads) {
+            qCWarning(lcEngine).noquote().nospace()
+                << "cannot start a download thread (" << error.what() << "): the work waits until one can be started";
+            m_outOfThreads = true;
+        }
+        return false;
+    }
+    m_outOfThreads = false;
     ++m_runningThreads;
-    thread.detach();
+    return true;
 }
 
 void DownloadScheduler::setHighSpeed(int callId, bool on)
@@ -306,6 +378,9 @@ void DownloadScheduler::terminate()
         }
     }
     m_threadsDone.wait(lock, [this] { return m_runningThreads == 0; });
+    // Files of cancelled downloads that found no thread to remove them go now.
+    std::deque<Discard> discards;
+    discards.swap(m_discards);
     // Paused downloads may still be writing their range maps: their jobs end here, which finishes that.
     std::vector<std::unique_ptr<DownloadJob>> jobs;
     for (auto &entry : m_tasks) {
@@ -314,6 +389,10 @@ void DownloadScheduler::terminate()
         }
     }
     lock.unlock();
+    for (Discard &discard : discards) {
+        discard.job->discard();
+    }
+    discards.clear();
     jobs.clear();
 }
 
@@ -352,8 +431,13 @@ void DownloadScheduler::pumpLocked()
                 continue;
             }
             const std::shared_ptr<Task> task = found->second;
-            task->interrupt = Interrupt::None;
-            launchLocked(task); // a task that cannot start (out of memory) stays first in its queue
+            if (task->interrupt.load() != Interrupt::Stop) {
+                task->interrupt = Interrupt::None; // a stop waits here only when it found no thread
+            }
+            // A task that cannot start (no thread, or out of memory) stays first in its queue.
+            if (!launchLocked(task)) {
+                break;
+            }
             queue.erase(queue.begin());
             if (task->reportedWaiting) {
                 task->reportedWaiting = false;
@@ -363,33 +447,55 @@ void DownloadScheduler::pumpLocked()
     };
     pumpQueue(m_queuedMedia, m_runningMedia, m_limit);
     pumpQueue(m_queuedPlain, m_runningPlain, kPlainFileSlots);
+    startDiscardersLocked();
 }
 
-void DownloadScheduler::launchLocked(const std::shared_ptr<Task> &task)
+bool DownloadScheduler::launchLocked(const std::shared_ptr<Task> &task)
 {
     // The thread first (it waits for the lock held here): when none can be made, nothing has changed.
-    std::thread thread([this, task] { runTask(task); });
+    if (!startThreadLocked([this, task] { runTask(task); })) {
+        return false;
+    }
     task->state = Task::Running;
     ++(isPlainFile(task->request) ? m_runningPlain : m_runningMedia);
-    ++m_runningThreads;
-    thread.detach();
+    return true;
 }
 
 void DownloadScheduler::runTask(std::shared_ptr<Task> task)
 {
     const int callId = task->request.callId;
+    bool cancelledEarly = false;
     {
-        // A cancelled download of the same file may still be removing it.
+        // A cancelled download of the same file may still be removing it. A task cancelled meanwhile waits no
+        // longer: it never runs, and its own removal is what later tasks for the path wait for.
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_threadsDone.wait(lock, [this, &task] { return m_discarding.count(task->request.savePath) == 0; });
+        m_threadsDone.wait(
+            lock, [this, &task] { return task->cancelled || m_discarding.count(task->request.savePath) == 0; });
+        cancelledEarly = task->cancelled;
     }
     Context context(*task);
-    qCDebug(lcEngine).noquote() << "download" << callId << "runs:" << loggableUrl(task->request.url);
-    JobResult result = task->job->run(context);
-    context.setWaker({});
-    qCDebug(lcEngine) << "download" << callId << "returned outcome" << int(result.outcome) << "code" << result.code;
+    JobResult result;
+    if (cancelledEarly) {
+        result.outcome = JobResult::Cancelled;
+    } else {
+        qCDebug(lcEngine).noquote() << "download" << callId << "runs:" << loggableUrl(task->request.url);
+        try {
+            result = task->job->run(context);
+        } catch (const std::bad_alloc &) {
+            qCWarning(lcEngine) << "download" << callId << "failed: out of memory";
+            result.outcome = JobResult::Failed;
+            result.code = BRELVOX_ERROR_INTERNAL;
+        } catch (const std::system_error &error) {
+            qCWarning(lcEngine).noquote() << "download" << callId << "failed:" << error.what();
+            result.outcome = JobResult::Failed;
+            result.code = BRELVOX_ERROR_INTERNAL;
+        }
+        context.setWaker({});
+        qCDebug(lcEngine) << "download" << callId << "returned outcome" << int(result.outcome) << "code" << result.code;
+    }
 
     std::unique_ptr<DownloadJob> endedJob;
+    std::unique_ptr<DownloadJob> discardJob;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         --(isPlainFile(task->request) ? m_runningPlain : m_runningMedia);
@@ -417,8 +523,14 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             notify::downloadOperateState(callId, BRELVOX_STATE_PAUSED);
             break;
         case JobResult::Cancelled:
+            // The files go on this thread, which has nothing else to do; the save path was marked at the cancel.
             task->state = Task::Ended;
-            endLocked(callId, std::move(task->job), true);
+            if (!task->discardMarked) {
+                m_discarding.insert(task->request.savePath);
+                task->discardMarked = true;
+            }
+            discardJob = std::move(task->job);
+            endLocked(callId, nullptr, false);
             break;
         case JobResult::Failed: {
             task->state = Task::Failed;
@@ -434,10 +546,23 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
             task->state = Task::Paused;
             break;
         }
-        pumpLocked();
+        try {
+            pumpLocked();
+        } catch (const std::bad_alloc &) {
+            // The next task stays queued; a later start or end tries again.
+        }
     }
     endedJob.reset();
+    if (discardJob) {
+        discardJob->discard();
+        discardJob.reset();
+        notify::downloadCancelled(callId);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (task->discardMarked) {
+        m_discarding.erase(m_discarding.find(task->request.savePath));
+        task->discardMarked = false;
+    }
     --m_runningThreads;
     m_threadsDone.notify_all();
 }

@@ -6,12 +6,18 @@
 //
 // Only live tasks (queued, running, paused, failed) are kept: a finished, stopped or cancelled one is dropped, so
 // the cost of a start or an end does not grow with the downloads of the run. A cancel returns at once: removing the
-// files (which may wait for the disk) runs on a thread of its own, and a task for the same save path starts only
-// once they are gone.
+// files (which may wait for the disk) runs on the task's own thread, or for a task that was not running on a few
+// threads shared by all such cancels; a task for the same save path starts only once they are gone, from the moment
+// of the cancel on.
+//
+// When the system can make no more threads, a task that cannot get one stays queued (it is tried again at the next
+// start, end, resume or cancel), and files waiting to be removed wait likewise; nothing ends the program.
 
 #include "transfer/DownloadJob.h"
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,12 +55,25 @@ private:
     void pumpLocked();
     void queueLocked(const std::shared_ptr<Task> &task);
     void unqueueLocked(const Task &task);
-    void launchLocked(const std::shared_ptr<Task> &task);
+    // Starts the task on a thread of its own; false when the system gives no thread (nothing changed then).
+    bool launchLocked(const std::shared_ptr<Task> &task);
+    // Runs `work` on a detached thread counted in m_runningThreads; false (logged) when none can be made.
+    bool startThreadLocked(std::function<void()> work);
     void runTask(std::shared_ptr<Task> task);
     void interruptLocked(Task &task, Interrupt interrupt);
-    // Drops an ended task; its job (if any) discards its files on a thread of its own, then the cancel is reported
+    // Drops an ended task; its job (if any) discards its files on a discarding thread, then the cancel is reported
     // when `reportCancel` is set.
     void endLocked(int callId, std::unique_ptr<DownloadJob> discardJob, bool reportCancel);
+    // Starts discarding threads for the files waiting to be removed, as far as the system gives threads.
+    void startDiscardersLocked();
+    void runDiscarder();
+
+    struct Discard {
+        int callId = 0;
+        std::shared_ptr<DownloadJob> job;
+        std::string savePath;
+        bool reportCancel = false;
+    };
 
     mutable std::mutex m_mutex;
     std::condition_variable m_threadsDone; // also: a discard ended
@@ -65,9 +84,13 @@ private:
     std::set<int> m_queuedPlain;
     int m_runningMedia = 0;
     int m_runningPlain = 0;
-    std::multiset<std::string> m_discarding; // save paths whose files are being removed
+    std::multiset<std::string> m_discarding; // save paths whose files are being removed, or will be
+    std::deque<Discard> m_discards; // waiting for a discarding thread
+    int m_discarders = 0; // discarding threads running
     int m_limit = 3;
     int m_runningThreads = 0;
+    int m_discardsInHand = 0; // discards a discarding thread is working on
+    bool m_outOfThreads = false; // the last thread could not be made (logged once until one can)
     bool m_terminated = false;
 };
 

@@ -17,6 +17,8 @@
 #include "transfer/RequestHeaders.h"
 #include "transfer/Tuning.h"
 
+#include <QRegularExpression>
+
 #include <brelvox.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -117,6 +118,7 @@ struct Answer {
     std::string lastModified;
     bool hasLocation = false;
     std::string refusedRedirect; // a redirect the engine would not follow, where it led
+    std::string refusedReason; // and why
 };
 
 class FileDownload;
@@ -159,6 +161,38 @@ bool isDiskFull(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
+// Where a refused redirect led, for the log: as loggableUrl() gives it, or for an address without a host (file:) or
+// no address at all, the text up to its query, without user name and password, and cut short. Of a data: address
+// only the scheme is shown: the rest is its content.
+QString loggableTarget(const std::string &target)
+{
+    const QString url = loggableUrl(target);
+    if (!url.isEmpty()) {
+        return url;
+    }
+    if (lower(target.substr(0, 5)) == "data:") {
+        return QStringLiteral("data:");
+    }
+    QString text = QString::fromUtf8(target.data(), int(std::min<size_t>(target.size(), 4096)));
+    const int query = text.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (query >= 0) {
+        text.truncate(query);
+    }
+    const int authority = text.indexOf(QLatin1String("://"));
+    if (authority >= 0) {
+        const int end = text.indexOf(QLatin1Char('/'), authority + 3);
+        const int at = text.lastIndexOf(QLatin1Char('@'), end < 0 ? -1 : end);
+        if (at > authority) {
+            text.remove(authority + 3, at + 1 - (authority + 3));
+        }
+    }
+    constexpr int kShown = 120;
+    if (text.size() > kShown) {
+        text = text.left(kShown) + QStringLiteral("...");
+    }
+    return text.isEmpty() ? QStringLiteral("<empty>") : text;
+}
+
 // Why one attempt of a connection ended, for the log.
 QString describeFailure(const Connection &connection, CURLcode result)
 {
@@ -173,9 +207,10 @@ QString describeFailure(const Connection &connection, CURLcode result)
     if (connection.headersTooLarge) {
         return QStringLiteral("header block too large");
     }
-    if (!connection.answer.refusedRedirect.empty()) {
-        return QStringLiteral("redirect to %1 refused (from https to plain http, or plain http to another machine)")
-            .arg(loggableUrl(connection.answer.refusedRedirect));
+    if (!connection.answer.refusedReason.empty()) {
+        return QStringLiteral("redirect to %1 refused (%2)")
+            .arg(loggableTarget(connection.answer.refusedRedirect),
+                QString::fromStdString(connection.answer.refusedReason));
     }
     if (connection.httpFailure >= 100 && connection.httpFailure < 1000) {
         return QStringLiteral("HTTP %1").arg(connection.httpFailure);
@@ -279,8 +314,11 @@ private:
     Connection *m_restartOwner = nullptr;
     int m_startOvers = 0;
     bool m_mapDirty = false;
-    bool m_mapOnDisk = false; // a map of this data was written (or loaded): the first one is not due any more
+    // A map was written in this run: the first one is not due any more. Each run (a new download, a resume after a
+    // pause, a failure or the application's restart) writes its first map early.
+    bool m_mapWrittenThisRun = false;
     Clock::time_point m_unmappedSince; // when data without a map on disk first arrived
+    std::int64_t m_unmappedBytes = 0; // written since the last map
     Clock::time_point m_lastMapSave;
     Clock::time_point m_speedStart;
     Clock::time_point m_lastBodyReport;
@@ -312,15 +350,26 @@ bool FileDownload::openFile(JobResult *failure)
     }
     // A resume after a pause or failure checks the part file as a new call does: it may have changed meanwhile.
     const bool resuming = m_prepared ? checkPartFile() : loadMap();
-    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
     if (!resuming) {
-        flags |= O_TRUNC;
         forgetProgress();
     }
-    m_fd = ::open(m_partPath.c_str(), flags, 0644);
+    // Never through a symbolic link, and only into a regular file: a link (or anything else) put in the part file's
+    // place must not have the download write where it points. (O_NONBLOCK: opening a device or pipe never waits.)
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    QString problem;
+    struct stat info;
     if (m_fd < 0) {
+        problem =
+            errno == ELOOP ? QStringLiteral("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
+    } else if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("it is not a regular file");
+    } else if (!resuming && ::ftruncate(m_fd, 0) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!problem.isEmpty()) {
+        closeFile();
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
-                                      << QString::fromStdString(m_partPath) << "-" << std::strerror(errno);
+                                      << QString::fromStdString(m_partPath) << "-" << problem;
         failure->outcome = JobResult::Failed;
         failure->code = BRELVOX_ERROR_OPEN_FILE;
         return false;
@@ -342,8 +391,8 @@ void FileDownload::adoptDataAtSavePath()
     // Earlier versions kept a paused download's data under the save path itself, beside its map: that data
     // becomes the part file, so the download resumes as before.
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0 && errno == ENOENT && ::stat(m_mapPath.c_str(), &info) == 0
-        && ::stat(m_request.savePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 && errno == ENOENT && ::lstat(m_mapPath.c_str(), &info) == 0
+        && S_ISREG(info.st_mode) && ::lstat(m_request.savePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         std::rename(m_request.savePath.c_str(), m_partPath.c_str());
     }
 }
@@ -351,7 +400,7 @@ void FileDownload::adoptDataAtSavePath()
 bool FileDownload::checkPartFile()
 {
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
     // Bytes the map holds past the file's end are gone: they are fetched again.
@@ -365,7 +414,6 @@ bool FileDownload::checkPartFile()
 void FileDownload::forgetProgress()
 {
     m_done.clear();
-    m_mapOnDisk = false;
     m_total = -1;
     m_begun = false;
     m_bodyEnded = false;
@@ -378,17 +426,32 @@ void FileDownload::forgetProgress()
 bool FileDownload::loadMap()
 {
     struct stat info;
-    if (::stat(m_partPath.c_str(), &info) != 0) {
+    if (::lstat(m_partPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    std::ifstream input(m_mapPath, std::ios::binary);
-    if (!input) {
+    // A map is a few lines of a regular file of ours; a larger file, or one reached through a link, is not ours.
+    const int fd = ::open(m_mapPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
         return false;
     }
-    // A map is a few lines; a larger file is not ours.
-    std::string text(kMaxMapBytes + 1, '\0');
-    input.read(&text[0], std::streamsize(text.size()));
-    text.resize(size_t(input.gcount()));
+    std::string text;
+    struct stat mapInfo;
+    if (::fstat(fd, &mapInfo) == 0 && S_ISREG(mapInfo.st_mode)) {
+        text.resize(kMaxMapBytes + 1);
+        size_t length = 0;
+        while (length < text.size()) {
+            const ssize_t got = ::read(fd, &text[length], text.size() - length);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            length += size_t(got);
+        }
+        text.resize(length);
+    }
+    ::close(fd);
     RangeMap map;
     if (text.size() > kMaxMapBytes || !RangeMap::fromText(text, std::int64_t(info.st_size), &map)) {
         return false;
@@ -398,7 +461,6 @@ bool FileDownload::loadMap()
     m_lastModified = map.lastModified;
     m_done = map.done;
     m_rangesAccepted = true;
-    m_mapOnDisk = true;
     return true;
 }
 
@@ -420,27 +482,29 @@ void FileDownload::saveMap()
     map.lastModified = m_lastModified;
     map.done = m_done;
     m_mapWriter.post(m_fd, map);
-    m_mapOnDisk = true;
+    m_mapWrittenThisRun = true;
+    m_unmappedBytes = 0;
 }
 
 bool FileDownload::firstMapDue()
 {
-    if (m_mapOnDisk || !m_mapDirty || m_total <= 0 || !m_rangesAccepted) {
+    if (m_mapWrittenThisRun || !m_mapDirty || m_total <= 0 || !m_rangesAccepted) {
         return false;
     }
     const auto now = Clock::now();
     if (m_unmappedSince == Clock::time_point()) {
         m_unmappedSince = now;
     }
-    return m_done.coveredBytes() >= kFirstMapBytes || now - m_unmappedSince >= kFirstMapDelay;
+    return m_unmappedBytes >= kFirstMapBytes || now - m_unmappedSince >= kFirstMapDelay;
 }
 
 void FileDownload::removeMap()
 {
     m_mapWriter.cancel();
     std::remove(m_mapPath.c_str());
-    m_mapOnDisk = false;
+    m_mapWrittenThisRun = false;
     m_unmappedSince = Clock::time_point();
+    m_unmappedBytes = 0;
 }
 
 void FileDownload::keepAfterFailure()
@@ -637,11 +701,10 @@ size_t FileDownload::onHeader(Connection &connection, const char *data, size_t s
             answer.lastModified = value;
         } else if (name == "location") {
             answer.hasLocation = !value.empty();
-            const int status = answer.status;
-            const bool followed = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-            std::string target;
-            if (followed && answer.hasLocation && !redirectAllowed(connection.easy, value, &target)) {
-                answer.refusedRedirect = target.empty() ? value : target;
+            // libcurl follows the Location of any 3xx answer, not only of the usual redirects: each one passes the
+            // rule. (An answer of any other status is refused at the end of its headers, before anything follows.)
+            if (answer.hasLocation && answer.status >= 300 && answer.status < 400
+                && !redirectAllowed(connection.easy, value, &answer.refusedRedirect, &answer.refusedReason)) {
                 connection.httpFailure = CURLE_UNSUPPORTED_PROTOCOL;
                 return 0;
             }
@@ -782,6 +845,7 @@ size_t FileDownload::onBody(Connection &connection, const char *data, size_t siz
         connection.windowBytes += written;
         connection.slowWindowBytes += written;
         m_speedBytes += written;
+        m_unmappedBytes += written;
         m_mapDirty = true;
         // One call of the loop can read for tens of milliseconds on a fast link: progress is also looked at here.
         const auto now = Clock::now();
@@ -1146,6 +1210,9 @@ JobResult FileDownload::run(JobContext &context)
 
     m_speedStart = m_lastMapSave = m_lastSlowCheck = Clock::now();
     m_speedBytes = 0;
+    m_mapWrittenThisRun = false;
+    m_unmappedSince = Clock::time_point();
+    m_unmappedBytes = 0;
 
     JobResult result;
     bool running = true;

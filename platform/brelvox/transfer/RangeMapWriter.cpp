@@ -2,11 +2,13 @@
 
 #include "transfer/Tuning.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <system_error>
 #include <thread>
 
 namespace brelvox
@@ -45,7 +47,14 @@ void RangeMapWriter::post(int fd, const RangeMap &map)
     m_pendingFd = copy;
     m_pending = map;
     if (!m_thread.joinable()) {
-        m_thread = std::thread([this] { run(); });
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            // No thread to write it: the next map tries again.
+            ::close(m_pendingFd);
+            m_pendingFd = -1;
+            return;
+        }
     }
     m_changed.notify_all();
 }
@@ -88,9 +97,24 @@ void RangeMapWriter::run()
         const std::string temporary = m_mapPath + ".tmp";
         bool written = false;
         {
-            std::ofstream output(temporary, std::ios::trunc);
-            output << map.toText();
-            written = bool(output.flush());
+            // A new regular file, never anything that was in its place (a symbolic link is removed, not followed).
+            ::unlink(temporary.c_str());
+            const int output = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (output >= 0) {
+                const std::string text = map.toText();
+                size_t done = 0;
+                while (done < text.size()) {
+                    const ssize_t result = ::write(output, text.data() + done, text.size() - done);
+                    if (result < 0 && errno == EINTR) {
+                        continue;
+                    }
+                    if (result <= 0) {
+                        break;
+                    }
+                    done += size_t(result);
+                }
+                written = ::close(output) == 0 && done == text.size();
+            }
         }
         if (written) {
             std::rename(temporary.c_str(), m_mapPath.c_str());
