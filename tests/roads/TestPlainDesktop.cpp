@@ -2,6 +2,7 @@
 // on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
 // The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
 // switch when the compositing manager starts or stops while they are open; so do the paste dialog's drop-down lists.
+// The site browser's right edge shows no black line in either mode.
 // The program learns of a compositing manager starting or stopping from the X server as it happens, without a timer
 // asking again. The paste dialog's folder chooser takes a click on its "Choose" button's word and hands the folder
 // back.
@@ -15,6 +16,9 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/Screenshots.h"
 #include "upgrade/Upgrade.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
 #include "widgets/ShellSurface.h"
 
 #include <QAbstractButton>
@@ -198,6 +202,7 @@ private slots:
     void pasteDialogAndFolderChooser();
     void guideUnderACompositingManager();
     void compositingManagerFollowedAsItHappens();
+    void siteBrowserEdges();
 
 private:
     bool startCompositor();
@@ -432,6 +437,42 @@ void TestPlainDesktop::compositingManagerFollowedAsItHappens()
         QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty(),
             object->metaObject()->className());
     }
+}
+
+void TestPlainDesktop::siteBrowserEdges()
+{
+    MainWindow *window = m_program->window();
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    auto *sites = m_program->find<CefBrowserWidget>("mid_siteswd");
+    QVERIFY(sites);
+    QTRY_VERIFY(sites->isVisible());
+    // The guide to downloading from sites comes up on the browser's first showing.
+    QPointer<HowToDownloadForSites10> guide;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (guide = window->findChild<HowToDownloadForSites10 *>()) && guide->isVisible(), kTimeoutMs);
+    QVERIFY(Road::click(guide->findChild<QWidget *>(QStringLiteral("howtodownloadforsites_gotitBtn"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!guide, kTimeoutMs);
+    MultiCefBrowser *tab = sites->currentWebWd();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->view() && tab->view()->isLoadFinished(), kTimeoutMs);
+
+    // The page's right edge and the window's last column beside it (the tip over the toolbar is dark by design).
+    const QRect page = globalRect(tab->view());
+    const QRect edge(QPoint(page.right() - 2, page.top()), QPoint(window->geometry().right(), page.bottom()));
+    Road::shown(window);
+    saveScreen(QStringLiteral("7-sites"));
+    QVERIFY2(
+        darkShare(edge) == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(darkShare(edge) * 100)));
+    if (!startCompositor()) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
+        QSKIP("xcompmgr is missing");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
+    Road::shown(window);
+    saveScreen(QStringLiteral("8-sites-composited"));
+    const double composited = darkShare(edge);
+    stopCompositor();
+    QVERIFY2(composited == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(composited * 100)));
 }
 
 QTEST_MAIN(TestPlainDesktop)
