@@ -159,8 +159,8 @@ QRect DropdownBase::popupListPart()
     if (list != m_listPainted || list->size() != m_listPaintedSize) {
         m_measuring = true;
         // The sheet decides where the list's box lies in the view (a margin leaves a gap to the box above it) and
-        // rounds its corners; what the view paints shows it. Painted once per view and size, never while the
-        // popup paints.
+        // rounds its corners; what the view paints shows it. Painted once per view and size, on the popup's show
+        // or resize, before the popup paints.
         QImage painted(list->size(), QImage::Format_ARGB32_Premultiplied);
         painted.fill(Qt::transparent);
         list->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
