@@ -19,7 +19,10 @@
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
+#include "widgets/IconDropdown.h"
 #include "widgets/ShellSurface.h"
+#include "widgets/StdIconDropdown.h"
+#include "widgets/StdIconDropdownGray.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -51,6 +54,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+using DropdownMaker = std::function<QComboBox *(QWidget *)>;
+Q_DECLARE_METATYPE(DropdownMaker)
 #include <thread>
 
 namespace
@@ -200,6 +206,8 @@ private slots:
     void firstStartCentred();
     void guideLeavesTheWindowVisible();
     void pasteDialogAndFolderChooser();
+    void dropdownListsOfEveryKind_data();
+    void dropdownListsOfEveryKind();
     void guideUnderACompositingManager();
     void compositingManagerFollowedAsItHappens();
     void siteBrowserEdges();
@@ -392,6 +400,40 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
         QSKIP("xcompmgr is missing");
     }
+}
+
+void TestPlainDesktop::dropdownListsOfEveryKind_data()
+{
+    QTest::addColumn<DropdownMaker>("make");
+    QTest::newRow("IconDropdown") << DropdownMaker([](QWidget *parent) { return new IconDropdown(parent); });
+    QTest::newRow("StdIconDropdownGray") << DropdownMaker(
+        [](QWidget *parent) { return new StdIconDropdownGray(parent); });
+    // Styled wholly by its owner: here with a list that keeps no gap to the box.
+    QTest::newRow("StdIconDropdown") << DropdownMaker([](QWidget *parent) {
+        auto *box = new StdIconDropdown(parent);
+        box->setStyleSheet(
+            QStringLiteral("QListView { background: #FFF; border: 1px solid #C5C5C5; border-radius: 4px; }"));
+        return box;
+    });
+}
+
+void TestPlainDesktop::dropdownListsOfEveryKind()
+{
+    QFETCH(DropdownMaker, make);
+    QVERIFY(!ShellSurface::composited());
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: #E8EEF6;"));
+    window.setGeometry(1260, 100, 300, 320);
+    QComboBox *combo = make(&window);
+    combo->setGeometry(40, 40, 200, 30);
+    for (const char *entry : {"First", "Second", "Third"}) {
+        combo->addItem(QLatin1String(entry));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray edges =
+        listEdgeCheck(combo, QStringLiteral("3c-list-%1").arg(QLatin1String(QTest::currentDataTag())));
+    QVERIFY2(edges.isEmpty(), edges.constData());
 }
 
 void TestPlainDesktop::guideUnderACompositingManager()
