@@ -59,8 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libqt5core5a (>= 5.15), libqt5gui5, libqt5widgets5, libqt5network5, libqt5sql5, \
 libqt5sql5-sqlite, libqt5multimedia5, libqt5multimedia5-plugins, libqt5webenginecore5, libqt5webenginewidgets5, \
-libqt5webchannel5, libqt5svg5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, libxcb1, gstreamer1.0-plugins-good, \
-ffmpeg, fonts-noto-cjk")
+libqt5webchannel5, libqt5svg5, libqt5x11extras5, libqt5keychain1, libcurl4, libsqlite3-0, libssl3, libxcb1, \
+libxcb-xfixes0, gstreamer1.0-plugins-good, ffmpeg, fonts-noto-cjk")
 # The extractor program that site pages, lists and searches need; without it the program still downloads direct
 # links and pages with media tags.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")

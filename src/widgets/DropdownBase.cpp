@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +21,9 @@ DropdownBase::DropdownBase(const DropdownLook &look, QWidget *parent)
     QWidget *popup = view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(popup, view());
+    // The list's own view is replaced below and may be replaced again by an owner: the part kept is asked of
+    // whichever view the list has at the time.
+    ShellSurface::follow(popup, popup, [this] { return popupListPart(); });
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     setMaxVisibleItems(6);
     setStyleSheet(QString());
@@ -145,6 +148,45 @@ void DropdownBase::resizeEvent(QResizeEvent *event)
     updatePopupHeight();
 }
 
+QRect DropdownBase::popupListPart()
+{
+    QAbstractItemView *list = view();
+    QWidget *popup = list->window();
+    // A hidden list is laid out as it is painted, which comes back here: it is measured once shown.
+    if (!popup->isVisible() || list->size().isEmpty() || m_measuring) {
+        return QRect();
+    }
+    if (list != m_listPainted || list->size() != m_listPaintedSize) {
+        m_measuring = true;
+        // The sheet decides where the list's box lies in the view (a margin leaves a gap to the box above it) and
+        // rounds its corners; what the view paints shows it. Painted once per view and size, on the popup's show
+        // or resize, before the popup paints.
+        QImage painted(list->size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        list->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        int top = painted.height();
+        int bottom = -1;
+        int left = painted.width();
+        int right = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
+            for (int x = 0; x < painted.width(); ++x) {
+                if (qAlpha(line[x]) != 0) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        m_measuring = false;
+        m_listPainted = list;
+        m_listPaintedSize = list->size();
+        m_listPart = bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    return m_listPart.translated(list->mapTo(popup, QPoint(0, 0)));
+}
+
 void DropdownBase::updatePopupHeight()
 {
     if (view()->window()->isVisible()) {
@@ -156,6 +198,10 @@ void DropdownBase::updatePopupHeight()
 
 void DropdownBase::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::StyleChange) {
+        // The list's sheet may place its box elsewhere: painted afresh when next asked.
+        m_listPainted = nullptr;
+    }
     updatePopupHeight();
     QComboBox::changeEvent(event);
 }

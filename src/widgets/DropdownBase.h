@@ -8,8 +8,11 @@
 #include <QComboBox>
 #include <QMargins>
 #include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 
+class QAbstractItemView;
 class QLabel;
 
 // What sets one drop-down variant apart from another.
@@ -61,6 +64,9 @@ protected:
 private:
     QString defaultSheet() const;
     void updatePopupHeight();
+    // The part of the popup window the list's box covers, in the window's coordinates; without a compositing
+    // manager only that part is shown.
+    QRect popupListPart();
 
     const DropdownLook m_look;
     int m_height = 30;
@@ -69,4 +75,8 @@ private:
     QPixmap m_down;
     QPixmap m_up;
     bool m_popupOpen = false;
+    QPointer<QAbstractItemView> m_listPainted;
+    QSize m_listPaintedSize;
+    QRect m_listPart;
+    bool m_measuring = false;
 };

@@ -9,18 +9,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 namespace
 {
-// How often the X server is asked; one small round trip on the GUI thread.
-constexpr int kPollMs = 1000;
-
 struct WatchState {
-    std::unique_ptr<CompositorProbe> probe;
     bool composited = true;
     QPointer<ShellSurface> watcher;
 };
@@ -51,35 +46,34 @@ ShellSurface::ShellSurface(QWidget *window, QWidget *part, VisiblePart visible, 
 {
 }
 
+ShellSurface::~ShellSurface() = default;
+
 ShellSurface *ShellSurface::watcher()
 {
     WatchState &s = state();
     if (!s.watcher) {
         auto *watcher = new ShellSurface(QCoreApplication::instance());
         s.watcher = watcher;
+        s.composited = true;
         if (onX11()) {
-            s.probe = std::make_unique<CompositorProbe>();
-            s.composited = s.probe->running();
+            // The X server tells of every start and stop; the watch calls back from the application's event
+            // handling on the GUI thread.
+            watcher->m_watch = std::make_unique<CompositorWatch>([](bool running) {
+                WatchState &current = state();
+                current.composited = running;
+                qCInfo(lcWidgets) << "compositing manager running:" << running;
+                if (current.watcher) {
+                    emit current.watcher->compositedChanged(running);
+                }
+            });
+            s.composited = watcher->m_watch->running();
             qCInfo(lcWidgets) << "compositing manager running:" << s.composited;
-            auto *timer = new QTimer(watcher);
-            timer->setInterval(kPollMs);
-            connect(timer, &QTimer::timeout, watcher, &ShellSurface::poll);
-            timer->start();
+            if (!watcher->m_watch->isWatching()) {
+                qCWarning(lcWidgets) << "the X display does not report a compositing manager starting or stopping";
+            }
         }
     }
     return s.watcher;
-}
-
-void ShellSurface::poll()
-{
-    WatchState &s = state();
-    const bool now = s.probe && s.probe->running();
-    if (now == s.composited) {
-        return;
-    }
-    s.composited = now;
-    qCInfo(lcWidgets) << "compositing manager running:" << now;
-    emit compositedChanged(now);
 }
 
 bool ShellSurface::composited()

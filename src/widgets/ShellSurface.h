@@ -3,8 +3,8 @@
 // Keeps translucent, rounded, shadowed windows right on desktops without a compositing manager, where the X server
 // shows every transparent pixel as black. While none runs, a followed window shows only its visible part (the
 // card or content frame), cut out with a window shape, painted opaque with square corners below its children, and
-// nothing of its shadow or dimmed surroundings; while one runs it is drawn as designed. The state is asked of the
-// X server and followed: when a compositing manager starts or stops, every followed window switches.
+// nothing of its shadow or dimmed surroundings; while one runs it is drawn as designed. The X server reports when a
+// compositing manager starts or stops, and every followed window switches then.
 // GUI thread only.
 
 #include <QColor>
@@ -13,7 +13,9 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
+class CompositorWatch;
 class QWidget;
 
 class ShellSurface final : public QObject
@@ -42,6 +44,7 @@ signals:
     void compositedChanged(bool composited);
 
 public:
+    ~ShellSurface() override;
     // The object that emits compositedChanged.
     static ShellSurface *watcher();
 
@@ -53,10 +56,11 @@ private:
     QRect visiblePart() const;
     explicit ShellSurface(QObject *parent);
     void apply();
-    void poll();
 
     QWidget *m_window = nullptr;
     QPointer<QWidget> m_part;
     VisiblePart m_visible;
     QColor m_fill;
+    // The watcher's alone: follows the compositing manager.
+    std::unique_ptr<CompositorWatch> m_watch;
 };

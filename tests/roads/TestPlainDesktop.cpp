@@ -1,8 +1,11 @@
 // The program on a plain X desktop, as an X server gives one with no window manager and no compositing manager, and
 // on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
 // The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
-// switch when the compositing manager starts or stops while they are open. The paste dialog's folder chooser takes a
-// click on its "Choose" button's word and hands the folder back.
+// switch when the compositing manager starts or stops while they are open; so do the paste dialog's drop-down lists.
+// The site browser's right edge shows no black line in either mode.
+// The program learns of a compositing manager starting or stopping from the X server as it happens, without a timer
+// asking again. The paste dialog's folder chooser takes a click on its "Choose" button's word and hands the folder
+// back.
 //
 // Each step saves what the whole screen shows (build/screenshots/road-plain-*.png).
 
@@ -13,9 +16,17 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/Screenshots.h"
 #include "upgrade/Upgrade.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
+#include "widgets/IconDropdown.h"
 #include "widgets/ShellSurface.h"
+#include "widgets/StdIconDropdown.h"
+#include "widgets/StdIconDropdownGray.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,12 +42,22 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+
+using DropdownMaker = std::function<QComboBox *(QWidget *)>;
+Q_DECLARE_METATYPE(DropdownMaker)
+#include <thread>
 
 namespace
 {
@@ -68,6 +89,88 @@ double darkShare(const QRect &area, const QRect &except = QRect())
         }
     }
     return all ? double(dark) / all : 0;
+}
+
+// Runs the event loop on what the X server, the sockets and posted events bring, with every timer held back, until
+// `done` holds; a watchdog thread wakes the loop once `timeoutMs` passed. False, naming `what`, on the timeout.
+bool waitWithoutTimers(const std::function<bool()> &done, int timeoutMs, const char *what)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool over = false;
+    std::atomic<bool> expired{false};
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return over; })) {
+            expired = true;
+            dispatcher->wakeUp();
+        }
+    });
+    while (!done() && !expired) {
+        QCoreApplication::processEvents(
+            QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers | QEventLoop::WaitForMoreEvents);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        over = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    if (!done()) {
+        qWarning("timed out after %d ms waiting for: %s", timeoutMs, what);
+        return false;
+    }
+    return true;
+}
+
+// Opens the drop-down's list as a user does and looks at its edges on the screen: the rows above its first entry
+// (where a gap may part it from the box) and the three pixels inside its left, right and bottom edges show nothing
+// near-black (the entries' own text lies further in). The screen is saved as road-plain-<name>.png.
+QByteArray listEdgeCheck(QComboBox *combo, const QString &name)
+{
+    QWidget *popup = combo->view()->window();
+    if (!Road::click(combo)) {
+        return "the drop-down took no click";
+    }
+    if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, kTimeoutMs) || !QTest::qWaitForWindowExposed(popup)) {
+        return "the list did not open";
+    }
+    // The shape and the fill follow the popup's show; what the screen shows is read once they are drawn.
+    Road::shown(popup);
+    saveScreen(name);
+    const QImage shown = Road::shown(popup);
+    QByteArray problem;
+    if (shown.isNull()) {
+        problem = "the screen could not be read";
+    } else {
+        const int firstEntry = combo->view()->visualRect(combo->model()->index(0, 0)).top();
+        const int top = combo->view()->viewport()->mapTo(popup, QPoint(0, firstEntry)).y();
+        const auto dark = [&](int x, int y) {
+            const QColor c = shown.pixelColor(x, y);
+            return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+        };
+        int darkTop = 0;
+        int darkEdges = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (y < top) {
+                    darkTop += dark(x, y) ? 1 : 0;
+                } else if (x < 3 || x >= shown.width() - 3 || y >= shown.height() - 3) {
+                    darkEdges += dark(x, y) ? 1 : 0;
+                }
+            }
+        }
+        if (darkTop > 0 || darkEdges > 0) {
+            problem = QByteArray::number(darkTop) + " black pixels above the first entry (" + QByteArray::number(top)
+                + " rows), " + QByteArray::number(darkEdges) + " along the sides and bottom";
+        }
+    }
+    combo->hidePopup();
+    if (!QTest::qWaitFor([popup] { return !popup->isVisible(); }, kTimeoutMs)) {
+        problem += " (and the list did not close)";
+    }
+    return problem;
 }
 
 QRect globalRect(const QWidget *widget)
@@ -103,7 +206,11 @@ private slots:
     void firstStartCentred();
     void guideLeavesTheWindowVisible();
     void pasteDialogAndFolderChooser();
+    void dropdownListsOfEveryKind_data();
+    void dropdownListsOfEveryKind();
     void guideUnderACompositingManager();
+    void compositingManagerFollowedAsItHappens();
+    void siteBrowserEdges();
 
 private:
     bool startCompositor();
@@ -214,6 +321,10 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         saveScreen(QStringLiteral("3-paste-dialog"));
         const QByteArray plain = bandCheck(dialog);
         QVERIFY2(plain.isEmpty(), plain.constData());
+        auto *format = dialog->findChild<QComboBox *>(QStringLiteral("parseFormatCombo"));
+        QVERIFY(format && format->count() > 0);
+        const QByteArray plainList = listEdgeCheck(format, QStringLiteral("3b-format-list"));
+        QVERIFY2(plainList.isEmpty(), plainList.constData());
 
         // 2. The folder chooser: it looks like a desktop one, and a click on the word of its Choose button takes the
         // folder.
@@ -270,6 +381,8 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         saveScreen(QStringLiteral("5-paste-dialog-composited"));
         const QByteArray composited = bandCheck(dialog);
         QVERIFY2(composited.isEmpty(), composited.constData());
+        const QByteArray composedList = listEdgeCheck(format, QStringLiteral("5b-format-list-composited"));
+        QVERIFY2(composedList.isEmpty(), composedList.constData());
 
         // 4. It stops again: back to square and opaque.
         stopCompositor();
@@ -278,6 +391,8 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         QTRY_VERIFY_WITH_TIMEOUT(bandCheck(dialog).isEmpty(), kTimeoutMs);
         const QByteArray again = bandCheck(dialog);
         QVERIFY2(again.isEmpty(), again.constData());
+        const QByteArray listAgain = listEdgeCheck(format, QStringLiteral("5c-format-list-again"));
+        QVERIFY2(listAgain.isEmpty(), listAgain.constData());
     });
     QVERIFY(Road::click(m_program->find<QPushButton>("title_pasteBtn")));
     QVERIFY(paste.done());
@@ -285,6 +400,40 @@ void TestPlainDesktop::pasteDialogAndFolderChooser()
         QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
         QSKIP("xcompmgr is missing");
     }
+}
+
+void TestPlainDesktop::dropdownListsOfEveryKind_data()
+{
+    QTest::addColumn<DropdownMaker>("make");
+    QTest::newRow("IconDropdown") << DropdownMaker([](QWidget *parent) { return new IconDropdown(parent); });
+    QTest::newRow("StdIconDropdownGray") << DropdownMaker(
+        [](QWidget *parent) { return new StdIconDropdownGray(parent); });
+    // Styled wholly by its owner: here with a list that keeps no gap to the box.
+    QTest::newRow("StdIconDropdown") << DropdownMaker([](QWidget *parent) {
+        auto *box = new StdIconDropdown(parent);
+        box->setStyleSheet(
+            QStringLiteral("QListView { background: #FFF; border: 1px solid #C5C5C5; border-radius: 4px; }"));
+        return box;
+    });
+}
+
+void TestPlainDesktop::dropdownListsOfEveryKind()
+{
+    QFETCH(DropdownMaker, make);
+    QVERIFY(!ShellSurface::composited());
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: #E8EEF6;"));
+    window.setGeometry(1260, 100, 300, 320);
+    QComboBox *combo = make(&window);
+    combo->setGeometry(40, 40, 200, 30);
+    for (const char *entry : {"First", "Second", "Third"}) {
+        combo->addItem(QLatin1String(entry));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray edges =
+        listEdgeCheck(combo, QStringLiteral("3c-list-%1").arg(QLatin1String(QTest::currentDataTag())));
+    QVERIFY2(edges.isEmpty(), edges.constData());
 }
 
 void TestPlainDesktop::guideUnderACompositingManager()
@@ -306,6 +455,66 @@ void TestPlainDesktop::guideUnderACompositingManager()
     guide->close();
     QTRY_VERIFY(!guide);
     stopCompositor();
+}
+
+void TestPlainDesktop::compositingManagerFollowedAsItHappens()
+{
+    // The compositing manager of the test before has gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!ShellSurface::composited(), kTimeoutMs);
+    ShellSurface *watcher = ShellSurface::watcher();
+    QSignalSpy changes(watcher, &ShellSurface::compositedChanged);
+    if (!startCompositor()) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
+        QSKIP("xcompmgr is missing");
+    }
+    // No timer runs while these wait: only the X server's word can change the state.
+    QVERIFY(waitWithoutTimers([] { return ShellSurface::composited(); }, kTimeoutMs, "the compositing manager"));
+    stopCompositor();
+    QVERIFY(waitWithoutTimers([] { return !ShellSurface::composited(); }, kTimeoutMs, "the compositing manager gone"));
+    QCOMPARE(changes.count(), 2);
+    // Nor does anything ask the X server again at intervals.
+    QList<QObject *> watching = watcher->findChildren<QObject *>();
+    watching.append(watcher);
+    for (QObject *object : watching) {
+        QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty(),
+            object->metaObject()->className());
+    }
+}
+
+void TestPlainDesktop::siteBrowserEdges()
+{
+    MainWindow *window = m_program->window();
+    QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    auto *sites = m_program->find<CefBrowserWidget>("mid_siteswd");
+    QVERIFY(sites);
+    QTRY_VERIFY(sites->isVisible());
+    // The guide to downloading from sites comes up on the browser's first showing.
+    QPointer<HowToDownloadForSites10> guide;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (guide = window->findChild<HowToDownloadForSites10 *>()) && guide->isVisible(), kTimeoutMs);
+    QVERIFY(Road::click(guide->findChild<QWidget *>(QStringLiteral("howtodownloadforsites_gotitBtn"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!guide, kTimeoutMs);
+    MultiCefBrowser *tab = sites->currentWebWd();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->view() && tab->view()->isLoadFinished(), kTimeoutMs);
+
+    // The page's right edge and the window's last column beside it (the tip over the toolbar is dark by design).
+    const QRect page = globalRect(tab->view());
+    const QRect edge(QPoint(page.right() - 2, page.top()), QPoint(window->geometry().right(), page.bottom()));
+    Road::shown(window);
+    saveScreen(QStringLiteral("7-sites"));
+    QVERIFY2(
+        darkShare(edge) == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(darkShare(edge) * 100)));
+    if (!startCompositor()) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
+        QSKIP("xcompmgr is missing");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
+    Road::shown(window);
+    saveScreen(QStringLiteral("8-sites-composited"));
+    const double composited = darkShare(edge);
+    stopCompositor();
+    QVERIFY2(composited == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(composited * 100)));
 }
 
 QTEST_MAIN(TestPlainDesktop)
