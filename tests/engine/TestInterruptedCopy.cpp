@@ -127,16 +127,25 @@ QString TestInterruptedCopy::fileAndKillHalfWay()
         qWarning("mkfifo: %s", std::strerror(errno));
         return QString();
     }
-    // Open for reading and writing, so that opening it waits for no other end.
-    const int pipe = ::open(QFile::encodeName(source).constData(), O_RDWR | O_CLOEXEC);
-    // More than the format check reads ahead, and less than the pipe holds.
-    const QByteArray part(32 * 1024, 'x');
-    if (pipe < 0 || ::write(pipe, part.constData(), size_t(part.size())) != part.size()) {
+    // Open for reading and writing, so that opening it waits for no other end; writes never wait either, whatever
+    // the pipe holds here.
+    const int pipe = ::open(QFile::encodeName(source).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (pipe < 0) {
         return QString();
     }
+    // More than the format check reads ahead, so that the rest reaches the copy.
+    const QByteArray data(32 * 1024, 'x');
+    qint64 written = 0;
     const QStringList before = hiddenNames(m_videoFolder);
     QString partial;
     const auto copyHalfWay = [&] {
+        while (written < data.size()) {
+            const ssize_t put = ::write(pipe, data.constData() + written, size_t(data.size() - written));
+            if (put <= 0) {
+                break;
+            }
+            written += put;
+        }
         for (const QString &name : hiddenNames(m_videoFolder)) {
             if (!before.contains(name) && QFileInfo(m_videoFolder + name).size() > 0) {
                 partial = name;
