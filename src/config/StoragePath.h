@@ -89,8 +89,6 @@ public:
     void openFileFolder(int type);
     // The folder of location `id` with a trailing "/"; the current location when there is no such row.
     QString getLocation(int id);
-    // The current save location as the settings hold it, with its trailing "/"; nothing is created or replaced.
-    QString currentLocation() const;
     // The current location id for an empty path, else the id of that exact folder (-1 when unknown).
     int locationId(const QString &path);
     int saveNewLocationAndGetId(const QString &path);

@@ -184,12 +184,6 @@ QString StoragePath::getLocation(int id)
     return location;
 }
 
-QString StoragePath::currentLocation() const
-{
-    QMutexLocker locker(&m_locationLock);
-    return m_location;
-}
-
 int StoragePath::locationId(const QString &path)
 {
     if (path.isEmpty()) {

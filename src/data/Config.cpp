@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QVariant>
@@ -948,6 +950,29 @@ long long Config::getLargeDownloadTipTime()
 void Config::setLargeDownloadTipTime(long long time)
 {
     setValue(K::LargeDownloadTipTime, time);
+}
+
+QStringList Config::getPictureFolders()
+{
+    QStringList folders;
+    const QJsonArray stored = QJsonDocument::fromJson(value(K::PictureFolders).toString().toUtf8()).array();
+    for (const QJsonValue &folder : stored) {
+        if (folder.isString() && !folder.toString().isEmpty()) {
+            folders << folder.toString();
+        }
+    }
+    return folders;
+}
+
+void Config::addPictureFolder(const QString &folder)
+{
+    QStringList folders = getPictureFolders();
+    if (folder.isEmpty() || folders.contains(folder)) {
+        return;
+    }
+    folders << folder;
+    setValue(K::PictureFolders,
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(folders)).toJson(QJsonDocument::Compact)));
 }
 
 // ---- Site accounts

@@ -205,6 +205,10 @@ public:
     void setNewFilePath(QString path);
     long long getLargeDownloadTipTime();
     void setLargeDownloadTipTime(long long time);
+    // Every folder pictures were saved straight into, as given when saved (the library's files lie directly in
+    // them); remembered across starts. Adding a folder already listed changes nothing.
+    QStringList getPictureFolders();
+    void addPictureFolder(const QString &folder);
 
     // Site accounts: {account, password}.
     QStringList getYoutubeAccount();

@@ -150,6 +150,8 @@ QVector<Entry> makeTable()
         {Key::SettingsMaxTagMatch, "settings_max_tag_match", E::Integer, 10, C::None, S::Table, StoresDefault},
         {Key::NewFilePath, "newFilePath", E::Text, none, C::None, S::Table, Logged | StoresDefault, defaultNewFilePath},
         {Key::LargeDownloadTipTime, "large_download_tip_time", E::Long, 0LL},
+        // A JSON array of the folders pictures were saved into (Config::getPictureFolders).
+        {Key::PictureFolders, "picture_folders", E::Text, none},
 
         // Site accounts: the account name in the table, the password a secret. The password is written second, so
         // its change signal follows the whole pair.

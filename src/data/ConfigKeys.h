@@ -92,6 +92,7 @@ enum class Key : int {
     SettingsMaxTagMatch,
     NewFilePath,
     LargeDownloadTipTime,
+    PictureFolders,
     // Site accounts.
     AccountsYoutubeAccount,
     AccountsYoutubePassword,

@@ -284,6 +284,11 @@ QString Database::getLocation(int id)
     return m_settings.getLocation(id);
 }
 
+QStringList Database::locationPaths()
+{
+    return m_settings.locationPaths();
+}
+
 // ---- playlist categories
 
 int Database::insertPlaylistcategory(const QString &title)

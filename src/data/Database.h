@@ -133,6 +133,8 @@ public:
     int insertLocation(const QString &path) override;
     int useLocationAndGetId(const QString &path) override;
     QString getLocation(int id) override;
+    // Every registered save location's folder, as stored.
+    QStringList locationPaths();
     int insertAndUseDefaultLocation();
 
     // Playlist categories (`playlistcategory`).

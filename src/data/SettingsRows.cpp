@@ -4,6 +4,7 @@
 #include "data/DatabaseStatements.h"
 
 #include <QMutexLocker>
+#include <QSqlQuery>
 
 SettingsRows::SettingsRows(DatabaseStatements &statements)
     : m_statements(statements)
@@ -89,4 +90,19 @@ QString SettingsRows::getLocation(int id)
 {
     return m_statements.selectText(
         QStringLiteral("Database::getLocation"), QStringLiteral("SELECT path from location where id = ?;"), {id});
+}
+
+QStringList SettingsRows::locationPaths()
+{
+    QSqlQuery query(m_statements.connection());
+    QStringList paths;
+    if (!m_statements.run(query,
+            QStringLiteral("Database::locationPaths"),
+            QStringLiteral("SELECT path FROM location ORDER BY id"))) {
+        return paths;
+    }
+    while (query.next()) {
+        paths << query.value(0).toString();
+    }
+    return paths;
 }

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class DatabaseStatements;
@@ -34,6 +35,8 @@ public:
     // The folder's id, registered when new, stored as the current location.
     int useLocationAndGetId(const QString &path);
     QString getLocation(int id);
+    // The folder of every row, in the order they were added; empty when the table cannot be read.
+    QStringList locationPaths();
 
 private:
     DatabaseStatements &m_statements;

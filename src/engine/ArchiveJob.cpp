@@ -201,6 +201,23 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
     return ok;
 }
 
+// Removes the hidden temporary files that copyComplete() left beside `destination` when the program was ended while
+// copying to that name (".<name>.XXXXXX", the six letters or digits mkostemp chose). Only regular files of exactly
+// that pattern go: a folder, a link or any other name beside it stays.
+void removeCutShortCopies(const QString &destination)
+{
+    const QFileInfo target(destination);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = target.dir();
+    const QStringList hidden = folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : hidden) {
+        if (leftover.match(name).hasMatch() && QFile::remove(folder.filePath(name))) {
+            qCInfo(lcAppEngine).noquote() << "removed the partial copy" << name << "that an interrupted filing left";
+        }
+    }
+}
+
 bool isInside(const QString &folder, const QString &path)
 {
     const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
@@ -459,6 +476,9 @@ void ArchiveJob::run()
         return;
     }
     check_and_makedir(destination.left(destination.lastIndexOf(QLatin1Char('/'))));
+    // A copy to this name that the program did not live to finish left its partial file beside it; the lock keeps
+    // every copy of this process out while that goes.
+    removeCutShortCopies(destination);
     qCDebug(lcAppEngine) << "rename:" << destination;
     // A plain rename: QFile::rename would fall back to a copy of its own straight under the final name.
     if (std::rename(QFile::encodeName(sourcePath).constData(), QFile::encodeName(destination).constData()) == 0) {

@@ -5,6 +5,7 @@
 #include "common/TextFormat.h"
 #include "config/AppInfo.h"
 #include "config/StoragePath.h"
+#include "data/Config.h"
 #include "data/Database.h"
 #include "engine/ArchiveJob.h"
 #include "engine/DownloadItems.h"
@@ -273,6 +274,9 @@ LibraryItemPtr DownloadArchive::insertImage(const QString &path,
         locationId = StoragePath::Instance()->saveNewLocationAndGetId(saveLocation);
     }
     item->locationId = locationId;
+    // The picture lies straight in the folder it was saved into: removing its record later deletes it there, so
+    // that folder joins the library's folders for good.
+    Config::Instance()->addPictureFolder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     item->fileId = Database::Instance()->libraryWithSnapshotInsert(path,
         favicon,
         -1,

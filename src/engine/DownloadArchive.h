@@ -40,7 +40,8 @@ public:
     // GUI thread's event loop can no longer run their finishing steps.
     void finishWithoutAnnouncing();
 
-    // The finished record of an image file that already lies at `path`.
+    // The finished record of an image file that already lies at `path`. The folder it lies in is remembered as a
+    // picture folder: files lying directly in it are the library's, for removal (LibraryFolders).
     static LibraryItemPtr insertImage(const QString &path,
         const QString &favicon,
         const QString &title,

@@ -1,6 +1,8 @@
 #include "engine/LibraryFolders.h"
 
 #include "config/StoragePath.h"
+#include "data/Config.h"
+#include "data/Database.h"
 #include "engine/EngineLog.h"
 
 #include <QDir>
@@ -68,42 +70,57 @@ bool LibraryFolders::contains(const QString &path)
 bool LibraryFolders::isLibraryFolder(const QString &path, const QString &folder)
 {
     // A record's path is its save location's text followed by its relative path, so the location is one of the
-    // path's textual prefixes ending in "/". Below it, the file lies in a kind folder, or (a picture saved into the
-    // picture folder, which is registered as a location of its own) directly in the location.
+    // path's textual prefixes ending in "/". Below it, the file lies in a kind folder, or (a picture) directly in a
+    // picture folder.
     for (int slash = path.indexOf(QLatin1Char('/')); slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1)) {
         const int nameEnd = path.indexOf(QLatin1Char('/'), slash + 1);
-        const bool direct = nameEnd < 0;
-        if (!direct && !isKindFolderName(path.midRef(slash + 1, nameEnd - slash - 1))) {
-            continue;
-        }
         const QString location = path.left(slash + 1);
-        if (!isLocation(location)) {
+        if (nameEnd < 0) {
+            if (isPictureFolder(location) && folder == canonicalFolder(location)) {
+                return true;
+            }
             continue;
         }
-        if (direct ? folder == canonicalFolder(location) : isInside(folder, canonicalFolder(path.left(nameEnd)))) {
+        if (isKindFolderName(path.midRef(slash + 1, nameEnd - slash - 1)) && isSaveLocation(location)
+            && isInside(folder, canonicalFolder(path.left(nameEnd)))) {
             return true;
         }
     }
     return false;
 }
 
-bool LibraryFolders::isLocation(const QString &folder)
+void LibraryFolders::readFolders()
 {
-    if (!m_saveLocationsRead) {
-        m_saveLocationsRead = true;
-        StoragePath *paths = StoragePath::Instance();
-        for (const QString &location : {paths->currentLocation(),
-                 StoragePath::defaultDownloadedPath(),
-                 StoragePath::defaultStoragePath(),
-                 paths->imageLocation}) {
-            const QString canonical = location.isEmpty() ? QString() : canonicalFolder(location);
-            if (!canonical.isEmpty()) {
-                m_saveLocations.append(canonical);
-            }
+    if (m_foldersRead) {
+        return;
+    }
+    m_foldersRead = true;
+    for (const QString &location : Database::Instance()->locationPaths()) {
+        const QString canonical = location.isEmpty() ? QString() : canonicalFolder(location);
+        if (!canonical.isEmpty()) {
+            m_saveLocations.append(canonical);
         }
     }
+    for (const QString &pictures : Config::Instance()->getPictureFolders()) {
+        const QString canonical = canonicalFolder(pictures);
+        if (!canonical.isEmpty()) {
+            m_pictureFolders.append(canonical);
+        }
+    }
+}
+
+bool LibraryFolders::isSaveLocation(const QString &folder)
+{
+    readFolders();
     const QString canonical = canonicalFolder(folder);
     return !canonical.isEmpty() && m_saveLocations.contains(canonical);
+}
+
+bool LibraryFolders::isPictureFolder(const QString &folder)
+{
+    readFolders();
+    const QString canonical = canonicalFolder(folder);
+    return !canonical.isEmpty() && m_pictureFolders.contains(canonical);
 }
 
 QString LibraryFolders::canonicalFolder(const QString &folder)

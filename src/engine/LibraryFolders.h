@@ -1,16 +1,18 @@
 #pragma once
 
-// Whether a file that a library record names may be deleted: it must lie in one of the library's own folders, that
-// is a kind folder ("music", "video", "image", or a list folder "playlist", "channel", "account", "hashtag") directly
-// below a save location, the save location itself (pictures are saved straight into the picture folder), or the
-// folder of running downloads. The save locations are those the settings hold: the current one, the default one
-// under Downloads, the storage folder the program falls back to and the picture folder of this run. The database's
-// `location` table is not asked: like the records it may have been edited to list any folder. The test goes by
-// canonical folders: neither ".." nor a symbolic link can lead a removal out. The file's own name is not resolved: a
-// symbolic link inside a library folder is removed itself, never what it points at.
+// Whether a file that a library record names may be deleted: it must lie in one of the library's own folders. These
+// are the folder of running downloads; the kind folders ("music", "video", "image", and the list folders "playlist",
+// "channel", "account", "hashtag") directly below every save location the program has filed into, that is every row
+// of the database's `location` table, which the program writes whenever a folder becomes a save location, so a
+// download kept in an earlier save folder is removed with its record; and the picture folders pictures were saved
+// straight into (Config::getPictureFolders, remembered across starts). Nothing else is: a file lying directly in a
+// save location (the user's own files beside the kind folders, the home folder's files when that is the save
+// folder), the storage folder and any other folder are kept whatever a record says. The test goes by canonical
+// folders: neither ".." nor a symbolic link can lead a removal out. The file's own name is not resolved: a symbolic
+// link inside a library folder is removed itself, never what it points at.
 //
 // One object serves one removal pass (GUI thread): it remembers the folders it has looked up, so that deleting a
-// large library asks the file system once per folder, not once per file.
+// large library asks the database once and the file system once per folder, not once per file.
 
 #include <QHash>
 #include <QString>
@@ -32,14 +34,17 @@ public:
     static bool removeEmptyListFolder(const QString &folder);
 
 private:
-    // Whether `folder`, the canonical folder of the textual `path`, is a library folder of a registered save
-    // location that is a prefix of `path`.
+    // Whether `folder`, the canonical folder of the textual `path`, is a kind folder (or below one) of a save
+    // location that is a prefix of `path`, or a picture folder that `path` names a file directly in.
     bool isLibraryFolder(const QString &path, const QString &folder);
-    bool isLocation(const QString &folder);
+    bool isSaveLocation(const QString &folder);
+    bool isPictureFolder(const QString &folder);
+    void readFolders();
     QString canonicalFolder(const QString &folder);
 
     QStringList m_saveLocations; // canonical
-    bool m_saveLocationsRead = false;
+    QStringList m_pictureFolders; // canonical
+    bool m_foldersRead = false;
     QHash<QString, QString> m_canonical;
     QString m_downloading;
     bool m_downloadingRead = false;

@@ -623,6 +623,13 @@ QVector<TestConfig::KeyCase> TestConfig::keyCases()
         set(&C::setLargeDownloadTipTime, 9999999999LL),
         "9999999999",
         9999999999LL);
+    addKey("picture_folders",
+        "text",
+        get(&C::getPictureFolders),
+        QStringList(),
+        set(&C::addPictureFolder, "/pictures/it's \"here\"/"),
+        "[\"/pictures/it's \\\"here\\\"/\"]",
+        QStringList{QStringLiteral("/pictures/it's \"here\"/")});
 
     // Adult-content filter.
     addKey("show_adult",

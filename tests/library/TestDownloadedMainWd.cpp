@@ -8,6 +8,7 @@
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "config/StoragePath.h"
+#include "data/Config.h"
 #include "data/Database.h"
 #include "dialogs/AutoCloseFailedBox.h"
 #include "dialogs/AutoCloseMessageBox.h"
@@ -175,6 +176,9 @@ int TestDownloadedMainWd::addFinished(const QString &title, int kind, const QStr
         folder = QStringLiteral("music/");
     } else if (kind == FILE_VIDEO || kind == FILE_SUBTITLES) {
         folder = QStringLiteral("video/");
+    } else if (kind == FILE_IMAGE) {
+        // Pictures were saved straight into the save folder, as the picture download does into the folder chosen.
+        Config::Instance()->addPictureFolder(m_location);
     }
     const QString relative = folder + title + QLatin1Char('.') + format;
     QDir().mkpath(m_location + folder);
