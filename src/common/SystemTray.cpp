@@ -1,0 +1,36 @@
+#include "common/SystemTray.h"
+
+#include <QCoreApplication>
+#include <QSystemTrayIcon>
+
+namespace
+{
+// -1: ask the desktop; 0 or 1: a test's answer.
+int g_testAnswer = -1;
+} // namespace
+
+namespace SystemTray
+{
+
+bool isAvailable()
+{
+    return g_testAnswer >= 0 ? g_testAnswer == 1 : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString unavailableTip()
+{
+    return QCoreApplication::translate(
+        "SystemTray", "This desktop has no system tray, so closing the window closes the application.");
+}
+
+void setAvailableForTests(bool available)
+{
+    g_testAnswer = available ? 1 : 0;
+}
+
+void clearAvailableForTests()
+{
+    g_testAnswer = -1;
+}
+
+} // namespace SystemTray
