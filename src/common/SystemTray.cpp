@@ -23,6 +23,11 @@ QString unavailableTip()
         "SystemTray", "This desktop has no system tray, so closing the window closes the application.");
 }
 
+QString disabledChoiceSheet()
+{
+    return QStringLiteral("QCheckBox:disabled { color: #A8A8A8; }");
+}
+
 void setAvailableForTests(bool available)
 {
     g_testAnswer = available ? 1 : 0;

@@ -13,6 +13,8 @@ namespace SystemTray
 bool isAvailable();
 // Why the tray choice is disabled, for its tool tip.
 QString unavailableTip();
+// Style-sheet rule that greys a disabled choice, to be appended to the check box's own sheet.
+QString disabledChoiceSheet();
 
 // Tests: answer `available` in place of the desktop until clearAvailableForTests().
 void setAvailableForTests(bool available);

@@ -126,6 +126,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     if (!m_trayAvailable) {
         m_trayCheckBtn->setEnabled(false);
         m_trayCheckBtn->setToolTip(SystemTray::unavailableTip());
+        m_trayCheckBtn->setStyleSheet(m_trayCheckBtn->styleSheet() + SystemTray::disabledChoiceSheet());
     }
 
     connect(m_trayCheckBtn, &QCheckBox::toggled, this, &CloseTipDialog::onTrayToggled);

@@ -64,6 +64,8 @@ NotificationSttting::NotificationSttting(QWidget *parent)
         m_trayBox->setChecked(false);
         m_trayBox->setEnabled(false);
         m_trayBox->setToolTip(SystemTray::unavailableTip());
+        m_trayBox->setStyleSheet(m_trayBox->styleSheet() + SystemTray::disabledChoiceSheet());
+        m_trayBox->setCursor(Qt::ArrowCursor);
     }
 
     connect(m_adultBox, &QCheckBox::toggled, this, &NotificationSttting::onShowHomeAdultBtnToggled);

@@ -12,9 +12,13 @@
 #include "mainwindow/MainWindow.h"
 #include "setting/NotificationSttting.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -68,7 +72,19 @@ void TestTrayLessDesktop::trayChoicesDisabledWithTheReason()
     QCOMPARE(trayChoice->toolTip(), SystemTray::unavailableTip());
     QVERIFY(closeChoice->isChecked());
     QVERIFY(!tip.m_bTray);
+    // The tip as a pointer resting on the choice brings it up.
+    QHelpEvent hover(
+        QEvent::ToolTip, trayChoice->rect().center(), trayChoice->mapToGlobal(trayChoice->rect().center()));
+    QCoreApplication::sendEvent(trayChoice, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), SystemTray::unavailableTip());
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel")) {
+            QVERIFY(QTest::qWaitForWindowExposed(top));
+        }
+    }
     QVERIFY(!Road::screenshot(&tip, QStringLiteral("trayless-close-tip")).isEmpty());
+    QToolTip::hideText();
     tip.reject();
 
     NotificationSttting page;
