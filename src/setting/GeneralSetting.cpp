@@ -232,8 +232,9 @@ void GeneralSetting::measureCache()
     }
     m_measuring = true;
     QPointer<GeneralSetting> self(this);
-    QThreadPool::globalInstance()->start([self] {
-        const qint64 bytes = WebCache::getCacheSize();
+    const QString folder = WebCache::cacheFolder();
+    QThreadPool::globalInstance()->start([self, folder] {
+        const qint64 bytes = WebCache::folderSize(folder);
         QMetaObject::invokeMethod(
             qApp,
             [self, bytes] {
@@ -256,7 +257,6 @@ void GeneralSetting::onCacheMeasured(qint64 bytes)
     }
     m_cacheBytes = bytes;
     showCacheLine();
-    emit sCacheMeasured(bytes);
     if (m_sizeBeforeClearing < 0) {
         return;
     }

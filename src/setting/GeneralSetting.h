@@ -28,8 +28,6 @@ public:
     // Rebuilds the cache line, its link underlined or plain, with the size last measured; the cache is measured again
     // off the GUI thread and the line follows when that is in.
     void set_underlineState(bool underline);
-    // The size last measured, in bytes; -1 until the first measurement is in.
-    qint64 cacheBytes() const { return m_cacheBytes; }
 
     // Asks the user for a folder (the system's folder dialog); empty when cancelled. Tests answer it instead.
     using FolderChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
@@ -38,10 +36,6 @@ public:
 
     // The cache size in MB with two decimals, as the page shows it.
     static QString cacheSizeText(qint64 bytes);
-
-signals:
-    // A measurement of the cache folder is in (and shown).
-    void sCacheMeasured(qint64 bytes);
 
 public slots:
     void onChangeLocationBtnClicked();
@@ -72,6 +66,7 @@ private:
     bool m_currentStartup = false;
     QString m_cacheLineTemplate;
     bool m_cacheUnderlined = true;
+    // The size last measured, in bytes; -1 until the first measurement is in.
     qint64 m_cacheBytes = -1;
     // The size shown when the user cleared, until the measurement after clearing is in; -1 otherwise.
     qint64 m_sizeBeforeClearing = -1;
