@@ -133,6 +133,7 @@ void QCefView::init(const QCefSetting *setting)
     connect(backend, &QCefViewBackend::bridgeCalled, this, &QCefView::onBridgeCalled);
     connect(backend, &QCefViewBackend::newWindowRequested, this, &QCefView::onNewWindowRequested);
     connect(backend, &QCefViewBackend::closeRequested, this, [this] { onRequestCloseFromWeb(); });
+    backend->setNavigationFilter([this](const QUrl &url) { return onPageNavigation(url); });
     connect(backend, &QCefViewBackend::fullScreenRequested, this, &QCefView::fullscreenModeChanged);
     connect(backend, &QCefViewBackend::downloadRequested, this, [this](const QSharedPointer<QCefDownloadItem> &item) {
         onNewDownloadItem(item, item->suggestedFileName());
@@ -327,6 +328,12 @@ void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, c
 void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
 {
     Q_UNUSED(item)
+}
+
+bool QCefView::onPageNavigation(const QUrl &url)
+{
+    Q_UNUSED(url)
+    return true;
 }
 
 bool QCefView::onRequestCloseFromWeb()

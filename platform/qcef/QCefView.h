@@ -123,6 +123,9 @@ protected:
     virtual void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
     // The page called window.close(); true means the program handles it (the page is not closed by the view).
     virtual bool onRequestCloseFromWeb();
+    // The page moves its main frame itself (a link, a form, a script, a server redirect) to `url`: true lets it go,
+    // false stops it. The view's own loads, history steps and reloads are not asked. Default true.
+    virtual bool onPageNavigation(const QUrl &url);
 
 private:
     void init(const QCefSetting *setting);

@@ -55,6 +55,13 @@ public:
     // Publishes a program object to the page's script under `name` (through the page's web channel).
     virtual void addChannelObject(const QString &name, QObject *object) = 0;
 
+    // Decides the moves of the main frame that the page makes itself (a link, a form, a script, a server redirect),
+    // before they happen; the view's own loads, history steps and reloads are not asked. False stops the move.
+    // Without a filter every move goes.
+    using NavigationFilter = std::function<bool(const QUrl &url)>;
+    void setNavigationFilter(NavigationFilter filter) { m_navigationFilter = std::move(filter); }
+    bool acceptsNavigation(const QUrl &url) const { return !m_navigationFilter || m_navigationFilter(url); }
+
 signals:
     void loadStarted();
     void loadProgress(int percent);
@@ -71,4 +78,7 @@ signals:
     void fullScreenRequested(bool on);
     void downloadRequested(const QSharedPointer<QCefDownloadItem> &item);
     void downloadUpdated(const QSharedPointer<QCefDownloadItem> &item);
+
+private:
+    NavigationFilter m_navigationFilter;
 };

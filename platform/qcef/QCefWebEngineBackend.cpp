@@ -106,6 +106,16 @@ protected:
         return m_backend->createWindowPage(kind);
     }
 
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        // The program's own loads, history steps and reloads are the program's to decide.
+        if (!isMainFrame || type == NavigationTypeTyped || type == NavigationTypeBackForward
+            || type == NavigationTypeReload) {
+            return true;
+        }
+        return m_backend->acceptsNavigation(url);
+    }
+
     void javaScriptConsoleMessage(
         JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber, const QString &sourceID) override
     {

@@ -2311,6 +2311,13 @@ Stellen Sie sicher, dass die Datei und ihr Ordner gelesen und beschrieben werden
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher wird die Anwendung beim Schließen des Fensters beendet.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -2311,6 +2311,13 @@ Asegúrate de que el archivo y su carpeta se puedan leer y escribir, y vuelve a 
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que al cerrar la ventana se cierra la aplicación.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -2311,6 +2311,13 @@ Vérifiez que le fichier et son dossier sont accessibles en lecture et en écrit
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Ce bureau n&apos;a pas de zone de notification : fermer la fenêtre ferme l&apos;application.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -2311,6 +2311,13 @@ Verifica che il file e la sua cartella siano leggibili e scrivibili, poi avvia d
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Questo desktop non ha un&apos;area di notifica, quindi chiudere la finestra chiude l&apos;applicazione.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

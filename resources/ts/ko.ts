@@ -2311,6 +2311,13 @@ Make sure the file and its folder can be read and written, then start %1 again.<
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없으므로 창을 닫으면 애플리케이션이 종료됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

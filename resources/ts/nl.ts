@@ -2311,6 +2311,13 @@ Zorg dat het bestand en de map ervan gelezen en beschreven kunnen worden en star
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Dit bureaublad heeft geen systeemvak, dus het venster sluiten sluit de toepassing.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

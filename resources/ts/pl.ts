@@ -2311,6 +2311,13 @@ Upewnij się, że plik i jego folder można odczytywać i zapisywać, a następn
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Ten pulpit nie ma zasobnika systemowego, więc zamknięcie okna zamyka aplikację.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

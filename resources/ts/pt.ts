@@ -2311,6 +2311,13 @@ O %2 criou uma biblioteca nova e vazia. Os arquivos baixados continuam onde est�
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema, portanto fechar a janela fecha o aplicativo.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -2311,6 +2311,13 @@ Kontrollera att filen och dess mapp går att läsa och skriva och starta sedan %
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>Det här skrivbordet har inget systemfält, så när fönstret stängs avslutas programmet.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -2311,6 +2311,13 @@ Make sure the file and its folder can be read and written, then start %1 again.<
     </message>
 </context>
 <context>
+    <name>SystemTray</name>
+    <message>
+        <source>This desktop has no system tray, so closing the window closes the application.</source>
+        <translation>此桌面没有系统托盘，因此关闭窗口将关闭应用程序。</translation>
+    </message>
+</context>
+<context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>Open a new tab</source>

@@ -148,6 +148,10 @@ QNetworkRequest request(const QString &url, bool withUserAgent)
 
 bool isAllowed(const QString &url)
 {
+    if (!EditionSettings::isRealServiceUrl(QUrl(url))) {
+        qCInfo(lcAccount) << "account request not sent: no account service is configured";
+        return false;
+    }
     if (ServiceUrl::isAllowed(QUrl(url))) {
         return true;
     }

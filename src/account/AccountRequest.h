@@ -46,7 +46,8 @@ QByteArray setPassword(const QString &email, const QString &password, const QStr
 // A POST request with Content-Type "application/json" (and the browser User-Agent for the user record); the
 // direct senders set their own time limit.
 QNetworkRequest request(const QString &url, bool withUserAgent = false);
-// Whether a request may go to the address (https, or http to loopback); logs the refusal.
+// Whether a request may go to the address: an account service is configured there (no reserved ".invalid"
+// host) and it is https, or http to loopback. Logs the refusal.
 bool isAllowed(const QString &url);
 
 } // namespace AccountRequest

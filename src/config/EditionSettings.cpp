@@ -46,7 +46,12 @@ QString EditionSettings::bundledPagesOrigin()
 
 bool EditionSettings::isRealServiceOrigin(const QString &origin)
 {
-    const QString host = QUrl(origin).host().toLower();
+    return isRealServiceUrl(QUrl(origin));
+}
+
+bool EditionSettings::isRealServiceUrl(const QUrl &url)
+{
+    const QString host = url.host().toLower();
     return !host.isEmpty() && host != QLatin1String("invalid") && !host.endsWith(QLatin1String(".invalid"));
 }
 

@@ -21,6 +21,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QUrl;
+
 class EditionSettings
 {
 public:
@@ -35,6 +37,9 @@ public:
     static QString bundledPagesOrigin();
     // False for an empty origin and for a host under the reserved ".invalid" domain, which never resolves.
     static bool isRealServiceOrigin(const QString &origin);
+    // The same rule for a whole service address: a client whose address fails it has no service configured and
+    // sends nothing.
+    static bool isRealServiceUrl(const QUrl &url);
     static QString configServiceOrigin();
     static QString geolocationOrigin();
     // The fixed download host of the update package, to which the URL table's package path is appended.

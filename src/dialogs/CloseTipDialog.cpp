@@ -1,5 +1,6 @@
 #include "dialogs/CloseTipDialog.h"
 
+#include "common/SystemTray.h"
 #include "data/Config.h"
 #include "services/GAnalytics.h"
 
@@ -114,12 +115,19 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     m_okBtn->setStyleSheet(m_okBtn->styleSheet()
         + blueButtonSheet(QStringLiteral("opacity: 0.8; border-radius: 8px; font-size: 16px; font-weight: 400;")));
 
-    m_bTray = Config::Instance()->getSettingUseSystemTrayWhenClose();
+    // Without a tray on this desktop only closing is offered; the stored choice is kept for one with a tray.
+    m_trayAvailable = SystemTray::isAvailable();
+    m_bTray = m_trayAvailable && Config::Instance()->getSettingUseSystemTrayWhenClose();
     m_group->addButton(m_exitCheckBtn);
     m_group->addButton(m_trayCheckBtn);
     m_exitCheckBtn->setAutoExclusive(true);
     m_trayCheckBtn->setAutoExclusive(true);
     (m_bTray ? m_trayCheckBtn : m_exitCheckBtn)->setChecked(true);
+    if (!m_trayAvailable) {
+        m_trayCheckBtn->setEnabled(false);
+        m_trayCheckBtn->setToolTip(SystemTray::unavailableTip());
+        m_trayCheckBtn->setStyleSheet(m_trayCheckBtn->styleSheet() + SystemTray::disabledChoiceSheet());
+    }
 
     connect(m_trayCheckBtn, &QCheckBox::toggled, this, &CloseTipDialog::onTrayToggled);
     connect(m_exitCheckBtn, &QCheckBox::toggled, this, &CloseTipDialog::onExitToggled);
@@ -150,7 +158,7 @@ void CloseTipDialog::onNeverShowThisBtnToggled(bool bFlag)
 void CloseTipDialog::onOkBtnClicked()
 {
     Config *config = Config::Instance();
-    if (m_bTray != config->getSettingUseSystemTrayWhenClose()) {
+    if (m_trayAvailable && m_bTray != config->getSettingUseSystemTrayWhenClose()) {
         config->setSettingUseSystemTrayWhenClose(m_bTray);
         if (config->getSettingUseSystemTrayWhenClose()) {
             GAnalytics::instance()->sendEvent(QStringLiteral("User"),

@@ -2,7 +2,9 @@
 
 // The question asked when the user closes the main window: keep running in the system tray or quit, with "Don't
 // show this again". It preselects the stored choice; OK stores a changed choice and the wish not to be asked
-// again, then accepts; the close button rejects and stores nothing. The caller reads m_bTray after Accepted.
+// again, then accepts. On a desktop without a tray the tray choice is disabled (its tool tip says why), closing is
+// preselected and the stored choice is left as it is; the close button rejects and stores nothing. The caller reads
+// m_bTray after Accepted.
 
 #include "dialogs/TipDialog.h"
 
@@ -29,6 +31,7 @@ public slots:
 
 private:
     bool m_bNeverShow = false;
+    bool m_trayAvailable = true;
     QButtonGroup *m_group;
     QCheckBox *m_trayCheckBtn;
     QCheckBox *m_exitCheckBtn;

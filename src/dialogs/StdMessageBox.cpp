@@ -43,7 +43,7 @@ StdMessageBox::StdMessageBox(QWidget *parent)
     auto *messageLayout = new QHBoxLayout(messageRow);
     messageLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     messageLayout->setSpacing(16);
-    messageLayout->setContentsMargins(29, 0, 0, 0);
+    messageLayout->setContentsMargins(29, 0, 24, 0);
     auto *icon = new QLabel(messageRow);
     icon->setObjectName(QStringLiteral("msg_ico"));
     icon->setFixedSize(47, 47);

@@ -7,6 +7,7 @@
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
+#include "config/EditionSettings.h"
 #include "engine/EngineLog.h"
 
 #include <QJsonArray>
@@ -24,6 +25,10 @@ DownloadRecords::DownloadRecords()
 
 void DownloadRecords::postBody(const QString &url, const QByteArray &body)
 {
+    if (!EditionSettings::isRealServiceUrl(QUrl(url))) {
+        qCInfo(lcAppEngine) << "download record not sent: no backend is configured";
+        return;
+    }
     if (!ServiceUrl::isAllowed(QUrl(url))) {
         qCInfo(lcAppEngine) << "download record not sent: the backend address is not https (nor plain http on this "
                                "machine)";

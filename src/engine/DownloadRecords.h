@@ -1,8 +1,9 @@
 #pragma once
 
 // Posts the download records (the quality of each started download) to the maker's backend, fire and forget, and
-// only to an address ServiceUrl::isAllowed accepts (https, or plain http on this machine). Lives on the GUI thread,
-// which owns its network manager; a call from another thread is carried over to it.
+// only when a backend is configured (EditionSettings::isRealServiceUrl: no reserved ".invalid" host, as a default
+// build has) at an address ServiceUrl::isAllowed accepts (https, or plain http on this machine). Lives on the GUI
+// thread, which owns its network manager; a call from another thread is carried over to it.
 
 #include <QObject>
 #include <QStringList>

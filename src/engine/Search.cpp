@@ -3,9 +3,11 @@
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
 #include "common/ProcessObject.h"
+#include "common/ServiceUrl.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
+#include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
@@ -247,6 +249,10 @@ void Search::getHttpSearchData(QString url)
     // The searched link itself stays out of the log.
     qCDebug(lcAppEngine) << "search url is" << endpoint;
     if (!QUrl(endpoint).isValid() || !is_url(endpoint)) {
+        return;
+    }
+    if (!EditionSettings::isRealServiceUrl(QUrl(endpoint)) || !ServiceUrl::isAllowed(QUrl(endpoint))) {
+        qCDebug(lcAppEngine) << "searched link not reported: no backend is configured";
         return;
     }
     m_networkManager->clearAccessCache();

@@ -1,5 +1,6 @@
 #include "mainwindow/CloseSequence.h"
 
+#include "common/SystemTray.h"
 #include "config/LinkTranslatorManage.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -50,7 +51,7 @@ bool CloseSequence::showDownloadingTips(bool force)
 
 void CloseSequence::minimizeToTray(QCloseEvent *event)
 {
-    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (m_trayIcon && SystemTray::isAvailable()) {
         m_trayIcon->setVisible(true);
     }
     m_window->showMinimized();
@@ -75,7 +76,9 @@ void CloseSequence::handleClose(QCloseEvent *event)
     }
 
     Config *config = Config::Instance();
-    bool tray = config->getSettingUseSystemTrayWhenClose();
+    // Without a tray on this desktop a close to it would leave no way back: the close quits, the setting stays.
+    const bool trayHere = SystemTray::isAvailable();
+    bool tray = trayHere && config->getSettingUseSystemTrayWhenClose();
     const bool tipHidden = config->getSettingHideCloseTipDialog();
     if (tipHidden) {
         if (m_trayExit || !tray) {
@@ -105,7 +108,7 @@ void CloseSequence::handleClose(QCloseEvent *event)
         event->ignore();
         return;
     }
-    tray = tip.m_bTray;
+    tray = trayHere && tip.m_bTray;
     if (m_trayExit || !tray) {
         processClose(event);
     } else {

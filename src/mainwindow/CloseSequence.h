@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window's close sequence: a close either minimises the window to the tray or quits, asking first while a
-// batch or other downloads run; quitting stops the batch loop, writes the queued library rows and ends the program
-// (Config::killApp unless a test puts its own end there). The main window owns one and hands it its close events.
+// batch or other downloads run (on a desktop without a tray, a close that would go to the tray quits); quitting stops
+// the batch loop, writes the queued library rows and ends the program (Config::killApp unless a test puts its own end
+// there). The main window owns one and hands it its close events.
 //
 // GUI thread only.
 
@@ -53,7 +54,7 @@ private:
     // Accepts the close and starts quitting; the event is not kept.
     void processClose(QCloseEvent *event);
     void runFinalSteps();
-    // The window stays: minimise to the tray (or to the task bar where the desktop has no tray).
+    // The window stays: minimise to the tray.
     void minimizeToTray(QCloseEvent *event);
 
     QWidget *m_window;

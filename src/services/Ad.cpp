@@ -226,7 +226,7 @@ void Ad::getHttpAdData()
     if (!url.isValid() || !is_url(address)) {
         return;
     }
-    if (!EditionSettings::isRealServiceOrigin(url.toString(QUrl::RemovePath | QUrl::RemoveQuery))) {
+    if (!EditionSettings::isRealServiceUrl(url)) {
         qCDebug(lcServices) << "no advertisement feed configured";
         return;
     }

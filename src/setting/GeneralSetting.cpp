@@ -16,6 +16,7 @@
 #include "web/WebFunctions.h"
 #include "widgets/FolderDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +27,10 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -204,11 +207,72 @@ void GeneralSetting::set_underlineState(bool underline)
     if (m_cacheLineTemplate.isEmpty()) {
         return;
     }
-    const QString link = underline ? QStringLiteral("<u><span style = \"color: %1;font-size:14px;\"> %2</span></u>")
-                                   : QStringLiteral("<span style=\"color: %1; font-size:14px;\">%2</span>");
-    m_cacheLine->setText(m_cacheLineTemplate.arg(cacheSizeText(WebCache::getCacheSize()),
+    showCacheLine();
+    measureCache();
+}
+
+void GeneralSetting::showCacheLine()
+{
+    const QString link = m_cacheUnderlined
+        ? QStringLiteral("<u><span style = \"color: %1;font-size:14px;\"> %2</span></u>")
+        : QStringLiteral("<span style=\"color: %1; font-size:14px;\">%2</span>");
+    // Until the first measurement is in, the size is not known.
+    const QString size = m_cacheBytes >= 0 ? cacheSizeText(m_cacheBytes) : QStringLiteral("\u2026");
+    m_cacheLine->setText(m_cacheLineTemplate.arg(size,
         generalSettingFrame::tr("of cache"),
         link.arg(QLatin1String(kLinkColor), generalSettingFrame::tr("clear now>").toHtmlEscaped())));
+}
+
+void GeneralSetting::measureCache()
+{
+    // The cache folder is walked on the pool; one walk at a time, and one more when asked meanwhile.
+    if (m_measuring) {
+        m_measureAgain = true;
+        return;
+    }
+    m_measuring = true;
+    QPointer<GeneralSetting> self(this);
+    const QString folder = WebCache::cacheFolder();
+    QThreadPool::globalInstance()->start([self, folder] {
+        const qint64 bytes = WebCache::folderSize(folder);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, bytes] {
+                if (self) {
+                    self->onCacheMeasured(bytes);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void GeneralSetting::onCacheMeasured(qint64 bytes)
+{
+    m_measuring = false;
+    if (m_measureAgain) {
+        // A clearing or a hover came after this walk began: only a later walk counts.
+        m_measureAgain = false;
+        measureCache();
+        return;
+    }
+    m_cacheBytes = bytes;
+    showCacheLine();
+    if (m_sizeBeforeClearing < 0) {
+        return;
+    }
+    // The running browser drops its cache in the background; when nothing seems gone yet, what it held goes.
+    qint64 cleared = qMax<qint64>(0, m_sizeBeforeClearing - bytes);
+    if (cleared == 0) {
+        cleared = m_sizeBeforeClearing;
+    }
+    m_sizeBeforeClearing = -1;
+    AutoCloseMessageBox::show(generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(cleared)),
+        tipArea(),
+        m_tipWd,
+        0,
+        400,
+        true,
+        true);
 }
 
 void GeneralSetting::readDefaultSettings()
@@ -334,24 +398,21 @@ void GeneralSetting::onShowAdult(bool bFlag)
 void GeneralSetting::onClearWebCache()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
-    m_clearedBytes = -1;
-    // The browser's data-clearing page: what goes, and what it costs the user.
+    // The browser's data-clearing page: what goes, and what it costs the user. The question stands over the whole
+    // settings window (this page is only its right part), and takes none of the page's styles.
     if (!StdMessageBox::show(
             generalSettingFrame::tr("Clear the browser's cached files and cookies? Sites you signed in to within the "
                                     "program will ask you to sign in again."),
             generalSettingFrame::tr("Clear"),
             generalSettingFrame::tr("Cancel"),
-            this)) {
+            window())) {
         return;
     }
-    const qint64 before = WebCache::getCacheSize();
     WebCache::clearBrowserCache();
     CefCookiesManage::Instance()->clearAllCookies();
-    m_clearedBytes = qMax<qint64>(0, before - WebCache::getCacheSize());
-    if (m_clearedBytes == 0) {
-        // The running browser drops its cache in the background; what it held is what goes.
-        m_clearedBytes = before;
-    }
+    // The size after clearing is measured off this thread; the line and the notice follow when it is in.
+    m_sizeBeforeClearing = qMax<qint64>(0, m_cacheBytes);
+    measureCache();
 }
 
 void GeneralSetting::onLockID3Field()
@@ -373,16 +434,6 @@ bool GeneralSetting::eventFilter(QObject *watched, QEvent *event)
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
                 set_underlineState(false);
                 onClearWebCache();
-                if (m_clearedBytes >= 0) {
-                    AutoCloseMessageBox::show(
-                        generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(m_clearedBytes)),
-                        tipArea(),
-                        m_tipWd,
-                        0,
-                        400,
-                        true,
-                        true);
-                }
             }
             break;
         case QEvent::Enter:

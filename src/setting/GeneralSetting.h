@@ -25,7 +25,8 @@ public:
     virtual bool isNeedSave();
     virtual void save();
     void readDefaultSettings();
-    // Rebuilds the cache line, its link underlined or plain; the cache is measured again.
+    // Rebuilds the cache line, its link underlined or plain, with the size last measured; the cache is measured again
+    // off the GUI thread and the line follows when that is in.
     void set_underlineState(bool underline);
 
     // Asks the user for a folder (the system's folder dialog); empty when cancelled. Tests answer it instead.
@@ -54,6 +55,9 @@ private:
     void applyStyles();
     void showLocation();
     QRect tipArea() const;
+    void showCacheLine();
+    void measureCache();
+    void onCacheMeasured(qint64 bytes);
 
     QString m_savedLocation;
     QString m_currentLocation;
@@ -62,8 +66,12 @@ private:
     bool m_currentStartup = false;
     QString m_cacheLineTemplate;
     bool m_cacheUnderlined = true;
-    // Bytes the last clearing removed; -1 when the user kept the cache.
-    qint64 m_clearedBytes = -1;
+    // The size last measured, in bytes; -1 until the first measurement is in.
+    qint64 m_cacheBytes = -1;
+    // The size shown when the user cleared, until the measurement after clearing is in; -1 otherwise.
+    qint64 m_sizeBeforeClearing = -1;
+    bool m_measuring = false;
+    bool m_measureAgain = false;
     QMap<QString, QCheckBox *> m_tagFieldBoxes;
 
     QStackedWidget *m_stack = nullptr;

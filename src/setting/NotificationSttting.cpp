@@ -1,5 +1,6 @@
 #include "setting/NotificationSttting.h"
 
+#include "common/SystemTray.h"
 #include "data/Config.h"
 #include "services/GAnalytics.h"
 #include "setting/SettingStyles.h"
@@ -58,6 +59,14 @@ NotificationSttting::NotificationSttting(QWidget *parent)
     m_savedTray = m_currentTray = config->getSettingUseSystemTrayWhenClose();
     m_notifyBox->setChecked(m_currentNotify);
     m_trayBox->setChecked(m_currentTray);
+    if (!SystemTray::isAvailable()) {
+        // A close quits on this desktop, whatever is stored; the stored choice stays for a desktop with a tray.
+        m_trayBox->setChecked(false);
+        m_trayBox->setEnabled(false);
+        m_trayBox->setToolTip(SystemTray::unavailableTip());
+        m_trayBox->setStyleSheet(m_trayBox->styleSheet() + SystemTray::disabledChoiceSheet());
+        m_trayBox->setCursor(Qt::ArrowCursor);
+    }
 
     connect(m_adultBox, &QCheckBox::toggled, this, &NotificationSttting::onShowHomeAdultBtnToggled);
     connect(m_notifyBox, &QCheckBox::toggled, this, &NotificationSttting::onShowNotificationWhenDownloadedBtnToggled);

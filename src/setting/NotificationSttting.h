@@ -1,7 +1,8 @@
 #pragma once
 
 // The "Notification" page of the settings dialog: whether a notice shows when every download has finished, and
-// whether closing the main window sends the program to the tray. A click on a box writes its setting at once.
+// whether closing the main window sends the program to the tray (disabled, with the reason, on a desktop without a
+// tray). A click on a box writes its setting at once.
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
+#include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
@@ -104,7 +105,8 @@ void Upgrade::checkUpdate(bool manual)
 
     // The manifest decides whether the user is offered (or made) to install a package: it comes only from an
     // address the program may send a service request to.
-    if (!ServiceUrl::isAllowed(QUrl(url)) || AppUrl::Instance()->upgradeJson().isEmpty()) {
+    if (!EditionSettings::isRealServiceUrl(QUrl(url)) || !ServiceUrl::isAllowed(QUrl(url))
+        || AppUrl::Instance()->upgradeJson().isEmpty()) {
         qCInfo(lcUpgrade) << "no update service is configured; the check fails";
         // Reported from the event loop, so that a window that starts a check hears its answer after it is built.
         QTimer::singleShot(0, this, [this, generation] {

@@ -72,7 +72,8 @@ void UpgradePackageDownload::start(const QByteArray &sha256, qint64 size, bool d
     const QString path = packagePath();
     QFile::remove(path);
     const QString url = packageUrl();
-    if (!ServiceUrl::isAllowed(QUrl(url)) || AppUrl::Instance()->downloadFileUrl().isEmpty()) {
+    if (!EditionSettings::isRealServiceUrl(QUrl(url)) || !ServiceUrl::isAllowed(QUrl(url))
+        || AppUrl::Instance()->downloadFileUrl().isEmpty()) {
         qCWarning(lcPackage) << "no update package host is configured";
         failLater();
         return;

@@ -168,6 +168,10 @@ void CefBridge::addAppPage(CefViewWidget *view)
     }
     connect(view, &CefViewWidget::sNewBrowser, this, &CefBridge::sNewAppBrowser, Qt::UniqueConnection);
     trustOriginsOf(view);
+    if (view->getCustomPageId() != PAGE_PREVIEW_PLAYER) {
+        // The application's pages stay on their origin; what they lead elsewhere opens on the desktop.
+        view->keepOnOrigin(AppUrl::Instance()->jsServer());
+    }
     watchView(view);
     if (view->getCustomPageId() == PAGE_HOME_SITES) {
         installScrollReceiver(view);

@@ -92,7 +92,8 @@ public:
     int newWebSiteViewPage(bool second);
     // Site-browser tabs, by their page id (replacing a view under the same id).
     void addPage(CefViewWidget *view);
-    // Every other view, by its page id; its new-window requests are passed on as sNewAppBrowser.
+    // Every other view, by its page id; its new-window requests are passed on as sNewAppBrowser. Except for the
+    // preview player, it keeps to the application's origin (CefViewWidget::keepOnOrigin).
     void addAppPage(CefViewWidget *view);
     // With a page id, the app page of exactly that id; with -1, the app page of lowest id carrying `viewid`.
     CefViewWidget *getAppPage(int pageId, int viewid);

@@ -1,8 +1,10 @@
 #include "web/CefViewWidget.h"
 
 #include "common/CommonLog.h"
+#include "common/SystemHelpers.h"
 #include "qcef/QCefContext.h"
 #include "web/DownloadManager.h"
+#include "web/WebAppScheme.h"
 #include "web/WebLog.h"
 
 #include <QLoggingCategory>
@@ -255,4 +257,23 @@ bool CefViewWidget::onRequestCloseFromWeb()
 {
     emit sWindowCloseRequested();
     return true;
+}
+
+bool CefViewWidget::onPageNavigation(const QUrl &url)
+{
+    if (m_homeOrigin.isEmpty() || WebAppScheme::isOnOrigin(url, m_homeOrigin)) {
+        return true;
+    }
+    // Another site does not show inside the program's own pages: the desktop's browser opens it (http and https
+    // only); the view stays where it is.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCWarning(lcWeb) << "page" << m_customPageId << "may not move to" << url.scheme() << "address";
+        return false;
+    }
+    qCInfo(lcWeb) << "page" << m_customPageId << "moves off its origin; handed to the desktop:" << loggable_url(url);
+    const QString address = url.toString();
+    QMetaObject::invokeMethod(
+        this, [address] { open_url(address); }, Qt::QueuedConnection);
+    return false;
 }

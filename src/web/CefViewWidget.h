@@ -39,6 +39,12 @@ public:
     // Runs the script in the page's main frame; nothing waits for its result.
     void runJavaScript(const QString &script);
 
+    // Keeps the view on the origin (scheme, host and port): where one of its pages moves the main frame elsewhere
+    // (a link, a form, a script, a server redirect), the view stays and the desktop opens the address (http and
+    // https only). The program's own loads are not held. Empty: the view goes wherever its pages go.
+    void keepOnOrigin(const QString &origin) { m_homeOrigin = origin; }
+    QString homeOrigin() const { return m_homeOrigin; }
+
 signals:
     void sLoadStarted();
     // The main frame finished loading; false when the load failed.
@@ -78,6 +84,7 @@ protected:
     void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName) override;
     void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item) override;
     bool onRequestCloseFromWeb() override;
+    bool onPageNavigation(const QUrl &url) override;
 
 private:
     void connectNotifications();
@@ -101,6 +108,7 @@ private:
     int m_customPageId = -1;
     int m_pageId = -1;
     QString m_url;
+    QString m_homeOrigin;
     QString m_title;
     bool m_loadFinished = false;
     bool m_loadFailed = false;

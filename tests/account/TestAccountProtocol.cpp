@@ -27,6 +27,8 @@ private slots:
     void lineLayout();
     void redaction_data();
     void redaction();
+    void onlyAConfiguredServiceIsAsked_data();
+    void onlyAConfiguredServiceIsAsked();
 
 private:
     // The request bodies name the edition's site, product and platform.
@@ -149,4 +151,24 @@ void TestAccountProtocol::redaction()
 }
 
 QTEST_GUILESS_MAIN(TestAccountProtocol)
+void TestAccountProtocol::onlyAConfiguredServiceIsAsked_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("a default build's reserved placeholder")
+        << "https://api.korvane.invalid:8086/win/v4/korvane/login" << false;
+    QTest::newRow("the bare reserved name") << "https://invalid/win/v4/korvane/login" << false;
+    QTest::newRow("no host") << "/win/v4/korvane/login" << false;
+    QTest::newRow("plain http elsewhere") << "http://api.example.test/win/v4/korvane/login" << false;
+    QTest::newRow("https") << "https://api.example.test/win/v4/korvane/login" << true;
+    QTest::newRow("plain http on loopback") << "http://127.0.0.1:8086/win/v4/korvane/login" << true;
+}
+
+void TestAccountProtocol::onlyAConfiguredServiceIsAsked()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(AccountRequest::isAllowed(url), allowed);
+}
+
 #include "TestAccountProtocol.moc"

@@ -1,6 +1,7 @@
 // The close reminder: the preselected choice, what OK and the close button store, and the analytics event.
 
 #include "DialogTestUtil.h"
+#include "common/SystemTray.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "dialogs/CloseTipDialog.h"
@@ -52,6 +53,8 @@ private:
 
 void TestCloseTipDialog::initTestCase()
 {
+    // The tray choices as on a desktop with a tray (this display has none).
+    SystemTray::setAvailableForTests(true);
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(InitSkin());
 }

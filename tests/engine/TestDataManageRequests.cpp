@@ -68,6 +68,7 @@ private slots:
     void qualityWords_data();
     void qualityWords();
     void batchRecord();
+    void recordsGoOnlyWhereTheRuleAllows_data();
     void recordsGoOnlyWhereTheRuleAllows();
 
 private:
@@ -501,26 +502,42 @@ void TestDataManageRequests::batchRecord()
         first.value(QStringLiteral("system")).toString(), QString::fromLatin1(QUrl::toPercentEncoding(os_version())));
 }
 
+void TestDataManageRequests::recordsGoOnlyWhereTheRuleAllows_data()
+{
+    QTest::addColumn<QByteArray>("backend");
+    QTest::newRow("plain http elsewhere") << QByteArray("http://records.example");
+    QTest::newRow("a default build's reserved placeholder") << QByteArray("https://api.korvane.invalid:8086");
+    QTest::newRow("the bare reserved name") << QByteArray("https://invalid");
+}
+
 void TestDataManageRequests::recordsGoOnlyWhereTheRuleAllows()
 {
-    // A backend on plain http elsewhere (a reserved name; the loopback server stands in as the HTTP proxy, so a
-    // record that went out would reach it without any name being looked up) gets no record.
-    const QByteArray backend = qgetenv("KORVANE_BACKEND_ORIGIN");
-    auto restore = qScopeGuard([backend] {
-        qputenv("KORVANE_BACKEND_ORIGIN", backend);
+    // Such a backend gets no record. The loopback server stands in as the HTTP proxy, so a record that went out
+    // would reach it (as a request or a CONNECT) without any name being looked up.
+    QFETCH(QByteArray, backend);
+    const QByteArray configured = qgetenv("KORVANE_BACKEND_ORIGIN");
+    auto restore = qScopeGuard([configured] {
+        qputenv("KORVANE_BACKEND_ORIGIN", configured);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     });
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_backend.port()));
-    qputenv("KORVANE_BACKEND_ORIGIN", "http://records.invalid");
+    qputenv("KORVANE_BACKEND_ORIGIN", backend);
+    const int seen = m_backend.requests().size();
     TestSupport::LogCapture log;
     DownloadRecords records;
     records.post(QStringLiteral("720p"));
     records.postBatch({QStringLiteral("320k")});
     QCOMPARE(log.count(QStringLiteral("download record not sent")), 2);
-    for (const HttpRequest &request : m_backend.requests()) {
-        QVERIFY2(!request.viaProxy, request.url.toString().toUtf8().constData());
-    }
+    // A record to the test backend itself, sent after them on the same road, arrives alone.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    qputenv("KORVANE_BACKEND_ORIGIN", configured);
+    records.post(QStringLiteral("marker"));
+    QTRY_COMPARE(m_backend.requests().size(), seen + 1);
+    const HttpRequest only = m_backend.requests().last();
+    QCOMPARE(only.method, QByteArray("POST"));
+    QVERIFY2(!only.viaProxy, only.url.toString().toUtf8().constData());
+    QVERIFY(only.body.contains("quality=marker"));
 }
 
 QTEST_MAIN(TestDataManageRequests)

@@ -10,6 +10,7 @@
 #include "qcef/QCefContext.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/HttpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/QueuedSpy.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -23,8 +24,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkCookie>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -481,6 +484,29 @@ void TestSearch::onlineSearchReport()
     Search::Instance()->beginSearch(link, Search::SiteYouTube, QStringLiteral("Videos"));
     QTRY_COMPARE(reportsOf("url=" + encodedLink + '&').size(), 2);
     QCOMPARE(reportsOf("justwords").size(), 0);
+
+    // A default build's reserved placeholder is no backend: the link is reported nowhere. The test server stands
+    // in as the HTTP proxy meanwhile, so a report that went out would reach it as a CONNECT.
+    const QByteArray backend = qgetenv("KORVANE_BACKEND_ORIGIN");
+    auto restore = qScopeGuard([backend] {
+        qputenv("KORVANE_BACKEND_ORIGIN", backend);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    });
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
+    qputenv("KORVANE_BACKEND_ORIGIN", "https://api.korvane.invalid:8086");
+    {
+        TestSupport::LogCapture log;
+        Search::Instance()->beginSearch(link, Search::SiteYouTube, QStringLiteral("Videos"));
+        QCOMPARE(log.count(QStringLiteral("searched link not reported")), 1);
+    }
+    // The next report, to the test backend again, is the only one that arrives.
+    qputenv("KORVANE_BACKEND_ORIGIN", backend);
+    Search::Instance()->beginSearch(link, Search::SiteYouTube, QStringLiteral("Videos"));
+    QTRY_COMPARE(reportsOf("url=" + encodedLink + '&').size(), 3);
+    for (const HttpRequest &request : m_server.requests()) {
+        QVERIFY2(request.method != "CONNECT", request.target.constData());
+    }
     // Nothing reads the replies, and none is kept.
     QTRY_COMPARE(Search::Instance()->findChildren<QNetworkReply *>().size(), 0);
 }

@@ -3,6 +3,7 @@
 // and that quitting writes the queued library rows before it ends the program.
 
 #include "app/AppObjects.h"
+#include "common/SystemTray.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -76,40 +78,55 @@ void TestMainWindowClose::decisionTable_data()
     QTest::addColumn<bool>("tray");
     QTest::addColumn<bool>("trayExit");
     QTest::addColumn<bool>("downloading");
-    // One answer per question, in order: "yes", "no" (message boxes); "reject", "tray", "exit" (close tip).
+    // One answer per question, in order: "yes", "no" (message boxes); "reject", "tray", "exit" (close tip), "ok"
+    // (the close tip's OK as it stands).
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("trayExitAfter");
+    // Whether the desktop has a tray.
+    QTest::addColumn<bool>("trayHost");
 
     const QStringList none;
     const QString batchQ = QStringLiteral("StdMessageBox");
     const QString tipQ = QStringLiteral("CloseTipDialog");
 
     QTest::newRow("batch running, no: stays and the batch goes on")
-        << true << false << false << false << false << QStringList{"no"} << QStringList{batchQ} << "stay" << false;
+        << true << false << false << false << false << QStringList{"no"} << QStringList{batchQ} << "stay" << false
+        << true;
     QTest::newRow("batch running, yes: quits and stops the batch")
-        << true << false << true << false << true << QStringList{"yes"} << QStringList{batchQ} << "quit" << false;
+        << true << false << true << false << true << QStringList{"yes"} << QStringList{batchQ} << "quit" << false
+        << true;
     QTest::newRow("batch asked first with the tip off and tray on")
-        << true << true << true << false << false << QStringList{"yes"} << QStringList{batchQ} << "quit" << false;
+        << true << true << true << false << false << QStringList{"yes"} << QStringList{batchQ} << "quit" << false
+        << true;
     QTest::newRow("tip off, tray on, downloading: to the tray without a question")
-        << false << true << true << false << true << none << none << "tray" << false;
+        << false << true << true << false << true << none << none << "tray" << false << true;
     QTest::newRow("tip off, tray on, tray Exit: quits without a question")
-        << false << true << true << true << true << none << none << "quit" << true;
+        << false << true << true << true << true << none << none << "quit" << true << true;
     QTest::newRow("tip off, tray off: quits")
-        << false << true << false << false << false << none << none << "quit" << false;
+        << false << true << false << false << false << none << none << "quit" << false << true;
     QTest::newRow("tip on, downloading, yes: quits without the close tip")
-        << false << false << false << false << true << QStringList{"yes"} << QStringList{batchQ} << "quit" << false;
+        << false << false << false << false << true << QStringList{"yes"} << QStringList{batchQ} << "quit" << false
+        << true;
     QTest::newRow("tip on, downloading, no: stays and forgets the tray Exit")
-        << false << false << true << true << true << QStringList{"no"} << QStringList{batchQ} << "stay" << false;
+        << false << false << true << true << true << QStringList{"no"} << QStringList{batchQ} << "stay" << false
+        << true;
     QTest::newRow("tip on, nothing running, tray Exit: quits without the close tip")
-        << false << false << true << true << false << none << none << "quit" << true;
+        << false << false << true << true << false << none << none << "quit" << true << true;
     QTest::newRow("close tip closed without OK: stays")
-        << false << false << false << false << false << QStringList{"reject"} << QStringList{tipQ} << "stay" << false;
-    QTest::newRow("close tip OK with the tray")
-        << false << false << false << false << false << QStringList{"tray"} << QStringList{tipQ} << "tray" << false;
-    QTest::newRow("close tip OK with close")
-        << false << false << true << false << false << QStringList{"exit"} << QStringList{tipQ} << "quit" << false;
+        << false << false << false << false << false << QStringList{"reject"} << QStringList{tipQ} << "stay" << false
+        << true;
+    QTest::newRow("close tip OK with the tray") << false << false << false << false << false << QStringList{"tray"}
+                                                << QStringList{tipQ} << "tray" << false << true;
+    QTest::newRow("close tip OK with close") << false << false << true << false << false << QStringList{"exit"}
+                                             << QStringList{tipQ} << "quit" << false << true;
+    // Without a tray nothing could bring the window back: a close that would go there quits, the setting stays.
+    QTest::newRow("no tray: tip off, tray on: quits")
+        << false << true << true << false << false << none << none << "quit" << false << false;
+    QTest::newRow("no tray: close tip OK (tray stored): quits")
+        << false << false << true << false << false << QStringList{"ok"} << QStringList{tipQ} << "quit" << false
+        << false;
 }
 
 void TestMainWindowClose::decisionTable()
@@ -123,7 +140,10 @@ void TestMainWindowClose::decisionTable()
     QFETCH(QStringList, asked);
     QFETCH(QString, outcome);
     QFETCH(bool, trayExitAfter);
+    QFETCH(bool, trayHost);
 
+    SystemTray::setAvailableForTests(trayHost);
+    auto noTestTray = qScopeGuard([] { SystemTray::clearAvailableForTests(); });
     Config::Instance()->setSettingHideCloseTipDialog(tipHidden);
     Config::Instance()->setSettingUseSystemTrayWhenClose(tray);
     m_hub->m_batchStarted = batch;
@@ -148,6 +168,8 @@ void TestMainWindowClose::decisionTable()
             if (auto *tip = qobject_cast<CloseTipDialog *>(dialog)) {
                 if (answer == QLatin1String("reject")) {
                     tip->reject();
+                } else if (answer == QLatin1String("ok")) {
+                    tip->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
                 } else {
                     tip->m_bTray = answer == QLatin1String("tray");
                     tip->accept();
@@ -184,6 +206,7 @@ void TestMainWindowClose::decisionTable()
     if (batch) {
         QCOMPARE(bool(m_hub->m_batchStop), outcome == QLatin1String("quit"));
     }
+    QCOMPARE(Config::Instance()->getSettingUseSystemTrayWhenClose(), tray);
 }
 
 void TestMainWindowClose::quittingWritesQueuedRowsOnce()
@@ -254,6 +277,8 @@ void TestMainWindowClose::titleBarCloseButtonRunsTheSequence()
     QFETCH(QStringList, asked);
     QFETCH(QString, outcome);
 
+    SystemTray::setAvailableForTests(true);
+    auto noTestTray = qScopeGuard([] { SystemTray::clearAvailableForTests(); });
     Config::Instance()->setSettingHideCloseTipDialog(false);
     Config::Instance()->setSettingUseSystemTrayWhenClose(false);
     if (downloading) {

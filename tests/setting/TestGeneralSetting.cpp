@@ -220,7 +220,7 @@ void TestGeneralSetting::cacheLineShowsTheSizeAndFollowsTheMouse()
     GeneralSetting page;
     page.show();
     auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
-    QVERIFY(line->text().contains(QStringLiteral("1.50 MB of cache")));
+    QTRY_VERIFY(line->text().contains(QStringLiteral("1.50 MB of cache")));
     QVERIFY(line->text().contains(QStringLiteral("<u>")));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(line, &enter);
@@ -250,9 +250,12 @@ void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent()
         notice = box->textLabel()->text();
     });
     auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
+    QTRY_VERIFY(line->text().contains(QStringLiteral("1.00 MB of cache")));
     QTest::mouseClick(line, Qt::LeftButton);
-    QCOMPARE(DialogRunner::pendingAnswers(), 0);
     QVERIFY(question.contains(QStringLiteral("cookies")));
+    // The line shows what is left (the cookie file), and the notice what went.
+    QTRY_VERIFY2(line->text().contains(QStringLiteral("0.00 MB of cache")), qPrintable(line->text()));
+    QTRY_COMPARE(DialogRunner::pendingAnswers(), 0);
     QCOMPARE(notice, QStringLiteral("1.00 MB of cache cleaned."));
     QVERIFY(!QFile::exists(WebCache::cacheFolder() + QStringLiteral("/data_1")));
     QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));

@@ -2,8 +2,10 @@
 // the settings store and back after a restart. Also the notification and account pages.
 
 #include "account/User.h"
+#include "common/SystemTray.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "dialogs/BaseDialog.h"
 #include "dialogs/DialogRunner.h"
 #include "engine/Brelvox.h"
 #include "setting/DownloadSetting.h"
@@ -15,10 +17,12 @@
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "web/WebCache.h"
 #include "widgets/StdIconDropdown.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +52,7 @@ private slots:
     void escapeAndReturnLeaveItOpen();
     void closingWritesOnlyWhatIsPending();
     void everyPageAsTheUserSeesIt();
+    void clearCacheQuestionInsideTheWindow();
     void settingsSurviveARestart();
     void notificationSwitchesWriteAtOnce();
     void accountPageShowsTheAccount();
@@ -63,6 +68,8 @@ private:
 
 void TestSettingDialog::initTestCase()
 {
+    // The tray choices as on a desktop with a tray (this display has none).
+    SystemTray::setAvailableForTests(true);
     m_objects = TestSupport::makeAppObjects();
     QVERIFY(m_folders.isValid());
 }
@@ -203,6 +210,56 @@ void TestSettingDialog::everyPageAsTheUserSeesIt()
         button(&dialog, page.first)->click();
         QVERIFY(!TestSupport::saveScreenshot(&dialog, QStringLiteral("settings-dialog-") + page.second).isEmpty());
     }
+}
+
+void TestSettingDialog::clearCacheQuestionInsideTheWindow()
+{
+    // The question of "clear now>" stands inside the settings window, its text inside its own frame; after Clear
+    // the line shows the size that is left.
+    QVERIFY(QDir().mkpath(WebCache::cacheFolder()));
+    QFile cached(WebCache::cacheFolder() + QStringLiteral("/data_1"));
+    QVERIFY(cached.open(QIODevice::WriteOnly));
+    QVERIFY(cached.write(QByteArray(870000, 'x')) == 870000);
+    cached.close();
+    SettingDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *line = dialog.findChild<QLabel *>(QStringLiteral("claear_label"));
+    QTRY_VERIFY(line->text().contains(QStringLiteral("0.83 MB of cache")));
+    const QRect window = dialog.frameGeometry();
+    QString problem = QStringLiteral("not asked");
+    DialogRunner::setNextAnswer([&](QDialog *shown) {
+        auto *box = qobject_cast<BaseDialog *>(shown);
+        QVERIFY(box);
+        TestSupport::saveScreenshot(&dialog, {box}, QStringLiteral("settings-dialog-clear-cache-question"));
+        auto *text = box->findChild<QLabel *>(QStringLiteral("msgText"));
+        const QRect frame = box->frameGeometry();
+        const QRect textArea(text->mapToGlobal(QPoint(0, 0)), text->size());
+        const int needed = text->heightForWidth(text->width());
+        problem.clear();
+        if (!window.contains(frame)) {
+            problem = QStringLiteral("the question %1,%2 %3x%4 hangs out of the window %5,%6 %7x%8")
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(window.x())
+                          .arg(window.y())
+                          .arg(window.width())
+                          .arg(window.height());
+        } else if (textArea.right() > frame.right() - 16) {
+            problem = QStringLiteral("the text runs to the edge");
+        } else if (needed > text->height()) {
+            problem = QStringLiteral("the text needs %1 px, has %2").arg(needed).arg(text->height());
+        }
+        box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+    });
+    DialogRunner::setNextAnswer([](QDialog *notice) { notice->accept(); });
+    QTest::mouseClick(line, Qt::LeftButton);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY2(line->text().contains(QStringLiteral("0.00 MB of cache")), qPrintable(line->text()));
+    QTRY_COMPARE(DialogRunner::pendingAnswers(), 0);
+    QDir(WebCache::cacheFolder()).removeRecursively();
 }
 
 void TestSettingDialog::settingsSurviveARestart()

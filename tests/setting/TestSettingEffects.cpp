@@ -2,6 +2,7 @@
 // the download-complete notice, the parallel-task count in the engine, the adult filter on the site pages, the skip
 // box in bulk downloads and the one-click preset in the result rows' quick downloads.
 
+#include "common/SystemTray.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
 #include "data/Config.h"
@@ -84,6 +85,8 @@ private:
 
 void TestSettingEffects::initTestCase()
 {
+    // The tray choices as on a desktop with a tray (this display has none).
+    SystemTray::setAvailableForTests(true);
     m_objects = TestSupport::makeAppObjects(AppObjects::Stage::Data);
     QVERIFY(InitSkin());
     m_web = std::make_unique<TestSupport::FakeWebBridge>(TestSupport::FakeWebBridge::Bridge::FromEngineStage);

@@ -4,6 +4,7 @@
 #include "qcef/QCefContext.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/OpenedUrls.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using TestSupport::HttpResponse;
@@ -54,6 +56,8 @@ private slots:
     void onlyTheApplicationOriginIsHeard();
     void hostileArgumentArrivesAsText();
     void homePageWheelTurnsReachTheProgram();
+    void appPageKeepsToItsOrigin_data();
+    void appPageKeepsToItsOrigin();
 
 private:
     CefViewWidget *openAppPage(const QUrl &url, int code);
@@ -76,6 +80,17 @@ void TestCefBridgeEngine::initTestCase()
     m_app.route(QStringLiteral("/hello"), HttpResponse::text(kHelloPage, "text/html"));
     m_other.route(QStringLiteral("/hello"), HttpResponse::text(kHelloPage, "text/html"));
     m_app.route(QStringLiteral("/search"), HttpResponse::text(kSearchPage, "text/html"));
+    // Pages of the application that lead elsewhere: a server redirect and a script. "localhost" with the other
+    // server's port is another origin on plain http.
+    const QByteArray elsewhere = "http://localhost:" + QByteArray::number(m_other.port()) + "/elsewhere";
+    m_app.route(QStringLiteral("/redirect-elsewhere"), HttpResponse::redirect(elsewhere));
+    m_app.route(QStringLiteral("/redirect-inside"), HttpResponse::redirect("/hello"));
+    m_app.route(QStringLiteral("/script-elsewhere"),
+        HttpResponse::text("<html><body><script>window.addEventListener('load', function () {"
+                           "  location.href = '"
+                + elsewhere + "';});</script>leaving</body></html>",
+            "text/html"));
+    m_other.route(QStringLiteral("/elsewhere"), HttpResponse::text("<html><body>elsewhere</body></html>", "text/html"));
     // The application's web pages are served from m_app.
     qputenv("KORVANE_WEBAPP_ORIGIN", m_app.url().adjusted(QUrl::RemovePath).toString().toUtf8());
 
@@ -180,6 +195,42 @@ void TestCefBridgeEngine::homePageWheelTurnsReachTheProgram()
         QStringLiteral("window.CefViewClient.invokeMethod(JSON.stringify({key: 'after-wheel', value: 1}));"));
     QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 2, 30000);
     QCOMPARE(notes.last().at(0).toString(), QStringLiteral("after-wheel"));
+}
+
+void TestCefBridgeEngine::appPageKeepsToItsOrigin_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("server redirect elsewhere") << "/redirect-elsewhere" << true;
+    QTest::newRow("script moves elsewhere") << "/script-elsewhere" << true;
+    QTest::newRow("server redirect inside the origin") << "/redirect-inside" << false;
+}
+
+void TestCefBridgeEngine::appPageKeepsToItsOrigin()
+{
+    // An application page that leads off its origin does not show the other site: the desktop gets the address.
+    QFETCH(QString, path);
+    QFETCH(bool, leaves);
+    TestSupport::OpenedUrls desktop({QStringLiteral("http"), QStringLiteral("https")});
+    const int elsewhereBefore = int(std::count_if(m_other.requests().cbegin(),
+        m_other.requests().cend(),
+        [](const TestSupport::HttpRequest &request) { return request.path == QLatin1String("/elsewhere"); }));
+    QSignalSpy notes(CefBridge::Instance(), &CefBridge::webJsNotify);
+    CefViewWidget *view = openAppPage(m_app.url(path), PAGE_EXTRA_WEB);
+    const QUrl elsewhere(QStringLiteral("http://localhost:%1/elsewhere").arg(m_other.port()));
+    if (leaves) {
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 30000);
+        QCOMPARE(desktop.opened.first(), elsewhere);
+    } else {
+        // The page it was sent to says hello from the application's origin.
+        QTRY_COMPARE_WITH_TIMEOUT(notes.count(), 1, 30000);
+        QVERIFY(desktop.opened.isEmpty());
+    }
+    QVERIFY2(view->currentUrl().path() != elsewhere.path(), qPrintable(view->currentUrl().toString()));
+    const int elsewhereAfter = int(std::count_if(m_other.requests().cbegin(),
+        m_other.requests().cend(),
+        [](const TestSupport::HttpRequest &request) { return request.path == QLatin1String("/elsewhere"); }));
+    QCOMPARE(elsewhereAfter, elsewhereBefore);
 }
 
 QTEST_MAIN(TestCefBridgeEngine)
