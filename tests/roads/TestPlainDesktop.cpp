@@ -170,7 +170,7 @@ void TestPlainDesktop::firstStartCentred()
     // It stays until the end: the program's process-wide objects keep pointers to the newest main window's parts.
     m_fresh = std::make_unique<MainWindow>(nullptr);
     MainWindow *fresh = m_fresh.get();
-    Upgrade::Instance()->m_pParentWidget = m_program->window();
+    Upgrade::Instance()->setParentWidget(m_program->window());
     QVERIFY(area.width() > fresh->width() && area.height() > fresh->height());
     const QPoint offset = fresh->geometry().center() - area.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
