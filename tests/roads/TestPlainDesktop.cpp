@@ -1,7 +1,8 @@
 // The program on a plain X desktop, as an X server gives one with no window manager and no compositing manager, and
 // on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
 // The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
-// switch when the compositing manager starts or stops while they are open. The paste dialog's folder chooser takes a
+// switch when the compositing manager starts or stops while they are open. The update notice shows its card alone,
+// with nothing white around it, inside the main window. The paste dialog's folder chooser takes a
 // click on its "Choose" button's word and hands the folder back.
 //
 // Each step saves what the whole screen shows (build/screenshots/road-plain-*.png).
@@ -13,6 +14,8 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/Screenshots.h"
 #include "upgrade/Upgrade.h"
+#include "upgrade/Upgrade10Dlg.h"
+#include "upgrade/UpgradeDialogParts.h"
 #include "widgets/ShellSurface.h"
 
 #include <QAbstractButton>
@@ -102,6 +105,7 @@ private slots:
     void cleanupTestCase();
     void firstStartCentred();
     void guideLeavesTheWindowVisible();
+    void updateNoticeShowsItsCardWithinTheWindow();
     void pasteDialogAndFolderChooser();
     void guideUnderACompositingManager();
 
@@ -198,6 +202,43 @@ void TestPlainDesktop::guideLeavesTheWindowVisible()
     QVERIFY(darkShare(card.adjusted(2, 2, -2, -2)) < 0.2);
     guide->close();
     QTRY_VERIFY(!guide);
+}
+
+void TestPlainDesktop::updateNoticeShowsItsCardWithinTheWindow()
+{
+    QVERIFY(!ShellSurface::composited());
+    MainWindow *window = m_program->window();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window at the top of the screen, as a maximised one is: the notice still opens below its top edge.
+    for (const QPoint &place : {window->pos(), QPoint(screen.left(), screen.top())}) {
+        window->move(place);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), place, kTimeoutMs);
+        bool shown = false;
+        Road::ModalHandler notice("Upgrade10Dlg", [&](QWidget *dialog) {
+            shown = true;
+            const QRect card = UpgradeDialogParts::cardRect();
+            // Only the card is kept: no white frame of the picture's transparent margin around it.
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->mask(), QRegion(card), kTimeoutMs);
+            const QRect onScreen(dialog->mapToGlobal(card.topLeft()), card.size());
+            saveScreen(QStringLiteral("2-update-notice-%1").arg(place.y()));
+            QVERIFY2(window->geometry().contains(onScreen),
+                qPrintable(QStringLiteral("card at %1,%2 %3x%4, window at %5,%6 %7x%8")
+                               .arg(onScreen.x())
+                               .arg(onScreen.y())
+                               .arg(onScreen.width())
+                               .arg(onScreen.height())
+                               .arg(window->x())
+                               .arg(window->y())
+                               .arg(window->width())
+                               .arg(window->height())));
+            QVERIFY(screen.contains(onScreen));
+            QVERIFY(Road::click(dialog->findChild<QWidget *>(QStringLiteral("cancelBtnLabel"))));
+        });
+        // The check found a newer version (told to this window only: the hidden one of the first start hears it too).
+        window->onNeedUpgrade();
+        QVERIFY(notice.done());
+        QVERIFY(shown);
+    }
 }
 
 void TestPlainDesktop::pasteDialogAndFolderChooser()
