@@ -52,7 +52,14 @@ void HandOffFailedNotice::copyTarget()
 
 HandOffFailedNotice *HandOffFailedNotice::show(const QString &target)
 {
-    auto *notice = new HandOffFailedNotice(target, QApplication::activeWindow());
+    // Owned by the outermost window under the one the user works in (the main window): a hand-off is often the
+    // last act of a dialog (a link that closes the box it is in), and a notice owned by that dialog would go with
+    // it unread.
+    QWidget *owner = QApplication::activeWindow();
+    while (owner && owner->parentWidget()) {
+        owner = owner->parentWidget()->window();
+    }
+    auto *notice = new HandOffFailedNotice(target, owner);
     notice->setWindowModality(Qt::NonModal);
     notice->QDialog::show();
     notice->raise();

@@ -1,9 +1,9 @@
 #include "dialogs/MessageDialog.h"
 
+#include "common/SystemHelpers.h"
 #include "dialogs/DialogRunner.h"
 #include "widgets/StdLabel.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, bool stayOnTop)
     : BaseDialog(parent, true)
@@ -161,24 +163,38 @@ void MessageDialog::setOpenExternalLink(const QUrl &link)
 {
     m_msgLabel->setTextFormat(Qt::RichText);
     m_msgLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_msgLabel->setOpenExternalLinks(true);
+    // The text's links are followed here, not by the label itself: they leave the program only through the desktop
+    // helper, which opens web and mail links alone and tells the user when the desktop cannot.
+    m_msgLabel->setOpenExternalLinks(false);
+    if (!m_linkConnected) {
+        m_linkConnected = true;
+        connect(m_msgLabel, &QLabel::linkActivated, this, &MessageDialog::onLinkActivated);
+    }
     m_msgLabel->setCursor(Qt::PointingHandCursor);
     m_externalLink = link;
 }
 
-void MessageDialog::onTextClicked()
+void MessageDialog::onLinkActivated(const QString &link)
 {
-    if (m_externalLink.isEmpty()) {
-        return;
-    }
-    // Only web and mail links leave the program.
-    const QString scheme = m_externalLink.scheme().toLower();
+    // A link that leads nowhere the desktop may open (a placeholder such as "#") leaves the click to the text, which
+    // opens the dialog's own link.
+    const QString scheme = QUrl(link, QUrl::TolerantMode).scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
         return;
     }
-    if (!QDesktopServices::openUrl(m_externalLink)) {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("about:blank")));
+    // A click on a link of the text is also a click on the text, which comes right after in the same event: one
+    // opening is enough. A link followed from the keyboard has no such click.
+    m_linkFollowed = true;
+    QTimer::singleShot(0, this, [this] { m_linkFollowed = false; });
+    open_url(link);
+}
+
+void MessageDialog::onTextClicked()
+{
+    if (std::exchange(m_linkFollowed, false) || m_externalLink.isEmpty()) {
+        return;
     }
+    open_url(m_externalLink.toString());
 }
 
 bool MessageDialog::information(const QString &text,

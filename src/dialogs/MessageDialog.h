@@ -53,8 +53,11 @@ public:
 
 private:
     void onTextClicked();
+    void onLinkActivated(const QString &link);
 
     QUrl m_externalLink;
+    bool m_linkConnected = false;
+    bool m_linkFollowed = false; // a link of the text was just followed by the click now ending
     QPushButton *m_closeBtn;
     StdLabel *m_msgLabel;
     QStackedWidget *m_stackedWidget;

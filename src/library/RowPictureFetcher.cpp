@@ -18,8 +18,14 @@ namespace
 {
 // Site icons are shared by every row of a site: one download per icon at a time serves all of them, and an icon
 // the site refused, or that failed its tries, is not asked for again in this run.
+struct SharedIcon {
+    int callId = -1; // the engine's call id of the running download
+    int retries = 0; // how often it was started again after a failure
+    QList<const RowPictureFetcher *> rows; // the rows waiting for it; none left: the download is cancelled
+};
+
 struct SiteIcons {
-    QHash<QString, int> inFlight; // icon URL -> the engine's call id
+    QHash<QString, SharedIcon> inFlight; // icon URL -> its download
     QSet<QString> givenUp;
 };
 
@@ -43,6 +49,12 @@ RowPictureFetcher::RowPictureFetcher(QLabel *snapshot, QLabel *favicon, const Ru
     connect(engine, &Brelvox::sDownloadDone, this, &RowPictureFetcher::onDownloadDone);
     connect(engine, &Brelvox::sDownloadBegin, this, &RowPictureFetcher::onDownloadBegin);
     connect(engine, &Brelvox::sDownloadOperateState, this, &RowPictureFetcher::onSDownloadOperateState);
+    m_engine = engine;
+}
+
+RowPictureFetcher::~RowPictureFetcher()
+{
+    leaveSharedFavicon();
 }
 
 QImage RowPictureFetcher::letterbox(const QImage &picture)
@@ -122,23 +134,54 @@ bool RowPictureFetcher::setFavicon(const QString &url)
         m_faviconUrl = url;
         m_faviconPending = cache;
     }
-    const auto running = siteIcons().inFlight.constFind(m_faviconUrl);
-    if (running != siteIcons().inFlight.constEnd()) {
+    const auto running = siteIcons().inFlight.find(m_faviconUrl);
+    if (running != siteIcons().inFlight.end()) {
         // Another row fetches this icon already: its notices are this row's too.
-        m_faviconCallId = running.value();
-        if (!m_timer->isActive()) {
-            m_timer->start(2000);
-        }
+        joinSharedFavicon();
         return false;
     }
     startFaviconDownload();
     return false;
 }
 
+void RowPictureFetcher::joinSharedFavicon()
+{
+    SharedIcon &shared = siteIcons().inFlight[m_faviconUrl];
+    m_faviconCallId = shared.callId;
+    if (!shared.rows.contains(this)) {
+        shared.rows.append(this);
+    }
+    if (!m_timer->isActive()) {
+        m_timer->start(2000);
+    }
+}
+
+void RowPictureFetcher::leaveSharedFavicon()
+{
+    const auto shared = siteIcons().inFlight.find(m_faviconUrl);
+    if (m_faviconUrl.isEmpty() || shared == siteIcons().inFlight.end()) {
+        return;
+    }
+    // Also when this row has not yet followed a download started again after a failure: it waits for that one too.
+    shared->rows.removeAll(this);
+    if (!shared->rows.isEmpty() || shared->callId <= 0) {
+        return;
+    }
+    // No row waits for it any more: were it left running, its failure would reach no one and every later row of
+    // the site would wait on it for good. Cancelled, the next row asks again (into the same cache file, so never
+    // while this one still writes there).
+    const int callId = shared->callId;
+    siteIcons().inFlight.erase(shared);
+    if (m_engine) {
+        m_engine->CancelDownoad(callId);
+    }
+}
+
 void RowPictureFetcher::giveUpFavicon()
 {
-    if (siteIcons().inFlight.value(m_faviconUrl, -1) == m_faviconCallId) {
-        siteIcons().inFlight.remove(m_faviconUrl);
+    const auto shared = siteIcons().inFlight.constFind(m_faviconUrl);
+    if (shared != siteIcons().inFlight.constEnd() && (shared->callId == m_faviconCallId || shared->callId <= 0)) {
+        siteIcons().inFlight.erase(shared);
     }
     siteIcons().givenUp.insert(m_faviconUrl);
     m_faviconCallId = -1;
@@ -152,6 +195,7 @@ void RowPictureFetcher::forgetSiteIcons()
 
 void RowPictureFetcher::reset()
 {
+    leaveSharedFavicon();
     m_timer->stop();
     m_snapshotCallId = -1;
     m_faviconCallId = -1;
@@ -163,7 +207,6 @@ void RowPictureFetcher::reset()
     m_faviconShown.clear();
     m_faviconDrawnUrl.clear();
     m_snapshotRetries = 0;
-    m_faviconRetries = 0;
 }
 
 bool RowPictureFetcher::isTimerActive() const
@@ -187,7 +230,11 @@ void RowPictureFetcher::startFaviconDownload()
     m_faviconCallId = Brelvox::Instance()->DownloadFile(
         m_faviconUrl, m_faviconPending, QString(), false, 0, m_rules.faviconThreadIndex);
     if (m_faviconCallId > 0) {
-        siteIcons().inFlight.insert(m_faviconUrl, m_faviconCallId);
+        SharedIcon &shared = siteIcons().inFlight[m_faviconUrl];
+        shared.callId = m_faviconCallId;
+        if (!shared.rows.contains(this)) {
+            shared.rows.append(this);
+        }
     }
 }
 
@@ -206,28 +253,39 @@ void RowPictureFetcher::retry(bool thumbnail)
             m_faviconCallId = -1;
             return;
         }
-        const bool owner = siteIcons().inFlight.value(m_faviconUrl, -1) == m_faviconCallId;
-        if (!owner) {
-            // The row that started the shared download asks again, or gives up, for every row.
+        // The first row of the site to hear the failure asks again for every row; the others follow its download.
+        // A row whose download nobody else waits for (its starter has gone) asks again itself.
+        const auto shared = siteIcons().inFlight.find(m_faviconUrl);
+        if (shared != siteIcons().inFlight.end() && shared->callId != m_faviconCallId) {
+            joinSharedFavicon();
+            return;
+        }
+        if (siteIcons().givenUp.contains(m_faviconUrl)) {
             m_faviconCallId = -1;
             m_faviconPending.clear();
             return;
         }
-        if (m_faviconRetries >= kRetries) {
+        SharedIcon &entry = siteIcons().inFlight[m_faviconUrl];
+        if (entry.retries >= kRetries) {
             giveUpFavicon();
             return;
         }
-        siteIcons().inFlight.remove(m_faviconUrl);
-        ++m_faviconRetries;
+        ++entry.retries;
+        entry.callId = -1;
         startFaviconDownload();
+        if (m_faviconCallId <= 0) {
+            giveUpFavicon();
+        }
     }
 }
 
 void RowPictureFetcher::onDownloadDone(int callbackId, int threadIdx)
 {
-    if (callbackId != -1 && callbackId == m_faviconCallId
-        && siteIcons().inFlight.value(m_faviconUrl, -1) == callbackId) {
-        siteIcons().inFlight.remove(m_faviconUrl);
+    if (callbackId != -1 && callbackId == m_faviconCallId) {
+        const auto shared = siteIcons().inFlight.constFind(m_faviconUrl);
+        if (shared != siteIcons().inFlight.constEnd() && shared->callId == callbackId) {
+            siteIcons().inFlight.erase(shared);
+        }
     }
     if (threadIdx != -1 || callbackId == -1) {
         return;

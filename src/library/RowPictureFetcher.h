@@ -4,9 +4,10 @@
 // (StoragePath::urlSnapshotPath, ".ico" appended for site icons) is drawn at once; otherwise one download through the
 // media engine fetches it into the cache, however often the row hands the same picture while it is pending. A
 // refused or failed download is asked for again a few times, then the placeholder stays. Site icons are fetched once
-// for all rows: a row whose icon is already being fetched shares that download, and an icon the site refused (or
-// that failed every try, or came as no picture) is not asked for again in this run. While fetches run, a 2 s
-// timer draws the fetched pictures again, until the rows of the same kind have done that a few times between them.
+// for all rows: a row whose icon is already being fetched shares that download (whichever of them hears it fail asks
+// again for all; a download no row waits for any more is cancelled, so the next row asks anew), and an icon the site
+// refused (or that failed every try, or came as no picture) is not asked for again in this run. While fetches run, a 2
+// s timer draws the fetched pictures again, until the rows of the same kind have done that a few times between them.
 // Thumbnails are drawn letterboxed on the thumbnail's canvas.
 //
 // Each row owns one fetcher, made with the row's labels; the finished and the active rows differ only in its Rules.
@@ -16,8 +17,10 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class Brelvox;
 class QLabel;
 class QTimer;
 
@@ -47,6 +50,7 @@ public:
     };
 
     RowPictureFetcher(QLabel *snapshot, QLabel *favicon, const Rules &rules, QObject *parent);
+    ~RowPictureFetcher() override;
 
     // A web picture: drawn from the cache and true, or its download started (or already pending) and false. Any
     // other text is ignored (false).
@@ -79,6 +83,9 @@ private:
     void startFaviconDownload();
     void retry(bool thumbnail);
     void giveUpFavicon();
+    // Joins the running download of the row's site icon; leaves it (cancelled when no other row waits for it).
+    void joinSharedFavicon();
+    void leaveSharedFavicon();
 
     QLabel *m_snapshot;
     QLabel *m_favicon;
@@ -96,5 +103,5 @@ private:
     // The site icon URL whose cached file the label shows: handing it again reads nothing.
     QString m_faviconDrawnUrl;
     int m_snapshotRetries = 0;
-    int m_faviconRetries = 0;
+    QPointer<Brelvox> m_engine; // the rows of a closing window may outlive the engine
 };

@@ -244,7 +244,7 @@ QList<QWidget *> MainMidWidget::pages() const
 
 SearchHome *MainMidWidget::searchHome()
 {
-    if (!m_searchHome) {
+    if (!m_searchHome && !m_shuttingDown) {
         m_searchHome = new SearchHome(m_rightWd);
         m_searchHome->setObjectName(QStringLiteral("mid_search_home"));
         m_searchHome->hide();
@@ -255,7 +255,7 @@ SearchHome *MainMidWidget::searchHome()
 
 CefBrowserWidget *MainMidWidget::sitesBrowser()
 {
-    if (!m_sitesWd) {
+    if (!m_sitesWd && !m_shuttingDown) {
         m_sitesWd = new CefBrowserWidget(m_rightWd);
         m_sitesWd->setObjectName(QStringLiteral("mid_siteswd"));
         m_sitesWd->hide();
@@ -270,7 +270,7 @@ CefBrowserWidget *MainMidWidget::sitesBrowser()
 
 SearchPages *MainMidWidget::searchPages()
 {
-    if (!m_searchPage) {
+    if (!m_searchPage && !m_shuttingDown) {
         m_searchPage = new SearchPages(m_rightWd);
         m_searchPage->setObjectName(QStringLiteral("mid_search_page"));
         m_searchPage->hide();
@@ -417,7 +417,9 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     m_downloadingWd->setVisible(pageId & PAGE_DOWNLOADING);
     m_downloadedWd->setVisible(pageId & PAGE_DOWNLOADED);
     if (pageId & PAGE_SITES_BROWSER) {
-        sitesBrowser()->show();
+        if (CefBrowserWidget *sites = sitesBrowser()) {
+            sites->show();
+        }
     } else if (m_sitesWd) {
         m_sitesWd->hide();
     }
@@ -428,13 +430,15 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     m_productsPageWd->setVisible(pageId == PAGE_PRODUCTS);
     m_eraseWatermarkPage->hide();
     if (m_searchViewMode == 1) {
-        searchPages()->setVisible(pageId & PAGE_SEARCH);
+        if (SearchPages *results = searchPages()) {
+            results->setVisible(pageId & PAGE_SEARCH);
+        }
         if (m_searchHome) {
             m_searchHome->hide();
         }
     } else {
-        if (pageId & PAGE_SEARCH) {
-            searchHome()->show();
+        if (SearchHome *home = (pageId & PAGE_SEARCH) ? searchHome() : nullptr) {
+            home->show();
         } else if (m_searchHome) {
             m_searchHome->hide();
         }
@@ -536,14 +540,18 @@ void MainMidWidget::onViewBrowserFirstPage()
 
 void MainMidWidget::onViewSourceLink(QString url, bool bNew)
 {
-    sitesBrowser()->loadUrl(url, bNew);
+    if (CefBrowserWidget *sites = sitesBrowser()) {
+        sites->loadUrl(url, bNew);
+    }
     onSwitchToPage(PAGE_SITES_BROWSER, true);
 }
 
 void MainMidWidget::onToWebLogin(QString url)
 {
     onSwitchToPage(PAGE_SITES_BROWSER, false);
-    sitesBrowser()->loadUrl(url, true);
+    if (CefBrowserWidget *sites = sitesBrowser()) {
+        sites->loadUrl(url, true);
+    }
 }
 
 void MainMidWidget::onSearchKeyword(QString keyword)
@@ -628,7 +636,9 @@ void MainMidWidget::onNewAppBrowser(qint64 sourceFrameId,
         qCDebug(lcMainWindow) << "top win";
         QTimer::singleShot(500, this, [this] { emit sSwitchToPage(PAGE_SITES_BROWSER, true); });
         QCefSetting setting = settings;
-        sitesBrowser()->CreateCefView(url, setting);
+        if (CefBrowserWidget *sites = sitesBrowser()) {
+            sites->CreateCefView(url, setting);
+        }
         return;
     }
     auto *frame = new OpenFrameWebview(this, false);
@@ -641,7 +651,7 @@ void MainMidWidget::onNewAppBrowser(qint64 sourceFrameId,
 
 void MainMidWidget::creatCefMidToPage()
 {
-    if (m_midPageView) {
+    if (m_midPageView || m_shuttingDown) {
         return;
     }
     QCefSetting setting;
@@ -660,7 +670,7 @@ void MainMidWidget::creatCefMidToPage()
 
 void MainMidWidget::createProductsPage()
 {
-    if (m_productsView) {
+    if (m_productsView || m_shuttingDown) {
         return;
     }
     QCefSetting setting;
@@ -677,6 +687,9 @@ void MainMidWidget::createProductsPage()
 void MainMidWidget::goMidToPage(const QString &url, int customPageId)
 {
     creatCefMidToPage();
+    if (!m_midPageView) {
+        return;
+    }
     m_midPageView->setCustomPageId(customPageId);
     m_midPageView->navigateToUrl(url);
 }
@@ -715,7 +728,8 @@ void MainMidWidget::onHelpBtnClicked()
         guide->setLabel2Text(tr("Play the music or video you want to download."));
     }
     guide->setLabel3Text(tr("Click Download and select the quality."));
-    if (MultiCefBrowser *page = sitesBrowser()->currentWebWd()) {
+    CefBrowserWidget *sites = sitesBrowser();
+    if (MultiCefBrowser *page = sites ? sites->currentWebWd() : nullptr) {
         guide->setHelpBtnRect(page->getHelpBtnRect());
     }
     guide->show();

@@ -72,10 +72,11 @@ public:
     int downloadingCount() const { return m_downloadingCount; }
     QString pendingSearchText() const { return m_pendingSearchText; }
     // The search results pages and the products page are built when first needed, not with the area: these build
-    // them if they are not there yet.
+    // them if they are not there yet. Once the shutdown has begun nothing more is built: a page not built by then
+    // is null, and callers must cope with that.
     SearchPages *searchPages();
     CefViewWidget *productsView();
-    // The site browser: built with its first tab when first shown or asked for.
+    // The site browser: built with its first tab when first shown or asked for (null as above).
     CefBrowserWidget *sitesBrowser();
     OpenFrameWebview *openFrameWindow() const { return m_openFrame; }
     CefViewWidget *midPageView() const { return m_midPageView; }

@@ -17,10 +17,24 @@ public:
     QWidget *pageMessageParent() override { return m_mid; }
     void switchToPage(int pageId, bool insertQueue) override { m_mid->onSwitchToPage(pageId, insertQueue); }
     void goMidToPage(const QString &url, int customPageId) override { m_mid->goMidToPage(url, customPageId); }
-    void siteBrowserLoadUrl(const QString &url, bool newTab) override { m_mid->sitesBrowser()->loadUrl(url, newTab); }
+    void siteBrowserLoadUrl(const QString &url, bool newTab) override
+    {
+        if (CefBrowserWidget *sites = m_mid->sitesBrowser()) {
+            sites->loadUrl(url, newTab);
+        }
+    }
     bool isSitesPageVisible() const override { return m_mid->m_sitesWd && m_mid->m_sitesWd->isVisible(); }
-    void parseShowFullScreen(bool fullScreen) override { m_mid->sitesBrowser()->parseShowFullScreen(fullScreen); }
-    int currentParseFloatPageId() const override { return m_mid->sitesBrowser()->currentParseFloatPageId(); }
+    void parseShowFullScreen(bool fullScreen) override
+    {
+        if (CefBrowserWidget *sites = m_mid->sitesBrowser()) {
+            sites->parseShowFullScreen(fullScreen);
+        }
+    }
+    int currentParseFloatPageId() const override
+    {
+        CefBrowserWidget *sites = m_mid->sitesBrowser();
+        return sites ? sites->currentParseFloatPageId() : -1;
+    }
     OpenFrameWebview *openFrameWindow() const override { return m_mid->m_openFrame; }
     void openFrame(const QString &url, bool backgroundTrans) override { m_mid->openFrame(url, backgroundTrans); }
     QString pendingSearchText() const override { return m_mid->m_pendingSearchText; }

@@ -303,7 +303,7 @@ void MainWindow::connectSignals()
     initSysMenu();
     connect(Upgrade::Instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
 
-    Upgrade::Instance()->m_pParentWidget = this;
+    Upgrade::Instance()->setParentWidget(this);
     QTimer::singleShot(kUpdateCheckDelayMs, this, [this] {
         if (m_bCheckUpdated) {
             return;

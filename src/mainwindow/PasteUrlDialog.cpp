@@ -23,9 +23,11 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,6 +121,11 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     m_locationDir = StoragePath::Instance()->locationDir();
     setLocationDir(m_locationDir);
 
+    // Escape closes the dialog as its close button does (the shell swallows it, and Return, which adds a line to the
+    // links here, stays swallowed). A drop-down that is open takes the Escape first and only closes itself.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("pasteEscape"));
+    connect(escape, &QShortcut::activated, this, &PasteUrlDialog::onClose);
     connect(m_downloadBtn, &QPushButton::clicked, this, &PasteUrlDialog::onDownloadClicked);
     connect(
         m_formatCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onFormatIndexChange);

@@ -129,13 +129,21 @@ void SearchPage::showFirstSearchGuid(int siteType)
         if (!row || !row->isVisible()) {
             return;
         }
-        // The bubble's arrow points at the first row's quick-download button; a row without one gets it at its
-        // own top-left corner.
+        // The bubble's arrow (on its left edge, 75 px below its top) points at the first row's download buttons
+        // from their right, so that the bubble covers none of the row's controls: set over the quick-download
+        // button itself, it hid the Download button beside it (Cancel while the row's panel is open). A row without
+        // those buttons gets the arrow at its own top-left corner.
         auto *quick = row->findChild<QWidget *>(QStringLiteral("searchItemQuickDownloadBtn"));
-        const QPoint global = quick ? quick->mapToGlobal(QPoint(0, 0)) : row->mapToGlobal(QPoint(0, 0));
-        const QPoint p = mapFromGlobal(global);
+        auto *download = row->findChild<QWidget *>(QStringLiteral("searchItemDownloadBtn"));
+        QWidget *last = download && download->isVisibleTo(row) ? download : quick;
         m_howToDownload->setGeometry(rect());
-        m_howToDownload->moved(QPoint(p.x() + 68, p.y() - 73));
+        if (last) {
+            const QPoint p = mapFromGlobal(last->mapToGlobal(QPoint(last->width(), last->height() / 2)));
+            m_howToDownload->moved(QPoint(p.x() + 4, p.y() - 75));
+        } else {
+            const QPoint p = mapFromGlobal(row->mapToGlobal(QPoint(0, 0)));
+            m_howToDownload->moved(QPoint(p.x() + 68, p.y() - 73));
+        }
         m_howToDownload->show();
         m_howToDownload->raise();
     });

@@ -1,7 +1,6 @@
 #include "upgrade/InstallerLauncher.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "common/SystemHelpers.h"
 
 namespace InstallerLauncher
 {
@@ -20,7 +19,8 @@ bool open(const QString &packagePath)
     if (opener()) {
         return opener()(packagePath);
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(packagePath));
+    // Through the desktop helper, which tells the user when the desktop has no installer for the package.
+    return open_file(packagePath);
 }
 
 void setOpener(const std::function<bool(const QString &)> &replacement)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The hand-off of a verified update package to the desktop's package installer (the desktop's handler for the
-// file, through QDesktopServices, which tests record instead of opening). Tests may also replace the opener to
-// play a desktop without a handler.
+// file, through the desktop helper open_file, which tests record instead of opening and which tells the user when
+// the desktop cannot open it). Tests may also replace the opener to play a desktop without a handler.
 
 #include <QString>
 

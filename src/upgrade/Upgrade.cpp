@@ -75,10 +75,27 @@ void Upgrade::setTimings(int timeoutMs, int evaluateDelayMs)
     m_evaluateDelayMs = evaluateDelayMs;
 }
 
+void Upgrade::setParentWidget(QWidget *widget)
+{
+    m_parentWidgets.removeAll(nullptr);
+    m_parentWidgets.removeAll(widget);
+    m_parentWidgets.append(widget);
+}
+
+QWidget *Upgrade::parentWidget() const
+{
+    for (auto it = m_parentWidgets.crbegin(); it != m_parentWidgets.crend(); ++it) {
+        if (*it) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 void Upgrade::checkUpdate(bool manual)
 {
     if (!m_pCheckUpdateDlg) {
-        m_pCheckUpdateDlg = new CheckUpdateDlg(m_pParentWidget);
+        m_pCheckUpdateDlg = new CheckUpdateDlg(parentWidget());
         connect(m_pCheckUpdateDlg, &CheckUpdateDlg::cancelCheckUpdate, this, &Upgrade::onCancelChekcUpdate);
     }
     if (manual) {
@@ -227,7 +244,7 @@ void Upgrade::reportFailure()
     m_bShowFailure = false;
     emit sUpgrade404(kFailureCode);
     if (show && !isUpgrading()) {
-        auto *failed = new UpgradeFailed10Dlg(m_pParentWidget);
+        auto *failed = new UpgradeFailed10Dlg(parentWidget());
         failed->setAttribute(Qt::WA_DeleteOnClose);
         failed->setWindowModality(Qt::ApplicationModal);
         m_pFailedDlg = failed;

@@ -15,6 +15,7 @@
 #include "upgrade/UpgradeManifestJson.h"
 
 #include <QDialog>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -75,8 +76,10 @@ public:
     bool isChecking() const { return m_timer.isActive(); }
 
     bool m_bForceUpdate = false;
-    // Parent of the check dialog; the main window stores itself here.
-    QWidget *m_pParentWidget = nullptr;
+    // The parent of the check and failure dialogs: every main window stores itself here when it is built. The
+    // windows are held guarded, so a window that has gone is never used; the last one built that still lives is.
+    void setParentWidget(QWidget *widget);
+    QWidget *parentWidget() const;
 
 signals:
     void sCloseUpgradeCheck();
@@ -109,6 +112,7 @@ private:
     // check window shows (shown, not run: nothing waits for it), unless an update window is open already.
     void reportFailure();
 
+    QList<QPointer<QWidget>> m_parentWidgets; // oldest first
     QPointer<CheckUpdateDlg> m_pCheckUpdateDlg;
     QPointer<QDialog> m_pFailedDlg; // the failure dialog of the last page check, while it is open
     bool m_bManualCheck = false;

@@ -2,7 +2,6 @@
 
 #include "upgrade/UpgradeDialogParts.h"
 #include "upgrade/UpgradeProgress10Dlg.h"
-#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QHBoxLayout>
@@ -41,7 +40,10 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(this, widget);
+    UpgradeDialogParts::followCard(this, widget);
+    // Over the main window, inside it and the screen: the dialog's own centring would put the picture's margin, not
+    // its card, in the middle, and lets a tall notice reach above a window at the top of the screen.
+    UpgradeDialogParts::placeOverParent(this);
     connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(update, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);

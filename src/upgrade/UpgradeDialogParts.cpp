@@ -4,14 +4,17 @@
 #include "config/AppColor.h"
 #include "config/AppUrl.h"
 #include "widgets/Pages.h"
+#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -40,6 +43,41 @@ QWidget *makeBackground(QWidget *host, const QString &image)
     widget->setAttribute(Qt::WA_StyledBackground);
     widget->setStyleSheet(QStringLiteral("QWidget#widget\n{\n\tbackground-image: url(%1);\n}").arg(image));
     return widget;
+}
+
+QRect cardRect()
+{
+    // The card of ":/image/upgrade_dialog_bg.png" as it is drawn, from the window's top-left corner.
+    return QRect(24, 36, 411, 450);
+}
+
+void followCard(QWidget *window, QWidget *background)
+{
+    ShellSurface::follow(window, background, [] { return cardRect(); });
+}
+
+void placeOverParent(QWidget *window)
+{
+    QWidget *parent = window->parentWidget();
+    if (!parent) {
+        return;
+    }
+    const QRect over = parent->window()->frameGeometry();
+    const QRect card = cardRect();
+    QRect placed(QPoint(0, 0), card.size());
+    placed.moveCenter(over.center());
+    // Within the parent and then within the screen, the top-left edges winning where the card is the larger.
+    QList<QRect> bounds{over};
+    if (QScreen *screen = parent->window()->screen()) {
+        bounds.append(screen->availableGeometry());
+    }
+    for (const QRect &bound : qAsConst(bounds)) {
+        placed.moveRight(qMin(placed.right(), bound.right()));
+        placed.moveBottom(qMin(placed.bottom(), bound.bottom()));
+        placed.moveLeft(qMax(placed.left(), bound.left()));
+        placed.moveTop(qMax(placed.top(), bound.top()));
+    }
+    window->move(placed.topLeft() - card.topLeft());
 }
 
 QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y)

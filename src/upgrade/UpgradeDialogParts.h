@@ -22,6 +22,13 @@ QString greyButtonStyle(int fontPx = 20);
 
 // A widget named "widget" that fills `host` and carries the picture `image` (a resource name).
 QWidget *makeBackground(QWidget *host, const QString &image);
+// The card of the update windows' picture, in the window: what is left of it where translucency is not shown (no
+// compositing manager), since the picture's transparent margin would show as a plain frame around it.
+QRect cardRect();
+// Keeps the update window `window` drawn on that picture right without a compositing manager (only its card), and
+// places it over its parent's middle, within the parent and the screen.
+void followCard(QWidget *window, QWidget *background);
+void placeOverParent(QWidget *window);
 // An 18 x 18 cross button named "closeBtn" at `x`, `y` with the picture `image` (a resource name).
 QPushButton *makeCloseButton(QWidget *parent, const QString &image, int x, int y);
 // The window's title named "label": 24 px semibold black text, centred in `geometry`.

@@ -2,7 +2,6 @@
 
 #include "upgrade/Upgrade.h"
 #include "upgrade/UpgradeDialogParts.h"
-#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QPushButton>
@@ -40,7 +39,10 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(this, widget);
+    UpgradeDialogParts::followCard(this, widget);
+    // Over the main window, inside it and the screen: the dialog's own centring would put the picture's margin, not
+    // its card, in the middle, and lets a tall notice reach above a window at the top of the screen.
+    UpgradeDialogParts::placeOverParent(this);
     m_okBtnLabel->show();
     m_clickHereDownloadBtn->setStyleSheet(
         QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: 0; text-align: left; text-decoration: "

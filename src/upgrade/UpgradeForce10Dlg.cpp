@@ -6,7 +6,6 @@
 #include "dialogs/StdMessageBox.h"
 #include "upgrade/UpgradeDialogParts.h"
 #include "upgrade/UpgradeProgressForce10Dlg.h"
-#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QCloseEvent>
@@ -43,7 +42,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(this, widget);
+    UpgradeDialogParts::followCard(this, widget);
     connect(update, &StdLabel::sClicked, this, &UpgradeForce10Dlg::onUpdateClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
 }

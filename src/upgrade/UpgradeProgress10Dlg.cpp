@@ -5,7 +5,6 @@
 #include "upgrade/InstallerLauncher.h"
 #include "upgrade/Upgrade.h"
 #include "upgrade/UpgradePackageDownload.h"
-#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QHBoxLayout>
@@ -48,7 +47,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(this, m_form.widget);
+    UpgradeDialogParts::followCard(this, m_form.widget);
     m_retryBtnLabel->show();
 
     connect(m_retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);

@@ -7,7 +7,6 @@
 #include "upgrade/Upgrade.h"
 #include "upgrade/UpgradeForce10Dlg.h"
 #include "upgrade/UpgradePackageDownload.h"
-#include "widgets/ShellSurface.h"
 #include "widgets/StdLabel.h"
 
 #include <QCloseEvent>
@@ -48,7 +47,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ShellSurface::follow(this, m_form.widget);
+    UpgradeDialogParts::followCard(this, m_form.widget);
     m_form.progressLabel->show();
     m_form.failedLabel->hide();
 

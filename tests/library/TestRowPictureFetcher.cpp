@@ -1,8 +1,10 @@
 // Site icons of download rows through the real engine against a loopback site: one request per icon serves every
 // row of the site, and an icon the site refuses, or sends as no picture, is not asked for again however often the
-// rows hand it (they do with every progress report).
+// rows hand it (they do with every progress report). A shared request whose first answer fails, or whose starting
+// row goes before its answer, still brings the icon to every row of the site that waits for it or comes later.
 
 #include "config/StoragePath.h"
+#include "data/LibraryItem.h"
 #include "engine/Brelvox.h"
 #include "library/RowPictureFetcher.h"
 #include "support/HttpTestServer.h"
@@ -15,7 +17,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <brelvox_tuning.h>
 
 #include <algorithm>
 #include <memory>
@@ -72,6 +78,8 @@ private slots:
     void unusableIconIsAskedOnce_data();
     void unusableIconIsAskedOnce();
     void iconIsFetchedOnceForEveryRow();
+    void sharedRequestOutlivesItsStarter_data();
+    void sharedRequestOutlivesItsStarter();
 
 private:
     std::vector<std::unique_ptr<Row>> makeRows();
@@ -161,6 +169,88 @@ void TestRowPictureFetcher::iconIsFetchedOnceForEveryRow()
     QVERIFY(later.fetcher->setFavicon(url));
     QVERIFY(!later.favicon.pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(m_server.requestCount(QStringLiteral("/good/favicon.ico")), 1);
+}
+
+void TestRowPictureFetcher::sharedRequestOutlivesItsStarter_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("starterGoes");
+    QTest::newRow("starter goes, its request then fails") << "fails" << true;
+    QTest::newRow("starter goes while its request hangs") << "hangs" << true;
+    QTest::newRow("request fails while every row waits") << "fails" << false;
+}
+
+void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, starterGoes);
+    const QString path = QStringLiteral("/%1-%2/favicon.ico")
+                             .arg(first, starterGoes ? QStringLiteral("went") : QStringLiteral("stayed"));
+    const QString url = m_server.url(path).toString();
+    QFile::remove(StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico"));
+
+    // A dropped connection fails the download at once instead of after the engine's retries; a hanging one is not
+    // given up within the test's waits.
+    QVERIFY(brelvoxSetTuning("retries", 0));
+    QVERIFY(brelvoxSetTuning("stall-ms", 120000));
+    const auto restore = qScopeGuard([] {
+        brelvoxSetTuning("retries", 6);
+        brelvoxSetTuning("stall-ms", 20000);
+    });
+
+    // The starting row and one that shares its request; the first answer fails or never comes, later ones are good.
+    std::unique_ptr<Row> starter = std::make_unique<Row>(false);
+    std::unique_ptr<Row> sharer = starterGoes ? nullptr : std::make_unique<Row>(true);
+    int answered = 0;
+    m_server.route(path, [&](const TestSupport::HttpRequest &) {
+        if (answered++ > 0) {
+            return HttpResponse::text(pngIcon(), "image/png");
+        }
+        // The row goes before the answer, so the answer can reach none of it.
+        if (starterGoes) {
+            starter.reset();
+        }
+        HttpResponse response;
+        response.closeWithoutReply = first == QLatin1String("fails");
+        response.neverReply = first == QLatin1String("hangs");
+        return response;
+    });
+    QSignalSpy states(Brelvox::Instance(), &Brelvox::sDownloadOperateState);
+    QVERIFY(!starter->fetcher->setFavicon(url));
+    const int firstCall = starter->fetcher->faviconCallId();
+    QVERIFY(firstCall > 0);
+    if (sharer) {
+        QVERIFY(!sharer->fetcher->setFavicon(url));
+        QCOMPARE(sharer->fetcher->faviconCallId(), firstCall);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(answered >= 1, "the icon's first request", kWait);
+    if (first == QLatin1String("fails")) {
+        QTRY_VERIFY2_WITH_TIMEOUT(std::any_of(states.cbegin(),
+                                      states.cend(),
+                                      [firstCall](const QList<QVariant> &state) {
+                                          return state.at(0).toInt() == firstCall
+                                              && state.at(1).toInt() == PROGRESS_FAILED;
+                                      }),
+            "the engine to report the first request failed",
+            kWait);
+    }
+
+    // Rows hand the icon once (a finished row does so when it is made): each one must get it without asking again.
+    Row later(false);
+    later.fetcher->setFavicon(url);
+    std::vector<Row *> waiting{&later};
+    if (starter) {
+        waiting.push_back(starter.get());
+    }
+    if (sharer) {
+        waiting.push_back(sharer.get());
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(std::all_of(waiting.begin(),
+                                  waiting.end(),
+                                  [](const Row *row) { return !row->favicon.pixmap(Qt::ReturnByValue).isNull(); }),
+        "every waiting row to draw the icon",
+        kWait);
+    QCOMPARE(answered, 2);
 }
 
 QTEST_MAIN(TestRowPictureFetcher)

@@ -1,5 +1,6 @@
 // Page messages reaching the real middle area through the page bridge: page switches, the site browser, searches
-// from a page, and a message from a site tab on a foreign origin that changes nothing.
+// from a page, and a message from a site tab on a foreign origin that changes nothing. Also that no page is built
+// once the area's shutdown has begun, whatever asks for it.
 
 #include "../dialogs/DialogTestUtil.h"
 #include "config/InitSkin.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +41,9 @@ private slots:
     void openBrowserLoadsInTheSiteBrowser();
     void searchFromAPage();
     void siteTabMessagesChangeNothing();
+    // Last: it stops the page bridge's worker.
+    void nothingIsBuiltOnceShutdownBegan_data();
+    void nothingIsBuiltOnceShutdownBegan();
 
 private:
     // Sends a message as the application's own page would and waits until the bridge delivered it.
@@ -149,6 +154,61 @@ void TestMainMidWidgetPageMessages::siteTabMessagesChangeNothing()
     QCOMPARE(m_mid->pageHistory(), history);
     QVERIFY(visible("mid_siteswd"));
     delete foreign;
+}
+
+void TestMainMidWidgetPageMessages::nothingIsBuiltOnceShutdownBegan_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("page message opens the site browser") << "openBrowser";
+    QTest::newRow("page message asks for the parse panel's page") << "detail-url";
+    QTest::newRow("page message opens the extra web page") << "to-page";
+    QTest::newRow("cookie manager's login request") << "web login";
+    QTest::newRow("source link of a library row") << "source link";
+    QTest::newRow("menu: site browser") << "sites";
+    QTest::newRow("menu: products") << "products";
+    QTest::newRow("menu: search results") << "results";
+}
+
+void TestMainMidWidgetPageMessages::nothingIsBuiltOnceShutdownBegan()
+{
+    QFETCH(QString, road);
+    const QString site = QStringLiteral("https://sites.example.test/login");
+
+    // An area whose window was never first shown has built none of its deferred pages.
+    QPointer<MainMidWidget> mid = new MainMidWidget(m_mainWindow);
+    mid->deleteLaters();
+    if (road == QLatin1String("openBrowser")) {
+        mid->onWebJsNotify(
+            road, QJsonObject{{QStringLiteral("link"), site}, {QStringLiteral("new_tab"), QStringLiteral("true")}});
+    } else if (road == QLatin1String("detail-url")) {
+        // The engine is asked to parse the page; a closed loopback port keeps that local.
+        CefBridge::Instance()->setShowCurrentPageHistory(PAGE_SITES_BROWSER, false);
+        mid->onWebJsNotify(road, QJsonObject{{QStringLiteral("url"), QStringLiteral("http://127.0.0.1:1/watch")}});
+    } else if (road == QLatin1String("to-page")) {
+        mid->onWebJsNotify(road, QJsonObject{{QStringLiteral("link"), site}});
+    } else if (road == QLatin1String("web login")) {
+        mid->onToWebLogin(site);
+    } else if (road == QLatin1String("source link")) {
+        mid->onViewSourceLink(site, true);
+    } else if (road == QLatin1String("sites")) {
+        mid->onSitesBtnClicked();
+    } else if (road == QLatin1String("products")) {
+        mid->onProductsBtnClicked();
+    } else {
+        mid->setSearchViewMode(1);
+        mid->onSwitchToPage(PAGE_SEARCH, true);
+    }
+
+    QVERIFY(!mid->findChild<CefBrowserWidget *>());
+    QVERIFY(!mid->findChild<QWidget *>(QStringLiteral("mid_search_page")));
+    for (const char *holder : {"mid_products_page_wd", "mid_topage_wd"}) {
+        QVERIFY2(!mid->findChild<QWidget *>(QLatin1String(holder))->findChild<CefViewWidget *>(), holder);
+    }
+    QVERIFY(!mid->sitesBrowser());
+    QVERIFY(!mid->searchPages());
+    QVERIFY(!mid->productsView());
+    QVERIFY(!mid->midPageView());
+    QTRY_VERIFY2(!mid, "the area is deleted after its shutdown");
 }
 
 QTEST_MAIN(TestMainMidWidgetPageMessages)

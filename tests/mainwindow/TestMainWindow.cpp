@@ -1,6 +1,7 @@
 // The main window's own work: the form and the orderly-end mark, the background re-login period, the parse
 // engine's version file and the runtime copy, the mask layer of the application-wide event filter, the floating
 // panels, the menus and the tray, and the search dispatch with its playlist question and suggestion drop-down.
+// Also the parent of the update dialogs when another main window has come and gone.
 
 #include "account/User.h"
 #include "app/AppObjects.h"
@@ -27,6 +28,8 @@
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "upgrade/CheckUpdateDlg.h"
+#include "upgrade/Upgrade.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
@@ -124,6 +127,7 @@ private slots:
     void versionFile();
     void runtimeCopiedOnTheFirstTickAfterTheVersion();
     void runtimeCopyReplacesOnlyADifferentTarget();
+    void updateCheckAfterAnotherWindowWent();
     void maskLayer_data();
     void maskLayer();
     void playlistPanelPlacement_data();
@@ -381,6 +385,26 @@ void TestMainWindow::runtimeCopyReplacesOnlyADifferentTarget()
 
     // No runtime shipped: nothing to do.
     QVERIFY(MainWindow::copyScriptRuntime(source + QStringLiteral(".missing"), target));
+}
+
+void TestMainWindow::updateCheckAfterAnotherWindowWent()
+{
+    // Every main window offers itself as the parent of the update dialogs when it is built; the start check then
+    // comes half a minute later, when a window made after the first may have gone again.
+    delete Upgrade::Instance()->checkUpdateDlg();
+    {
+        MainWindow second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+    }
+    Upgrade::Instance()->checkUpdate(false);
+    CheckUpdateDlg *dialog = Upgrade::Instance()->checkUpdateDlg();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), m_window);
+    QVERIFY(!dialog->isVisible());
+    // No update service is configured here: the check ends failed, quietly.
+    QTRY_VERIFY2(!Upgrade::Instance()->isChecking(), "the update check ends");
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestMainWindow::maskLayer_data()

@@ -1,5 +1,5 @@
 // The paste-links dialog: the choices it restores and stores, the text check of the pasted links, the save folder,
-// the clipboard switch and its place on the screen.
+// the clipboard switch, its place on the screen and Escape, which closes it.
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
@@ -18,6 +18,7 @@
 #include "widgets/StdIconDropdown.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -63,6 +64,7 @@ private slots:
     void saveFolder();
     void clipboardSwitch();
     void openFlagAndClose();
+    void escapeCloses();
     void editionsHideRows_data();
     void editionsHideRows();
 
@@ -322,6 +324,28 @@ void TestPasteUrlDialog::openFlagAndClose()
         QCOMPARE(finished.takeFirst().at(0).toInt(), int(QDialog::Rejected));
     }
     QVERIFY(!PasteUrlDialog::_bOpen);
+}
+
+void TestPasteUrlDialog::escapeCloses()
+{
+    PasteUrlDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto *text = dialog.findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"));
+    // Return adds a line to the links; it does not end the dialog.
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(text->toPlainText().count(QLatin1Char('\n')), 1);
+    TestSupport::saveScreenshot(&dialog, QStringLiteral("paste-dialog-before-escape"));
+
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::keyClick(text, Qt::Key_Escape);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.takeFirst().at(0).toInt(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestPasteUrlDialog::editionsHideRows_data()

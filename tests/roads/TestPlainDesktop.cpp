@@ -2,7 +2,8 @@
 // on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
 // The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
 // switch when the compositing manager starts or stops while they are open; so do the paste dialog's drop-down lists.
-// The site browser's right edge shows no black line in either mode.
+// The site browser's right edge shows no black line in either mode. The update notice shows its card alone, with
+// nothing white around it, inside the main window.
 // The program learns of a compositing manager starting or stopping from the X server as it happens, without a timer
 // asking again. The paste dialog's folder chooser takes a click on its "Choose" button's word and hands the folder
 // back.
@@ -16,6 +17,8 @@
 #include "mainwindow/PasteUrlDialog.h"
 #include "support/Screenshots.h"
 #include "upgrade/Upgrade.h"
+#include "upgrade/Upgrade10Dlg.h"
+#include "upgrade/UpgradeDialogParts.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
@@ -205,6 +208,7 @@ private slots:
     void cleanupTestCase();
     void firstStartCentred();
     void guideLeavesTheWindowVisible();
+    void updateNoticeShowsItsCardWithinTheWindow();
     void pasteDialogAndFolderChooser();
     void dropdownListsOfEveryKind_data();
     void dropdownListsOfEveryKind();
@@ -277,7 +281,7 @@ void TestPlainDesktop::firstStartCentred()
     // It stays until the end: the program's process-wide objects keep pointers to the newest main window's parts.
     m_fresh = std::make_unique<MainWindow>(nullptr);
     MainWindow *fresh = m_fresh.get();
-    Upgrade::Instance()->m_pParentWidget = m_program->window();
+    Upgrade::Instance()->setParentWidget(m_program->window());
     QVERIFY(area.width() > fresh->width() && area.height() > fresh->height());
     const QPoint offset = fresh->geometry().center() - area.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
@@ -305,6 +309,43 @@ void TestPlainDesktop::guideLeavesTheWindowVisible()
     QVERIFY(darkShare(card.adjusted(2, 2, -2, -2)) < 0.2);
     guide->close();
     QTRY_VERIFY(!guide);
+}
+
+void TestPlainDesktop::updateNoticeShowsItsCardWithinTheWindow()
+{
+    QVERIFY(!ShellSurface::composited());
+    MainWindow *window = m_program->window();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window at the top of the screen, as a maximised one is: the notice still opens below its top edge.
+    for (const QPoint &place : {window->pos(), QPoint(screen.left(), screen.top())}) {
+        window->move(place);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), place, kTimeoutMs);
+        bool shown = false;
+        Road::ModalHandler notice("Upgrade10Dlg", [&](QWidget *dialog) {
+            shown = true;
+            const QRect card = UpgradeDialogParts::cardRect();
+            // Only the card is kept: no white frame of the picture's transparent margin around it.
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->mask(), QRegion(card), kTimeoutMs);
+            const QRect onScreen(dialog->mapToGlobal(card.topLeft()), card.size());
+            saveScreen(QStringLiteral("2-update-notice-%1").arg(place.y()));
+            QVERIFY2(window->geometry().contains(onScreen),
+                qPrintable(QStringLiteral("card at %1,%2 %3x%4, window at %5,%6 %7x%8")
+                               .arg(onScreen.x())
+                               .arg(onScreen.y())
+                               .arg(onScreen.width())
+                               .arg(onScreen.height())
+                               .arg(window->x())
+                               .arg(window->y())
+                               .arg(window->width())
+                               .arg(window->height())));
+            QVERIFY(screen.contains(onScreen));
+            QVERIFY(Road::click(dialog->findChild<QWidget *>(QStringLiteral("cancelBtnLabel"))));
+        });
+        // The check found a newer version (told to this window only: the hidden one of the first start hears it too).
+        window->onNeedUpgrade();
+        QVERIFY(notice.done());
+        QVERIFY(shown);
+    }
 }
 
 void TestPlainDesktop::pasteDialogAndFolderChooser()

@@ -18,6 +18,7 @@
 #include "support/TestEnvironment.h"
 #include "widgets/StdLabel.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,6 +225,29 @@ void TestSearchTips::tipShownOnlyWhileTheFlagIsOn()
     QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 15000);
     QCOMPARE(tip->geometry().topLeft(), QPoint(0, 0));
     TestSupport::saveScreenshot(&page, QStringLiteral("search_page_one_click_tip"));
+    // The bubble leaves every control of the row it explains free, its Download button (Cancel while the row's
+    // panel is open) included, and its arrow stands level with the row's buttons.
+    const QRect bubble(tip->bubble()->mapToGlobal(QPoint(0, 0)), tip->bubble()->size());
+    QListWidget *list = nullptr;
+    for (QListWidget *shown : page.findChildren<QListWidget *>()) {
+        if (shown->isVisible() && shown->count() > 0) {
+            list = shown;
+        }
+    }
+    QVERIFY(list);
+    QWidget *first = list->itemWidget(list->item(0));
+    const auto buttons = first->findChildren<QAbstractButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible()) {
+            const QRect covered(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(!bubble.intersects(covered), qPrintable(button->objectName()));
+        }
+    }
+    auto *download = first->findChild<QWidget *>(QStringLiteral("searchItemDownloadBtn"));
+    const QRect row(download->mapToGlobal(QPoint(0, 0)), download->size());
+    const int arrowY = bubble.top() + 75;
+    QVERIFY2(arrowY >= row.top() && arrowY <= row.bottom(), qPrintable(QString::number(arrowY - row.top())));
     QTest::mouseClick(tip->findChild<StdLabel *>(QStringLiteral("close")), Qt::LeftButton);
     QVERIFY(tip->isHidden());
 
