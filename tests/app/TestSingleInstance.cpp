@@ -9,6 +9,7 @@
 #include "support/HttpTestServer.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "system/ProcessLock.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,9 @@ private slots:
     void firstProcessTakesOnlyWellFormedCommandLines();
 
 private:
+    // Starts the program, which must run and take the command line of a later start, then ends it in order.
+    void startsAndTakesALaterStart();
+
     TestSupport::HttpTestServer m_services;
 };
 
@@ -56,6 +60,19 @@ void TestSingleInstance::initTestCase()
     m_services.route("/json", HttpResponse::json(R"({"city":"Lyon","country":"France"})"));
     m_services.route("/watch", HttpResponse::text("<html><body><p>nothing to see</p></body></html>", "text/html"));
     m_services.setFallback([](const TestSupport::HttpRequest &) { return HttpResponse::notFound(); });
+}
+
+void TestSingleInstance::startsAndTakesALaterStart()
+{
+    AppProcess next(m_services.url());
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    AppProcess later(m_services.url());
+    later.start({});
+    QVERIFY2(later.waitForEnd(), later.log().constData());
+    QCOMPARE(later.exitCode(), 0);
+    QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
 }
 
 void TestSingleInstance::laterStartsHandOverAndEnd()
@@ -105,15 +122,7 @@ void TestSingleInstance::lockOfACrashedRunIsTakenOver()
     QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
 
     // The lock names a process that is gone and the socket has nobody behind it: the next start runs normally.
-    AppProcess next(m_services.url());
-    next.start({});
-    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
-    AppProcess later(m_services.url());
-    later.start({});
-    QVERIFY2(later.waitForEnd(), later.log().constData());
-    QCOMPARE(later.exitCode(), 0);
-    QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
-    QVERIFY2(next.stop(), next.log().constData());
+    startsAndTakesALaterStart();
 }
 
 void TestSingleInstance::hungProgramKeepsLaterStartsOut()
@@ -184,12 +193,6 @@ QString programDataFolder()
     return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/korvane/");
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(content) == content.size();
-}
 } // namespace
 
 void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut_data()
@@ -216,19 +219,14 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
     const QByteArray content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
     const QString runtimeLock = SingleInstance(programDataFolder()).lockFilePath();
     QVERIFY(!runtimeLock.isEmpty());
-    QVERIFY(writeFile(runtimeLock, content));
-    QVERIFY(writeFile(SingleInstance::dataFolderLockPath(programDataFolder()), content));
+    QVERIFY(TestSupport::writeFileBytes(runtimeLock, content));
+    QVERIFY(TestSupport::writeFileBytes(SingleInstance::dataFolderLockPath(programDataFolder()), content));
 
-    AppProcess next(m_services.url());
-    next.start({});
-    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
     // The new run holds both: a later start hands over to it.
-    AppProcess later(m_services.url());
-    later.start({});
-    QVERIFY2(later.waitForEnd(), later.log().constData());
-    QCOMPARE(later.exitCode(), 0);
-    QVERIFY2(next.waitForLog("a later start handed over"), next.log().constData());
-    QVERIFY2(next.stop(), next.log().constData());
+    startsAndTakesALaterStart();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     // A run that ended in order leaves no lock behind.
     QVERIFY(!QFileInfo::exists(runtimeLock));
     QVERIFY(!QFileInfo::exists(SingleInstance::dataFolderLockPath(programDataFolder())));

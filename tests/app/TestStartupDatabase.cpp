@@ -7,6 +7,7 @@
 #include "support/HttpTestServer.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,17 +23,6 @@ using TestSupport::HttpResponse;
 
 namespace
 {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 int modeOf(const QString &path)
 {
@@ -54,7 +44,8 @@ QMap<QString, QPair<int, QByteArray>> snapshot(const QString &folder)
         folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        entries.insert(path, {modeOf(path), QFileInfo(path).isFile() ? readAll(path) : QByteArray()});
+        entries.insert(
+            path, {modeOf(path), QFileInfo(path).isFile() ? TestSupport::readFileBytes(path) : QByteArray()});
     }
     return entries;
 }
@@ -119,7 +110,7 @@ QByteArray TestStartupDatabase::madeByTheProgram()
         AppProcess app(m_services.url());
         app.start({});
         if (app.waitForLog("main window shown") && app.stop()) {
-            m_made = readAll(databaseFile());
+            m_made = TestSupport::readFileBytes(databaseFile());
         } else {
             qWarning().noquote() << app.log();
         }
@@ -176,8 +167,8 @@ void TestStartupDatabase::damagedDatabaseIsMovedAside()
         bytes.truncate(bytes.size() / 2);
     }
     QVERIFY(QDir().mkpath(databaseFolder()));
-    QVERIFY(writeAll(databaseFile(), bytes));
-    QVERIFY(writeAll(databaseFile() + QStringLiteral("-wal"), "the log of the damaged file"));
+    QVERIFY(TestSupport::writeFileBytes(databaseFile(), bytes));
+    QVERIFY(TestSupport::writeFileBytes(databaseFile() + QStringLiteral("-wal"), "the log of the damaged file"));
 
     AppProcess app(m_services.url());
     app.start({});
@@ -193,8 +184,8 @@ void TestStartupDatabase::damagedDatabaseIsMovedAside()
     QVERIFY2(QRegularExpression(QStringLiteral("^\\.link\\.db\\.damaged-\\d{8}-\\d{6}$")).match(aside.at(0)).hasMatch(),
         qPrintable(aside.at(0)));
     QCOMPARE(aside.at(1), aside.at(0) + QStringLiteral("-wal"));
-    QCOMPARE(readAll(databaseFolder() + aside.at(0)), bytes);
-    QCOMPARE(readAll(databaseFolder() + aside.at(1)), QByteArray("the log of the damaged file"));
+    QCOMPARE(TestSupport::readFileBytes(databaseFolder() + aside.at(0)), bytes);
+    QCOMPARE(TestSupport::readFileBytes(databaseFolder() + aside.at(1)), QByteArray("the log of the damaged file"));
     QVERIFY2(app.log().contains(("moved aside to " + databaseFolder() + aside.at(0)).toUtf8()), app.log().constData());
     QVERIFY2(app.stop(), app.log().constData());
     QCOMPARE(
@@ -216,7 +207,7 @@ void TestStartupDatabase::unusableDatabaseEndsTheStartUntouched()
     const QByteArray bytes = madeByTheProgram();
     QVERIFY(!bytes.isEmpty());
     QVERIFY(QDir().mkpath(databaseFolder()));
-    QVERIFY(writeAll(databaseFile(), bytes));
+    QVERIFY(TestSupport::writeFileBytes(databaseFile(), bytes));
     // Readable by others too: a start that went on would tighten the rights, one that stops must not.
     QVERIFY(setMode(databaseFile(), kind == QLatin1String("file") ? 0444 : 0644));
     QVERIFY(setMode(databaseFolder(), kind == QLatin1String("folder") ? 0555 : 0755));

@@ -1,5 +1,6 @@
 #include "common/SystemHelpers.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -30,19 +31,6 @@ public:
 public slots:
     void record(const QUrl &url) { urls << url; }
 };
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Makes writes beyond `bytes` fail for this process (as on a full disk), even when running as root.
 class FileSizeLimit
@@ -141,7 +129,7 @@ void TestSystemHelpers::openingUsesLocalFileUrls()
     QFETCH(QString, name);
     const QString folder = path(QStringLiteral("fold#er %41?"));
     const QString file = folder + QLatin1Char('/') + name;
-    QVERIFY(writeFile(file, "x"));
+    QVERIFY(TestSupport::writeFileBytes(file, "x"));
 
     open_file(file);
     open_file_folder(folder);
@@ -188,7 +176,7 @@ void TestSystemHelpers::folderHelpers()
     QVERIFY(dir_exists(path(QStringLiteral("a/d"))));
 
     // A regular file where a folder is needed: creation fails, the path still comes back.
-    QVERIFY(writeFile(path(QStringLiteral("plain")), "x"));
+    QVERIFY(TestSupport::writeFileBytes(path(QStringLiteral("plain")), "x"));
     const QString blocked = path(QStringLiteral("plain/sub"));
     QVERIFY(!mkpath_dir(blocked));
     QCOMPARE(check_and_makedir(blocked), blocked);
@@ -223,14 +211,14 @@ void TestSystemHelpers::isPngFile()
     } else if (kind == QLatin1String("jpeg")) {
         QVERIFY(image.save(file, "JPG"));
     } else if (kind == QLatin1String("gif")) {
-        QVERIFY(writeFile(file,
+        QVERIFY(TestSupport::writeFileBytes(file,
             QByteArray::fromHex(
                 "47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b")));
         QVERIFY(!QImage(file).isNull());
     } else if (kind == QLatin1String("text")) {
-        QVERIFY(writeFile(file, "just some text"));
+        QVERIFY(TestSupport::writeFileBytes(file, "just some text"));
     } else if (kind == QLatin1String("broken")) {
-        QVERIFY(writeFile(file, QByteArray::fromHex("89504e470d0a1a0a") + "not a picture"));
+        QVERIFY(TestSupport::writeFileBytes(file, QByteArray::fromHex("89504e470d0a1a0a") + "not a picture"));
     }
     QCOMPARE(is_png_file(file), expected);
 }
@@ -238,20 +226,20 @@ void TestSystemHelpers::isPngFile()
 void TestSystemHelpers::copyFileCases()
 {
     const QString source = path(QStringLiteral("source.bin"));
-    QVERIFY(writeFile(source, "new content"));
+    QVERIFY(TestSupport::writeFileBytes(source, "new content"));
 
     // An existing target is kept and counts as success.
     const QString existing = path(QStringLiteral("existing.bin"));
-    QVERIFY(writeFile(existing, "old"));
+    QVERIFY(TestSupport::writeFileBytes(existing, "old"));
     QVERIFY(copyFile(source, existing, false));
-    QCOMPARE(readFile(existing), QByteArray("old"));
+    QCOMPARE(TestSupport::readFileBytes(existing), QByteArray("old"));
     QVERIFY(copyFile(source, existing, true));
-    QCOMPARE(readFile(existing), QByteArray("new content"));
+    QCOMPARE(TestSupport::readFileBytes(existing), QByteArray("new content"));
 
     // Missing target folders are created.
     const QString nested = path(QStringLiteral("x/y/z/copy.bin"));
     QVERIFY(copyFile(source, nested, false));
-    QCOMPARE(readFile(nested), QByteArray("new content"));
+    QCOMPARE(TestSupport::readFileBytes(nested), QByteArray("new content"));
 
     // A folder or a missing file is no source.
     QVERIFY(!copyFile(path(QStringLiteral("x")), path(QStringLiteral("from-folder")), false));
@@ -269,16 +257,16 @@ void TestSystemHelpers::copyFileCases()
 void TestSystemHelpers::failedOverwriteKeepsTheTarget()
 {
     const QString source = path(QStringLiteral("big.bin"));
-    QVERIFY(writeFile(source, QByteArray(256 * 1024, 'n')));
+    QVERIFY(TestSupport::writeFileBytes(source, QByteArray(256 * 1024, 'n')));
     const QString target = path(QStringLiteral("target.bin"));
-    QVERIFY(writeFile(target, "precious"));
+    QVERIFY(TestSupport::writeFileBytes(target, "precious"));
     const QString fresh = path(QStringLiteral("fresh.bin"));
     {
         FileSizeLimit limit(64 * 1024);
         QVERIFY(!copyFile(source, target, true));
         QVERIFY(!copyFile(source, fresh, false));
     }
-    QCOMPARE(readFile(target), QByteArray("precious"));
+    QCOMPARE(TestSupport::readFileBytes(target), QByteArray("precious"));
     QVERIFY(!QFile::exists(fresh));
     // No temporary files are left beside the target.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -288,28 +276,28 @@ void TestSystemHelpers::failedOverwriteKeepsTheTarget()
 void TestSystemHelpers::copyDirectoryTree()
 {
     const QString source = path(QStringLiteral("src"));
-    QVERIFY(writeFile(source + QStringLiteral("/top.txt"), "top"));
-    QVERIFY(writeFile(source + QStringLiteral("/sub/deeper/leaf.txt"), "leaf"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/top.txt"), "top"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/sub/deeper/leaf.txt"), "leaf"));
     QVERIFY(QDir().mkpath(source + QStringLiteral("/empty")));
-    QVERIFY(writeFile(source + QStringLiteral("/.hidden"), "h"));
-    QVERIFY(writeFile(source + QStringLiteral("/.hidden-dir/inside.txt"), "h"));
-    QVERIFY(writeFile(source + QStringLiteral("/sub/.also-hidden"), "h"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/.hidden"), "h"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/.hidden-dir/inside.txt"), "h"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/sub/.also-hidden"), "h"));
     const QString target = path(QStringLiteral("out/copy"));
 
     QVERIFY(copyDirectory(source, target, false));
-    QCOMPARE(readFile(target + QStringLiteral("/top.txt")), QByteArray("top"));
-    QCOMPARE(readFile(target + QStringLiteral("/sub/deeper/leaf.txt")), QByteArray("leaf"));
+    QCOMPARE(TestSupport::readFileBytes(target + QStringLiteral("/top.txt")), QByteArray("top"));
+    QCOMPARE(TestSupport::readFileBytes(target + QStringLiteral("/sub/deeper/leaf.txt")), QByteArray("leaf"));
     QVERIFY(dir_exists(target + QStringLiteral("/empty")));
     QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
     QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden-dir")));
     QVERIFY(!QFile::exists(target + QStringLiteral("/sub/.also-hidden")));
 
     // Again without overwrite: changed targets stay; with overwrite they are replaced.
-    QVERIFY(writeFile(target + QStringLiteral("/top.txt"), "edited"));
+    QVERIFY(TestSupport::writeFileBytes(target + QStringLiteral("/top.txt"), "edited"));
     QVERIFY(copyDirectory(source, target, false));
-    QCOMPARE(readFile(target + QStringLiteral("/top.txt")), QByteArray("edited"));
+    QCOMPARE(TestSupport::readFileBytes(target + QStringLiteral("/top.txt")), QByteArray("edited"));
     QVERIFY(copyDirectory(source, target, true));
-    QCOMPARE(readFile(target + QStringLiteral("/top.txt")), QByteArray("top"));
+    QCOMPARE(TestSupport::readFileBytes(target + QStringLiteral("/top.txt")), QByteArray("top"));
 
     QVERIFY(!copyDirectory(path(QStringLiteral("no-such-folder")), path(QStringLiteral("out2")), false));
     QVERIFY(!QFile::exists(path(QStringLiteral("out2"))));
@@ -319,14 +307,14 @@ void TestSystemHelpers::copyDirectoryTree()
 void TestSystemHelpers::copyDirectoryStopsAtFirstFailure()
 {
     const QString source = path(QStringLiteral("src"));
-    QVERIFY(writeFile(source + QStringLiteral("/a.txt"), "a"));
+    QVERIFY(TestSupport::writeFileBytes(source + QStringLiteral("/a.txt"), "a"));
     const QString target = path(QStringLiteral("dst"));
     // A folder where a.txt must go makes the overwriting copy fail.
     QVERIFY(QDir().mkpath(target + QStringLiteral("/a.txt")));
     QVERIFY(!copyDirectory(source, target, true));
     QVERIFY(dir_exists(target + QStringLiteral("/a.txt")));
     // The target root cannot be made when a file stands in its place.
-    QVERIFY(writeFile(path(QStringLiteral("file-root")), "x"));
+    QVERIFY(TestSupport::writeFileBytes(path(QStringLiteral("file-root")), "x"));
     QVERIFY(!copyDirectory(source, path(QStringLiteral("file-root/dst")), false));
 }
 
@@ -391,7 +379,7 @@ void TestSystemHelpers::fonts()
     QCOMPARE(loadFontFamilyFromFiles(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")),
         QStringLiteral("DejaVu Sans"));
     QCOMPARE(loadFontFamilyFromFiles(path(QStringLiteral("missing.ttf"))), QString());
-    QVERIFY(writeFile(path(QStringLiteral("bogus.ttf")), "not a font"));
+    QVERIFY(TestSupport::writeFileBytes(path(QStringLiteral("bogus.ttf")), "not a font"));
     QCOMPARE(loadFontFamilyFromFiles(path(QStringLiteral("bogus.ttf"))), QString());
 }
 

@@ -6,6 +6,7 @@
 #include "support/FileAccessPrivileges.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,18 +22,6 @@ namespace
 {
 const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 15, 0));
 const QString kAsideSuffix = QStringLiteral(".damaged-20261214-101500");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 int modeOf(const QString &path)
 {
@@ -52,7 +41,8 @@ QMap<QString, QPair<int, QByteArray>> snapshot(const QString &folder)
         const QString path = it.next();
         const QFileInfo info(path);
         const bool keepBytes = info.isFile() && !path.endsWith(QLatin1String("-shm"));
-        entries.insert(path.mid(folder.size()), {modeOf(path), keepBytes ? readAll(path) : QByteArray()});
+        entries.insert(
+            path.mid(folder.size()), {modeOf(path), keepBytes ? TestSupport::readFileBytes(path) : QByteArray()});
     }
     return entries;
 }
@@ -117,7 +107,7 @@ QByteArray TestDatabaseFileCheck::soundDatabase()
         if (!error.isEmpty()) {
             qWarning() << error;
         }
-        m_sound = readAll(path);
+        m_sound = TestSupport::readFileBytes(path);
     }
     return m_sound;
 }
@@ -135,7 +125,7 @@ void TestDatabaseFileCheck::soundFilesAreKept()
 {
     QFETCH(QString, kind);
     if (kind == QLatin1String("sound")) {
-        QVERIFY(writeAll(m_file, soundDatabase()));
+        QVERIFY(TestSupport::writeFileBytes(m_file, soundDatabase()));
     } else if (kind == QLatin1String("wal closed")) {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
@@ -196,7 +186,7 @@ void TestDatabaseFileCheck::hotJournalOfACrashIsRolledBackFirst()
     // A run of an older release (rollback journal) crashed half-way through a large change: some changed pages
     // reached the file, and the journal holds the pages as they were. Only a writer may roll that back.
     const QString live = m_dir + QStringLiteral("live.db");
-    QVERIFY(writeAll(live, soundDatabase()));
+    QVERIFY(TestSupport::writeFileBytes(live, soundDatabase()));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
         db.setDatabaseName(live);
@@ -212,7 +202,7 @@ void TestDatabaseFileCheck::hotJournalOfACrashIsRolledBackFirst()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
-    QVERIFY(readAll(m_file) != soundDatabase());
+    QVERIFY(TestSupport::readFileBytes(m_file) != soundDatabase());
 
     const DatabaseFileCheck::Result result = DatabaseFileCheck::run(m_file, kNow);
 
@@ -255,11 +245,11 @@ void TestDatabaseFileCheck::damagedFilesMoveAside()
     } else if (kind == QLatin1String("spoilt")) {
         bytes.replace(4096 * 3, 4096, QByteArray(4096, '\xff'));
     }
-    QVERIFY(writeAll(m_file, bytes));
+    QVERIFY(TestSupport::writeFileBytes(m_file, bytes));
     QMap<QString, QByteArray> expected{{QString(), bytes}};
     for (const QString &suffix : companions) {
         expected.insert(suffix, "companion " + suffix.toLatin1());
-        QVERIFY(writeAll(m_file + suffix, expected.value(suffix)));
+        QVERIFY(TestSupport::writeFileBytes(m_file + suffix, expected.value(suffix)));
     }
 
     const DatabaseFileCheck::Result result = DatabaseFileCheck::run(m_file, kNow);
@@ -272,7 +262,7 @@ void TestDatabaseFileCheck::damagedFilesMoveAside()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QVERIFY2(QFileInfo::exists(result.movedTo + it.key()), qPrintable(it.key()));
         if (it.key() != QLatin1String("-shm")) {
-            QCOMPARE(readAll(result.movedTo + it.key()), it.value());
+            QCOMPARE(TestSupport::readFileBytes(result.movedTo + it.key()), it.value());
         }
     }
     for (const QString &suffix : DatabaseFileCheck::companionSuffixes()) {
@@ -283,17 +273,18 @@ void TestDatabaseFileCheck::damagedFilesMoveAside()
 
 void TestDatabaseFileCheck::asideNameNeverTakesAnExistingOne()
 {
-    QVERIFY(writeAll(m_file, "not a database, and long enough to be looked at............................"));
+    QVERIFY(TestSupport::writeFileBytes(
+        m_file, "not a database, and long enough to be looked at............................"));
     // A file moved aside earlier in the same second, and a stray log under the second choice.
-    QVERIFY(writeAll(m_file + kAsideSuffix, "first"));
-    QVERIFY(writeAll(m_file + kAsideSuffix + QStringLiteral("-2-wal"), "stray"));
+    QVERIFY(TestSupport::writeFileBytes(m_file + kAsideSuffix, "first"));
+    QVERIFY(TestSupport::writeFileBytes(m_file + kAsideSuffix + QStringLiteral("-2-wal"), "stray"));
 
     const DatabaseFileCheck::Result result = DatabaseFileCheck::run(m_file, kNow);
 
     QCOMPARE(int(result.outcome), int(Outcome::MovedAside));
     QCOMPARE(result.movedTo, m_file + kAsideSuffix + QStringLiteral("-3"));
-    QCOMPARE(readAll(m_file + kAsideSuffix), QByteArray("first"));
-    QCOMPARE(readAll(m_file + kAsideSuffix + QStringLiteral("-2-wal")), QByteArray("stray"));
+    QCOMPARE(TestSupport::readFileBytes(m_file + kAsideSuffix), QByteArray("first"));
+    QCOMPARE(TestSupport::readFileBytes(m_file + kAsideSuffix + QStringLiteral("-2-wal")), QByteArray("stray"));
 }
 
 void TestDatabaseFileCheck::unusableFilesAreLeftUntouched_data()
@@ -318,13 +309,13 @@ void TestDatabaseFileCheck::unusableFilesAreLeftUntouched()
     }
     QString file = m_file;
     QString folder = m_dir;
-    QVERIFY(writeAll(m_file, soundDatabase()));
+    QVERIFY(TestSupport::writeFileBytes(m_file, soundDatabase()));
     if (kind == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     } else if (kind == QLatin1String("unreadable")) {
         QVERIFY(QFile::setPermissions(m_file, QFile::WriteOwner));
     } else if (kind == QLatin1String("read-only wal")) {
-        QVERIFY(writeAll(m_file + QStringLiteral("-wal"), QByteArray()));
+        QVERIFY(TestSupport::writeFileBytes(m_file + QStringLiteral("-wal"), QByteArray()));
         QVERIFY(QFile::setPermissions(m_file + QStringLiteral("-wal"), QFile::ReadOwner));
     } else if (kind == QLatin1String("read-only folder")) {
         QVERIFY(QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
@@ -333,10 +324,10 @@ void TestDatabaseFileCheck::unusableFilesAreLeftUntouched()
         QVERIFY(QDir().mkpath(m_file));
     } else if (kind == QLatin1String("file as folder")) {
         // The database's folder should be "sub", but a file has that name.
-        QVERIFY(writeAll(m_dir + QStringLiteral("sub"), "a file"));
+        QVERIFY(TestSupport::writeFileBytes(m_dir + QStringLiteral("sub"), "a file"));
         file = m_dir + QStringLiteral("sub/deeper/.link.db");
     } else if (kind == QLatin1String("damaged read-only")) {
-        QVERIFY(writeAll(m_file, QByteArray(4096, 'x')));
+        QVERIFY(TestSupport::writeFileBytes(m_file, QByteArray(4096, 'x')));
         QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     const auto before = snapshot(folder);
@@ -364,7 +355,7 @@ void TestDatabaseFileCheck::folderIsMadePrivate()
     const QString open = m_dir + QStringLiteral("open/");
     QVERIFY(QDir().mkpath(open));
     QVERIFY(::chmod(QFile::encodeName(open).constData(), 0755) == 0);
-    QVERIFY(writeAll(open + QStringLiteral(".link.db"), soundDatabase()));
+    QVERIFY(TestSupport::writeFileBytes(open + QStringLiteral(".link.db"), soundDatabase()));
     QCOMPARE(int(DatabaseFileCheck::run(open + QStringLiteral(".link.db"), kNow).outcome), int(Outcome::Ready));
     QCOMPARE(modeOf(open), 0700);
 }

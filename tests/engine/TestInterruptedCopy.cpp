@@ -10,6 +10,7 @@
 #include "support/Prerequisites.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,17 +73,6 @@ QStringList hiddenNames(const QString &folder)
     return names;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TestInterruptedCopy : public QObject
@@ -191,22 +181,22 @@ void TestInterruptedCopy::killedCopiesAreClearedByTheNextFiling()
         QStringLiteral(".Title.mp3.Ab12Cd"),
         QStringLiteral("Title.mp4.Ab12Cd")};
     for (const QString &name : alike) {
-        QVERIFY(writeAll(m_videoFolder + name, users));
+        QVERIFY(TestSupport::writeFileBytes(m_videoFolder + name, users));
     }
     QVERIFY(QDir().mkpath(m_videoFolder + QStringLiteral(".Title.mp4.Folder")));
     const QString pointedAt = g_otherDisk + QStringLiteral("kept.txt");
-    QVERIFY(writeAll(pointedAt, users));
+    QVERIFY(TestSupport::writeFileBytes(pointedAt, users));
     QVERIFY(QFile::link(pointedAt, m_videoFolder + QStringLiteral(".Title.mp4.Link01")));
 
     // The next filing runs to its end: the download lies under its name, and of the killed copies nothing is left.
     const QString source = StoragePath::defaultDownloadingPath() + QStringLiteral("{whole}.mp4");
     const QByteArray whole(3 * 4096, 'y');
-    QVERIFY(writeAll(source, whole));
+    QVERIFY(TestSupport::writeFileBytes(source, whole));
     ArchiveJob job = videoJob(source, g_otherDisk, kTitle);
     job.run();
     QVERIFY(job.moved);
     QCOMPARE(job.destination, m_videoFolder + QStringLiteral("Title.mp4"));
-    QCOMPARE(readAll(job.destination), whole);
+    QCOMPARE(TestSupport::readFileBytes(job.destination), whole);
     QVERIFY(!QFileInfo::exists(source));
     QStringList expected = alike;
     expected << QStringLiteral(".Title.mp4.Folder") << QStringLiteral(".Title.mp4.Link01")
@@ -217,9 +207,9 @@ void TestInterruptedCopy::killedCopiesAreClearedByTheNextFiling()
     left.sort();
     QCOMPARE(left, expected);
     for (const QString &name : alike) {
-        QCOMPARE(readAll(m_videoFolder + name), users);
+        QCOMPARE(TestSupport::readFileBytes(m_videoFolder + name), users);
     }
-    QCOMPARE(readAll(pointedAt), users);
+    QCOMPARE(TestSupport::readFileBytes(pointedAt), users);
 }
 
 int main(int argc, char **argv)

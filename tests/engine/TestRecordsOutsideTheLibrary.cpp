@@ -17,6 +17,7 @@
 #include "support/HttpTestServer.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,18 +33,6 @@ using TestSupport::HttpResponse;
 
 namespace
 {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QString sqlText(const QString &text)
 {
@@ -169,7 +158,7 @@ void TestRecordsOutsideTheLibrary::initTestCase()
     QVERIFY(StoragePath::Instance()->useLocationAndGetId(folderA) > 0);
     const QString pictures = asLocation(TestSupport::testRoot() + QStringLiteral("/pictures"));
     const QString picture = pictures + QStringLiteral("Earlier.jpg");
-    QVERIFY(writeAll(picture, "a picture saved in the first session"));
+    QVERIFY(TestSupport::writeFileBytes(picture, "a picture saved in the first session"));
     const LibraryItemPtr saved = DownloadArchive::insertImage(picture,
         QString(),
         QStringLiteral("Earlier"),
@@ -178,7 +167,8 @@ void TestRecordsOutsideTheLibrary::initTestCase()
         QStringLiteral("JPG"),
         pictures,
         QStringLiteral("Earlier.jpg"));
-    m_removals.append({"a picture saved in an earlier run", saved->fileId, picture, readAll(picture), true, true});
+    m_removals.append(
+        {"a picture saved in an earlier run", saved->fileId, picture, TestSupport::readFileBytes(picture), true, true});
 
     // Records the edit points at files that are no library files: directly in a save location (the default one, or
     // the home folder, which is the save folder when they are removed), in the storage folder or one of its
@@ -207,7 +197,7 @@ void TestRecordsOutsideTheLibrary::initTestCase()
     // Between the sessions the file is edited: the download now names a file of the user's, and records name the
     // files above.
     for (const QString &name : {QStringLiteral("resumed.mp4"), QStringLiteral("archived.mp4")}) {
-        QVERIFY(writeAll(m_outside + QLatin1Char('/') + name, kUsersOwn));
+        QVERIFY(TestSupport::writeFileBytes(m_outside + QLatin1Char('/') + name, kUsersOwn));
     }
     const QString edit = DatabaseTestUtil::run(database,
         QStringList{QStringLiteral("UPDATE library SET relativepath = %1 WHERE insert_time = %2")
@@ -231,7 +221,7 @@ void TestRecordsOutsideTheLibrary::initTestCase()
     m_removals.append({"a download kept in an earlier save folder",
         download->fileId,
         download->path,
-        readAll(download->path),
+        TestSupport::readFileBytes(download->path),
         false,
         true});
     StoragePath::Instance()->useLocationAndGetId(home);
@@ -242,7 +232,7 @@ void TestRecordsOutsideTheLibrary::addEditedRecord(
     const char *row, const QString &location, const QString &file, bool deleteAll)
 {
     const QByteArray content = kUsersOwn + ": " + row;
-    QVERIFY(writeAll(file, content));
+    QVERIFY(TestSupport::writeFileBytes(file, content));
     const int fileId = insertRecord(QString::fromLatin1(row), FILE_VIDEO, QStringLiteral("video/Edited.mp4"), {});
     m_removalEdits << QStringLiteral(
         "UPDATE library SET locationId = (SELECT id FROM location WHERE path = %1), relativepath = %2 "
@@ -276,7 +266,7 @@ void TestRecordsOutsideTheLibrary::startingARecordLeavesItsFileAlone()
 
     QCOMPARE(BrelvoxCallLog::instance().count(QStringLiteral("downloadFile")), downloads);
     QVERIFY(item->getProgressState() & PROGRESS_FAILED);
-    QCOMPARE(readAll(victim), kUsersOwn);
+    QCOMPARE(TestSupport::readFileBytes(victim), kUsersOwn);
     QCOMPARE(m_server.requestCount(QStringLiteral("/v/resumed.mp4")), 0);
     QVERIFY(!DataManage::Instance()->isArchiving());
     const QStringList library = filesBelow(StoragePath::Instance()->path(false));
@@ -301,7 +291,7 @@ void TestRecordsOutsideTheLibrary::archivingTakesOnlyDownloads()
         job.run();
         QVERIFY2(!job.moved, qPrintable(source));
         QVERIFY(job.destination.isEmpty());
-        QCOMPARE(readAll(outsideFile), kUsersOwn);
+        QCOMPARE(TestSupport::readFileBytes(outsideFile), kUsersOwn);
         QVERIFY(QFileInfo(source).isFile());
     }
     QVERIFY(QFile::remove(link));
@@ -331,7 +321,7 @@ void TestRecordsOutsideTheLibrary::removingRecordsDeletesOnlyLibraryFiles()
     const LibraryItemPtr record = Database::Instance()->libraryGetByFileId(fileId);
     QVERIFY(record);
     QCOMPARE(QFileInfo(record->path).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
-    QCOMPARE(readAll(file), content);
+    QCOMPARE(TestSupport::readFileBytes(file), content);
 
     // Delete All of the finished page, or the removal of the one record: the record goes either way, its file only
     // when it is a library file.
@@ -346,7 +336,7 @@ void TestRecordsOutsideTheLibrary::removingRecordsDeletesOnlyLibraryFiles()
     if (goes) {
         QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
     } else {
-        QCOMPARE(readAll(file), content);
+        QCOMPARE(TestSupport::readFileBytes(file), content);
     }
 }
 
