@@ -161,6 +161,12 @@ void TestDownloadingWd::initTestCase()
     HttpResponse fast = slow;
     fast.bytesPerSecond = 0;
     m_server.route(QStringLiteral("/clip.mp4"), fast);
+    // The clip over half a minute on one connection: a download that is sure to be still running after the
+    // database writes and reads that a busy machine may take many seconds for.
+    HttpResponse paced = slow;
+    paced.acceptRanges = false;
+    paced.bytesPerSecond = m_clip.size() / 30;
+    m_server.route(QStringLiteral("/paced.mp4"), paced);
     HttpResponse stall;
     stall.neverReply = true;
     m_server.route(QStringLiteral("/stall.mp4"), stall);
@@ -713,7 +719,7 @@ void TestDownloadingWd::downloadStartedBeforeTheStoredRecordsArriveStaysLive()
     DataManage *hub = DataManage::Instance();
     QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
     const LibraryItemPtr live =
-        download(QStringLiteral("Pasted at once"), m_server.url(QStringLiteral("/slow.mp4")).toString());
+        download(QStringLiteral("Pasted at once"), m_server.url(QStringLiteral("/paced.mp4")).toString());
     QVERIFY(live);
     DownloadingOperateWd *row = m_page->rowOf(live->fileId);
     QVERIFY(row);
@@ -743,7 +749,7 @@ void TestDownloadingWd::downloadStartedBeforeTheStoredRecordsArriveStaysLive()
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-live-after-load"));
     // It is filed as itself, and its row leaves the page.
-    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, kTransferTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, 2 * kTransferTimeoutMs);
     QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), live);
     QVERIFY2(!live->isDownloading(), qPrintable(live->getDownloadErrorString()));
     QVERIFY(QFileInfo::exists(live->path));
