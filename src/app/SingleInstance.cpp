@@ -137,20 +137,14 @@ SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &fol
     case ProcessLock::Result::Held: {
         qint64 pid = 0;
         QString host;
-        const bool named = lock->holderInfo(&pid, &host);
-        const QString where = QDir::toNativeSeparators(folder);
-        if (!named) {
-            *error = QStringLiteral("the data folder %1 is in use by another running program").arg(where);
-        } else if (host.isEmpty() || host == QSysInfo::machineHostName()) {
-            *error = QStringLiteral("the data folder %1 is in use by another running program (process %2)")
-                         .arg(where)
-                         .arg(pid);
-        } else {
-            *error = QStringLiteral("the data folder %1 is in use by another running program (process %2 on %3)")
-                         .arg(where)
-                         .arg(pid)
-                         .arg(host);
+        QString holder;
+        if (lock->holderInfo(&pid, &host)) {
+            const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
+            holder = here ? QStringLiteral(" (process %1)").arg(pid)
+                          : QStringLiteral(" (process %1 on %2)").arg(pid).arg(host);
         }
+        *error = QStringLiteral("the data folder %1 is in use by another running program%2")
+                     .arg(QDir::toNativeSeparators(folder), holder);
         return DataFolderLock::InUse;
     }
     case ProcessLock::Result::Failed:

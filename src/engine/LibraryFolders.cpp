@@ -95,18 +95,16 @@ void LibraryFolders::readFolders()
         return;
     }
     m_foldersRead = true;
-    for (const QString &location : Database::Instance()->locationPaths()) {
-        const QString canonical = location.isEmpty() ? QString() : canonicalFolder(location);
-        if (!canonical.isEmpty()) {
-            m_saveLocations.append(canonical);
+    auto addCanonical = [this](const QStringList &folders, QStringList *into) {
+        for (const QString &folder : folders) {
+            const QString canonical = folder.isEmpty() ? QString() : canonicalFolder(folder);
+            if (!canonical.isEmpty()) {
+                into->append(canonical);
+            }
         }
-    }
-    for (const QString &pictures : Config::Instance()->getPictureFolders()) {
-        const QString canonical = canonicalFolder(pictures);
-        if (!canonical.isEmpty()) {
-            m_pictureFolders.append(canonical);
-        }
-    }
+    };
+    addCanonical(Database::Instance()->locationPaths(), &m_saveLocations);
+    addCanonical(Config::Instance()->getPictureFolders(), &m_pictureFolders);
 }
 
 bool LibraryFolders::isSaveLocation(const QString &folder)
