@@ -47,6 +47,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using TestSupport::HttpResponse;
@@ -291,10 +292,30 @@ QList<LibraryItemPtr> TestSettingsFollowed::downloadThreeResults()
             TestSupport::saveScreenshot(m_window.get(), QStringLiteral("road-settings-8-results"));
         }
         QTest::mouseClick(quick, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return inserted.count() == i + 1; }, kTimeoutMs)) {
+        // The hub announces an item again when its transfer starts, so the click's item is the first one announced
+        // that is not in the list yet (on a busy machine an earlier item's start can come before or after it).
+        LibraryItemPtr added;
+        const auto clickedItemAnnounced = [&] {
+            for (const QList<QVariant> &arguments : qAsConst(inserted)) {
+                const LibraryItemPtr item = arguments.at(0).value<LibraryItemPtr>();
+                if (!item) {
+                    continue;
+                }
+                const bool known = std::any_of(items.cbegin(), items.cend(), [&item](const LibraryItemPtr &listed) {
+                    return listed->fileId == item->fileId;
+                });
+                if (!known) {
+                    added = item;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(clickedItemAnnounced, kTimeoutMs)) {
+            qWarning("timed out after %d ms waiting for the item of quick download %d", kTimeoutMs, i + 1);
             return items;
         }
-        items << inserted.at(i).at(0).value<LibraryItemPtr>();
+        items << added;
     }
     return items;
 }
