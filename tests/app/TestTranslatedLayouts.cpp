@@ -236,6 +236,14 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
             auto *button = dialog.findChild<QPushButton *>(QString::fromLatin1(page.first));
             QVERIFY2(button, page.first);
             button->click();
+            if (page.second == QLatin1String("general")) {
+                // The cache size is measured off the GUI thread and changes the line's text when it comes: the line
+                // is looked at with its size in and laid out, not in between.
+                auto *cacheLine = dialog.findChild<QLabel *>(QStringLiteral("claear_label"));
+                QVERIFY(cacheLine);
+                QTRY_VERIFY_WITH_TIMEOUT(!cacheLine->text().contains(QChar(0x2026)), 30000);
+                QCoreApplication::processEvents();
+            }
             look(&dialog, language, QStringLiteral("settings-") + page.second);
         }
     }
