@@ -75,6 +75,11 @@ QString EditionSettings::analyticsOrigin()
     return originFromEnvironment("KORVANE_ANALYTICS_ORIGIN", KORVANE_ANALYTICS_ORIGIN);
 }
 
+QString EditionSettings::searchEngineOrigin()
+{
+    return originFromEnvironment("KORVANE_SEARCH_ENGINE_ORIGIN", KORVANE_SEARCH_ENGINE_ORIGIN);
+}
+
 QString EditionSettings::mediaProxyHost()
 {
     const QString host = originFromEnvironment("KORVANE_MEDIA_PROXY_HOST", KORVANE_MEDIA_PROXY_HOST);

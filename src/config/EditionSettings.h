@@ -14,6 +14,7 @@
 //   KORVANE_GEOLOCATION_ORIGIN     IP-geolocation service
 //   KORVANE_PACKAGE_ORIGIN         download host of the update package
 //   KORVANE_ANALYTICS_ORIGIN       usage-analytics collection service
+//   KORVANE_SEARCH_ENGINE_ORIGIN   search engine whose home page gives the analytics client its cookie
 //   KORVANE_MEDIA_PROXY_HOST       host (and port) of the media proxy for photo-site previews
 // An origin is a scheme and host (and a port where needed) without a trailing "/". The keys cannot be replaced
 // at run time.
@@ -46,6 +47,9 @@ public:
     static QString packageOrigin();
     // Origin of the usage-analytics collection service; empty unless a build names one.
     static QString analyticsOrigin();
+    // Origin of the search engine whose home page the analytics client fetches once, at its start, for its cookie.
+    // Empty unless a build names one; an empty or ".invalid" origin means no request at all.
+    static QString searchEngineOrigin();
     // Host (and port, no scheme) of the media proxy through which the previews of photo-site posts fetch their
     // picture and video. Empty unless a build or the environment names one, and for a reserved ".invalid" host: the
     // previews then load the posts' own addresses.

@@ -12,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +30,7 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     m_timer->setInterval(m_timerInterval);
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
+    getGoogleCookis();
     m_appName = QCoreApplication::applicationName();
     m_appVersion = QCoreApplication::applicationVersion();
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
@@ -37,6 +40,47 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     m_language = QLocale::system().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
     m_screenResolution = getScreenResolution();
     connect(m_timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
+}
+
+void GAnalyticsWorker::getGoogleCookis()
+{
+    const QString origin = EditionSettings::searchEngineOrigin();
+    const QUrl url(origin + QStringLiteral("/"));
+    if (!EditionSettings::isRealServiceOrigin(origin) || !ServiceUrl::isAllowed(url)) {
+        return;
+    }
+    auto *manager = new QNetworkAccessManager(this);
+    auto *jar = new QNetworkCookieJar(manager);
+    manager->setCookieJar(jar);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kPostTimeoutMs);
+    ServiceUrl::followRedirectsByRule(&request);
+    QNetworkReply *reply = manager->get(request);
+    ServiceUrl::guardRedirects(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, manager, jar, reply, url] {
+        if (reply->error() != QNetworkReply::NoError) {
+            qCDebug(lcServices).noquote()
+                << QStringLiteral("[GAnalyticsWorker get cookie error]: ") + reply->errorString();
+        } else {
+            // Each cookie's whole raw form (name, value and attributes), each followed by ";".
+            QString joined;
+            const QList<QNetworkCookie> cookies = jar->cookiesForUrl(url);
+            for (const QNetworkCookie &cookie : cookies) {
+                joined += QString::fromUtf8(cookie.toRawForm(QNetworkCookie::Full)) + QLatin1Char(';');
+            }
+            m_cookie = joined;
+            const QStringList parts = joined.split(QLatin1Char(';'));
+            for (const QString &part : parts) {
+                if (part.contains(QLatin1String("NID"))) {
+                    m_cookie = part;
+                    break;
+                }
+            }
+        }
+        // The jar goes with its manager.
+        reply->deleteLater();
+        manager->deleteLater();
+    });
 }
 
 QString GAnalyticsWorker::getUserAgent() const

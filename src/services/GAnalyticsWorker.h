@@ -31,7 +31,7 @@ public:
     static constexpr qint64 kMaxEventAgeMs = 14400000;
     // At most this many events wait; the oldest goes when a new one would pass it (they would expire first).
     static constexpr int kMaxQueuedEvents = 1000;
-    // Time limit of one post.
+    // Time limit of one post, and of the cookie fetch.
     static constexpr int kPostTimeoutMs = 30000;
     // A failed post is tried again after the send interval, then after twice the wait before, up to this limit (the
     // advert feed's); a delivered event ends the back-off.
@@ -66,6 +66,9 @@ public:
     bool m_isEnabled = false;
     int m_timerInterval = 30000;
     int m_version = 0;
+    // The search engine's "NID" cookie (or all its cookies' text when none is named so), fetched once after
+    // construction. Never sent, never logged.
+    QString m_cookie;
 
 public slots:
     void postMessage();
@@ -80,6 +83,9 @@ private:
 
     void append(QueryBuffer entry);
 
+    // Fetches the search engine's home page with a network manager and cookie jar of its own, to fill m_cookie.
+    // Asks nothing when the build names no search engine (EditionSettings::searchEngineOrigin).
+    void getGoogleCookis();
     QString getUserAgent() const;
     QString getScreenResolution() const;
     void logMessage(int level, const QString &message) const;

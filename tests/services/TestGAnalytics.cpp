@@ -1,11 +1,15 @@
 // The analytics client against a loopback HTTPS collection service (test authority trusted, verification on): the
 // event bodies, one post at a time in queue order, retry of a failing head until it expires on an injected clock
 // and its growing back-off, nothing sent without a configured service or to a refused address, and events queued
-// from other threads.
+// from other threads. The search engine's cookie, fetched once at construction from a loopback HTTPS home page: the
+// "NID" part, or all the cookies' text without one, a failing address logged in one line, and no request at all
+// without a configured search engine.
 
 #include "services/GAnalytics.h"
+#include "services/GAnalyticsWorker.h"
 #include "support/HttpsTestServer.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -13,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -55,6 +60,11 @@ private slots:
     void queueIsBounded();
     void fullQueueDuringAPostLosesOnlyTheOldest();
     void queueStreamsOutAndBackIn();
+    void searchEngineCookie_data();
+    void searchEngineCookie();
+    void searchEngineUnreachable();
+    void noCookieFetchWithoutASearchEngine_data();
+    void noCookieFetchWithoutASearchEngine();
 
 private:
     // A client that posts to `origin` every few milliseconds.
@@ -64,6 +74,9 @@ private:
     static QTimer *sendTimer(GAnalytics *client);
 
     HttpsTestServer m_server;
+    // The search engine's home page; its cookies per test row.
+    HttpsTestServer m_searchEngine;
+    QList<QByteArray> m_setCookies;
     // Status the collection service answers, per event name (204 for the rest).
     QHash<QString, int> m_statusFor;
 };
@@ -73,6 +86,14 @@ void TestGAnalytics::initTestCase()
     TestSupport::trustTestAuthority();
     QLoggingCategory::setFilterRules(QStringLiteral("app.services.debug=true"));
     QVERIFY(m_server.start());
+    QVERIFY(m_searchEngine.start());
+    m_searchEngine.route(QStringLiteral("/"), [this](const HttpRequest &) {
+        HttpResponse response = HttpResponse::text("<html><body>search</body></html>", "text/html");
+        for (const QByteArray &cookie : qAsConst(m_setCookies)) {
+            response.headers.append({QByteArrayLiteral("Set-Cookie"), cookie});
+        }
+        return response;
+    });
     m_server.route(QStringLiteral("/mp/collect"), [this](const HttpRequest &request) {
         HttpResponse response;
         response.status = m_statusFor.value(eventName(request), 204);
@@ -83,6 +104,7 @@ void TestGAnalytics::initTestCase()
 void TestGAnalytics::init()
 {
     m_statusFor.clear();
+    qunsetenv("KORVANE_SEARCH_ENGINE_ORIGIN");
 }
 
 std::unique_ptr<GAnalytics> TestGAnalytics::makeClient(const QUrl &origin)
@@ -501,6 +523,72 @@ void TestGAnalytics::queueStreamsOutAndBackIn()
     QTRY_COMPARE(m_server.requests().size(), before + 2);
     QCOMPARE(eventName(m_server.requests().at(before)), QStringLiteral("kept_1"));
     QCOMPARE(eventName(m_server.requests().at(before + 1)), QStringLiteral("kept_2"));
+}
+
+void TestGAnalytics::searchEngineCookie_data()
+{
+    QTest::addColumn<QList<QByteArray>>("setCookies");
+    QTest::addColumn<QString>("cookie");
+    QTest::newRow("NID among others") << QList<QByteArray>{"AEC=ae-1; Path=/", "NID=511=nid-value; Path=/; HttpOnly"}
+                                      << "NID=511=nid-value";
+    // Without a part that names NID, the whole text: each cookie's full raw form followed by ";".
+    QTest::newRow("no NID") << QList<QByteArray>{"AEC=ae-1; Path=/", "CONSENT=yes; Path=/"}
+                            << "AEC=ae-1; domain=127.0.0.1; path=/;CONSENT=yes; domain=127.0.0.1; path=/;";
+}
+
+void TestGAnalytics::searchEngineCookie()
+{
+    QFETCH(QList<QByteArray>, setCookies);
+    QFETCH(QString, cookie);
+    m_setCookies = setCookies;
+    const int before = m_searchEngine.requestCount(QStringLiteral("/"));
+    qputenv("KORVANE_SEARCH_ENGINE_ORIGIN", m_searchEngine.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    TestSupport::LogCapture log;
+    GAnalytics client;
+    auto *worker = client.findChild<GAnalyticsWorker *>();
+    QVERIFY(worker);
+    QTRY_COMPARE(worker->m_cookie, cookie);
+    QCOMPARE(m_searchEngine.requestCount(QStringLiteral("/")), before + 1);
+    // The fetch's manager and jar are released; posts use a manager of their own.
+    QTRY_VERIFY(client.findChildren<QNetworkAccessManager *>().isEmpty());
+    // No cookie is ever logged.
+    for (const QString &line : log.messages()) {
+        QVERIFY2(!line.contains(QLatin1String("ae-1")) && !line.contains(QLatin1String("nid-value")), qPrintable(line));
+    }
+}
+
+void TestGAnalytics::searchEngineUnreachable()
+{
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    qputenv(
+        "KORVANE_SEARCH_ENGINE_ORIGIN", QByteArrayLiteral("https://127.0.0.1:") + QByteArray::number(refusing.port()));
+    TestSupport::LogCapture log;
+    GAnalytics client;
+    const QString line = QStringLiteral("[GAnalyticsWorker get cookie error]: ");
+    QTRY_VERIFY(log.count(line) == 1);
+    QTRY_VERIFY(client.findChildren<QNetworkAccessManager *>().isEmpty());
+    // The one line, and nothing else; the cookie stays empty.
+    QCOMPARE(log.messages().size(), 1);
+    QVERIFY2(log.messages().value(0).startsWith(line), qPrintable(log.messages().value(0)));
+    QCOMPARE(client.findChild<GAnalyticsWorker *>()->m_cookie, QString());
+}
+
+void TestGAnalytics::noCookieFetchWithoutASearchEngine_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("none named (a default build)") << QString();
+    QTest::newRow("reserved .invalid host") << QStringLiteral("https://www.search.invalid");
+    QTest::newRow("plain http to another host") << QStringLiteral("http://www.search.example");
+}
+
+void TestGAnalytics::noCookieFetchWithoutASearchEngine()
+{
+    QFETCH(QString, origin);
+    qputenv("KORVANE_SEARCH_ENGINE_ORIGIN", origin.toUtf8());
+    GAnalytics client;
+    // No request at all: not even a manager that could make one.
+    QVERIFY(client.findChildren<QNetworkAccessManager *>().isEmpty());
 }
 
 QTEST_MAIN(TestGAnalytics)
