@@ -2275,6 +2275,14 @@ Stellen Sie sicher, dass die Datei und ihr Ordner gelesen und beschrieben werden
 
 %2 hat eine neue, leere Bibliothek angelegt. Heruntergeladene Dateien bleiben, wo sie sind.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 kann seinen Datenordner nicht verwenden und wird daher ohne Änderungen beendet.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

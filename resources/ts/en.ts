@@ -2275,6 +2275,14 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2 has started a new, empty library. Downloaded files stay where they are.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Asegúrate de que el archivo y su carpeta se puedan leer y escribir, y vuelve a 
 
 %2 ha creado una biblioteca nueva y vacía. Los archivos descargados siguen donde estaban.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 no puede usar su carpeta de datos, así que se cerrará sin cambiar nada.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

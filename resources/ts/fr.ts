@@ -2275,6 +2275,14 @@ Vérifiez que le fichier et son dossier sont accessibles en lecture et en écrit
 
 %2 a créé une nouvelle bibliothèque vide. Les fichiers téléchargés restent où ils sont.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 ne peut pas utiliser son dossier de données ; il va donc quitter sans rien modifier.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Verifica che il file e la sua cartella siano leggibili e scrivibili, poi avvia d
 
 %2 ha creato una nuova libreria vuota. I file scaricati restano dove sono.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 non può usare la sua cartella dei dati, quindi verrà chiuso senza modificare nulla.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2 は新しい空のライブラリを作成しました。ダウンロード済みのファイルはそのまま残っています。</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 はデータフォルダーを使用できないため、何も変更せずに終了します。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2이(가) 비어 있는 새 라이브러리를 만들었습니다. 다운로드한 파일은 그대로 있습니다.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1이(가) 데이터 폴더를 사용할 수 없어 아무것도 변경하지 않고 종료합니다.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

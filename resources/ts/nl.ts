@@ -2275,6 +2275,14 @@ Zorg dat het bestand en de map ervan gelezen en beschreven kunnen worden en star
 
 %2 is begonnen met een nieuwe, lege bibliotheek. Gedownloade bestanden blijven waar ze zijn.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 kan zijn gegevensmap niet gebruiken en wordt daarom afgesloten zonder iets te wijzigen.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

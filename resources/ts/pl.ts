@@ -2275,6 +2275,14 @@ Upewnij się, że plik i jego folder można odczytywać i zapisywać, a następn
 
 %2 utworzył nową, pustą bibliotekę. Pobrane pliki pozostają na swoim miejscu.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 nie może użyć swojego folderu danych, więc zakończy działanie bez wprowadzania zmian.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Verifique se o arquivo e a pasta dele podem ser lidos e gravados e inicie o %1 n
 
 O %2 criou uma biblioteca nova e vazia. Os arquivos baixados continuam onde estão.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>O %1 não consegue usar a pasta de dados e será fechado sem alterar nada.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Kontrollera att filen och dess mapp går att läsa och skriva och starta sedan %
 
 %2 har skapat ett nytt, tomt bibliotek. Nedladdade filer ligger kvar där de är.</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 kan inte använda sin datamapp och avslutas därför utan att ändra något.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2275,6 +2275,14 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2 已新建一个空的媒体库。已下载的文件保留在原处。</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 无法使用其数据文件夹，因此将退出且不做任何更改。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

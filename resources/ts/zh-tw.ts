@@ -2275,6 +2275,14 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2 已建立新的空白媒體庫。已下載的檔案仍保留在原處。</translation>
     </message>
+    <message>
+        <source>%1 cannot use its data folder, so it will quit without changing anything.
+
+%2</source>
+        <translation>%1 無法使用其資料資料夾，因此將結束且不做任何變更。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

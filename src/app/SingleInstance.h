@@ -4,7 +4,8 @@
 // (XDG_RUNTIME_DIR, which only its owner may enter) and listens on a local socket beside it; a later start finds the
 // lock taken, hands its command line to the first over that socket, waits for the receipt and ends. Both locks are
 // kernel locks that end with their process (system/ProcessLock), so a run that crashed, in this PID namespace or
-// another, or on another host sharing the home folder, never keeps the next start out.
+// another, or on another host sharing the home folder, never keeps the next start out. Where the file system gives
+// no kernel locks, the lock file alone is the lock, and one left by a crash here is taken over.
 //
 // Two sessions of one user may have different runtime folders (a desktop and an ssh login, `sudo -u`), and then
 // neither sees the other's lock. So the program that runs also locks the data folder itself, with a lock file
@@ -58,8 +59,8 @@ public:
         Taken,
         // Another running process holds it: this one must not touch the folder.
         InUse,
-        // No lock file could be made there (the folder cannot be written): the program must not run on the folder,
-        // since it could not keep another session off it.
+        // No lock could be made there, not even a lock file alone (the folder cannot be written; `error` gives the
+        // system's reason): the program must not run on the folder, since it could not keep another session off it.
         Unavailable,
     };
     // Takes the lock file inside the data folder `folder` (which must exist); `error` tells why it was not taken,

@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -247,6 +248,21 @@ void showDatabaseUnusableBox(const QString &reason)
     box.exec();
 }
 
+// The data folder cannot be made or locked: the box names the system's reason, not the database, which is never
+// reached.
+void showDataFolderUnusableBox(const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical,
+        QStringLiteral("Error"),
+        startupText(QT_TRANSLATE_NOOP(
+                        "Startup", "%1 cannot use its data folder, so it will quit without changing anything.\n\n%2"))
+            .arg(AppInfo::Instance()->appName(), reason),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("dataFolderUnusableBox"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
 // Told once the window exists; does not wait for the user.
 void showDatabaseMovedAsideBox(MainWindow *window, const QString &movedTo)
 {
@@ -317,6 +333,16 @@ int korvane_main(int &argc, char **argv)
     // one is moved aside, an unusable one ends the start with nothing changed.
     QString folderError;
     if (!makePrivateFolder(StoragePath::defaultAppDataPath(), &folderError)) {
+        // A folder that is not there (a read-only home) is the cause of all that follows; one that only kept rights
+        // for others is still used.
+        if (!QFileInfo(StoragePath::defaultAppDataPath()).isDir()) {
+            qCWarning(lcStartup).noquote() << folderError << "; this start ends";
+            showDataFolderUnusableBox(folderError);
+            instance.reset();
+            objects.reset();
+            app.reset();
+            return 1;
+        }
         qCWarning(lcStartup).noquote() << "the data folder:" << folderError;
     }
     // A program of another session (another runtime folder) may run on the same data folder; its records and ours
@@ -333,10 +359,9 @@ int korvane_main(int &argc, char **argv)
         return 1;
     }
     if (dataLock == SingleInstance::DataFolderLock::Unavailable) {
-        // Without its lock nothing keeps another session off the library; the folder is unusable, as an unwritable
-        // database is.
+        // No lock at all, not even a lock file of its own: nothing would keep another session off the library.
         qCWarning(lcStartup).noquote() << lockError << "; this start ends";
-        showDatabaseUnusableBox(lockError);
+        showDataFolderUnusableBox(lockError);
         instance.reset();
         objects.reset();
         app.reset();
