@@ -390,8 +390,11 @@ bool ArchiveJob::convertSource(const QString &wanted, bool soundOnly)
         QStringLiteral("file:") + source.absoluteFilePath()};
     if (soundOnly) {
         const QPair<QString, QString> encoder = soundEncoder(wanted);
+        // The container's own tags and chapters describe the video (its editor, its description, its uploader),
+        // not the song: none is carried over. The tags of the song are written afterwards from what the page said.
         arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-vn")
-                  << QStringLiteral("-c:a") << encoder.first;
+                  << QStringLiteral("-map_metadata") << QStringLiteral("-1") << QStringLiteral("-map_chapters")
+                  << QStringLiteral("-1") << QStringLiteral("-c:a") << encoder.first;
         if (audioKbps >= 32 && audioKbps <= 320 && wanted != QLatin1String("flac") && wanted != QLatin1String("wav")) {
             arguments << QStringLiteral("-b:a") << QStringLiteral("%1k").arg(audioKbps);
         }
