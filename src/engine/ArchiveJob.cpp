@@ -33,6 +33,10 @@ namespace
 // and the second move would fail (or, with a copy, overwrite the first file).
 QMutex g_nameLock;
 
+// The end of the name a copy into the save folder is written under until it is complete: this program's alone, so
+// that clearing what a killed copy left never takes a file of the user's or of another program.
+const char kCopySuffix[] = ".korvane-copy";
+
 QString limitPartBytes(const QString &part)
 {
     if (QFile::encodeName(part).size() <= ArchiveJob::kMaxNameBytes) {
@@ -145,9 +149,9 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
         return false;
     }
     const QFileInfo target(destination);
-    QByteArray temporary =
-        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".XXXXXX") + QLatin1String(kCopySuffix));
+    const int out = ::mkostemps(temporary.data(), int(sizeof kCopySuffix) - 1, O_CLOEXEC);
     if (out < 0) {
         *error = errno;
         ::close(in);
@@ -201,14 +205,16 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
     return ok;
 }
 
-// Removes the hidden temporary files that copyComplete() left beside `destination` when the program was ended while
-// copying to that name (".<name>.XXXXXX", the six letters or digits mkostemp chose). Only regular files of exactly
-// that pattern go: a folder, a link or any other name beside it stays.
+// Removes the temporary files that copyComplete() left beside `destination` when the program was ended while
+// copying to that name (".<name>.XXXXXX.korvane-copy", the six letters or digits mkostemps chose). Only regular
+// files of exactly that pattern go: a folder, a link or any other name beside it stays. (Builds before this one
+// named their copies ".<name>.XXXXXX", which cannot be told from other programs' files; those are left alone.)
 void removeCutShortCopies(const QString &destination)
 {
     const QFileInfo target(destination);
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(target.fileName())
+            + QStringLiteral("\\.[A-Za-z0-9]{6}") + QRegularExpression::escape(QLatin1String(kCopySuffix))));
     const QDir folder = target.dir();
     const QStringList hidden = folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : hidden) {
