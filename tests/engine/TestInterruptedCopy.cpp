@@ -184,6 +184,7 @@ void TestInterruptedCopy::killedCopiesAreClearedByTheNextFiling()
     QVERIFY(TestSupport::writeFileBytes(source, whole));
     ArchiveJob job = videoJob(source, g_otherDisk, kTitle);
     job.run();
+    ArchiveJob::removeNote(source);
     QVERIFY(job.moved);
     QCOMPARE(job.destination, m_videoFolder + QStringLiteral("Title.mp4"));
     QCOMPARE(TestSupport::readFileBytes(job.destination), whole);
@@ -252,6 +253,7 @@ void TestInterruptedCopy::filesBesideTheTarget()
     QVERIFY(TestSupport::writeFileBytes(source, download));
     ArchiveJob job = videoJob(source, g_otherDisk, kTitle);
     job.run();
+    ArchiveJob::removeNote(source);
     QVERIFY(job.moved);
     QCOMPARE(job.destination, m_videoFolder + QStringLiteral("Title.mp4"));
     QCOMPARE(TestSupport::readFileBytes(job.destination), download);
