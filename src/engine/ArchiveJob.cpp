@@ -12,16 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,13 @@ namespace
 // Choosing a free name and taking it must not interleave between two workers, or both would pick the same name
 // and the second move would fail (or, with a copy, overwrite the first file).
 QMutex g_nameLock;
+
+std::atomic<ArchiveJob::StepHook> g_stepHook{nullptr};
+
+// The end of the name a copy into the save folder is written under until it is complete: this program's alone, so
+// that clearing what a killed copy left never takes a file of the user's or of another program.
+const char kCopySuffix[] = ".korvane-copy";
+const char kNoteSuffix[] = ".filing";
 
 QString limitPartBytes(const QString &part)
 {
@@ -145,9 +155,9 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
         return false;
     }
     const QFileInfo target(destination);
-    QByteArray temporary =
-        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".XXXXXX") + QLatin1String(kCopySuffix));
+    const int out = ::mkostemps(temporary.data(), int(sizeof kCopySuffix) - 1, O_CLOEXEC);
     if (out < 0) {
         *error = errno;
         ::close(in);
@@ -155,6 +165,7 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
     }
     char buffer[64 * 1024];
     bool ok = true;
+    bool started = false;
     for (;;) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) {
@@ -180,6 +191,10 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
         if (!ok) {
             break;
         }
+        if (!started) {
+            started = true;
+            ArchiveJob::reachStep("copying");
+        }
     }
     ::close(in);
     // A full disk may show only when the data is flushed or the file closed.
@@ -201,14 +216,16 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
     return ok;
 }
 
-// Removes the hidden temporary files that copyComplete() left beside `destination` when the program was ended while
-// copying to that name (".<name>.XXXXXX", the six letters or digits mkostemp chose). Only regular files of exactly
-// that pattern go: a folder, a link or any other name beside it stays.
+// Removes the temporary files that copyComplete() left beside `destination` when the program was ended while
+// copying to that name (".<name>.XXXXXX.korvane-copy", the six letters or digits mkostemps chose). Only regular
+// files of exactly that pattern go: a folder, a link or any other name beside it stays. (Builds before this one
+// named their copies ".<name>.XXXXXX", which cannot be told from other programs' files; those are left alone.)
 void removeCutShortCopies(const QString &destination)
 {
     const QFileInfo target(destination);
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(target.fileName())
+            + QStringLiteral("\\.[A-Za-z0-9]{6}") + QRegularExpression::escape(QLatin1String(kCopySuffix))));
     const QDir folder = target.dir();
     const QStringList hidden = folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : hidden) {
@@ -223,7 +240,92 @@ bool isInside(const QString &folder, const QString &path)
     const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
     return QDir::cleanPath(path).startsWith(root);
 }
+
+// What a filing notes beside its download before the file moves.
+struct Note {
+    QString folder; // the save folder, ending in "/"
+    QString name; // relative to folder, with extension
+    int kind = 0;
+    QString format;
+    qint64 size = 0; // of the file being moved
+
+    QString target() const { return folder + name; }
+};
+
+bool readNote(const QString &sourcePath, Note *note)
+{
+    QFile file(ArchiveJob::notePath(sourcePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // A note is a few hundred bytes; anything larger is none of ours.
+    const QJsonObject object = QJsonDocument::fromJson(file.read(64 * 1024)).object();
+    note->folder = object.value(QLatin1String("folder")).toString();
+    note->name = object.value(QLatin1String("name")).toString();
+    note->kind = object.value(QLatin1String("kind")).toInt();
+    note->format = object.value(QLatin1String("format")).toString();
+    note->size = qint64(object.value(QLatin1String("size")).toDouble(-1));
+    const bool knownKind = note->kind == FILE_MUSIC || note->kind == FILE_VIDEO || note->kind == FILE_SUBTITLES
+        || note->kind == FILE_IMAGE;
+    return knownKind && !note->folder.isEmpty() && !note->name.isEmpty() && note->size > 0
+        && isInside(note->folder, note->target());
+}
+
+// Whether the file a note names lies whole in its place: a regular file (not a link) of the noted size.
+bool isPlaced(const Note &note)
+{
+    const QFileInfo placed(note.target());
+    return placed.isFile() && !placed.isSymLink() && placed.size() == note.size;
+}
+
+// Whether two files of the same size begin and end alike: told apart from a file that merely took the name.
+bool sameEnds(const QString &one, const QString &other)
+{
+    QFile first(one);
+    QFile second(other);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) {
+        return false;
+    }
+    constexpr qint64 kSample = 64 * 1024;
+    if (first.read(kSample) != second.read(kSample)) {
+        return false;
+    }
+    const qint64 tail = qMax<qint64>(0, first.size() - kSample);
+    return first.seek(tail) && second.seek(tail) && first.read(kSample) == second.read(kSample);
+}
 } // namespace
+
+QString ArchiveJob::notePath(const QString &sourcePath)
+{
+    return sourcePath + QLatin1String(kNoteSuffix);
+}
+
+bool ArchiveJob::hasFiledCopy(const QString &sourcePath)
+{
+    Note note;
+    return readNote(sourcePath, &note) && isPlaced(note);
+}
+
+void ArchiveJob::removeNote(const QString &sourcePath)
+{
+    const QString note = notePath(sourcePath);
+    if (QFileInfo::exists(note) && !QFile::remove(note)) {
+        qCWarning(lcAppEngine) << "the filing note" << QFileInfo(note).fileName() << "could not be removed";
+    }
+}
+
+void ArchiveJob::setStepHook(StepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
+void ArchiveJob::reachStep(const char *step)
+{
+    const StepHook hook = g_stepHook.load();
+    if (hook) {
+        hook(step);
+    }
+}
 
 QString ArchiveJob::fileBaseName(const QString &title, const QString &empty)
 {
@@ -390,8 +492,11 @@ bool ArchiveJob::convertSource(const QString &wanted, bool soundOnly)
         QStringLiteral("file:") + source.absoluteFilePath()};
     if (soundOnly) {
         const QPair<QString, QString> encoder = soundEncoder(wanted);
+        // The container's own tags and chapters describe the video (its editor, its description, its uploader),
+        // not the song: none is carried over. The tags of the song are written afterwards from what the page said.
         arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-vn")
-                  << QStringLiteral("-c:a") << encoder.first;
+                  << QStringLiteral("-map_metadata") << QStringLiteral("-1") << QStringLiteral("-map_chapters")
+                  << QStringLiteral("-1") << QStringLiteral("-c:a") << encoder.first;
         if (audioKbps >= 32 && audioKbps <= 320 && wanted != QLatin1String("flac") && wanted != QLatin1String("wav")) {
             arguments << QStringLiteral("-b:a") << QStringLiteral("%1k").arg(audioKbps);
         }
@@ -421,6 +526,14 @@ void ArchiveJob::run()
     // path its record names. Anything else stays where it is, untouched, and the item shows failed.
     if (!LibraryFolders::isDownloadingFile(sourcePath)) {
         qCWarning(lcAppEngine) << "file" << fileId << "does not lie in the downloading folder; not filed";
+        return;
+    }
+    reachStep("start");
+    if (resumeNotedFiling()) {
+        return;
+    }
+    if (!QFileInfo::exists(sourcePath)) {
+        qCWarning(lcAppEngine) << "file" << fileId << "is neither in the downloading folder nor in its place";
         return;
     }
     // What the file holds decides its kind and extension; only sound and video are probed, and only once.
@@ -479,24 +592,90 @@ void ArchiveJob::run()
     // A copy to this name that the program did not live to finish left its partial file beside it; the lock keeps
     // every copy of this process out while that goes.
     removeCutShortCopies(destination);
+    reachStep("named");
+    // The place is noted before anything moves: once the file has left the downloading folder, only the note tells a
+    // later start where it went until the record does.
+    if (!writeNote()) {
+        qCWarning(lcAppEngine) << "the filing of file" << fileId
+                               << "could not be noted; it stays in the downloading folder";
+        return;
+    }
+    reachStep("intent");
     qCDebug(lcAppEngine) << "rename:" << destination;
     // A plain rename: QFile::rename would fall back to a copy of its own straight under the final name.
     if (std::rename(QFile::encodeName(sourcePath).constData(), QFile::encodeName(destination).constData()) == 0) {
         moved = true;
+        reachStep("moved");
         return;
     }
     qCWarning(lcAppEngine) << "Download finish move file failed."
                            << "src path:" << sourcePath << "dst path:" << destination;
     int error = 0;
     if (copyComplete(sourcePath, destination, &error)) {
+        reachStep("copied");
         QFile::remove(sourcePath);
         moved = true;
+        reachStep("moved");
         return;
     }
+    removeNote(sourcePath);
     diskFull = isDiskFull(error);
     qCWarning(lcAppEngine).noquote() << "copying file" << fileId << "to its folder failed too ("
                                      << QString::fromLocal8Bit(std::strerror(error))
                                      << "); it stays in the downloading folder";
+}
+
+bool ArchiveJob::writeNote() const
+{
+    QSaveFile file(notePath(sourcePath));
+    const QJsonObject note{
+        {QStringLiteral("folder"), folder},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("format"), format},
+        {QStringLiteral("size"), double(QFileInfo(sourcePath).size())},
+    };
+    // QSaveFile writes a temporary file, flushes it to the disk and renames it: a note is whole or absent.
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(note).toJson(QJsonDocument::Compact)) > 0
+        && file.commit();
+}
+
+bool ArchiveJob::resumeNotedFiling()
+{
+    Note note;
+    if (!readNote(sourcePath, &note)) {
+        removeNote(sourcePath);
+        return false;
+    }
+    // Only a filing into this record's own save folder is taken up.
+    const bool ownFolder = QDir::cleanPath(note.folder) == QDir::cleanPath(folder);
+    const bool downloadLeft = QFileInfo::exists(sourcePath);
+    if (!ownFolder || !isPlaced(note) || (downloadLeft && !sameEnds(sourcePath, note.target()))) {
+        // It stopped before the file was whole in its place: what a cut-short copy left there goes, and the
+        // download (if it is still there) is filed anew.
+        if (ownFolder) {
+            QMutexLocker locker(&g_nameLock);
+            removeCutShortCopies(note.target());
+        }
+        removeNote(sourcePath);
+        return false;
+    }
+    if (downloadLeft) {
+        // Killed between the copy's arrival and the removal of the download.
+        QFile::remove(sourcePath);
+    }
+    kind = note.kind;
+    format = note.format;
+    name = note.name;
+    destination = note.target();
+    relativePath = name.left(name.size() - format.size() - 1);
+    size = note.size;
+    if (isMediaFormat(sniffFormat(destination))) {
+        durationSeconds = Brelvox::Instance()->GetMediaDuration(destination);
+    }
+    moved = true;
+    qCInfo(lcAppEngine) << "file" << fileId << "had been filed before the program ended; its record follows";
+    return true;
 }
 
 QString ArchiveJob::relativePathFor(int kind, const QString &format, const QString &title, const QString &head)

@@ -4,6 +4,13 @@
 // conversion into the chosen format where the two differ, the media duration, the size, the audio tags of an MP3
 // file, a free name in the save folder and the move (or copy) of the file there. It reads and writes only its own
 // fields (and the shared cancel mark), so the GUI thread hands it over and takes it back by value.
+//
+// A filing survives the program being killed at any point: before the file moves, a note naming its place is written
+// beside the download ("<download>.filing"), and it goes only once the record says the file is filed. A start that
+// finds the note with the file in its place records that file instead of fetching it again; one that finds no
+// whole file there files the download anew. A copy to another file system is written under a name of its own
+// (".<name>.XXXXXX.korvane-copy") and renamed only when complete; a filing to that name clears what a killed copy
+// left, and nothing else beside it.
 
 #include <QString>
 
@@ -42,8 +49,24 @@ struct ArchiveJob {
     bool moved = false; // the file lies at destination (renamed, or copied and the source removed)
     bool diskFull = false; // not moved because the save folder's disk is full
 
-    // Runs the whole job on the calling thread (never the GUI thread: it waits for ffprobe and ffmpeg).
+    // Runs the whole job on the calling thread (never the GUI thread: it waits for ffprobe and ffmpeg). A filing
+    // noted beside the download is taken up where it stopped.
     void run();
+
+    // The note of a filing under way, beside the download it files.
+    static QString notePath(const QString &sourcePath);
+    // Whether a filing of the download at `sourcePath` had put the whole file into its place when it stopped (the
+    // download itself may be gone): the file is to be recorded, not fetched again.
+    static bool hasFiledCopy(const QString &sourcePath);
+    // Drops the note once the record says the file is filed (or the filing was given up).
+    static void removeNote(const QString &sourcePath);
+
+    // The points of a filing where being killed leaves the files in a different state: "start", "named",
+    // "intent", "copying", "copied", "moved" here and "recorded" once the record is written. Tests install a hook
+    // that stops the process at one of them; without one nothing happens.
+    using StepHook = void (*)(const char *step);
+    static void setStepHook(StepHook hook);
+    static void reachStep(const char *step);
 
     // The longest file or folder name, in bytes of the file system's encoding, that a title may give; Linux
     // allows 255 and "(n)" and the extension still have to fit.
@@ -78,4 +101,8 @@ struct ArchiveJob {
 private:
     // Turns the source into `format` with ffmpeg (sound alone for music); false, the source untouched, on failure.
     bool convertSource(const QString &format, bool soundOnly);
+    // Takes up a filing that a note tells of: true when its file lies whole in its place (the outputs then say
+    // where); otherwise the note and what the filing left go, and false.
+    bool resumeNotedFiling();
+    bool writeNote() const;
 };

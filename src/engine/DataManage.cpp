@@ -550,6 +550,7 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
     m_library->setLoadedRecords(vec);
     emit sAllLibraryData(vec);
     // The views have taken the unfinished items by now, so an item archived here leaves the downloading list.
+    m_archive->removeStaleNotes(vec);
     m_archive->archiveFinished(vec);
 }
 

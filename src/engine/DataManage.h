@@ -134,8 +134,9 @@ public:
     // Whether archiving is still under way (for tests and the quit sequence).
     bool isArchiving() const;
     // Whether the engine has finished the unfinished item's file: it lies complete under its save path in the
-    // running-downloads folder, with no part file or range map beside it. Such an item is archived, never fetched
-    // again (a quit can come between the engine's end of a download and the hub's archiving).
+    // running-downloads folder, with no part file or range map beside it, or a filing cut short had put it into its
+    // place already. Such an item is archived, never fetched again (a quit can come between the engine's end of a
+    // download and the hub's archiving, or between the move of its file and its record).
     static bool hasFinishedFile(const LibraryItemPtr &item);
     // Waits until the row writes handed to the database thread so far are done (tests and the quit sequence only:
     // the GUI thread never waits for it otherwise). False when they took longer than `msecs`.

@@ -15,10 +15,12 @@
 #include "engine/LibraryRowWriter.h"
 #include "engine/SubtitleDownloader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSysInfo>
 
 namespace
@@ -76,8 +78,11 @@ LibraryItemPtr DownloadArchive::archive(int fileId)
         return item;
     }
     // Only a download that ended well becomes a library file; anything else stays in the downloading list as failed.
+    // A download that an interrupted filing had put into its place already is only recorded.
     const QFileInfo file(item->path);
-    if ((item->getProgressState() & PROGRESS_FAILED) || !file.isFile() || file.size() <= 0) {
+    const bool whole = (file.isFile() && file.size() > 0)
+        || (LibraryFolders::isDownloadingFile(item->path) && ArchiveJob::hasFiledCopy(item->path));
+    if ((item->getProgressState() & PROGRESS_FAILED) || !whole) {
         qCWarning(lcAppEngine) << "file" << fileId << "ended without a usable file; not archived";
         m_writer.markFailed(item, kFileErrorCode);
         return item;
@@ -149,6 +154,10 @@ bool DownloadArchive::hasFinishedFile(const LibraryItemPtr &item)
     if (!item || !item->isDownloading()) {
         return false;
     }
+    // Killed while filing it, the program had moved the file into its place before the record said so.
+    if (LibraryFolders::isDownloadingFile(item->path) && ArchiveJob::hasFiledCopy(item->path)) {
+        return true;
+    }
     const QFileInfo file(item->path);
     if (!file.isFile() || file.size() <= 0) {
         return false;
@@ -180,6 +189,34 @@ void DownloadArchive::archiveFinished(const QVector<LibraryItemPtr> &records)
     }
 }
 
+void DownloadArchive::removeStaleNotes(const QVector<LibraryItemPtr> &records)
+{
+    const QDir downloading(StoragePath::defaultDownloadingPath());
+    const QStringList notes = downloading.entryList(
+        {QLatin1Char('*') + ArchiveJob::notePath(QString())}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    if (notes.isEmpty()) {
+        return;
+    }
+    QSet<QString> kept;
+    for (const LibraryItemPtr &item : records) {
+        if (item->isDownloading()) {
+            kept << QFileInfo(item->path).fileName();
+        }
+    }
+    for (auto it = m_archiving.cbegin(); it != m_archiving.cend(); ++it) {
+        const LibraryItemPtr item = m_items.unfinished(it.key());
+        if (item) {
+            kept << QFileInfo(item->path).fileName();
+        }
+    }
+    for (const QString &note : notes) {
+        const QString source = note.left(note.size() - ArchiveJob::notePath(QString()).size());
+        if (!kept.contains(source)) {
+            ArchiveJob::removeNote(downloading.filePath(source));
+        }
+    }
+}
+
 void DownloadArchive::cancel(const LibraryItemPtr &item)
 {
     const auto cancelled = m_archiving.value(item->fileId);
@@ -200,6 +237,7 @@ void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &jo
         }
         if (LibraryFolders::isDownloadingFile(job.sourcePath)) {
             QFile::remove(job.sourcePath);
+            ArchiveJob::removeNote(job.sourcePath);
         }
         return;
     }
@@ -231,11 +269,23 @@ void DownloadArchive::finishJob(const LibraryItemPtr &item, const ArchiveJob &jo
     const QString relativePath = item->relativepath;
     const QString duration = item->duration;
     const QString format = item->format;
-    m_writer.write([fileId, size, kind, relativePath, duration, format, formatChanged] {
+    const QString source = job.sourcePath;
+    m_writer.write([fileId, size, kind, relativePath, duration, format, formatChanged, source] {
+        Database *database = Database::Instance();
         if (formatChanged) {
-            Database::Instance()->libraryUpdateFormat(fileId, format);
+            database->libraryUpdateFormat(fileId, format);
         }
-        Database::Instance()->libraryUpdateFileSizeTypeAndRelativePath(fileId, size, kind, relativePath, duration);
+        database->libraryUpdateFileSizeTypeAndRelativePath(fileId, size, kind, relativePath, duration);
+        // The filing's note goes once the row in the file says the file is filed; until then it is what tells a
+        // start that the file has moved. A row still queued is written first.
+        if (database->changeQueuedLibraryRow(fileId, [](LibraryInfoStruct &) {})) {
+            database->flushLibraryQueue();
+        }
+        const LibraryItemPtr row = database->libraryGetByFileId(fileId);
+        if (row && !row->isDownloading()) {
+            ArchiveJob::reachStep("recorded");
+            ArchiveJob::removeNote(source);
+        }
     });
     m_items.forget(item);
     item->progressState = 0;

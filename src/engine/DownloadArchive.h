@@ -31,8 +31,12 @@ public:
     // Starts archiving the in-memory item of the file id and returns it; null or unchanged when there is nothing to
     // archive. archived() follows once the file is in place.
     LibraryItemPtr archive(int fileId);
-    // Archives the items among `records` whose download the engine had finished before the last quit.
+    // Archives the items among `records` whose download the engine had finished before the last quit, and records
+    // those whose filing was cut short after the file had reached its place.
     void archiveFinished(const QVector<LibraryItemPtr> &records);
+    // Removes the filing notes in the downloading folder that belong to no unfinished record among `records` (the
+    // whole library) and to no filing under way: left by a program killed after it had written the record.
+    void removeStaleNotes(const QVector<LibraryItemPtr> &records);
     // Ends the archiving of a removed item: its job moves nothing more, and what it moved is deleted.
     void cancel(const LibraryItemPtr &item);
     bool isArchiving() const { return !m_archiving.isEmpty(); }
@@ -51,7 +55,8 @@ public:
         const QString &saveLocation,
         const QString &relativePath);
     // Whether the engine has finished the unfinished item's file: it lies complete under its save path in the
-    // running-downloads folder, with no part file or range map beside it.
+    // running-downloads folder, with no part file or range map beside it; or a filing cut short had moved it into its
+    // place before the record said so (ArchiveJob's note).
     static bool hasFinishedFile(const LibraryItemPtr &item);
 
 signals:

@@ -1,11 +1,14 @@
-// Media-file operations of the engine: duration, tags written with ffmpeg, and subtitles turned into lyrics.
+// Media-file operations of the engine: duration, tags written with ffmpeg, the sound of a video turned into an MP3,
+// and subtitles turned into lyrics.
 
+#include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -25,6 +28,7 @@ public:
 private slots:
     void initTestCase();
     void durationAndTags();
+    void soundOfAVideoKeepsNoneOfItsTags();
     void lyrics_data();
     void lyrics();
 
@@ -77,6 +81,54 @@ void TestMediaFiles::durationAndTags()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("this is not sound"));
     QVERIFY(setMediaMetadatas(song.toUtf8().constData(), "not json") != 0);
+}
+
+void TestMediaFiles::soundOfAVideoKeepsNoneOfItsTags()
+{
+    REQUIRE_PREREQUISITE(TestSupport::programAvailable(QStringLiteral("ffmpeg")), QStringLiteral("ffmpeg"));
+    const QString video = QDir(m_dir.path()).filePath(QStringLiteral("tagged.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        {"-loglevel",
+            "error",
+            "-y",
+            "-f",
+            "lavfi",
+            "-i",
+            "testsrc=duration=2:size=160x120:rate=10",
+            "-f",
+            "lavfi",
+            "-i",
+            "sine=duration=2",
+            "-c:v",
+            "libx264",
+            "-preset",
+            "ultrafast",
+            "-c:a",
+            "aac",
+            "-metadata",
+            "title=Container title",
+            "-metadata",
+            "comment=Cut with a video editor",
+            video});
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+
+    // The stream download's conversion of a music download.
+    const QString song = QDir(m_dir.path()).filePath(QStringLiteral("song.mp3"));
+    QString error;
+    QVERIFY2(brelvox::FfmpegTool::convert(video, song, true, 256, {}, nullptr, &error), qPrintable(error));
+    QProcess probe;
+    probe.start(
+        QStringLiteral("ffprobe"), {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", song});
+    QVERIFY(probe.waitForFinished(30000));
+    const QJsonObject probed = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject sound = probed.value("streams").toArray().first().toObject();
+    QCOMPARE(sound.value("codec_name").toString(), QStringLiteral("mp3"));
+    QCOMPARE(sound.value("bit_rate").toString(), QStringLiteral("256000"));
+    const QJsonObject tags = probed.value("format").toObject().value("tags").toObject();
+    QVERIFY2(!tags.contains("title") && !tags.contains("comment"),
+        QJsonDocument(tags).toJson(QJsonDocument::Compact).constData());
 }
 
 void TestMediaFiles::lyrics_data()

@@ -151,19 +151,25 @@ void TestMediaParse::parseForDownload_data()
     QTest::addColumn<int>("bit");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("linkPath");
+    QTest::addColumn<int>("bitRate"); // of the sound a music download is converted to; 0 for video
 
     QTest::newRow("video, wanted quality") << false << "/hls/master.m3u8" << 2 << 240 << 2 << "m3u8"
-                                           << "/hls/v1/index.m3u8";
+                                           << "/hls/v1/index.m3u8" << 0;
     QTest::newRow("video, best") << false << "/hls/master.m3u8" << 2 << 8640 << 2 << "m3u8"
-                                 << "/hls/v2/index.m3u8";
+                                 << "/hls/v2/index.m3u8" << 0;
     QTest::newRow("video, below the lowest") << false << "/hls/master.m3u8" << 2 << 100 << 2 << "m3u8"
-                                             << "/hls/v0/index.m3u8";
+                                             << "/hls/v0/index.m3u8" << 0;
+    // The sound of a video is converted at the bit rate chosen.
     QTest::newRow("music from a video file") << false << "/page/tags.html" << 1 << 320 << 1 << "mp3"
-                                             << "/media/clip.mp4";
+                                             << "/media/clip.mp4" << 320;
+    QTest::newRow("music from a video file, 192k") << false << "/page/tags.html" << 1 << 192 << 1 << "mp3"
+                                                   << "/media/clip.mp4" << 192;
+    QTest::newRow("music from a video file, batch") << true << "/page/tags.html" << 1 << 320 << 1 << "mp3"
+                                                    << "/media/clip.mp4" << 320;
     QTest::newRow("dash video with sound") << false << "/dash/manifest.mpd" << 2 << 720 << 3 << "mpd"
-                                           << "/dash/manifest.mpd#representation=0";
+                                           << "/dash/manifest.mpd#representation=0" << 0;
     QTest::newRow("batch text") << true << "/page/og.html" << 2 << 1080 << 2 << "mp4"
-                                << "/media/clip.mp4";
+                                << "/media/clip.mp4" << 0;
 }
 
 void TestMediaParse::parseForDownload()
@@ -175,11 +181,13 @@ void TestMediaParse::parseForDownload()
     QFETCH(int, bit);
     QFETCH(QString, ext);
     QFETCH(QString, linkPath);
+    QFETCH(int, bitRate);
 
     int callId = -1;
     if (batch) {
-        const QString text =
-            m_site.url(path) + "\"quality*" + QString::number(quality) + "p\"type*video\"subtitleLan*none\"param*42";
+        const bool music = kind == 1;
+        const QString text = m_site.url(path) + "\"quality*" + QString::number(quality) + (music ? "k" : "p")
+            + (music ? "\"type*music" : "\"type*video") + "\"subtitleLan*none\"param*42";
         callId = requestFromRemoteWwebServer(text.toUtf8().constData(), "");
     } else {
         callId = parseUrl(
@@ -199,6 +207,9 @@ void TestMediaParse::parseForDownload()
     QCOMPARE(link, m_site.url(linkPath));
     if (bit == 3) {
         QVERIFY(info.value("audio").toObject().value("link").toString().contains(QStringLiteral("#representation=1")));
+    }
+    if (bitRate > 0) {
+        QCOMPARE(info.value("audio").toObject().value("quality").toInt(), bitRate);
     }
 }
 

@@ -1,8 +1,9 @@
-// Filing into a save folder on another file system copies the download. A program killed during that copy leaves the
-// copy's hidden partial file beside the name it was filing to; the next filing to that name clears it, so killed
-// copies never pile up, and leaves every other file beside it alone. The save folder is a tmpfs of the test's own
-// (a mount namespace), the download a pipe in the downloading folder, which holds the copy half-way until the
-// filing process has been killed for real.
+// Filing into a save folder on another file system copies the download under a temporary name of the program's own
+// and renames it once complete. A program killed during that copy leaves the partial file beside the name it was
+// filing to; the next filing to that name clears it, so killed copies never pile up, and leaves every other file
+// beside it alone, whatever it looks like. The save folder is a tmpfs of the test's own (a mount namespace), the
+// download a pipe in the downloading folder, which holds the copy half-way until the filing process has been killed
+// for real.
 
 #include "config/StoragePath.h"
 #include "data/LibraryItem.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <fcntl.h>
@@ -83,6 +85,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void killedCopiesAreClearedByTheNextFiling();
+    void filesBesideTheTarget_data();
+    void filesBesideTheTarget();
 
 private:
     // Starts filing a download into the save folder in a child process and kills it once the copy holds part of
@@ -163,30 +167,16 @@ QString TestInterruptedCopy::fileAndKillHalfWay()
 void TestInterruptedCopy::killedCopiesAreClearedByTheNextFiling()
 {
     // The first kill leaves its partial copy; the second filing, killed as well, clears it and leaves only its own.
+    const QRegularExpression copyName(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.Title\\.mp4\\.[A-Za-z0-9]{6}\\.korvane-copy")));
     const QString first = fileAndKillHalfWay();
     QVERIFY(!first.isEmpty());
-    QVERIFY2(first.startsWith(QStringLiteral(".Title.mp4.")), qPrintable(first));
+    QVERIFY2(copyName.match(first).hasMatch(), qPrintable(first));
     QCOMPARE(hiddenNames(m_videoFolder), QStringList{first});
     const QString second = fileAndKillHalfWay();
     QVERIFY(!second.isEmpty());
+    QVERIFY2(copyName.match(second).hasMatch(), qPrintable(second));
     QCOMPARE(hiddenNames(m_videoFolder), QStringList{second});
-
-    // Files that merely look alike stay: other lengths or characters, another name's copy, a folder, a link (and
-    // what it points at), a name without the dot.
-    const QByteArray users = "the user's own file";
-    const QStringList alike{QStringLiteral(".Title.mp4.Ab12C"),
-        QStringLiteral(".Title.mp4.Ab12Cde"),
-        QStringLiteral(".Title.mp4.Ab-2Cd"),
-        QStringLiteral(".Title(1).mp4.Ab12Cd"),
-        QStringLiteral(".Title.mp3.Ab12Cd"),
-        QStringLiteral("Title.mp4.Ab12Cd")};
-    for (const QString &name : alike) {
-        QVERIFY(TestSupport::writeFileBytes(m_videoFolder + name, users));
-    }
-    QVERIFY(QDir().mkpath(m_videoFolder + QStringLiteral(".Title.mp4.Folder")));
-    const QString pointedAt = g_otherDisk + QStringLiteral("kept.txt");
-    QVERIFY(TestSupport::writeFileBytes(pointedAt, users));
-    QVERIFY(QFile::link(pointedAt, m_videoFolder + QStringLiteral(".Title.mp4.Link01")));
 
     // The next filing runs to its end: the download lies under its name, and of the killed copies nothing is left.
     const QString source = StoragePath::defaultDownloadingPath() + QStringLiteral("{whole}.mp4");
@@ -194,22 +184,97 @@ void TestInterruptedCopy::killedCopiesAreClearedByTheNextFiling()
     QVERIFY(TestSupport::writeFileBytes(source, whole));
     ArchiveJob job = videoJob(source, g_otherDisk, kTitle);
     job.run();
+    ArchiveJob::removeNote(source);
     QVERIFY(job.moved);
     QCOMPARE(job.destination, m_videoFolder + QStringLiteral("Title.mp4"));
     QCOMPARE(TestSupport::readFileBytes(job.destination), whole);
     QVERIFY(!QFileInfo::exists(source));
-    QStringList expected = alike;
-    expected << QStringLiteral(".Title.mp4.Folder") << QStringLiteral(".Title.mp4.Link01")
-             << QStringLiteral("Title.mp4");
-    expected.sort();
-    QStringList left =
-        QDir(m_videoFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    left.sort();
-    QCOMPARE(left, expected);
-    for (const QString &name : alike) {
-        QCOMPARE(TestSupport::readFileBytes(m_videoFolder + name), users);
+    QCOMPARE(QDir(m_videoFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Title.mp4")});
+}
+
+void TestInterruptedCopy::filesBesideTheTarget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type"); // "file", "folder" or "link"
+    QTest::addColumn<bool>("kept");
+    // Files of the user and of other programs, however much they look like a copy of ours, stay.
+    QTest::newRow("the user's backup") << ".Title.mp4.backup"
+                                       << "file" << true;
+    QTest::newRow("the user's edit") << ".Title.mp4.edited"
+                                     << "file" << true;
+    // Also how builds before this one named their copies: it cannot be told from another program's file.
+    QTest::newRow("another program's temporary file") << ".Title.mp4.Zq81Kp"
+                                                      << "file" << true;
+    QTest::newRow("a copy to another name") << ".Title(1).mp4.Ab12Cd.korvane-copy"
+                                            << "file" << true;
+    QTest::newRow("a copy of another extension") << ".Title.mp3.Ab12Cd.korvane-copy"
+                                                 << "file" << true;
+    QTest::newRow("not hidden") << "Title.mp4.Ab12Cd.korvane-copy"
+                                << "file" << true;
+    QTest::newRow("five characters") << ".Title.mp4.Ab12C.korvane-copy"
+                                     << "file" << true;
+    QTest::newRow("seven characters") << ".Title.mp4.Ab12Cde.korvane-copy"
+                                      << "file" << true;
+    QTest::newRow("not a letter or digit") << ".Title.mp4.Ab-2Cd.korvane-copy"
+                                           << "file" << true;
+    QTest::newRow("more after the mark") << ".Title.mp4.Ab12Cd.korvane-copy.bak"
+                                         << "file" << true;
+    QTest::newRow("a folder") << ".Title.mp4.Ab12Cd.korvane-copy"
+                              << "folder" << true;
+    QTest::newRow("a link") << ".Title.mp4.Ab12Cd.korvane-copy"
+                            << "link" << true;
+    // The program's own copy that a kill cut short goes.
+    QTest::newRow("a killed copy of this program") << ".Title.mp4.Ab12Cd.korvane-copy"
+                                                   << "file" << false;
+}
+
+void TestInterruptedCopy::filesBesideTheTarget()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(bool, kept);
+    QVERIFY(QDir(m_videoFolder).removeRecursively());
+    QVERIFY(QDir().mkpath(m_videoFolder));
+    const QByteArray beside = "a file lying beside the target";
+    const QString path = m_videoFolder + name;
+    const QString pointedAt = g_otherDisk + QStringLiteral("pointed-at.txt");
+    if (type == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (type == QLatin1String("link")) {
+        QVERIFY(TestSupport::writeFileBytes(pointedAt, beside));
+        QVERIFY(QFile::link(pointedAt, path));
+    } else {
+        QVERIFY(TestSupport::writeFileBytes(path, beside));
     }
-    QCOMPARE(TestSupport::readFileBytes(pointedAt), users);
+
+    const QString source = StoragePath::defaultDownloadingPath() + QStringLiteral("{beside}.mp4");
+    const QByteArray download(2 * 4096, 'z');
+    QVERIFY(TestSupport::writeFileBytes(source, download));
+    ArchiveJob job = videoJob(source, g_otherDisk, kTitle);
+    job.run();
+    ArchiveJob::removeNote(source);
+    QVERIFY(job.moved);
+    QCOMPARE(job.destination, m_videoFolder + QStringLiteral("Title.mp4"));
+    QCOMPARE(TestSupport::readFileBytes(job.destination), download);
+
+    const QFileInfo left(path);
+    QCOMPARE(left.exists() || left.isSymLink(), kept);
+    if (kept && type == QLatin1String("file")) {
+        QCOMPARE(TestSupport::readFileBytes(path), beside);
+    }
+    if (type == QLatin1String("link")) {
+        QCOMPARE(TestSupport::readFileBytes(pointedAt), beside);
+    }
+    QStringList expected{QStringLiteral("Title.mp4")};
+    if (kept) {
+        expected << name;
+    }
+    expected.sort();
+    QStringList names =
+        QDir(m_videoFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    QCOMPARE(names, expected);
 }
 
 int main(int argc, char **argv)

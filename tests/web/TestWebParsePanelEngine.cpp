@@ -1,6 +1,7 @@
 // The site browser's parse panel over the real engines: Qt WebEngine shows a loopback video page, the page's
 // fast-download button opens the parse panel, the media engine parses the page (its video tag), the panel offers
-// the options, and the chosen one is downloaded by the hub, archived into the video folder and recorded.
+// the options, and the chosen one is downloaded by the hub, archived into its folder and recorded: the video as it
+// is, or its sound turned into an MP3 of the bit rate chosen, tagged from the page and not from the video file.
 
 #include "app/AppObjects.h"
 #include "config/EditionSettings.h"
@@ -11,6 +12,7 @@
 #include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "mainwindow/RemoteParseReplies.h"
 #include "qcef/QCefConfig.h"
 #include "qcef/QCefContext.h"
 #include "search/SearchListItemQualityWd.h"
@@ -29,6 +31,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -62,8 +67,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void videoPageToLibrary();
+    void videoPageToChosenMp3();
 
 private:
+    // Shows the page in a browser tab, opens the parse panel on it and waits for its options.
+    WebParseWd *openParsePanel(CefBrowserWidget *browser, const QString &url);
+
     // The loopback site under another host name, so that it is not the application's own origin.
     QString siteUrl(const QString &path) const
     {
@@ -162,6 +171,114 @@ void TestWebParsePanelEngine::videoPageToLibrary()
     QVERIFY2(item->path.startsWith(m_saveRoot.path()), qPrintable(item->path));
     QVERIFY(QFileInfo(item->path).size() > 0);
     QVERIFY(MediaFixtureSite::probeDuration(item->path) > 1.0);
+}
+
+WebParseWd *TestWebParsePanelEngine::openParsePanel(CefBrowserWidget *browser, const QString &url)
+{
+    MultiCefBrowser *page = browser->currentWebWd();
+    auto *panel = page ? page->parseFloatWd()->findChild<WebParseWd *>() : nullptr;
+    if (!panel) {
+        return nullptr;
+    }
+    page->loadUrl(url, false);
+    const auto shown = [&] {
+        return page->view()->currentUrl() == QUrl(url) && page->view()->isLoadFinished() && page->pageUrl() == url
+            && page->parseButton()->isVisible();
+    };
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(shown(), kTimeoutMs); }();
+    if (!shown()) {
+        return nullptr;
+    }
+    page->parseButton()->click();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(panel->state() != WebParseWd::State::Loading, kTimeoutMs); }();
+    return panel->url() == url && panel->state() == WebParseWd::State::Details ? panel : nullptr;
+}
+
+void TestWebParsePanelEngine::videoPageToChosenMp3()
+{
+    // A video whose container carries tags of its own; none of them describes the song.
+    const QStringList videoTags{QStringLiteral("title=Container title"),
+        QStringLiteral("artist=Video uploader"),
+        QStringLiteral("comment=Cut with a video editor"),
+        QStringLiteral("description=Behind the scenes of the video")};
+    QStringList arguments{QStringLiteral("-hide_banner"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-i"),
+        QStringLiteral("media/clip.mp4"),
+        QStringLiteral("-c"),
+        QStringLiteral("copy")};
+    for (const QString &tag : videoTags) {
+        arguments << QStringLiteral("-metadata") << tag;
+    }
+    arguments << QStringLiteral("media/tagged.mp4");
+    QProcess ffmpeg;
+    ffmpeg.setWorkingDirectory(m_site.folder());
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    QVERIFY2(ffmpeg.waitForFinished(kTimeoutMs) && ffmpeg.exitCode() == 0, ffmpeg.readAllStandardError().constData());
+    const QJsonObject source = MediaFixtureSite::probe(m_site.folder() + QStringLiteral("/media/tagged.mp4"))
+                                   .value(QStringLiteral("format"))
+                                   .toObject();
+    QCOMPARE(source.value(QStringLiteral("tags")).toObject().value(QStringLiteral("comment")).toString(),
+        QStringLiteral("Cut with a video editor"));
+    m_site.put(QStringLiteral("/page/song.html"),
+        "<!doctype html><html><head><title>Song of the page</title></head><body>"
+        "<video controls src=\"/media/tagged.mp4\"></video></body></html>",
+        "text/html");
+
+    // The batch download's parse answer reaches the hub as the main window hands it on.
+    RemoteParseReplies replies;
+    connect(Brelvox::Instance(),
+        &Brelvox::sRequestFromRemoteWwebServer,
+        &replies,
+        &RemoteParseReplies::onRequestFromRemoteWwebServer);
+
+    auto browser = std::make_unique<CefBrowserWidget>();
+    browser->resize(1100, 720);
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
+    WebParseWd *panel = openParsePanel(browser.get(), siteUrl(QStringLiteral("/page/song.html")));
+    QVERIFY2(panel, "the parse panel did not show the page's options");
+    // The page offers no sound of its own: the panel offers its conversion to MP3, "320k" (HQ) and "128k".
+    SearchListItemQualityWd *hq = nullptr;
+    for (SearchListItemQualityWd *option : panel->options()) {
+        if (option->m_optionType == SearchListItemQualityWd::OptionAudio && option->getUrl().isEmpty()
+            && option->m_quality == QLatin1String("320k")) {
+            hq = option;
+        }
+    }
+    QVERIFY(hq);
+    QVERIFY(hq->m_isHighQuality);
+    qobject_cast<QAbstractButton *>(hq->getButton())->click();
+
+    QSignalSpy archived(DataManage::Instance(), &DataManage::sArchivesLibraryItem);
+    panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QVERIFY2(archived.wait(kTimeoutMs), "the chosen MP3 was not downloaded, converted and archived in time");
+    const LibraryItemPtr item = archived.at(0).at(0).value<LibraryItemPtr>();
+    QVERIFY(item->isMusic());
+    QCOMPARE(item->format, QStringLiteral("mp3"));
+    QVERIFY2(item->path.startsWith(m_saveRoot.path() + QStringLiteral("/music/")), qPrintable(item->path));
+
+    // The file is an MP3 of the chosen bit rate ...
+    const QJsonObject probed = MediaFixtureSite::probe(item->path);
+    const QJsonArray streams = probed.value(QStringLiteral("streams")).toArray();
+    QCOMPARE(streams.size(), 1);
+    const QJsonObject sound = streams.at(0).toObject();
+    QCOMPARE(sound.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+    const int bitRate = sound.value(QStringLiteral("bit_rate")).toString().toInt();
+    QVERIFY2(qAbs(bitRate - 320000) <= 16000, qPrintable(QString::number(bitRate)));
+    // ... tagged with what the page says of the song, and nothing of the video's own tags.
+    const QJsonObject tags = probed.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
+    QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Song of the page"));
+    for (auto it = tags.begin(); it != tags.end(); ++it) {
+        for (const QString &tag : videoTags) {
+            const QString value = tag.section(QLatin1Char('='), 1);
+            QVERIFY2(it.value().toString() != value, qPrintable(it.key() + QStringLiteral(" = ") + value));
+        }
+    }
+    // The record shows the quality chosen.
+    QCOMPARE(item->quality, 320);
 }
 
 QTEST_MAIN(TestWebParsePanelEngine)

@@ -300,7 +300,10 @@ bool FfmpegTool::convert(const QString &input,
     arguments << QStringLiteral("-i") << safePath(input);
     if (audioOnly) {
         const QString codec = audioCodecFor(suffix);
-        arguments << QStringLiteral("-vn") << QStringLiteral("-map") << QStringLiteral("0:a:0");
+        // The source's own tags and chapters describe the stream it came from, not the song: none is carried over.
+        arguments << QStringLiteral("-vn") << QStringLiteral("-map") << QStringLiteral("0:a:0")
+                  << QStringLiteral("-map_metadata") << QStringLiteral("-1") << QStringLiteral("-map_chapters")
+                  << QStringLiteral("-1");
         if (codec.isEmpty()) {
             arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
         } else {

@@ -52,6 +52,12 @@ int qualityNumber(const MediaOption &option)
     return option.kind == MediaOption::Audio ? (option.bitrateKbps > 0 ? option.bitrateKbps : 128) : option.height;
 }
 
+// The bit rate the sound of a video is converted at: the one the user chose, within what an MP3 can hold.
+int conversionKbps(int wanted)
+{
+    return wanted >= 32 && wanted <= 320 ? wanted : 320;
+}
+
 // Best first: the highest quality that does not exceed the wanted one; without such, the lowest above it.
 const MediaOption *choose(const QList<const MediaOption *> &options, int wanted, const QString &track)
 {
@@ -300,7 +306,8 @@ QByteArray AnswerJson::downloadRequest(const MediaInfo &info, const DownloadChoi
         downloadInfo.insert(QStringLiteral("bit"), 1);
         downloadInfo.insert(QStringLiteral("audio"),
             QJsonObject{{QStringLiteral("link"), optionUrl(*audio)},
-                {QStringLiteral("quality"), audio->kind == MediaOption::Audio ? qualityNumber(*audio) : 128}});
+                {QStringLiteral("quality"),
+                    audio->kind == MediaOption::Audio ? qualityNumber(*audio) : conversionKbps(choice.quality)}});
     } else {
         const MediaOption *video = choose(videos, choice.quality, QString());
         ext = extText(*video);
