@@ -22,7 +22,9 @@
 #include <brelvox.h>
 #include <brelvox_tuning.h>
 #include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -226,6 +228,8 @@ private slots:
     void partFileThatIsNoRegularFile_data();
     void partFileThatIsNoRegularFile();
     void rangeMapThatIsALinkIgnored();
+    void partFileCutOnlyWhenItHoldsData_data();
+    void partFileCutOnlyWhenItHoldsData();
 
     void smallFileDoneRightAfterItsLastByte();
 
@@ -526,6 +530,7 @@ void TestFileDownloads::redirectRule_data()
     QTest::newRow("no address") << page << QStringLiteral("http://cdn example/file.bin")
                                 << QStringLiteral("http://cdn example/file.bin")
                                 << QStringLiteral("not a valid address");
+
 }
 
 void TestFileDownloads::redirectRule()
@@ -1448,6 +1453,54 @@ void TestFileDownloads::rangeMapThatIsALinkIgnored()
     QVERIFY(!QFileInfo(path + ".bxmap").isSymLink());
     QVERIFY(outside.open(QIODevice::ReadOnly));
     QCOMPARE(outside.readAll(), map);
+}
+
+void TestFileDownloads::partFileCutOnlyWhenItHoldsData_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the part file before the download; null: none
+    QTest::newRow("new download") << QByteArray();
+    QTest::newRow("empty part file") << QByteArray("");
+    QTest::newRow("data that no map describes") << QByteArray(200 * 1024, 'x');
+}
+
+void TestFileDownloads::partFileCutOnlyWhenItHoldsData()
+{
+    // Data in the part file that cannot be resumed from is dropped before the download starts. A part file that
+    // holds none is not cut at all: cutting it is a change of the file that the system watches for, and on ext4 it
+    // makes the final close write the whole file out before the download can report done. The part file's changes
+    // are watched up to the request, before which the download has written nothing.
+    QFETCH(QByteArray, before);
+    HttpResponse held = HttpResponse::pattern(64 * 1024);
+    held.stallAfter = 0;
+    m_server->route(QStringLiteral("/held.bin"), held);
+    const QString path = savePath(QStringLiteral("held.bin"));
+    QFile::remove(path + ".part");
+    if (!before.isNull()) {
+        QFile part(path + ".part");
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        QCOMPARE(part.write(before), qint64(before.size()));
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(TestSupport::testRoot()).constData(), IN_MODIFY) >= 0);
+
+    const int id = startDownload(m_server->url("/held.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/held.bin")) > 0, kTimeout);
+    bool partChanged = false;
+    alignas(inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, events, sizeof(events))) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            partChanged = partChanged || (event->len > 0 && qstrcmp(event->name, "held.bin.part") == 0);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    const qint64 sizeAtRequest = QFileInfo(path + ".part").size();
+    cancelDownoad(id);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    QCOMPARE(sizeAtRequest, qint64(0));
+    QCOMPARE(partChanged, !before.isEmpty());
 }
 
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()
