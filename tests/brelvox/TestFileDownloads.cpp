@@ -191,6 +191,8 @@ private slots:
     void redirectHopsFollowTheRule();
     void redirectRule_data();
     void redirectRule();
+    void redirectFromElsewhereToThisMachineRefused_data();
+    void redirectFromElsewhereToThisMachineRefused();
     void pauseAndResume();
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
@@ -531,6 +533,38 @@ void TestFileDownloads::redirectRule_data()
                                 << QStringLiteral("http://cdn example/file.bin")
                                 << QStringLiteral("not a valid address");
 
+    // This machine is reached only from this machine: a page elsewhere must not lead to the user's own services.
+    const QString toThisMachine = QStringLiteral("from another machine to this one");
+    const QStringList thisMachine{QStringLiteral("http://127.0.0.1:631/admin"),
+        QStringLiteral("https://127.0.0.1/admin"),
+        QStringLiteral("http://127.8.9.10/admin"),
+        QStringLiteral("http://[::1]:631/admin"),
+        QStringLiteral("http://[::ffff:127.0.0.1]/admin"),
+        QStringLiteral("http://localhost:631/admin"),
+        QStringLiteral("http://localhost./admin"),
+        QStringLiteral("http://LocalHost/admin"),
+        QStringLiteral("http://printer.localhost/admin"),
+        QStringLiteral("http://0.0.0.0:631/admin"),
+        QStringLiteral("http://[::]:631/admin")};
+    for (const QString &address : thisMachine) {
+        QTest::addRow("plain http elsewhere to %s", qPrintable(address)) << site << address << address << toThisMachine;
+    }
+    QTest::newRow("https elsewhere to https on loopback")
+        << page << QStringLiteral("https://127.0.0.1:8443/admin") << QStringLiteral("https://127.0.0.1:8443/admin")
+        << toThisMachine;
+    // Numbers for an address in other forms name the same address.
+    QTest::newRow("plain http elsewhere to loopback as one number")
+        << site << QStringLiteral("http://2130706433/admin") << QStringLiteral("http://127.0.0.1/admin")
+        << toThisMachine;
+    QTest::newRow("plain http elsewhere to loopback in hex")
+        << site << QStringLiteral("http://0x7f.1/admin") << QStringLiteral("http://127.0.0.1/admin") << toThisMachine;
+    QTest::newRow("loopback to loopback") << local << QStringLiteral("http://localhost:8080/file.bin")
+                                          << QStringLiteral("http://localhost:8080/file.bin") << QString();
+    QTest::newRow("loopback to https on loopback") << local << QStringLiteral("https://127.0.0.1/file.bin")
+                                                   << QStringLiteral("https://127.0.0.1/file.bin") << QString();
+    QTest::newRow("plain http elsewhere to a name like loopback")
+        << site << QStringLiteral("http://localhost.example/file.bin")
+        << QStringLiteral("http://localhost.example/file.bin") << QString();
 }
 
 void TestFileDownloads::redirectRule()
@@ -547,6 +581,39 @@ void TestFileDownloads::redirectRule()
     if (!allowed) {
         QCOMPARE(QString::fromStdString(refusal), reason);
     }
+}
+
+void TestFileDownloads::redirectFromElsewhereToThisMachineRefused_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the loopback server's port
+    QTest::newRow("by address") << QStringLiteral("http://127.0.0.1:%1/local.bin");
+    QTest::newRow("by name") << QStringLiteral("http://localhost:%1/local.bin");
+}
+
+void TestFileDownloads::redirectFromElsewhereToThisMachineRefused()
+{
+    // A page on another machine, reached through a proxy (the loopback server stands in for both), sends the
+    // download to a service of this machine: the hop is refused before anything asks that service.
+    QFETCH(QString, location);
+    location = location.arg(m_server->port());
+    m_server->route(QStringLiteral("/local.bin"), HttpResponse::pattern(4096));
+    m_server->setFallback([location](const HttpRequest &request) {
+        return request.viaProxy && request.url.host() == QLatin1String("media.invalid")
+            ? HttpResponse::redirect(location.toUtf8())
+            : HttpResponse::notFound();
+    });
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server->port()).toUtf8().constData(), "");
+    const QString path = savePath(QStringLiteral("sent-home.bin"));
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/local.bin")), 0);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
+    const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(QStringLiteral("redirect to %1 refused (from another machine to this one)").arg(location)),
+        qPrintable(all));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestFileDownloads::pauseAndResume()

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void headersAndGaps();
     void unreachableStreams_data();
     void unreachableStreams();
+    void redirectFromElsewhereToThisMachineRefused();
     void linksInTheWorkFolderNeverFollowed_data();
     void linksInTheWorkFolderNeverFollowed();
 
@@ -488,6 +490,30 @@ void TestStreamDownload::unreachableStreams()
         QCOMPARE(int(recorder.last(callId, EngineEvent::OperateState).total), failure);
     }
     QVERIFY(!recorder.has(callId, EngineEvent::Done));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestStreamDownload::redirectFromElsewhereToThisMachineRefused()
+{
+    // A playlist on another machine, reached through a proxy (the site stands in for both), sends the engine to a
+    // playlist of this machine: the hop is refused before anything asks for it.
+    m_site.server().route(
+        "/elsewhere/moved.m3u8", TestSupport::HttpResponse::redirect(m_site.url("/hls/master.m3u8").toUtf8()));
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_site.server().port()).toUtf8().constData(), "");
+    const auto noProxy = qScopeGuard([] { setProxyServer("", ""); });
+    const int asked = m_site.server().requestCount("/hls/master.m3u8");
+    TestSupport::LogCapture log;
+
+    const QString target = QDir(m_out.path()).filePath("sent-home.mp4");
+    const int callId =
+        start("http://media.invalid/elsewhere/moved.m3u8", target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 240);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
+    QVERIFY(recorder.last(callId, EngineEvent::Begin).code != 200);
+    QCOMPARE(m_site.server().requestCount("/elsewhere/moved.m3u8"), 1);
+    QCOMPARE(m_site.server().requestCount("/hls/master.m3u8"), asked);
+    const QString logged = log.messages("platform.brelvox").join('\n');
+    QVERIFY2(logged.contains("refused (from another machine to this one)"), qPrintable(logged));
     QVERIFY(!QFileInfo::exists(target));
 }
 
