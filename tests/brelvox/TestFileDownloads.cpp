@@ -22,7 +22,9 @@
 #include <brelvox.h>
 #include <brelvox_tuning.h>
 #include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -189,6 +191,8 @@ private slots:
     void redirectHopsFollowTheRule();
     void redirectRule_data();
     void redirectRule();
+    void redirectFromElsewhereToThisMachineRefused_data();
+    void redirectFromElsewhereToThisMachineRefused();
     void pauseAndResume();
     void resumeAfterPauseChecksThePartFile_data();
     void resumeAfterPauseChecksThePartFile();
@@ -226,6 +230,8 @@ private slots:
     void partFileThatIsNoRegularFile_data();
     void partFileThatIsNoRegularFile();
     void rangeMapThatIsALinkIgnored();
+    void partFileCutOnlyWhenItHoldsData_data();
+    void partFileCutOnlyWhenItHoldsData();
 
     void smallFileDoneRightAfterItsLastByte();
 
@@ -526,6 +532,39 @@ void TestFileDownloads::redirectRule_data()
     QTest::newRow("no address") << page << QStringLiteral("http://cdn example/file.bin")
                                 << QStringLiteral("http://cdn example/file.bin")
                                 << QStringLiteral("not a valid address");
+
+    // This machine is reached only from this machine: a page elsewhere must not lead to the user's own services.
+    const QString toThisMachine = QStringLiteral("from another machine to this one");
+    const QStringList thisMachine{QStringLiteral("http://127.0.0.1:631/admin"),
+        QStringLiteral("https://127.0.0.1/admin"),
+        QStringLiteral("http://127.8.9.10/admin"),
+        QStringLiteral("http://[::1]:631/admin"),
+        QStringLiteral("http://[::ffff:127.0.0.1]/admin"),
+        QStringLiteral("http://localhost:631/admin"),
+        QStringLiteral("http://localhost./admin"),
+        QStringLiteral("http://LocalHost/admin"),
+        QStringLiteral("http://printer.localhost/admin"),
+        QStringLiteral("http://0.0.0.0:631/admin"),
+        QStringLiteral("http://[::]:631/admin")};
+    for (const QString &address : thisMachine) {
+        QTest::addRow("plain http elsewhere to %s", qPrintable(address)) << site << address << address << toThisMachine;
+    }
+    QTest::newRow("https elsewhere to https on loopback")
+        << page << QStringLiteral("https://127.0.0.1:8443/admin") << QStringLiteral("https://127.0.0.1:8443/admin")
+        << toThisMachine;
+    // Numbers for an address in other forms name the same address.
+    QTest::newRow("plain http elsewhere to loopback as one number")
+        << site << QStringLiteral("http://2130706433/admin") << QStringLiteral("http://127.0.0.1/admin")
+        << toThisMachine;
+    QTest::newRow("plain http elsewhere to loopback in hex")
+        << site << QStringLiteral("http://0x7f.1/admin") << QStringLiteral("http://127.0.0.1/admin") << toThisMachine;
+    QTest::newRow("loopback to loopback") << local << QStringLiteral("http://localhost:8080/file.bin")
+                                          << QStringLiteral("http://localhost:8080/file.bin") << QString();
+    QTest::newRow("loopback to https on loopback") << local << QStringLiteral("https://127.0.0.1/file.bin")
+                                                   << QStringLiteral("https://127.0.0.1/file.bin") << QString();
+    QTest::newRow("plain http elsewhere to a name like loopback")
+        << site << QStringLiteral("http://localhost.example/file.bin")
+        << QStringLiteral("http://localhost.example/file.bin") << QString();
 }
 
 void TestFileDownloads::redirectRule()
@@ -542,6 +581,39 @@ void TestFileDownloads::redirectRule()
     if (!allowed) {
         QCOMPARE(QString::fromStdString(refusal), reason);
     }
+}
+
+void TestFileDownloads::redirectFromElsewhereToThisMachineRefused_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the loopback server's port
+    QTest::newRow("by address") << QStringLiteral("http://127.0.0.1:%1/local.bin");
+    QTest::newRow("by name") << QStringLiteral("http://localhost:%1/local.bin");
+}
+
+void TestFileDownloads::redirectFromElsewhereToThisMachineRefused()
+{
+    // A page on another machine, reached through a proxy (the loopback server stands in for both), sends the
+    // download to a service of this machine: the hop is refused before anything asks that service.
+    QFETCH(QString, location);
+    location = location.arg(m_server->port());
+    m_server->route(QStringLiteral("/local.bin"), HttpResponse::pattern(4096));
+    m_server->setFallback([location](const HttpRequest &request) {
+        return request.viaProxy && request.url.host() == QLatin1String("media.invalid")
+            ? HttpResponse::redirect(location.toUtf8())
+            : HttpResponse::notFound();
+    });
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server->port()).toUtf8().constData(), "");
+    const QString path = savePath(QStringLiteral("sent-home.bin"));
+    TestSupport::LogCapture log;
+
+    const int id = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/local.bin")), 0);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
+    const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(QStringLiteral("redirect to %1 refused (from another machine to this one)").arg(location)),
+        qPrintable(all));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestFileDownloads::pauseAndResume()
@@ -1448,6 +1520,54 @@ void TestFileDownloads::rangeMapThatIsALinkIgnored()
     QVERIFY(!QFileInfo(path + ".bxmap").isSymLink());
     QVERIFY(outside.open(QIODevice::ReadOnly));
     QCOMPARE(outside.readAll(), map);
+}
+
+void TestFileDownloads::partFileCutOnlyWhenItHoldsData_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the part file before the download; null: none
+    QTest::newRow("new download") << QByteArray();
+    QTest::newRow("empty part file") << QByteArray("");
+    QTest::newRow("data that no map describes") << QByteArray(200 * 1024, 'x');
+}
+
+void TestFileDownloads::partFileCutOnlyWhenItHoldsData()
+{
+    // Data in the part file that cannot be resumed from is dropped before the download starts. A part file that
+    // holds none is not cut at all: cutting it is a change of the file that the system watches for, and on ext4 it
+    // makes the final close write the whole file out before the download can report done. The part file's changes
+    // are watched up to the request, before which the download has written nothing.
+    QFETCH(QByteArray, before);
+    HttpResponse held = HttpResponse::pattern(64 * 1024);
+    held.stallAfter = 0;
+    m_server->route(QStringLiteral("/held.bin"), held);
+    const QString path = savePath(QStringLiteral("held.bin"));
+    QFile::remove(path + ".part");
+    if (!before.isNull()) {
+        QFile part(path + ".part");
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        QCOMPARE(part.write(before), qint64(before.size()));
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(TestSupport::testRoot()).constData(), IN_MODIFY) >= 0);
+
+    const int id = startDownload(m_server->url("/held.bin"), path);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/held.bin")) > 0, kTimeout);
+    bool partChanged = false;
+    alignas(inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, events, sizeof(events))) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            partChanged = partChanged || (event->len > 0 && qstrcmp(event->name, "held.bin.part") == 0);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    const qint64 sizeAtRequest = QFileInfo(path + ".part").size();
+    cancelDownoad(id);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    QCOMPARE(sizeAtRequest, qint64(0));
+    QCOMPARE(partChanged, !before.isEmpty());
 }
 
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()

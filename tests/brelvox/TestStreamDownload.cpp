@@ -1,8 +1,10 @@
 // Stream downloads through the engine's C interface from a loopback site of real media: an HLS variant, a DASH
 // video and sound merged into one file, music converted from a video file, a subtitle playlist made into lyrics,
-// a live HLS stream recorded until stopped, and streams that cannot be fetched.
+// a live HLS stream recorded until stopped, streams that cannot be fetched, and symbolic links put in place of the
+// download's own work files.
 
 #include "support/BrelvoxRecorder.h"
+#include "support/LogCapture.h"
 #include "support/MediaFixtureSite.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +28,12 @@ class TestStreamDownload : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // One case checks what a refused work file logs.
+        TestSupport::enableEngineLog();
+    }
 
 private slots:
     void initTestCase();
@@ -41,6 +49,9 @@ private slots:
     void headersAndGaps();
     void unreachableStreams_data();
     void unreachableStreams();
+    void redirectFromElsewhereToThisMachineRefused();
+    void linksInTheWorkFolderNeverFollowed_data();
+    void linksInTheWorkFolderNeverFollowed();
 
 private:
     int start(const QString &url, const QString &savePath, int flags, int quality);
@@ -480,6 +491,107 @@ void TestStreamDownload::unreachableStreams()
     }
     QVERIFY(!recorder.has(callId, EngineEvent::Done));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestStreamDownload::redirectFromElsewhereToThisMachineRefused()
+{
+    // A playlist on another machine, reached through a proxy (the site stands in for both), sends the engine to a
+    // playlist of this machine: the hop is refused before anything asks for it.
+    m_site.server().route(
+        "/elsewhere/moved.m3u8", TestSupport::HttpResponse::redirect(m_site.url("/hls/master.m3u8").toUtf8()));
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_site.server().port()).toUtf8().constData(), "");
+    const auto noProxy = qScopeGuard([] { setProxyServer("", ""); });
+    const int asked = m_site.server().requestCount("/hls/master.m3u8");
+    TestSupport::LogCapture log;
+
+    const QString target = QDir(m_out.path()).filePath("sent-home.mp4");
+    const int callId =
+        start("http://media.invalid/elsewhere/moved.m3u8", target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 240);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
+    QVERIFY(recorder.last(callId, EngineEvent::Begin).code != 200);
+    QCOMPARE(m_site.server().requestCount("/elsewhere/moved.m3u8"), 1);
+    QCOMPARE(m_site.server().requestCount("/hls/master.m3u8"), asked);
+    const QString logged = log.messages("platform.brelvox").join('\n');
+    QVERIFY2(logged.contains("refused (from another machine to this one)"), qPrintable(logged));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestStreamDownload::linksInTheWorkFolderNeverFollowed_data()
+{
+    // Where the link stands, relative to the target's folder, and whether it points to the user's folder or to a
+    // file in it; the folders above it are made as real folders first.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("toFolder");
+    QTest::newRow("work folder") << ".linked.mp4.parts" << true;
+    QTest::newRow("stream folder") << ".linked.mp4.parts/s0" << true;
+    QTest::newRow("piece") << ".linked.mp4.parts/s0/000000.piece" << false;
+    QTest::newRow("piece on its way") << ".linked.mp4.parts/s0/000000.piece.tmp" << false;
+    QTest::newRow("joined stream") << ".linked.mp4.parts/joined0.ts" << false;
+}
+
+void TestStreamDownload::linksInTheWorkFolderNeverFollowed()
+{
+    // The download fails with the file error rather than read, write or empty anything through the link, and a
+    // cancel takes the link away as itself: the user's files keep their contents.
+    QFETCH(QString, link);
+    QFETCH(bool, toFolder);
+    QTemporaryDir saveFolder(QDir(m_out.path()).filePath("links-XXXXXX"));
+    QTemporaryDir user(QDir(m_out.path()).filePath("user-XXXXXX"));
+    QVERIFY(saveFolder.isValid() && user.isValid());
+    const QMap<QString, QByteArray> userFiles{{"thesis.odt", "chapter one"}, {"notes.txt", "remember"}};
+    for (auto file = userFiles.cbegin(); file != userFiles.cend(); ++file) {
+        QFile written(user.filePath(file.key()));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(file.value()), qint64(file.value().size()));
+    }
+    const QString linkPath = saveFolder.filePath(link);
+    QVERIFY(QDir().mkpath(QFileInfo(linkPath).absolutePath()));
+    QVERIFY(QFile::link(toFolder ? user.path() : user.filePath("thesis.odt"), linkPath));
+    const auto userFilesKept = [&] {
+        QStringList differ;
+        const QStringList present = QDir(user.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        if (present != QStringList(userFiles.keys())) {
+            differ << QStringLiteral("the user's folder holds: ") + present.join(", ");
+        }
+        for (auto file = userFiles.cbegin(); file != userFiles.cend(); ++file) {
+            QFile kept(user.filePath(file.key()));
+            if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != file.value()) {
+                differ << file.key() + QStringLiteral(" changed");
+            }
+        }
+        return differ.join("; ");
+    };
+
+    TestSupport::LogCapture log;
+    const QString target = saveFolder.filePath("linked.mp4");
+    const int callId = start(m_site.url("/hls/master.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 240);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const auto failureCode = [&]() -> int {
+        const int begin = recorder.last(callId, EngineEvent::Begin).code;
+        if (recorder.has(callId, EngineEvent::Begin) && begin != 200) {
+            return begin;
+        }
+        const EngineEvent state = recorder.last(callId, EngineEvent::OperateState);
+        return state.code == BRELVOX_STATE_FAILED ? int(state.total) : 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failureCode() != 0 || recorder.has(callId, EngineEvent::Done), 60000);
+    QCOMPARE(userFilesKept(), QString());
+    QVERIFY(!recorder.has(callId, EngineEvent::Done));
+    QCOMPARE(failureCode(), int(BRELVOX_ERROR_OPEN_FILE));
+    const QString logged = log.messages("platform.brelvox").join('\n');
+    QVERIFY2(logged.contains("symbolic link"), qPrintable(logged));
+    QVERIFY(!QFileInfo::exists(target));
+
+    // Cancelled, the download's files go. A new download to the same target starts only once they are gone: its
+    // refusal shows that the removal is over.
+    cancelDownoad(callId);
+    const int next = start(m_site.url("/nothing.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 240);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(next, EngineEvent::Begin), 60000);
+    QCOMPARE(recorder.last(next, EngineEvent::Begin).code, 404);
+    QCOMPARE(userFilesKept(), QString());
+    const QString workFolder = saveFolder.filePath(".linked.mp4.parts");
+    QVERIFY(!QFileInfo(workFolder).isSymLink() && !QFileInfo::exists(workFolder));
 }
 
 QTEST_GUILESS_MAIN(TestStreamDownload)

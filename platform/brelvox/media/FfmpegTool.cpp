@@ -107,11 +107,15 @@ QString formatFor(const QString &suffix)
     return suffix;
 }
 
+// Where ffmpeg writes before the result takes its name. ffmpeg writes through a symbolic link at that name, so
+// whatever stands there goes first (a link as itself, never what it points to).
 QString tempBeside(const QString &output)
 {
     const QFileInfo info(output);
-    return info.absolutePath() + QLatin1String("/.") + info.completeBaseName() + QLatin1String(".part.")
-        + info.suffix();
+    const QString temp =
+        info.absolutePath() + QLatin1String("/.") + info.completeBaseName() + QLatin1String(".part.") + info.suffix();
+    QFile::remove(temp);
+    return temp;
 }
 
 bool finish(const ProcessResult &result, const QString &temp, const QString &output, QString *error)

@@ -2,6 +2,7 @@
 
 #include "core/EngineLog.h"
 #include "parse/HlsPlaylist.h"
+#include "transfer/CurlSetup.h"
 
 #include <QUrl>
 
@@ -230,6 +231,19 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             return result;
         }
         if (status >= 300 && status < 400 && !redirect.isEmpty()) {
+            // Each hop passes the rule the plain-file transfers follow (no https to http, this machine only from
+            // this machine).
+            std::string target;
+            std::string reason;
+            if (!redirectAllowedFrom(current.toStdString(), redirect.toStdString(), &target, &reason)) {
+                result.transferCode = int(CURLE_UNSUPPORTED_PROTOCOL);
+                const QString shown = loggableUrl(target);
+                result.error = QStringLiteral("redirect to %1 refused (%2)")
+                                   .arg(shown.isEmpty() ? QStringLiteral("an address of another kind") : shown,
+                                       QString::fromStdString(reason));
+                qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(current) << "failed:" << result.error;
+                return result;
+            }
             current = redirect;
             continue;
         }

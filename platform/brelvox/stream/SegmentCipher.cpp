@@ -1,8 +1,12 @@
 #include "stream/SegmentCipher.h"
 
+#include "transfer/OwnFiles.h"
+
 #include <QFile>
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -16,8 +20,17 @@ bool SegmentCipher::decipherFile(
         return false;
     }
     QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The target is written only as a regular file of its own, never through a link standing at its name.
+    QString problem;
+    const int fd = openOwnFile(QFile::encodeName(target).toStdString(), O_WRONLY | O_CREAT | O_TRUNC, &problem);
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return false;
     }
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
@@ -55,7 +68,7 @@ bool SegmentCipher::decipherFile(
     ok = ok && out.flush();
     out.close();
     if (!ok) {
-        out.remove();
+        QFile::remove(target);
     }
     return ok;
 }

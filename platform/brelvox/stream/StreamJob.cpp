@@ -3,7 +3,9 @@
 // playlists joined into one file, and live HLS recorded until it is stopped.
 //
 // Pieces land as numbered files in a work folder beside the target, so that a paused or failed download resumes
-// where it stopped; the work folder goes when the download ends.
+// where it stopped; the work folder goes when the download ends. The work folder, its stream folders, pieces and
+// joined streams are used only as real folders and regular files, never through a symbolic link: one in their place
+// fails the download with the file error, and a removal takes a link away as itself.
 
 #include "core/Engine.h"
 #include "core/EngineLog.h"
@@ -13,6 +15,7 @@
 #include "stream/SegmentCipher.h"
 #include "stream/StreamSource.h"
 #include "transfer/DownloadJob.h"
+#include "transfer/OwnFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,10 +25,14 @@
 #include <QUrl>
 
 #include <brelvox.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -65,6 +72,11 @@ const QStringList &audioSuffixes()
         QStringLiteral("flac"),
         QStringLiteral("wav")};
     return suffixes;
+}
+
+std::string localPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 QString suffixOf(const QString &path)
@@ -108,16 +120,23 @@ private:
     };
 
     FetchOptions fetchOptions() const;
+    // Opens `path` as a regular file of the download's own into `file` (never through a link), with `flags` as
+    // open() takes them; false (logged) when it cannot.
+    bool openOwn(QFile &file, const QString &path, int flags) const;
+    // Makes `path` a real folder of the download's own, or finds it made; false (logged) when it cannot.
+    bool makeFolder(const QString &path) const;
+    // False (logged) when something other than a real folder stands at the work folder's name.
+    bool workFolderUsable() const;
     // Moves a fetched piece to `target`, deciphering it first when it is enciphered; false with `code` set when
     // its key cannot be had or it does not decipher.
     bool keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code);
     QByteArray key(const QString &url, int *code);
     PieceOutcome fetchPieces(JobContext &context, int streamIndex, const StreamSource &source, int *code);
     PieceOutcome recordLive(JobContext &context, StreamSource &source, int *code);
-    // Joins the pieces fetched so far, in order, up to the first missing one.
-    // Joins the pieces of one stream into `target`; false with `writeError` set (the system's error number) when it
-    // cannot be written, and then nothing of `target` is left.
-    bool joinPieces(int streamIndex, const StreamSource &source, const QString &target, int *writeError) const;
+    // Joins the pieces of one stream into `target`, in order, up to the first missing one; 0, or the code the
+    // download fails with (logged) when they cannot be read or `target` cannot be written, and then nothing of
+    // `target` is left.
+    int joinPieces(int streamIndex, const StreamSource &source, const QString &target) const;
     // A piece that could not be written: the job fails at once, as trying again cannot help.
     void logWriteFailure(const char *what, int error) const;
     QString pieceDir(int streamIndex) const { return m_workDir + QStringLiteral("/s%1").arg(streamIndex); }
@@ -153,6 +172,46 @@ private:
     QHash<QString, QByteArray> m_keys;
 };
 
+bool StreamJob::openOwn(QFile &file, const QString &path, int flags) const
+{
+    QString problem;
+    const int fd = openOwnFile(localPath(path), flags, &problem);
+    const QIODevice::OpenMode mode =
+        (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (fd >= 0 && file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        return true;
+    }
+    if (fd >= 0) {
+        problem = file.errorString();
+        ::close(fd);
+    }
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open" << path << "-" << problem;
+    return false;
+}
+
+bool StreamJob::makeFolder(const QString &path) const
+{
+    QString problem;
+    if (makeOwnFolder(localPath(path), &problem)) {
+        return true;
+    }
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use the folder" << path << "-"
+                                  << problem;
+    return false;
+}
+
+bool StreamJob::workFolderUsable() const
+{
+    struct stat info;
+    if (::lstat(localPath(m_workDir).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return true;
+    }
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use the folder" << m_workDir << "-"
+                                  << (S_ISLNK(info.st_mode) ? QStringLiteral("it is a symbolic link")
+                                                            : QStringLiteral("it is not a folder"));
+    return false;
+}
+
 FetchOptions StreamJob::fetchOptions() const
 {
     const ProxySettings proxy = Engine::instance().proxy();
@@ -184,8 +243,9 @@ QByteArray StreamJob::key(const QString &url, int *code)
 
 bool StreamJob::keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code)
 {
+    // rename() replaces whatever stands at the target as itself, never what a link there points to.
     if (piece.keyUrl.isEmpty()) {
-        if (!QFile::rename(fetched, target)) {
+        if (::rename(localPath(fetched).c_str(), localPath(target).c_str()) != 0) {
             *code = BRELVOX_ERROR_OPEN_FILE;
             return false;
         }
@@ -197,7 +257,8 @@ bool StreamJob::keepPiece(const StreamPiece &piece, const QString &fetched, cons
         return false;
     }
     const QString clear = target + QLatin1String(".clear");
-    const bool ok = SegmentCipher::decipherFile(fetched, clear, clearKey, piece.iv) && QFile::rename(clear, target);
+    const bool ok = SegmentCipher::decipherFile(fetched, clear, clearKey, piece.iv)
+        && ::rename(localPath(clear).c_str(), localPath(target).c_str()) == 0;
     QFile::remove(fetched);
     if (!ok) {
         QFile::remove(clear);
@@ -240,14 +301,26 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
     JobContext &context, int streamIndex, const StreamSource &source, int *code)
 {
     const QString dir = pieceDir(streamIndex);
-    QDir().mkpath(dir);
+    if (!makeFolder(m_workDir) || !makeFolder(dir)) {
+        *code = BRELVOX_ERROR_OPEN_FILE;
+        return PieceOutcome::Failed;
+    }
     const int count = source.pieces.size();
-    // Pieces kept from an earlier run count at once.
+    // Pieces kept from an earlier run count at once. Anything else at a piece's name is not the download's own.
     for (int i = 0; i < count; ++i) {
-        const QFileInfo kept(dir + QLatin1Char('/') + pieceName(i));
-        if (kept.isFile()) {
-            m_bytes += kept.size();
+        const QString name = dir + QLatin1Char('/') + pieceName(i);
+        struct stat kept;
+        if (::lstat(localPath(name).c_str(), &kept) != 0) {
+            continue;
         }
+        if (!S_ISREG(kept.st_mode)) {
+            qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use" << name << "-"
+                                          << (S_ISLNK(kept.st_mode) ? QStringLiteral("it is a symbolic link")
+                                                                    : QStringLiteral("it is not a regular file"));
+            *code = BRELVOX_ERROR_OPEN_FILE;
+            return PieceOutcome::Failed;
+        }
+        m_bytes += kept.st_size;
     }
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
@@ -262,7 +335,7 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 break;
             }
             const QString target = dir + QLatin1Char('/') + pieceName(index);
-            if (QFileInfo::exists(target)) {
+            if (isOwnFile(localPath(target))) {
                 ++finished;
                 continue;
             }
@@ -270,8 +343,9 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
             bool done = false;
             for (int attempt = 0; attempt < kPieceTries && !done && !m_abort.load(); ++attempt) {
                 // Unbuffered: a write that fails fails at once, not later when a buffer is flushed.
-                QFile part(target + QLatin1String(".tmp"));
-                if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                const QString partName = target + QLatin1String(".tmp");
+                QFile part;
+                if (!openOwn(part, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
                     failure = BRELVOX_ERROR_OPEN_FILE;
                     failed = true;
                     return;
@@ -286,14 +360,14 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 part.close();
                 m_inFlight -= result.written;
                 if (result.writeError) {
-                    QFile::remove(part.fileName());
+                    QFile::remove(partName);
                     logWriteFailure("a piece", result.writeError);
                     failure = kWriteFailed;
                     break;
                 }
                 if (result.ok) {
                     int pieceCode = 0;
-                    done = keepPiece(piece, part.fileName(), target, &pieceCode);
+                    done = keepPiece(piece, partName, target, &pieceCode);
                     if (done) {
                         m_bytes += QFileInfo(target).size();
                     } else {
@@ -302,7 +376,7 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                         break;
                     }
                 } else {
-                    QFile::remove(part.fileName());
+                    QFile::remove(partName);
                     // Client errors do not get better by trying again.
                     if (result.httpStatus >= 400 && result.httpStatus < 500) {
                         failure = result.httpStatus;
@@ -344,7 +418,10 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
 StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource &source, int *code)
 {
     const QString dir = pieceDir(0);
-    QDir().mkpath(dir);
+    if (!makeFolder(m_workDir) || !makeFolder(dir)) {
+        *code = BRELVOX_ERROR_OPEN_FILE;
+        return PieceOutcome::Failed;
+    }
     const FetchOptions base = fetchOptions();
     if (m_liveSequence >= 0) {
         source.nextSequence = m_liveSequence;
@@ -357,8 +434,9 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
             if (context.interrupt() != Interrupt::None) {
                 return PieceOutcome::Interrupted;
             }
-            QFile part(dir + QLatin1Char('/') + pieceName(index) + QLatin1String(".tmp"));
-            if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            const QString partName = dir + QLatin1Char('/') + pieceName(index) + QLatin1String(".tmp");
+            QFile part;
+            if (!openOwn(part, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
                 *code = BRELVOX_ERROR_OPEN_FILE;
                 return PieceOutcome::Failed;
             }
@@ -370,18 +448,18 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
             const FetchResult result = PageFetcher::fetch(piece.url, options);
             part.close();
             if (result.writeError) {
-                QFile::remove(part.fileName());
+                QFile::remove(partName);
                 logWriteFailure("a piece", result.writeError);
                 *code = kWriteFailed;
                 return PieceOutcome::Failed;
             }
             if (!result.ok) {
                 // A live segment that is gone is skipped; the recording goes on.
-                QFile::remove(part.fileName());
+                QFile::remove(partName);
                 continue;
             }
             int keyCode = 0;
-            if (!keepPiece(piece, part.fileName(), dir + QLatin1Char('/') + pieceName(index), &keyCode)) {
+            if (!keepPiece(piece, partName, dir + QLatin1Char('/') + pieceName(index), &keyCode)) {
                 if (!piece.keyUrl.isEmpty()) {
                     *code = keyCode;
                     return PieceOutcome::Failed;
@@ -432,26 +510,34 @@ void StreamJob::logWriteFailure(const char *what, int error) const
                                   << writeFailure(error);
 }
 
-bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target, int *writeError) const
+int StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target) const
 {
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        *writeError = errno ? errno : EIO;
-        return false;
+    QFile out;
+    if (!openOwn(out, target, O_WRONLY | O_CREAT | O_TRUNC)) {
+        return BRELVOX_ERROR_OPEN_FILE;
     }
-    auto failed = [&out, writeError] {
-        *writeError = errno ? errno : EIO;
-        out.remove();
-        return false;
+    auto failed = [this, &out, &target] {
+        const int error = errno ? errno : EIO;
+        out.close();
+        QFile::remove(target);
+        logWriteFailure("the joined stream", error);
+        return isDiskFull(error) ? kWriteFailed : BRELVOX_ERROR_OPEN_FILE;
     };
     const QString dir = pieceDir(streamIndex);
     const int count =
         source.live ? int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size()) : source.pieces.size();
     QByteArray buffer;
     for (int i = 0; i < count; ++i) {
-        QFile piece(dir + QLatin1Char('/') + pieceName(i));
-        if (!piece.open(QIODevice::ReadOnly)) {
+        const QString name = dir + QLatin1Char('/') + pieceName(i);
+        struct stat info;
+        if (::lstat(localPath(name).c_str(), &info) != 0) {
             break;
+        }
+        QFile piece;
+        if (!openOwn(piece, name, O_RDONLY)) {
+            out.close();
+            QFile::remove(target);
+            return BRELVOX_ERROR_OPEN_FILE;
         }
         if (m_mode == SubtitlePlaylist) {
             // Only the first piece keeps the WebVTT header.
@@ -478,7 +564,7 @@ bool StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QS
             }
         }
     }
-    return true;
+    return 0;
 }
 
 JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped)
@@ -491,22 +577,21 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
             + QStringLiteral("/joined%1.%2")
                   .arg(i)
                   .arg(sources[i].kind == StreamSource::Hls ? QStringLiteral("ts") : QStringLiteral("mp4"));
-        int writeError = 0;
-        if (!joinPieces(int(i), sources[i], raw, &writeError)) {
+        const int failure = joinPieces(int(i), sources[i], raw);
+        if (failure) {
             // What was joined so far goes too: the pieces are what a resume needs.
             for (const QString &done : joined) {
                 QFile::remove(done);
             }
-            logWriteFailure("the joined stream", writeError);
             result.outcome = JobResult::Failed;
-            result.code = isDiskFull(writeError) ? kWriteFailed : BRELVOX_ERROR_OPEN_FILE;
+            result.code = failure;
             return result;
         }
         joined.push_back(raw);
     }
     // A stream that gave no byte makes no file: it failed, unless it was stopped before anything came.
     if (QFileInfo(joined.front()).size() == 0 && !stopped) {
-        QDir(m_workDir).removeRecursively();
+        removeOwnFolder(localPath(m_workDir));
         result.outcome = JobResult::Failed;
         result.code = BRELVOX_ERROR_DOWNLOAD;
         return result;
@@ -515,7 +600,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     if (QFileInfo(joined.front()).size() == 0) {
         QFile::remove(m_output);
         QFile::rename(joined.front(), m_output);
-        QDir(m_workDir).removeRecursively();
+        removeOwnFolder(localPath(m_workDir));
         return result;
     }
     // A stop has been honoured by now; only a later cancel or pause may cut the conversion short.
@@ -586,7 +671,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         const int fileType = m_mode == Music ? 1 : 2;
         context.convertProgress(unsigned(fileType), 100);
     }
-    QDir(m_workDir).removeRecursively();
+    removeOwnFolder(localPath(m_workDir));
     return result;
 }
 
@@ -614,6 +699,12 @@ JobResult StreamJob::run(JobContext &context)
     m_lastBytes = 0;
     m_estimated = 0;
     JobResult result;
+    // Checked before anything is fetched; it is made when the first piece is due.
+    if (!workFolderUsable()) {
+        result.outcome = JobResult::Failed;
+        result.code = BRELVOX_ERROR_OPEN_FILE;
+        return result;
+    }
 
     std::vector<StreamSource> sources;
     const FetchOptions options = fetchOptions();
@@ -677,7 +768,7 @@ JobResult StreamJob::run(JobContext &context)
 
 void StreamJob::discard()
 {
-    QDir(m_workDir).removeRecursively();
+    removeOwnFolder(localPath(m_workDir));
     QFile::remove(m_output);
 }
 

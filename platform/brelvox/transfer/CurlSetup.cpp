@@ -65,9 +65,18 @@ std::string schemeOf(const std::string &text)
     return lowered(text.substr(0, colon));
 }
 
+// Whether a host names this machine: the loopback networks, the unspecified address (a connection to it reaches
+// this machine too), and the names that libcurl answers with loopback itself without asking any resolver.
 bool isLoopbackHost(std::string host)
 {
-    if (host == "localhost") {
+    if (!host.empty() && host.back() == '.') {
+        host.pop_back();
+    }
+    host = lowered(host);
+    const std::string name = "localhost";
+    if (host == name
+        || (host.size() > name.size()
+            && host.compare(host.size() - name.size() - 1, std::string::npos, "." + name) == 0)) {
         return true;
     }
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
@@ -75,11 +84,16 @@ bool isLoopbackHost(std::string host)
     }
     unsigned char bytes[16] = {};
     if (inet_pton(AF_INET, host.c_str(), bytes) == 1) {
-        return bytes[0] == 127;
+        return bytes[0] == 127 || bytes[0] == 0;
     }
     if (inet_pton(AF_INET6, host.c_str(), bytes) == 1) {
-        static const unsigned char loopback[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-        return std::memcmp(bytes, loopback, sizeof(loopback)) == 0;
+        static const unsigned char zeros[16] = {};
+        static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+        if (std::memcmp(bytes, mapped, sizeof(mapped)) == 0) {
+            return bytes[12] == 127 || bytes[12] == 0;
+        }
+        // ::1, and :: itself
+        return std::memcmp(bytes, zeros, 15) == 0 && (bytes[15] == 1 || bytes[15] == 0);
     }
     return false;
 }
@@ -122,14 +136,18 @@ bool redirectAllowedFrom(const std::string &from, const std::string &location, s
         *reason = "not a valid address";
         return false;
     }
-    if (scheme == "https") {
-        return true;
-    }
-    if (source.scheme == "https") {
+    if (scheme == "http" && source.scheme == "https") {
         *reason = "from https to plain http";
         return false;
     }
-    if (isLoopbackHost(destination.host) || (source.scheme == "http" && !isLoopbackHost(source.host))) {
+    const bool fromThisMachine = isLoopbackHost(source.host);
+    const bool toThisMachine = isLoopbackHost(destination.host);
+    // A page elsewhere must not reach the services of the user's own machine through the engine, over https either.
+    if (toThisMachine && !fromThisMachine) {
+        *reason = "from another machine to this one";
+        return false;
+    }
+    if (scheme == "https" || toThisMachine || (source.scheme == "http" && !fromThisMachine)) {
         return true;
     }
     *reason = "plain http to another machine";

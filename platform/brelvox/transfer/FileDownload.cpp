@@ -11,6 +11,7 @@
 #include "core/EngineLog.h"
 #include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
+#include "transfer/OwnFiles.h"
 #include "transfer/RangeMap.h"
 #include "transfer/RangeMapWriter.h"
 #include "transfer/RangeSet.h"
@@ -354,20 +355,10 @@ bool FileDownload::openFile(JobResult *failure)
         forgetProgress();
     }
     // Never through a symbolic link, and only into a regular file: a link (or anything else) put in the part file's
-    // place must not have the download write where it points. (O_NONBLOCK: opening a device or pipe never waits.)
-    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    // place must not have the download write where it points. Data that cannot be resumed from is dropped.
     QString problem;
-    struct stat info;
+    m_fd = openOwnFile(m_partPath, O_RDWR | O_CREAT | (resuming ? 0 : O_TRUNC), &problem);
     if (m_fd < 0) {
-        problem =
-            errno == ELOOP ? QStringLiteral("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
-    } else if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("it is not a regular file");
-    } else if (!resuming && ::ftruncate(m_fd, 0) != 0) {
-        problem = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!problem.isEmpty()) {
-        closeFile();
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
                                       << QString::fromStdString(m_partPath) << "-" << problem;
         failure->outcome = JobResult::Failed;
@@ -810,7 +801,7 @@ size_t FileDownload::onBody(Connection &connection, const char *data, size_t siz
         // Everything written so far may belong to another version of the file: this body replaces it.
         m_restartOwner = &connection;
         m_done.clear();
-        if (::ftruncate(m_fd, 0) != 0) {
+        if (!emptyOwnFile(m_fd)) {
             connection.writeError = errno;
             return 0;
         }
@@ -940,7 +931,7 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
         qCDebug(lcEngine).noquote() << "download" << m_request.callId << "retries from the start after:" << reason;
         dropAllConnections(); // `connection` is gone from here on
         m_done.clear();
-        if (::ftruncate(m_fd, 0) != 0) {
+        if (!emptyOwnFile(m_fd)) {
             return fail(CURLE_WRITE_ERROR,
                 QStringLiteral("cannot empty the file - ") + QString::fromLocal8Bit(std::strerror(errno)));
         }
@@ -989,7 +980,7 @@ bool FileDownload::startOver()
     m_begun = false;
     m_rangesAccepted = false;
     removeMap();
-    return ::ftruncate(m_fd, 0) == 0;
+    return emptyOwnFile(m_fd);
 }
 
 void FileDownload::fillConnections(bool highSpeed)
