@@ -93,14 +93,15 @@ void TestHtmlMediaExtractor::longBaseAddress_data()
     QTest::addColumn<QByteArray>("element"); // "%1": the reference's number
     QTest::addColumn<int>("options");
 
-    const QByteArray video = R"(<video src="v%1.mp4"></video>)";
+    // (Without their closing tags: the reader reads at most 200,000 tags.)
+    const QByteArray video = R"(<video src="v%1.mp4">)";
     const QByteArray og =
         R"(<meta property="og:video" content="v%1"><meta property="og:video:type" content="video/webm">)";
-    QTest::newRow("short base, 20,000 videos") << 40 << true << 20000 << video << 200;
-    QTest::newRow("64 K base, 20,000 videos") << 65536 << true << 20000 << video << 200;
-    QTest::newRow("64 K page address, 20,000 videos") << 65536 << false << 20000 << video << 200;
-    QTest::newRow("64 K base, 20,000 times the same video")
-        << 65536 << true << 20000 << QByteArray(R"(<video src="v.mp4"></video>)") << 1;
+    QTest::newRow("short base, 100,000 videos") << 40 << true << 100000 << video << 200;
+    QTest::newRow("64 K base, 100,000 videos") << 65536 << true << 100000 << video << 200;
+    QTest::newRow("64 K page address, 100,000 videos") << 65536 << false << 100000 << video << 200;
+    QTest::newRow("64 K base, 100,000 times the same video")
+        << 65536 << true << 100000 << QByteArray(R"(<video src="v.mp4">)") << 1;
     QTest::newRow("short base, 20,000 Open Graph videos") << 40 << true << 20000 << og << 200;
     QTest::newRow("16 K base, 20,000 Open Graph videos") << 16384 << true << 20000 << og << 200;
     QTest::newRow("16 K page address, 20,000 Open Graph videos") << 16384 << false << 20000 << og << 200;
