@@ -288,14 +288,18 @@ void longAddressesThroughTheEngine()
             int(answer.text.size()));
     }
 
-    // terminationAll() while the long playlist is read: the parse starts once the engine has the playlist's bytes.
+    // terminationAll() while the long playlist is read: the parse starts once the engine has the master's and the
+    // playlist's bytes; a quarter of a second later it is under way (it takes about a second when refused, far
+    // longer when it is read whole).
     const qint64 sentBefore = server.bodyBytesSent();
     const int callId = parseUtubedlUrl(server.url(QStringLiteral("/long.m3u8")).toString().toUtf8().constData(), "");
+    const qint64 bothSizes = master(longPath).size() + media.size();
     const QDeadlineTimer deadline(60000);
-    while (server.bodyBytesSent() - sentBefore < media.size() && !deadline.hasExpired()) {
+    while (server.bodyBytesSent() - sentBefore < bothSizes && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+    QThread::msleep(250);
     QElapsedTimer clock;
     clock.start();
     terminationAll();
