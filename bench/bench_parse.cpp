@@ -10,15 +10,28 @@
 // alternating, each by the processor time of the thread; the figures are medians of 5 rounds, the ratio the median of
 // the rounds' own ratios. The DASH cases include one adaptation set of many representations (about 25,000 per MiB).
 // Also the peak memory of an HLS text of 16 MiB of comment lines.
+// "long addresses": documents whose addresses resolve against a long base (a playlist's own address, a page's
+// <base href>, a manifest's inherited BaseURL), each once (they may take long), by the processor time of the thread and
+// the growth of the peak resident memory, against the same document from a short base; then the HLS and page cases
+// through the engine's C interface from a loopback server (wall time of the parse to its answer, and how long
+// terminationAll() takes when called while the long HLS playlist is read). The engine is ended by that last step.
 // Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash), one input ("segment timeline") or "tag limit";
-//        default all]
+//        default all] | bench_parse 1 "long addresses" (not part of all) | bench_parse 1 "long addresses, engine"
 
 #include "parse/DashManifest.h"
 #include "parse/HlsPlaylist.h"
 #include "parse/HtmlMediaExtractor.h"
+#include "support/BrelvoxRecorder.h"
+#include "support/HttpTestServer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+
+#include <brelvox.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,6 +153,214 @@ void resetPeak()
     }
 }
 
+// A folder address of `length` characters, ending in '/'.
+QByteArray folderOfLength(const QByteArray &head, int length)
+{
+    return head + QByteArray(qMax(1, length - head.size() - 1), 'x') + "/";
+}
+
+QByteArray hlsSegments(int count)
+{
+    return "#EXTM3U\n#EXT-X-TARGETDURATION:1\n" + QByteArray("#EXTINF:1,\na\n").repeated(count) + "#EXT-X-ENDLIST\n";
+}
+
+QByteArray pageOf(const QByteArray &base, int count, const char *element)
+{
+    QByteArray page = "<html><head>";
+    if (!base.isEmpty()) {
+        page += "<base href=\"" + base + "\">";
+    }
+    for (int i = 0; i < count; ++i) {
+        page += QByteArray(element).replace("%1", QByteArray::number(i));
+    }
+    return page + "</head><body></body></html>";
+}
+
+// 100,000 representations naming a BaseURL of their own under a base of `baseLength` characters, each inheriting a
+// pattern whose timeline has no entries (no segment); one more representation is a file of its own.
+QByteArray dashBases(int baseLength)
+{
+    QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S"><BaseURL>)"
+        + folderOfLength("http://127.0.0.1:1/", baseLength)
+        + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4">)"
+        + R"(<SegmentTemplate media="$Number$.m4s"><SegmentTimeline/></SegmentTemplate>)";
+    text += QByteArray("<Representation><BaseURL>a/</BaseURL></Representation>\n").repeated(100000);
+    return text
+        + R"(</AdaptationSet><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="2">)"
+          R"(<BaseURL>http://127.0.0.1:1/v.mp4</BaseURL></Representation></AdaptationSet></Period></MPD>)";
+}
+
+// One read of a long-address document and of its short-address reference.
+void longAddressRow(const char *reader,
+    const char *what,
+    const std::function<QByteArray()> &longRead,
+    const std::function<QByteArray()> &shortRead)
+{
+    QByteArray answers[2];
+    double ms[2];
+    double peakMiB[2];
+    const std::function<QByteArray()> *reads[2] = {&longRead, &shortRead};
+    // The short one first: memory the long one freed would otherwise hide the short one's growth.
+    for (int i = 1; i >= 0; --i) {
+        malloc_trim(0);
+        resetPeak();
+        const qint64 before = peakKiB();
+        ms[i] = milliseconds([&] { answers[i] = (*reads[i])(); });
+        peakMiB[i] = double(peakKiB() - before) / 1024.0;
+    }
+    std::printf("%-5s %-48s %10.0f ms %8.1f MiB  (short base: %7.0f ms %6.1f MiB)  %s / %s\n",
+        reader,
+        what,
+        ms[0],
+        peakMiB[0],
+        ms[1],
+        peakMiB[1],
+        answers[0].constData(),
+        answers[1].constData());
+}
+
+// Waits, serving the loopback server, until the engine answered `callId`; the wall time in ms, -1 after 10 minutes.
+double awaitAnswer(int callId, const QElapsedTimer &clock)
+{
+    const QDeadlineTimer deadline(10 * 60 * 1000);
+    while (!TestSupport::BrelvoxRecorder::instance().has(callId, TestSupport::EngineEvent::ParseUtubedlUrl)) {
+        if (deadline.hasExpired()) {
+            return -1;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(2);
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void longAddressesThroughTheEngine()
+{
+    using TestSupport::HttpResponse;
+    // The engine's own reader answers, not an extractor program.
+    qputenv("BRELVOX_EXTRACTOR", "");
+    TestSupport::BrelvoxRecorder::instance();
+    TestSupport::HttpTestServer server;
+    if (!server.start()) {
+        std::printf("c interface: no loopback server\n");
+        return;
+    }
+    const QByteArray media = hlsSegments(100000);
+    // Masters of 16 KB (comment lines) whose one variant is the media playlist at a long or a short address.
+    auto master = [&](const QString &variantPath) {
+        return QByteArray("#EXTM3U\n") + QByteArray("# padding\n").repeated(1600)
+            + "#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\n" + variantPath.toUtf8() + "\n";
+    };
+    const QString longPath = QString::fromUtf8(folderOfLength("/", 16000)) + QStringLiteral("media.m3u8");
+    server.route(longPath, HttpResponse::text(media, "application/vnd.apple.mpegurl"));
+    server.route(QStringLiteral("/short/media.m3u8"), HttpResponse::text(media, "application/vnd.apple.mpegurl"));
+    server.route(QStringLiteral("/long.m3u8"), HttpResponse::text(master(longPath), "application/vnd.apple.mpegurl"));
+    server.route(QStringLiteral("/short.m3u8"),
+        HttpResponse::text(master("/short/media.m3u8"), "application/vnd.apple.mpegurl"));
+    const QByteArray videos = R"(<video src="v%1.mp4"></video>)";
+    const QByteArray ogVideos = R"(<meta property="og:video" content="v%1.mp4">)";
+    server.route(QStringLiteral("/long-base.html"),
+        HttpResponse::text(pageOf(folderOfLength("http://127.0.0.1:1/", 65536), 5000, videos), "text/html"));
+    server.route(QStringLiteral("/short-base.html"),
+        HttpResponse::text(pageOf("http://127.0.0.1:1/b/", 5000, videos), "text/html"));
+    server.route(QStringLiteral("/long-og.html"),
+        HttpResponse::text(pageOf(folderOfLength("http://127.0.0.1:1/", 16384), 20000, ogVideos), "text/html"));
+    server.route(QStringLiteral("/short-og.html"),
+        HttpResponse::text(pageOf("http://127.0.0.1:1/b/", 20000, ogVideos), "text/html"));
+
+    std::printf(
+        "c interface: parseUtubedlUrl from a loopback server, wall time to the answer and peak memory growth\n");
+    for (const char *path :
+        {"/short.m3u8", "/long.m3u8", "/short-base.html", "/long-base.html", "/short-og.html", "/long-og.html"}) {
+        malloc_trim(0);
+        resetPeak();
+        const qint64 before = peakKiB();
+        QElapsedTimer clock;
+        clock.start();
+        const int callId = parseUtubedlUrl(server.url(QLatin1String(path)).toString().toUtf8().constData(), "");
+        const double ms = awaitAnswer(callId, clock);
+        const TestSupport::EngineEvent answer =
+            TestSupport::BrelvoxRecorder::instance().last(callId, TestSupport::EngineEvent::ParseUtubedlUrl);
+        std::printf("      %-20s %10.0f ms %8.1f MiB  status %d, %d bytes of answer\n",
+            path,
+            ms,
+            double(peakKiB() - before) / 1024.0,
+            answer.code,
+            int(answer.text.size()));
+    }
+
+    // terminationAll() while the long playlist is read: the parse starts once the engine has the master's and the
+    // playlist's bytes; a quarter of a second later it is under way (it takes about a second when refused, far
+    // longer when it is read whole).
+    const qint64 sentBefore = server.bodyBytesSent();
+    const int callId = parseUtubedlUrl(server.url(QStringLiteral("/long.m3u8")).toString().toUtf8().constData(), "");
+    const qint64 bothSizes = master(longPath).size() + media.size();
+    const QDeadlineTimer deadline(60000);
+    while (server.bodyBytesSent() - sentBefore < bothSizes && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    QThread::msleep(250);
+    QElapsedTimer clock;
+    clock.start();
+    terminationAll();
+    std::printf("      terminationAll() while the long playlist is read: %.0f ms (answered: %s)\n",
+        double(clock.nsecsElapsed()) / 1e6,
+        TestSupport::BrelvoxRecorder::instance().has(callId, TestSupport::EngineEvent::ParseUtubedlUrl) ? "yes" : "no");
+}
+
+void longAddresses()
+{
+    std::printf("long addresses: one read each, processor time of the thread and peak memory growth\n");
+    const QByteArray media = hlsSegments(100000);
+    for (const int length : {8000, 16000}) {
+        const QString address = QString::fromUtf8(folderOfLength("http://127.0.0.1:1/", length)) + "media.m3u8";
+        longAddressRow(
+            "hls",
+            qPrintable(QStringLiteral("100,000 segments, address of %1 characters").arg(length)),
+            [&] {
+                const brelvox::HlsPlaylist playlist = brelvox::HlsPlaylist::parse(media, address);
+                return playlist.valid ? QByteArray("read") : "refused: " + playlist.error.toUtf8();
+            },
+            [&] {
+                const brelvox::HlsPlaylist playlist =
+                    brelvox::HlsPlaylist::parse(media, QStringLiteral("http://127.0.0.1:1/p/media.m3u8"));
+                return playlist.valid ? QByteArray("read") : "refused: " + playlist.error.toUtf8();
+            });
+    }
+    auto options = [](const QByteArray &page) {
+        const brelvox::MediaInfo info =
+            brelvox::HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/a/page.html"));
+        return QByteArray::number(info.options.size()) + " options";
+    };
+    const QByteArray videos = R"(<video src="v%1.mp4"></video>)";
+    const QByteArray ogVideos = R"(<meta property="og:video" content="v%1.mp4">)";
+    const QByteArray longVideos = pageOf(folderOfLength("https://site.example/", 65536), 5000, videos);
+    const QByteArray shortVideos = pageOf("https://site.example/b/", 5000, videos);
+    longAddressRow(
+        "html",
+        "5,000 <video src>, 64 K base",
+        [&] { return options(longVideos); },
+        [&] { return options(shortVideos); });
+    const QByteArray longOg = pageOf(folderOfLength("https://site.example/", 16384), 20000, ogVideos);
+    const QByteArray shortOg = pageOf("https://site.example/b/", 20000, ogVideos);
+    longAddressRow(
+        "html", "20,000 og:video metas, 16 K base", [&] { return options(longOg); }, [&] { return options(shortOg); });
+    const QByteArray longDash = dashBases(16000);
+    const QByteArray shortDash = dashBases(40);
+    auto manifest = [](const QByteArray &text) {
+        const brelvox::DashManifest read =
+            brelvox::DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+        return read.valid ? "read " + QByteArray::number(read.representations.size())
+                          : "refused: " + read.error.toUtf8();
+    };
+    longAddressRow(
+        "dash",
+        qPrintable(QStringLiteral("100,000 BaseURLs under 16,000 chars (%1 MB)")
+                       .arg(double(longDash.size()) / 1e6, 0, 'f', 1)),
+        [&] { return manifest(longDash); },
+        [&] { return manifest(shortDash); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,6 +369,16 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     const QString page = QStringLiteral("https://site.example/a/page.html");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (only == "long addresses") {
+        longAddresses();
+        longAddressesThroughTheEngine();
+        return 0;
+    }
+    if (only == "long addresses, engine") {
+        longAddressesThroughTheEngine();
+        return 0;
+    }
 
     const std::vector<Input> inputs{
         {"html",

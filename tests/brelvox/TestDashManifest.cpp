@@ -3,6 +3,7 @@
 
 #include "parse/DashManifest.h"
 #include "parse/HtmlMediaExtractor.h"
+#include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@ private slots:
     void nothingToDownload_data();
     void nothingToDownload();
     void raisedAbortStopsTheParse();
+    void longBaseAddresses_data();
+    void longBaseAddresses();
     void choiceByQuality_data();
     void choiceByQuality();
 };
@@ -464,6 +467,75 @@ void TestDashManifest::raisedAbortStopsTheParse()
     const DashManifest stopped = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 100000, &abort);
     QVERIFY(!stopped.valid);
     QVERIFY(stopped.representations.isEmpty());
+}
+
+// Every representation names a base of its own under a long inherited one. Each base is read once: a
+// representation that gives no segment costs next to nothing, and one that gives segments pays for its base out of
+// the budget for addresses. Read again for each, the long base made these take minutes of processor time.
+void TestDashManifest::longBaseAddresses_data()
+{
+    QTest::addColumn<int>("baseLength");
+    QTest::addColumn<int>("representations");
+    QTest::addColumn<QByteArray>("representation"); // "%1": its number
+    QTest::addColumn<QByteArray>("answer");
+
+    // Without a pattern of its own, a representation inherits the set's, whose timeline has no entries: no segment.
+    const QByteArray none = "<Representation><BaseURL>a/</BaseURL></Representation>";
+    const QByteArray noneApart = "<Representation><BaseURL>a%1/</BaseURL></Representation>";
+    const QByteArray pattern =
+        R"(<Representation bandwidth="1"><BaseURL>a/</BaseURL>)"
+        R"(<SegmentTemplate media="http://127.0.0.1:1/$Number$.m4s" duration="2"/></Representation>)";
+    const QByteArray patternApart = QByteArray(pattern).replace("a/", "a%1/");
+    QTest::newRow("short base, 100,000 without segments") << 40 << 100000 << none << QByteArray("read 1");
+    QTest::newRow("48,000 characters, 100,000 without segments") << 48000 << 100000 << none << QByteArray("read 1");
+    QTest::newRow("48,000 characters, 100,000 bases apart without segments")
+        << 48000 << 100000 << noneApart << QByteArray("read 1");
+    QTest::newRow("short base, 50,000 with a pattern") << 40 << 50000 << pattern << QByteArray("read 50001");
+    QTest::newRow("48,000 characters, 50,000 with a pattern") << 48000 << 50000 << pattern << QByteArray("read 50001");
+    QTest::newRow("short base, 50,000 bases apart with a pattern")
+        << 40 << 50000 << patternApart << QByteArray("read 50001");
+    // Each of these bases is an address of 48,000 characters: together far more than the budget for addresses.
+    QTest::newRow("48,000 characters, 50,000 bases apart with a pattern")
+        << 48000 << 50000 << patternApart << QByteArray("refused: base addresses too long");
+}
+
+void TestDashManifest::longBaseAddresses()
+{
+    QFETCH(int, baseLength);
+    QFETCH(int, representations);
+    QFETCH(QByteArray, representation);
+    QFETCH(QByteArray, answer);
+    // The base is written in parts of at most 16,000 characters (the longest BaseURL read): the manifest's, the
+    // period's and the adaptation set's.
+    const QByteArray head = "http://127.0.0.1:1/";
+    QByteArray bases[3];
+    int left = baseLength - head.size();
+    for (QByteArray &part : bases) {
+        const int size = qBound(0, left, 15999);
+        part = size > 0 ? QByteArray(size, 'x') + "/" : QByteArray();
+        left -= size + 1;
+    }
+    bases[0].prepend(head);
+    auto baseUrl = [](const QByteArray &text) {
+        return text.isEmpty() ? QByteArray() : "<BaseURL>" + text + "</BaseURL>";
+    };
+    QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S">)" + baseUrl(bases[0]) + "<Period>"
+        + baseUrl(bases[1]) + R"(<AdaptationSet mimeType="video/mp4">)" + baseUrl(bases[2]);
+    if (!representation.contains("SegmentTemplate")) {
+        text += R"(<SegmentTemplate media="$Number$.m4s"><SegmentTimeline/></SegmentTemplate>)";
+    }
+    for (int i = 0; i < representations; ++i) {
+        text += QByteArray(representation).replace("%1", QByteArray::number(i));
+    }
+    text += R"(</AdaptationSet><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="2">)"
+            R"(<BaseURL>http://127.0.0.1:1/v.mp4</BaseURL></Representation></AdaptationSet></Period></MPD>)";
+    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
+        const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+        return manifest.valid ? "read " + QByteArray::number(manifest.representations.size())
+                              : "refused: " + manifest.error.toUtf8();
+    });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    QCOMPARE(run.answer, answer);
 }
 
 // Which video a wanted height gets, whatever order the manifest writes the qualities in: the best that fits, else

@@ -1,11 +1,13 @@
 // HLS playlists: masters with variants and renditions, media playlists with segments, and hostile input.
 
 #include "parse/HlsPlaylist.h"
+#include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
 #include <limits>
 
 using brelvox::HlsPlaylist;
@@ -32,7 +34,48 @@ private slots:
     void keyMethods();
     void malformed_data();
     void malformed();
+    void longPlaylistAddress_data();
+    void longPlaylistAddress();
+    void raisedStopFlagEndsTheParse();
 };
+
+namespace
+{
+
+// A playlist address of `length` characters: a folder of that much less its file name.
+QString addressOfLength(int length)
+{
+    const QString head = QStringLiteral("http://127.0.0.1:1/");
+    const QString file = QStringLiteral("/p.m3u8");
+    return head + QString(qMax(1, length - head.size() - file.size()), QLatin1Char('x')) + file;
+}
+
+// A media playlist of `count` segments, each with what `entry` says in front of it: "segment" (a relative address
+// alone), "key" (a key of a relative address, the segment absolute) or "header" (a header of a relative address,
+// two taking turns so that each one counts, the segment absolute).
+QByteArray playlistOf(int count, const QByteArray &entry)
+{
+    QByteArray text = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+    for (int i = 0; i < count; ++i) {
+        if (entry == "segment") {
+            text += "#EXTINF:1,\na\n";
+        } else if (entry == "key") {
+            text += "#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n#EXTINF:1,\nhttp://127.0.0.1:1/a\n";
+        } else {
+            text += (i % 2 ? "#EXT-X-MAP:URI=\"m1\"\n" : "#EXT-X-MAP:URI=\"m0\"\n")
+                + QByteArray("#EXTINF:1,\nhttp://127.0.0.1:1/a\n");
+        }
+    }
+    return text + "#EXT-X-ENDLIST\n";
+}
+
+QByteArray answerOf(const HlsPlaylist &playlist)
+{
+    return playlist.valid ? "read " + QByteArray::number(playlist.segments.size()) + " segments"
+                          : "refused: " + playlist.error.toUtf8();
+}
+
+} // namespace
 
 void TestHlsPlaylist::masterWithRenditions()
 {
@@ -394,6 +437,60 @@ void TestHlsPlaylist::malformed()
     QVERIFY(!playlist.valid);
     QVERIFY(!playlist.error.isEmpty());
     QVERIFY(clock.elapsed() < 1000);
+}
+
+// A long playlist address is copied into every address resolved against it: what the copies come to is budgeted,
+// so a playlist that would hold gigabytes of them is refused before it is built, while one of many short addresses,
+// or of a few long ones, is read.
+void TestHlsPlaylist::longPlaylistAddress_data()
+{
+    QTest::addColumn<int>("addressLength");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("answer");
+
+    const QByteArray read = "read 100000 segments";
+    const QByteArray refused = "refused: addresses too long";
+    QTest::newRow("short address, 100,000 segments") << 40 << 100000 << QByteArray("segment") << read;
+    QTest::newRow("8,000 characters, 100,000 segments") << 8000 << 100000 << QByteArray("segment") << refused;
+    QTest::newRow("16,000 characters, 100,000 segments") << 16000 << 100000 << QByteArray("segment") << refused;
+    QTest::newRow("16,000 characters, 3,000 segments")
+        << 16000 << 3000 << QByteArray("segment") << QByteArray("read 3000 segments");
+    QTest::newRow("short address, a key per segment") << 40 << 100000 << QByteArray("key") << read;
+    QTest::newRow("16,000 characters, a key per segment") << 16000 << 100000 << QByteArray("key") << refused;
+    QTest::newRow("short address, a header per segment") << 40 << 100000 << QByteArray("header") << read;
+    QTest::newRow("16,000 characters, a header per segment") << 16000 << 100000 << QByteArray("header") << refused;
+}
+
+void TestHlsPlaylist::longPlaylistAddress()
+{
+    QFETCH(int, addressLength);
+    QFETCH(int, segments);
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, answer);
+    const QByteArray text = playlistOf(segments, entry);
+    const QString address = addressOfLength(addressLength);
+    // Read, the largest of these holds some 100 MiB of addresses; built whole, the long ones would take gigabytes.
+    const TestSupport::BoundedChildRun run =
+        TestSupport::runInBoundedChild(512, 30, [&] { return answerOf(HlsPlaylist::parse(text, address)); });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    QCOMPARE(run.answer, answer);
+}
+
+// The engine raises the stop flag when it shuts down: a parse under way ends with "stopped" instead of reading on.
+void TestHlsPlaylist::raisedStopFlagEndsTheParse()
+{
+    const QByteArray text = playlistOf(100000, "segment");
+    const QString address = addressOfLength(16000);
+    std::atomic<bool> stop{false};
+    const HlsPlaylist read = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 100000, {}, &stop);
+    QCOMPARE(answerOf(read), QByteArray("read 100000 segments"));
+    stop = true;
+    for (const QString &url : {QStringLiteral("http://127.0.0.1:1/p.m3u8"), address}) {
+        const HlsPlaylist stopped = HlsPlaylist::parse(text, url, 100000, {}, &stop);
+        QCOMPARE(answerOf(stopped), QByteArray("refused: stopped"));
+        QVERIFY(stopped.segments.size() < 100000);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHlsPlaylist)

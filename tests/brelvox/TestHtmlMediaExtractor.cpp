@@ -1,6 +1,7 @@
 // The page reader on pages built to hold it up: its time grows with the page, not with the square of it.
 
 #include "parse/HtmlMediaExtractor.h"
+#include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@ private slots:
     void hostilePagesReadInLinearTime();
     void firstBaseAddressCounts();
     void stopsWhenAborted();
+    void longBaseAddress_data();
+    void longBaseAddress();
 };
 
 void TestHtmlMediaExtractor::hostilePagesReadInLinearTime_data()
@@ -76,6 +79,69 @@ void TestHtmlMediaExtractor::stopsWhenAborted()
     const MediaInfo info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/"), &abort);
     QVERIFY(info.options.isEmpty());
     QCOMPARE(HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/")).options.size(), 1);
+}
+
+// A page with a long base address (its <base href>, or its own address) and many media references: the base is read
+// once, what cannot be offered past the options' limit is not resolved, and Open Graph media are held to that limit
+// too. Resolved again for each, the references took minutes of processor time; the Open Graph ones, all kept,
+// gigabytes.
+void TestHtmlMediaExtractor::longBaseAddress_data()
+{
+    QTest::addColumn<int>("baseLength");
+    QTest::addColumn<bool>("baseTag"); // else the page's own address is that long
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("element"); // "%1": the reference's number
+    QTest::addColumn<int>("options");
+
+    // (Without their closing tags: the reader reads at most 200,000 tags.)
+    const QByteArray video = R"(<video src="v%1.mp4">)";
+    const QByteArray og =
+        R"(<meta property="og:video" content="v%1"><meta property="og:video:type" content="video/webm">)";
+    QTest::newRow("short base, 100,000 videos") << 40 << true << 100000 << video << 200;
+    QTest::newRow("64 K base, 100,000 videos") << 65536 << true << 100000 << video << 200;
+    QTest::newRow("64 K page address, 100,000 videos") << 65536 << false << 100000 << video << 200;
+    QTest::newRow("64 K base, 100,000 times the same video")
+        << 65536 << true << 100000 << QByteArray(R"(<video src="v.mp4">)") << 1;
+    QTest::newRow("short base, 20,000 Open Graph videos") << 40 << true << 20000 << og << 200;
+    QTest::newRow("16 K base, 20,000 Open Graph videos") << 16384 << true << 20000 << og << 200;
+    QTest::newRow("16 K page address, 20,000 Open Graph videos") << 16384 << false << 20000 << og << 200;
+}
+
+void TestHtmlMediaExtractor::longBaseAddress()
+{
+    QFETCH(int, baseLength);
+    QFETCH(bool, baseTag);
+    QFETCH(int, count);
+    QFETCH(QByteArray, element);
+    QFETCH(int, options);
+    const QString head = QStringLiteral("https://site.example/");
+    const QString folder = head + QString(qMax(0, baseLength - head.size() - 1), QLatin1Char('x')) + QLatin1Char('/');
+    QByteArray page = "<html><head>";
+    if (baseTag) {
+        page += R"(<base href=")" + folder.toUtf8() + R"(">)";
+    }
+    for (int i = 0; i < count; ++i) {
+        page += QByteArray(element).replace("%1", QByteArray::number(i));
+    }
+    page += "</head></html>";
+    const QString pageUrl = baseTag ? QStringLiteral("https://site.example/a/page.html") : folder + "page.html";
+    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
+        const MediaInfo info = HtmlMediaExtractor::extract(page, pageUrl);
+        QByteArray answer = QByteArray::number(info.options.size()) + " options";
+        for (const auto &option : info.options) {
+            answer += " " + option.url.mid(folder.size()).toUtf8() + " (" + option.ext.toUtf8() + ")";
+        }
+        return answer;
+    });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    // The first of them, in the order written, each at the base's folder.
+    QByteArray answer = QByteArray::number(options) + " options";
+    const bool openGraph = element.contains("og:video");
+    for (int i = 0; i < options; ++i) {
+        answer += options == 1 ? QByteArray(" v.mp4 (mp4)")
+                               : " v" + QByteArray::number(i) + (openGraph ? " (webm)" : ".mp4 (mp4)");
+    }
+    QCOMPARE(run.answer, answer);
 }
 
 QTEST_GUILESS_MAIN(TestHtmlMediaExtractor)

@@ -259,6 +259,48 @@ struct Node {
 // The period, the adaptation set and the representation.
 using Levels = std::array<const Node *, 3>;
 
+// The base address of the manifest, a period, an adaptation set or a representation: its first BaseURL against its
+// parent's base, or the parent's base when it names none. The address, and the resolver its children's references
+// go through, are made on first need and once: an element that gives no address costs nothing, and a long base is
+// read once for all its children, not again by each. Children that name the same BaseURL one after another (as the
+// representations of a set mostly do) share what the first made of it.
+struct BaseAddress {
+    struct Resolved {
+        QString address; // empty when it is no web address
+        std::unique_ptr<WebAddressResolver> resolver; // made on first need
+    };
+
+    BaseAddress *parent = nullptr;
+    const QString *reference = nullptr; // the BaseURL's text; null: the parent's base holds (at the top: `resolved`)
+    std::shared_ptr<Resolved> resolved; // null until resolved
+    QString lastChildReference; // the BaseURL of the child resolved last, and what it gave
+    std::shared_ptr<Resolved> lastChild;
+
+    // The base the manifest's own address gives.
+    explicit BaseAddress(const QString &url)
+        : resolved(std::make_shared<Resolved>())
+    {
+        resolved->address = url;
+    }
+    BaseAddress(BaseAddress *parentBase, const Node *baseUrl)
+        : parent(parentBase)
+        , reference(baseUrl ? &baseUrl->text : nullptr)
+    {
+    }
+    BaseAddress(const BaseAddress &) = delete;
+    BaseAddress &operator=(const BaseAddress &) = delete;
+
+    // The base that holds this one's address: itself, or the nearest above that names its own.
+    BaseAddress *holder()
+    {
+        BaseAddress *base = this;
+        while (!base->reference && base->parent) {
+            base = base->parent;
+        }
+        return base;
+    }
+};
+
 // A whole number as QString::toLongLong reads it; plain digits (a timeline holds hundreds of thousands) are read
 // here without decoding the value.
 qint64 wholeNumber(XmlView text, bool plain, bool *ok)
@@ -604,7 +646,8 @@ public:
             return m_manifest;
         }
         const double declared = HtmlMediaExtractor::parseIsoDuration(value(mpd, Attr::MediaPresentationDuration));
-        const QString base = baseOf(mpd, m_url);
+        BaseAddress document(m_url);
+        BaseAddress base(&document, child(mpd, Tag::BaseUrl));
 
         // Where each period starts and how long it lasts: its own duration, else up to the next period's start,
         // else (the last) up to the end of the presentation.
@@ -645,7 +688,7 @@ public:
 
         for (size_t i = 0; i < periods.size(); ++i) {
             QVector<DashRepresentation> found;
-            if (stopped() || !readPeriod(periods[i], base, durations[i], &found) || !join(found)) {
+            if (stopped() || !readPeriod(periods[i], &base, durations[i], &found) || !join(found)) {
                 m_manifest.representations.clear();
                 return m_manifest;
             }
@@ -910,17 +953,73 @@ private:
         return index < 0 ? nullptr : &m_nodes[size_t(index)];
     }
 
-    // The base address of `node`'s children: its first BaseURL against the parent's base.
-    QString baseOf(const Node &node, const QString &parentBase) const
+    // Every base resolved, and every resolver made of one, is counted against the budget for addresses: a base
+    // whose children give no address costs its own reading all the same.
+    bool spendOnBase(const QString &address)
     {
-        const Node *base = child(node, Tag::BaseUrl);
-        return base ? resolveWebAddress(QUrl(parentBase), base->text) : parentBase;
+        m_baseChars += address.size();
+        return m_baseChars <= m_maxAddressChars || fail(QStringLiteral("base addresses too long"));
     }
 
-    bool readPeriod(int periodIndex, const QString &mpdBase, double seconds, QVector<DashRepresentation> *found)
+    // The address of `base`, resolved on first need; empty when it is no web address, or when the budget ran out
+    // (then with the manifest failed).
+    const QString &address(BaseAddress *base)
+    {
+        base = base->holder();
+        if (!base->resolved) {
+            BaseAddress *parent = base->parent;
+            if (parent->lastChild && parent->lastChildReference == *base->reference) {
+                base->resolved = parent->lastChild;
+            } else {
+                auto resolved = std::make_shared<BaseAddress::Resolved>();
+                const WebAddressResolver *parentResolver = resolver(parent);
+                resolved->address = parentResolver ? parentResolver->resolve(*base->reference) : QString();
+                if (!spendOnBase(resolved->address)) {
+                    resolved->address.clear();
+                }
+                base->resolved = resolved;
+                parent->lastChildReference = *base->reference;
+                parent->lastChild = std::move(resolved);
+            }
+        }
+        return base->resolved->address;
+    }
+
+    // What the references of `base`'s children are resolved by, made on first need; null when the budget ran out.
+    const WebAddressResolver *resolver(BaseAddress *base)
+    {
+        base = base->holder();
+        const QString &own = address(base);
+        if (!m_manifest.error.isEmpty()) {
+            return nullptr;
+        }
+        BaseAddress::Resolved &resolved = *base->resolved;
+        if (!resolved.resolver) {
+            if (!spendOnBase(own)) {
+                return nullptr;
+            }
+            resolved.resolver.reset(new WebAddressResolver{QUrl(own)});
+        }
+        return resolved.resolver.get();
+    }
+
+    // True when `base` is a web address. A plain path against a parent that is one is, and is not resolved for that.
+    bool isWeb(BaseAddress *base)
+    {
+        base = base->holder();
+        if (!base->resolved && base->parent) {
+            const WebAddressResolver *parent = resolver(base->parent);
+            if (parent && parent->joinsPlainly(*base->reference)) {
+                return true;
+            }
+        }
+        return !address(base).isEmpty();
+    }
+
+    bool readPeriod(int periodIndex, BaseAddress *mpdBase, double seconds, QVector<DashRepresentation> *found)
     {
         const Node &period = m_nodes[size_t(periodIndex)];
-        const QString periodBase = baseOf(period, mpdBase);
+        BaseAddress periodBase(mpdBase, child(period, Tag::BaseUrl));
         int count = 0;
         for (int set = period.first; set >= 0; set = m_nodes[size_t(set)].next) {
             for (int child = m_nodes[size_t(set)].tag == Tag::AdaptationSet ? m_nodes[size_t(set)].first : -1;
@@ -935,7 +1034,7 @@ private:
             if (set.tag != Tag::AdaptationSet) {
                 continue;
             }
-            const QString setBase = baseOf(set, periodBase);
+            BaseAddress setBase(&periodBase, child(set, Tag::BaseUrl));
             for (int representationIndex = set.first; representationIndex >= 0;
                  representationIndex = m_nodes[size_t(representationIndex)].next) {
                 const Node &representation = m_nodes[size_t(representationIndex)];
@@ -946,8 +1045,8 @@ private:
                     return false;
                 }
                 DashRepresentation result;
-                if (!readRepresentation(
-                        {&period, &set, &representation}, baseOf(representation, setBase), seconds, &result)) {
+                BaseAddress base(&setBase, child(representation, Tag::BaseUrl));
+                if (!readRepresentation({&period, &set, &representation}, &base, seconds, &result)) {
                     return false;
                 }
                 found->append(std::move(result));
@@ -957,12 +1056,12 @@ private:
     }
 
     // `levels`: the period, the adaptation set and the representation; a lower level's value wins.
-    bool readRepresentation(const Levels &levels, const QString &base, double seconds, DashRepresentation *out)
+    bool readRepresentation(const Levels &levels, BaseAddress *base, double seconds, DashRepresentation *out)
     {
         const Node &set = *levels[1];
         const Node &representation = *levels[2];
-        if (base.isEmpty()) {
-            return fail(QStringLiteral("bad address"));
+        if (!isWeb(base)) {
+            return m_manifest.error.isEmpty() ? fail(QStringLiteral("bad address")) : false;
         }
         auto attribute = [this, &set, &representation](Attr name) {
             return has(representation, name) ? value(representation, name) : value(set, name);
@@ -1008,7 +1107,10 @@ private:
         }
         // One file holds the whole representation.
         DashSegment whole;
-        whole.url = base;
+        whole.url = address(base);
+        if (whole.url.isEmpty()) {
+            return false; // (the budget ran out: it is a web address)
+        }
         out->segments.append(whole);
         return spend(whole.url) && count(*out);
     }
@@ -1019,7 +1121,7 @@ private:
         return m_totalSegments <= m_maxSegments || fail(QStringLiteral("too many segments"));
     }
 
-    bool readList(const Levels &levels, int lowest, const QString &base, DashRepresentation *out)
+    bool readList(const Levels &levels, int lowest, BaseAddress *base, DashRepresentation *out)
     {
         // The segment addresses come from the lowest list that has any; the header from the lowest that names one.
         const Node *urls = nullptr;
@@ -1036,9 +1138,13 @@ private:
                 initialization = child(*list, Tag::Initialization);
             }
         }
+        const WebAddressResolver *resolver = this->resolver(base);
+        if (!resolver) {
+            return false;
+        }
         if (initialization) {
             const QString source = value(*initialization, Attr::SourceUrl);
-            out->init.url = source.isEmpty() ? base : resolveWebAddress(QUrl(base), source);
+            out->init.url = source.isEmpty() ? address(base) : resolver->resolve(source);
             if (out->init.url.isEmpty() || !readRange(value(*initialization, Attr::Range), &out->init)) {
                 return fail(QStringLiteral("bad header address"));
             }
@@ -1049,7 +1155,6 @@ private:
         if (!urls) {
             return fail(QStringLiteral("segment list without segments"));
         }
-        const WebAddressResolver &resolver = resolverFor(base);
         const std::vector<SegmentUrl> &entries = m_lists[size_t(urls->extra)];
         out->segments.reserve(int(qBound<qint64>(0, qint64(entries.size()), m_maxSegments - m_totalSegments)));
         for (const SegmentUrl &entry : entries) {
@@ -1059,15 +1164,15 @@ private:
             DashSegment segment;
             const QLatin1String bytes(entry.media, entry.mediaSize);
             if (bytes.size() == 0) {
-                segment.url = base;
-            } else if (entry.mediaPlain && resolver.joinsPlainly(bytes)) {
+                segment.url = address(base);
+            } else if (entry.mediaPlain && resolver->joinsPlainly(bytes)) {
                 // A plain path is ASCII: its bytes are its characters.
-                segment.url.reserve(resolver.folder().size() + bytes.size());
-                segment.url.append(resolver.folder());
+                segment.url.reserve(resolver->folder().size() + bytes.size());
+                segment.url.append(resolver->folder());
                 segment.url.append(bytes);
             } else {
                 segment.url =
-                    resolver.resolve(XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain));
+                    resolver->resolve(XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain));
             }
             if (segment.url.isEmpty() || !readRange(entry, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
@@ -1081,7 +1186,7 @@ private:
     }
 
     bool expandTemplate(
-        const Levels &levels, int lowest, const QString &base, double seconds, DashRepresentation *representation)
+        const Levels &levels, int lowest, BaseAddress *base, double seconds, DashRepresentation *representation)
     {
         // Attributes are inherited from the templates above; the timeline from the lowest that has one.
         Template t;
@@ -1114,30 +1219,62 @@ private:
         if (t.media.isEmpty()) {
             return fail(QStringLiteral("template without media"));
         }
-        const WebAddressResolver &resolver = resolverFor(base);
         const QString &id = representation->id;
         const qint64 bandwidth = representation->bandwidth;
+        const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
+        const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
+        // How many segments there are, and from a timeline their times, before any address is made: a
+        // representation that gives none has no use for its base.
+        const std::vector<qint64> *times = nullptr;
+        qint64 count = 0;
+        if (hasTimeline) {
+            times = timelineTimes(t, seconds, lastNumber, budget);
+            if (!times) {
+                return false;
+            }
+            if (qint64(times->size()) > budget) {
+                return fail(QStringLiteral("too many segments"));
+            }
+            count = qint64(times->size());
+        } else {
+            if (t.duration <= 0 || seconds <= 0) {
+                return fail(QStringLiteral("template without duration"));
+            }
+            double wanted = std::ceil(seconds * double(t.timescale) / double(t.duration));
+            if (t.endNumber >= 0) {
+                wanted = qMin(wanted, double(t.endNumber - t.startNumber + 1));
+            }
+            if (!(wanted >= 1 && wanted <= double(budget))) {
+                return fail(QStringLiteral("too many segments"));
+            }
+            count = qint64(wanted);
+        }
+        if (count == 0 && t.initialization.isEmpty()) {
+            return true;
+        }
+        const WebAddressResolver *resolver = this->resolver(base);
+        if (!resolver) {
+            return false;
+        }
         if (!t.initialization.isEmpty()) {
             representation->init.url =
-                resolver.resolve(templateFor(t.initialization, &m_initTemplate).fill(id, bandwidth, 0, 0));
+                resolver->resolve(templateFor(t.initialization, &m_initTemplate).fill(id, bandwidth, 0, 0));
             if (!spend(representation->init.url)) {
                 return false;
             }
         }
         const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
-        const qint64 budget = qint64(m_maxSegments) - m_totalSegments;
-        const qint64 lastNumber = t.endNumber >= 0 ? t.endNumber : kMaxTemplateValue;
         // Numbers are digits only, so when the pattern filled with any of them is a plain path, it is with all:
         // the address is then the base's folder and the filled pattern, written straight into one string.
         m_scratch.resize(0);
         media.fillInto(&m_scratch, id, bandwidth, 0, 0);
-        const bool plain = resolver.joinsPlainly(m_scratch);
+        const bool plain = resolver->joinsPlainly(m_scratch);
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
             if (plain) {
-                segment.url = media.joined(resolver.folder(), id, bandwidth, number, time);
+                segment.url = media.joined(resolver->folder(), id, bandwidth, number, time);
             } else {
-                segment.url = resolver.resolve(media.fill(id, bandwidth, number, time));
+                segment.url = resolver->resolve(media.fill(id, bandwidth, number, time));
             }
             if (!spend(segment.url)) {
                 return false;
@@ -1145,15 +1282,8 @@ private:
             representation->segments.append(std::move(segment));
             return true;
         };
-        if (hasTimeline) {
-            const std::vector<qint64> *times = timelineTimes(t, seconds, lastNumber, budget);
-            if (!times) {
-                return false;
-            }
-            if (qint64(times->size()) > budget) {
-                return fail(QStringLiteral("too many segments"));
-            }
-            representation->segments.reserve(int(times->size()));
+        representation->segments.reserve(int(count));
+        if (times) {
             qint64 number = t.startNumber;
             for (qint64 time : *times) {
                 if (!add(number++, time)) {
@@ -1162,19 +1292,8 @@ private:
             }
             return true;
         }
-        if (t.duration <= 0 || seconds <= 0) {
-            return fail(QStringLiteral("template without duration"));
-        }
-        double count = std::ceil(seconds * double(t.timescale) / double(t.duration));
-        if (t.endNumber >= 0) {
-            count = qMin(count, double(t.endNumber - t.startNumber + 1));
-        }
-        if (!(count >= 1 && count <= double(budget))) {
-            return fail(QStringLiteral("too many segments"));
-        }
-        representation->segments.reserve(int(count));
         qint64 time = 0;
-        for (qint64 i = 0; i < qint64(count); ++i) {
+        for (qint64 i = 0; i < count; ++i) {
             if (!add(t.startNumber + i, time)) {
                 return false;
             }
@@ -1343,17 +1462,7 @@ private:
         return m_resultChars + m_builtChars <= m_maxAddressChars || fail(QStringLiteral("segment addresses too long"));
     }
 
-    // The representations of a set mostly share their base address and templates: each is prepared once for a run
-    // of them.
-    const WebAddressResolver &resolverFor(const QString &base)
-    {
-        if (!m_resolver || m_resolverBase != base) {
-            m_resolver.reset(new WebAddressResolver{QUrl(base)});
-            m_resolverBase = base;
-        }
-        return *m_resolver;
-    }
-
+    // The representations of a set mostly share their templates: each is prepared once for a run of them.
     static const FilledTemplate &templateFor(const QString &pattern, FilledTemplate *cached)
     {
         if (cached->pattern() != pattern || pattern.isEmpty()) {
@@ -1365,8 +1474,6 @@ private:
     QString m_url;
     const std::atomic<bool> *m_abort;
     int m_maxSegments;
-    QString m_resolverBase;
-    std::unique_ptr<WebAddressResolver> m_resolver;
     FilledTemplate m_mediaTemplate;
     FilledTemplate m_initTemplate;
     QString m_scratch; // a filled pattern, to test; keeps its room from one representation to the next
@@ -1374,6 +1481,7 @@ private:
     qint64 m_maxAddressChars; // of all segment and header addresses together
     qint64 m_builtChars = 0; // the address characters built for the period being read
     qint64 m_resultChars = 0; // those of the manifest so far
+    qint64 m_baseChars = 0; // the characters of the base addresses resolved, and of those read into resolvers
     qint64 m_resultSegments = 0;
     int m_segmentUrlCount = 0;
     qint64 m_totalSegments = 0;

@@ -26,6 +26,12 @@ constexpr int kMaxSubstitutedLine = 64 * 1024;
 // The characters all lines with variables may come to, per segment a playlist may hold: a long value copied into
 // every line is refused before the copies are made.
 constexpr qint64 kSubstitutedCharsPerSegment = 512;
+// The characters of all addresses the playlist gives (segments, variants, renditions, keys and headers, each as
+// resolved), per segment it may hold: a long playlist address copied into every segment is refused before the
+// copies outgrow what any playlist needs.
+constexpr qint64 kAddressCharsPerSegment = 512;
+// Lines read between two looks at the stop flag.
+constexpr int kLinesPerStopCheck = 4096;
 
 // Attribute lists: KEY=VALUE,KEY="quoted, value",...
 QHash<QString, QString> readAttributes(const QString &text)
@@ -204,8 +210,11 @@ bool HlsPlaylist::looksLikePlaylist(const QByteArray &text)
     return size - i >= 7 && qstrncmp(text.constData() + i, "#EXTM3U", 7) == 0;
 }
 
-HlsPlaylist HlsPlaylist::parse(
-    const QByteArray &text, const QString &url, int maxSegments, const QHash<QString, QString> &imported)
+HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
+    const QString &url,
+    int maxSegments,
+    const QHash<QString, QString> &imported,
+    const std::atomic<bool> *abort)
 {
     HlsPlaylist playlist;
     if (!looksLikePlaylist(text)) {
@@ -215,6 +224,18 @@ HlsPlaylist HlsPlaylist::parse(
     const QUrl base(url);
     const WebAddressResolver resolver(base);
     qint64 substitutionBudget = qint64(qMax(1000, maxSegments)) * kSubstitutedCharsPerSegment;
+    qint64 addressBudget = qint64(qMax(1000, maxSegments)) * kAddressCharsPerSegment;
+    // Resolves a reference against the playlist's address and takes the result's characters from the budget; an
+    // empty result when it is no web address (or the budget has run out, with the playlist's error set).
+    auto resolve = [&](const QString &reference) {
+        QString resolved = resolver.resolve(reference);
+        addressBudget -= resolved.size();
+        if (addressBudget < 0) {
+            playlist.error = QStringLiteral("addresses too long");
+            return QString();
+        }
+        return resolved;
+    };
 
     bool expectVariantUri = false;
     HlsVariant pendingVariant;
@@ -236,7 +257,12 @@ HlsPlaylist HlsPlaylist::parse(
 
     // Line by line without splitting the whole text first: a text of millions of short lines stays small.
     const int size = text.size();
+    int lines = 0;
     for (int start = 0; start < size;) {
+        if (abort && ++lines % kLinesPerStopCheck == 0 && abort->load(std::memory_order_relaxed)) {
+            playlist.error = QStringLiteral("stopped");
+            return playlist;
+        }
         int end = text.indexOf('\n', start);
         if (end < 0) {
             end = size;
@@ -337,7 +363,10 @@ HlsPlaylist HlsPlaylist::parse(
                 rendition.name = attributes.value(QStringLiteral("NAME"));
                 rendition.language = attributes.value(QStringLiteral("LANGUAGE"));
                 const QString uri = attributes.value(QStringLiteral("URI"));
-                rendition.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
+                rendition.url = uri.isEmpty() ? QString() : resolve(uri);
+                if (!playlist.error.isEmpty()) {
+                    return playlist;
+                }
                 rendition.isDefault = attributes.value(QStringLiteral("DEFAULT")).toUpper() == QLatin1String("YES");
                 if (playlist.renditions.size() >= kMaxRenditions) {
                     playlist.error = QStringLiteral("too many renditions");
@@ -393,7 +422,10 @@ HlsPlaylist HlsPlaylist::parse(
                 } else if (method == QLatin1String("AES-128") && clearFormat) {
                     HlsKey key;
                     const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
-                    key.url = uri.isEmpty() ? QString() : resolveWebAddress(base, uri);
+                    key.url = uri.isEmpty() ? QString() : resolve(uri);
+                    if (!playlist.error.isEmpty()) {
+                        return playlist;
+                    }
                     const QString iv = attributes.value(QStringLiteral("IV"));
                     if (key.url.isEmpty() || (!iv.isEmpty() && !readIv(iv, &key.iv))) {
                         playlist.error = QStringLiteral("bad key");
@@ -419,7 +451,10 @@ HlsPlaylist HlsPlaylist::parse(
                 if (uri.isEmpty()) {
                     continue; // a header without an address says nothing: players ignore it
                 }
-                map.url = resolveWebAddress(base, uri);
+                map.url = resolve(uri);
+                if (!playlist.error.isEmpty()) {
+                    return playlist;
+                }
                 const QString range = attributes.value(QStringLiteral("BYTERANGE"));
                 if (map.url.isEmpty()
                     || (!range.isEmpty() && !readByteRange(range, 0, &map.byteOffset, &map.byteLength))) {
@@ -453,7 +488,13 @@ HlsPlaylist HlsPlaylist::parse(
         if (!playlist.error.isEmpty()) {
             return playlist;
         }
-        const QString resolved = resolver.resolve(line);
+        if (!expectVariantUri && pendingDuration < 0) {
+            continue; // a URI without #EXTINF: not a segment we understand
+        }
+        const QString resolved = resolve(line);
+        if (!playlist.error.isEmpty()) {
+            return playlist;
+        }
         if (expectVariantUri) {
             expectVariantUri = false;
             if (resolved.isEmpty()) {
@@ -466,9 +507,6 @@ HlsPlaylist HlsPlaylist::parse(
             pendingVariant.url = resolved;
             playlist.variants.append(pendingVariant);
             continue;
-        }
-        if (pendingDuration < 0) {
-            continue; // a URI without #EXTINF: not a segment we understand
         }
         if (resolved.isEmpty()) {
             playlist.error = QStringLiteral("bad segment address");

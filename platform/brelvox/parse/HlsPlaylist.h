@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 namespace brelvox
 {
 
@@ -76,13 +78,15 @@ struct HlsPlaylist {
 
     double totalDuration() const;
 
-    // Reads a playlist text fetched from `url`. At most `maxSegments` segments are accepted; a longer list or any
-    // malformed line that matters makes the result invalid. `imported` holds the variables of the master playlist
-    // that led here.
+    // Reads a playlist text fetched from `url`. At most `maxSegments` segments are accepted, and addresses (of
+    // segments, variants, renditions, keys and headers) of at most 512 characters a segment on average; a longer list,
+    // longer addresses or any malformed line that matters makes the result invalid. `imported` holds the variables
+    // of the master playlist that led here. Once `abort` is raised the result is invalid, with the error "stopped".
     static HlsPlaylist parse(const QByteArray &text,
         const QString &url,
         int maxSegments = 100000,
-        const QHash<QString, QString> &imported = QHash<QString, QString>());
+        const QHash<QString, QString> &imported = QHash<QString, QString>(),
+        const std::atomic<bool> *abort = nullptr);
     // True when the text starts with "#EXTM3U" (after a byte-order mark, blank lines and comment lines).
     static bool looksLikePlaylist(const QByteArray &text);
 };

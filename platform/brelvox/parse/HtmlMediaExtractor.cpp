@@ -1,5 +1,6 @@
 #include "parse/HtmlMediaExtractor.h"
 
+#include "parse/WebAddress.h"
 #include "safejson/SafeJson.h"
 
 #include <QHash>
@@ -143,19 +144,47 @@ bool readTag(const QString &html, int start, Tag *tag)
     }
 }
 
-QString resolve(const QUrl &base, const QString &reference)
+// The page's base address (its own, or that of its first <base href>), read once: a page may hold thousands of
+// references, and a long base would otherwise be parsed again for each.
+class PageBase
 {
-    if (reference.isEmpty() || reference.startsWith(QLatin1String("data:"))
-        || reference.startsWith(QLatin1String("blob:")) || reference.startsWith(QLatin1String("javascript:"))) {
-        return QString();
+public:
+    explicit PageBase(const QUrl &base)
+        : m_resolver(base)
+    {
+        const QString scheme = base.scheme().toLower();
+        m_web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     }
-    const QUrl resolved = base.resolved(QUrl(reference));
-    const QString scheme = resolved.scheme().toLower();
-    if (!resolved.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        return QString();
+
+    const QUrl &url() const { return m_resolver.base(); }
+
+    // The reference as a web address against the base; empty for none, for data, blob and script references and
+    // for anything that is not http or https.
+    QString resolve(const QString &reference) const
+    {
+        if (reference.isEmpty() || reference.startsWith(QLatin1String("data:"))
+            || reference.startsWith(QLatin1String("blob:")) || reference.startsWith(QLatin1String("javascript:"))) {
+            return QString();
+        }
+        if (m_resolver.joinsPlainly(reference)) {
+            return m_resolver.resolve(reference);
+        }
+        const QUrl relative(reference);
+        if (!m_web && relative.scheme().isEmpty()) {
+            return QString(); // it takes the base's scheme, which is no web one
+        }
+        const QUrl resolved = url().resolved(relative);
+        const QString scheme = resolved.scheme().toLower();
+        if (!resolved.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+            return QString();
+        }
+        return resolved.toString(QUrl::FullyEncoded);
     }
-    return resolved.toString(QUrl::FullyEncoded);
-}
+
+private:
+    WebAddressResolver m_resolver;
+    bool m_web = false;
+};
 
 class Collector
 {
@@ -164,6 +193,24 @@ public:
         : m_info(info)
     {
     }
+
+    // True once the page's options are complete: what is found after that is not resolved, as it is not kept.
+    bool full() const { return m_info->options.size() >= kMaxOptions; }
+
+    // The address of a media reference against the base, or empty where an option made of it could not be offered:
+    // once the options are complete, and for a reference read before against the same base (its address is offered
+    // already, or it had none). A page may repeat one reference thousands of times.
+    QString resolveNew(const PageBase &base, const QString &reference)
+    {
+        if (full() || m_references.contains(reference)) {
+            return QString();
+        }
+        m_references.insert(reference);
+        return base.resolve(reference);
+    }
+
+    // The references read so far were read against a base that no longer holds.
+    void baseChanged() { m_references.clear(); }
 
     void add(MediaOption option)
     {
@@ -189,6 +236,7 @@ public:
 private:
     MediaInfo *m_info;
     QSet<QString> m_seen;
+    QSet<QString> m_references;
 };
 
 QString firstText(const QJsonValue &value)
@@ -228,7 +276,7 @@ bool typeIs(const QJsonObject &object, const QString &name)
     return type.toString() == name;
 }
 
-void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Collector *collector, int depth)
+void readJsonLd(const QJsonValue &value, const PageBase &base, MediaInfo *info, Collector *collector, int depth)
 {
     if (depth > kMaxJsonLdDepth) {
         return;
@@ -257,13 +305,12 @@ void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Coll
         }
         return;
     }
-    const QString url = resolve(base, firstText(object.value(QStringLiteral("contentUrl"))));
     if (video || audio) {
         if (info->title.isEmpty()) {
             info->title = firstText(object.value(QStringLiteral("name")));
         }
         if (info->thumbnail.isEmpty()) {
-            info->thumbnail = resolve(base, firstText(object.value(QStringLiteral("thumbnailUrl"))));
+            info->thumbnail = base.resolve(firstText(object.value(QStringLiteral("thumbnailUrl"))));
         }
         if (info->durationSeconds <= 0) {
             info->durationSeconds =
@@ -288,6 +335,10 @@ void readJsonLd(const QJsonValue &value, const QUrl &base, MediaInfo *info, Coll
             }
             info->viewCount = count;
         }
+    }
+    const QString url = collector->resolveNew(base, firstText(object.value(QStringLiteral("contentUrl"))));
+    if (url.isEmpty()) {
+        return;
     }
     MediaOption option = collector->make(video ? MediaOption::Video
             : audio                            ? MediaOption::Audio
@@ -431,11 +482,17 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
     info.pageUrl = pageUrl;
     Collector collector(&info);
     const QString html = QString::fromUtf8(bytes);
-    QUrl base(pageUrl);
+    PageBase base{QUrl(pageUrl)};
     bool baseSeen = false; // the first <base href> counts, as in browsers
 
     QString ogTitle, ogImage, ogDescription, metaDescription, htmlTitle;
+    // Open Graph media, each address once, in the order written; they are offered after the page's own media, so
+    // no more than the options' limit of them can ever be offered.
     QList<MediaOption> ogMedia;
+    QSet<QString> ogSeen; // their addresses
+    QHash<QString, bool> ogRead; // the contents read against the base so far: whether each gave an address
+    int ogLast = -1; // the one the type, width and height metas that follow describe; -1: none that is offered
+    bool ogFull = false; // a meta with an address came past the limit: none after it describes one offered
     QList<QByteArray> jsonLd;
     // The <video> or <audio> element whose <source> and <track> children are being read.
     MediaOption::Kind parentKind = MediaOption::Video;
@@ -479,8 +536,10 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
         } else if (name == QLatin1String("base")) {
             const QString href = tag.attributes.value(QStringLiteral("href"));
             if (!href.isEmpty() && !baseSeen) {
-                base = base.resolved(QUrl(href));
+                base = PageBase(base.url().resolved(QUrl(href)));
                 baseSeen = true;
+                collector.baseChanged();
+                ogRead.clear();
             }
         } else if (name == QLatin1String("meta")) {
             const QString key = metaKey(tag);
@@ -490,7 +549,7 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
             } else if ((key == QLatin1String("og:image") || key == QLatin1String("og:image:secure_url")
                            || key == QLatin1String("og:image:url"))
                 && ogImage.isEmpty()) {
-                ogImage = resolve(base, content);
+                ogImage = base.resolve(content);
             } else if (key == QLatin1String("og:description")) {
                 ogDescription = content;
             } else if (key == QLatin1String("description")) {
@@ -498,19 +557,34 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
             } else if (key == QLatin1String("og:video") || key == QLatin1String("og:video:url")
                 || key == QLatin1String("og:video:secure_url") || key == QLatin1String("og:audio")
                 || key == QLatin1String("og:audio:url") || key == QLatin1String("og:audio:secure_url")) {
-                const bool audio = key.startsWith(QLatin1String("og:audio"));
-                const QString url = resolve(base, content);
-                if (!url.isEmpty()) {
+                // A meta without an address leaves the metas after it to the one before. One whose address is
+                // there already, or that comes past the limit, is not offered, and neither is what they describe.
+                // The Open Graph media come after the page's own, so the first kMaxOptions are all that can be.
+                const auto read = ogFull ? ogRead.constEnd() : ogRead.constFind(content);
+                const QString url = ogFull || read != ogRead.constEnd() ? QString() : base.resolve(content);
+                if (read == ogRead.constEnd() && !ogFull) {
+                    ogRead.insert(content, !url.isEmpty());
+                }
+                if (ogFull || (read != ogRead.constEnd() && read.value()) || ogSeen.contains(url)) {
+                    ogLast = -1;
+                } else if (!url.isEmpty() && ogMedia.size() >= kMaxOptions) {
+                    ogFull = true;
+                    ogLast = -1;
+                    ogRead.clear();
+                } else if (!url.isEmpty()) {
+                    const bool audio = key.startsWith(QLatin1String("og:audio"));
+                    ogSeen.insert(url);
                     ogMedia.append(collector.make(audio ? MediaOption::Audio : MediaOption::Video, url, QString()));
+                    ogLast = ogMedia.size() - 1;
                 }
             } else if ((key == QLatin1String("og:video:type") || key == QLatin1String("og:audio:type"))
-                && !ogMedia.isEmpty()) {
-                MediaOption &last = ogMedia.last();
+                && ogLast >= 0) {
+                MediaOption &last = ogMedia[ogLast];
                 last = collector.make(last.kind, last.url, content);
-            } else if (key == QLatin1String("og:video:width") && !ogMedia.isEmpty()) {
-                ogMedia.last().width = content.toInt();
-            } else if (key == QLatin1String("og:video:height") && !ogMedia.isEmpty()) {
-                ogMedia.last().height = content.toInt();
+            } else if (key == QLatin1String("og:video:width") && ogLast >= 0) {
+                ogMedia[ogLast].width = content.toInt();
+            } else if (key == QLatin1String("og:video:height") && ogLast >= 0) {
+                ogMedia[ogLast].height = content.toInt();
             } else if ((key == QLatin1String("video:duration") || key == QLatin1String("og:video:duration")
                            || key == QLatin1String("duration"))
                 && info.durationSeconds <= 0) {
@@ -521,37 +595,42 @@ MediaInfo HtmlMediaExtractor::extract(const QByteArray &bytes, const QString &pa
         } else if (name == QLatin1String("video") || name == QLatin1String("audio")) {
             insideMedia = true;
             parentKind = name == QLatin1String("video") ? MediaOption::Video : MediaOption::Audio;
-            const QString src = resolve(base, tag.attributes.value(QStringLiteral("src")));
-            collector.add(collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type"))));
-            const QString poster = resolve(base, tag.attributes.value(QStringLiteral("poster")));
-            if (!poster.isEmpty() && info.thumbnail.isEmpty()) {
-                info.thumbnail = poster;
+            const QString src = collector.resolveNew(base, tag.attributes.value(QStringLiteral("src")));
+            if (!src.isEmpty()) {
+                collector.add(collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type"))));
+            }
+            if (info.thumbnail.isEmpty()) {
+                info.thumbnail = base.resolve(tag.attributes.value(QStringLiteral("poster")));
             }
         } else if (name == QLatin1String("/video") || name == QLatin1String("/audio")) {
             insideMedia = false;
         } else if (name == QLatin1String("source") && insideMedia) {
-            const QString src = resolve(base, tag.attributes.value(QStringLiteral("src")));
-            MediaOption option = collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type")));
-            // Common page habits for naming the quality of a <source>.
-            for (const char *attr : {"size", "res", "data-res", "label", "title", "data-quality"}) {
-                QString text = tag.attributes.value(QLatin1String(attr));
-                const int height = text.remove(QLatin1Char('p')).toInt();
-                if (height > 0 && option.height == 0) {
-                    option.height = height;
+            const QString src = collector.resolveNew(base, tag.attributes.value(QStringLiteral("src")));
+            if (!src.isEmpty()) {
+                MediaOption option = collector.make(parentKind, src, tag.attributes.value(QStringLiteral("type")));
+                // Common page habits for naming the quality of a <source>.
+                for (const char *attr : {"size", "res", "data-res", "label", "title", "data-quality"}) {
+                    QString text = tag.attributes.value(QLatin1String(attr));
+                    const int height = text.remove(QLatin1Char('p')).toInt();
+                    if (height > 0 && option.height == 0) {
+                        option.height = height;
+                    }
                 }
+                collector.add(option);
             }
-            collector.add(option);
         } else if (name == QLatin1String("track") && insideMedia && pendingSubtitles < kMaxOptions) {
             const QString kind = tag.attributes.value(QStringLiteral("kind"), QStringLiteral("subtitles")).toLower();
             if (kind == QLatin1String("subtitles") || kind == QLatin1String("captions")) {
-                MediaOption option = collector.make(
-                    MediaOption::Subtitle, resolve(base, tag.attributes.value(QStringLiteral("src"))), QString());
-                option.language = tag.attributes.value(QStringLiteral("srclang"));
-                option.label = tag.attributes.value(QStringLiteral("label"));
-                if (option.label.isEmpty()) {
-                    option.label = option.language;
+                const QString src = collector.resolveNew(base, tag.attributes.value(QStringLiteral("src")));
+                if (!src.isEmpty()) {
+                    MediaOption option = collector.make(MediaOption::Subtitle, src, QString());
+                    option.language = tag.attributes.value(QStringLiteral("srclang"));
+                    option.label = tag.attributes.value(QStringLiteral("label"));
+                    if (option.label.isEmpty()) {
+                        option.label = option.language;
+                    }
+                    collector.add(option);
                 }
-                collector.add(option);
                 ++pendingSubtitles;
             }
         }

@@ -148,7 +148,8 @@ void addHls(const HlsPlaylist &playlist,
         fetch.maxBytes = 4 * 1024 * 1024;
         const FetchResult result = PageFetcher::fetch(variants.last().url, fetch);
         if (result.ok) {
-            const HlsPlaylist media = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables);
+            const HlsPlaylist media =
+                HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables, options.abort);
             if (media.valid && !media.isMaster) {
                 info->durationSeconds = media.totalDuration();
                 info->live = !media.ended;
@@ -211,7 +212,7 @@ bool addManifest(
     const FetchResult &fetched, MediaOption::Kind kind, const ResolveOptions &options, MediaInfo *info, QString *error)
 {
     if (HlsPlaylist::looksLikePlaylist(fetched.body) || fetched.contentType.contains(QLatin1String("mpegurl"))) {
-        const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl);
+        const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl, 100000, {}, options.abort);
         if (!playlist.valid || playlist.unsupportedEncryption) {
             *error = QLatin1String(playlist.unsupportedEncryption ? ErrorCode::Unsupported : ErrorCode::BadReply);
             return false;

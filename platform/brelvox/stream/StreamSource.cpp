@@ -143,7 +143,8 @@ StreamSource StreamSource::resolve(
             return source;
         }
         if (HlsPlaylist::looksLikePlaylist(result.body)) {
-            const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source.variables);
+            const HlsPlaylist playlist =
+                HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source.variables, fetch.abort);
             if (!playlist.valid || playlist.unsupportedEncryption) {
                 source.errorCode = BRELVOX_ERROR_PARSE_URL;
                 return source;
@@ -208,7 +209,8 @@ bool StreamSource::refreshLive(StreamSource *source, const FetchOptions &options
     if (!result.ok) {
         return false;
     }
-    const HlsPlaylist playlist = HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source->variables);
+    const HlsPlaylist playlist =
+        HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, source->variables, fetch.abort);
     if (!playlist.valid || playlist.isMaster || playlist.unsupportedEncryption) {
         return false;
     }
