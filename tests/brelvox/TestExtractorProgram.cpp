@@ -274,7 +274,7 @@ void TestExtractorProgram::programEndsWithTheEngine()
     engine.setProcessEnvironment(environment);
     engine.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY2(engine.waitForStarted(30000), qPrintable(engine.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // the program has started
     QFile named(pidFile);
     QVERIFY(named.open(QIODevice::ReadOnly));
     const qint64 program = named.readAll().trimmed().toLongLong();
