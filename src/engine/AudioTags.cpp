@@ -2,6 +2,7 @@
 
 #include "common/BlockingGet.h"
 #include "config/StoragePath.h"
+#include "system/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -70,6 +71,21 @@ bool isLoadableImage(const QString &path)
 {
     return QFile::exists(path) && !QImage(path).isNull();
 }
+
+// ffmpeg ends with the application (run_ffmpeg waits for it on the thread that started it, so only the
+// application's death ends that thread first) and within 8 GiB of address space: tagging copies the audio and
+// needs some 300 MiB, most of it the program's libraries.
+class BoundProcess final : public QProcess
+{
+public:
+    BoundProcess() = default;
+
+protected:
+    void setupChildProcess() override { system_child::prepareChildProcess(m_parentPid, qint64(8) << 30); }
+
+private:
+    const qint64 m_parentPid = QCoreApplication::applicationPid();
+};
 
 } // namespace
 
@@ -182,7 +198,7 @@ bool run_ffmpeg(const QStringList &arguments, int limitMs, QString *failure, con
         }
         return false;
     }
-    QProcess process;
+    BoundProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());

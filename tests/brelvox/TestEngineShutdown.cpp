@@ -1,30 +1,157 @@
 // terminationAll() with transfers and answers under way: it returns after the engine's threads stopped, nothing
-// calls back afterwards, and interrupted downloads keep what they fetched for a later run.
+// calls back afterwards, and interrupted downloads keep what they fetched for a later run. At the system's thread
+// limit too: there the engine runs in a process of its own, as a user with no other process, whose limit on
+// processes (which counts threads) is set to the engine's threads plus what the case allows.
 
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
+#include "support/Prerequisites.h"
+#include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <brelvox.h>
+#include <brelvox_tuning.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
 using TestSupport::HttpResponse;
 using TestSupport::HttpTestServer;
 
+namespace
+{
+
+// Set for the engine's process of the thread-limit case: the user it runs as, and the folder it downloads into.
+constexpr char kLimitedUser[] = "BRELVOX_TEST_LIMITED_USER";
+constexpr char kLimitedFolder[] = "BRELVOX_TEST_LIMITED_FOLDER";
+
+int threadsOfThisProcess()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) {
+            return line.mid(8).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// From now on this process can make `more` threads beyond those it has (it is the only process of its user).
+bool allowThreads(int more)
+{
+    const int threads = threadsOfThisProcess();
+    rlimit limit{};
+    if (threads <= 0 || getrlimit(RLIMIT_NPROC, &limit) != 0) {
+        return false;
+    }
+    limit.rlim_cur = rlim_t(threads + more);
+    return setrlimit(RLIMIT_NPROC, &limit) == 0;
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// The engine's process of the thread-limit case. A cancelled download that never ran leaves its files to a
+// removal thread, which the system refuses; a new download of the same file then gets the one thread the system
+// gives, and waits for that removal.
+[[noreturn]] void runAtThreadLimit()
+{
+    const uid_t user = uid_t(qEnvironmentVariableIntValue(kLimitedUser));
+    const QByteArray folder = qgetenv(kLimitedFolder);
+    // Room to raise the limit again as that user, then the user: the superuser's threads are never limited.
+    const rlimit room{4096, 4096};
+    if (setrlimit(RLIMIT_NPROC, &room) != 0 || setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0
+        || setresuid(user, user, user) != 0) {
+        say("cannot become a user of its own");
+        std::_Exit(3);
+    }
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    TestSupport::RefusingPort refusing;
+    brelvoxSetTuning("retries", 0);
+    setDownloadTask(1);
+    // The engine's own threads (callback thread, workers) start while the system still gives threads.
+    const int warmUp = search("", "");
+    if (!waitUntil([&] { return recorder.has(warmUp, EngineEvent::SearchResult); }, std::chrono::seconds(30))
+        || !allowThreads(0)) {
+        say("cannot set the engine up");
+        std::_Exit(4);
+    }
+    const QByteArray url = refusing.url(QStringLiteral("/file.bin")).toString().toUtf8();
+    QByteArray path = folder + "/same.bin";
+    const int cancelled = downloadFile(url.constData(), path.data(), false, BRELVOX_KIND_VIDEO, 0, "");
+    cancelDownoad(cancelled);
+    const int next = downloadFile(url.constData(), path.data(), false, BRELVOX_KIND_VIDEO, 0, "");
+    if (!allowThreads(1)) {
+        say("cannot set the thread limit");
+        std::_Exit(5);
+    }
+    setDownloadTask(1); // the queue is looked at again: the next download takes the one thread
+    const bool removed = waitUntil(
+        [&] {
+            return recorder.has(cancelled, EngineEvent::OperateState)
+                && recorder.last(cancelled, EngineEvent::OperateState).total == BRELVOX_ERROR_CANCELLED;
+        },
+        std::chrono::seconds(20));
+    const bool ran = waitUntil([&] { return recorder.has(next, EngineEvent::Begin); }, std::chrono::seconds(20));
+    say(removed ? "the cancelled download's files were removed" : "the cancelled download's files were never removed");
+    say(ran ? "the next download ran" : "the next download never ran");
+    terminationAll();
+    say("terminationAll() returned");
+    allowThreads(4096);
+    std::_Exit(removed && ran ? 0 : 1);
+}
+
+} // namespace
+
 class TestEngineShutdown : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(kLimitedUser)) {
+            runAtThreadLimit();
+        }
+        TestSupport::initTestEnvironment();
+    }
 
 private slots:
     void noCallbackAfterTermination();
+    void endsAtTheThreadLimit();
 };
 
 void TestEngineShutdown::noCallbackAfterTermination()
@@ -70,6 +197,37 @@ void TestEngineShutdown::noCallbackAfterTermination()
     // Every connection the engine had open is closed; still nothing arrived.
     QTRY_COMPARE(server.openConnections(), 0);
     QCOMPARE(recorder.events().size(), eventsAtReturn);
+}
+
+void TestEngineShutdown::endsAtTheThreadLimit()
+{
+    // Root is never held to a thread limit; a user of its own, whom root can become, is held to one that counts its
+    // process alone.
+    REQUIRE_PREREQUISITE(::geteuid() == 0, QStringLiteral("the superuser, to run the engine as a user of its own"));
+    const uid_t user = uid_t(2000000000 + QCoreApplication::applicationPid() % 100000000);
+    QTemporaryDir folder(QStringLiteral("/tmp/korvane-thread-limit-XXXXXX"));
+    QVERIFY(folder.isValid());
+    QVERIFY(::chown(QFile::encodeName(folder.path()).constData(), user, user) == 0);
+
+    QProcess engine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kLimitedUser), QString::number(user));
+    environment.insert(QLatin1String(kLimitedFolder), folder.path());
+    engine.setProcessEnvironment(environment);
+    engine.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(engine.waitForStarted(30000), qPrintable(engine.errorString()));
+    // Its own waits take at most 70 s; terminationAll() took 10-14 ms where threads were free.
+    const bool ended = engine.waitForFinished(120000);
+    if (!ended) {
+        engine.kill();
+        engine.waitForFinished(30000);
+    }
+    const QByteArray output = engine.readAllStandardOutput() + engine.readAllStandardError();
+    QVERIFY2(ended,
+        qPrintable(QStringLiteral("the engine at its thread limit did not end within 120 s:\n")
+            + QString::fromLocal8Bit(output)));
+    QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
+        qPrintable(QString::fromLocal8Bit(output)));
 }
 
 QTEST_GUILESS_MAIN(TestEngineShutdown)

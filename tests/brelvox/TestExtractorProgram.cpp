@@ -9,26 +9,74 @@
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <brelvox.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
+
+namespace
+{
+
+// Set for a process of this test that only runs the engine on a page the extractor program holds on to, until
+// the test kills it.
+constexpr char kEngineOnly[] = "BRELVOX_TEST_ENGINE_ONLY";
+
+[[noreturn]] void runEngineOnly()
+{
+    TestSupport::joinTestEnvironment();
+    search("https://www.youtube.com/playlist?list=hold-on", "");
+    // Killed long before; a test that went wrong leaves nothing behind.
+    std::this_thread::sleep_for(std::chrono::seconds(150));
+    std::_Exit(1);
+}
+
+// Whether the fake extractor program still runs under that process id (an ended one that nobody has collected
+// yet no longer runs).
+bool fakeExtractorRuns(qint64 pid)
+{
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!command.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (!command.readAll().contains("fake-extractor")) {
+        return false;
+    }
+    const QByteArray stat = status.readAll();
+    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+    return state != "Z" && state != "X";
+}
+
+} // namespace
 
 class TestExtractorProgram : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(kEngineOnly)) {
+            runEngineOnly();
+        }
+        TestSupport::initTestEnvironment();
+    }
 
 private slots:
     void initTestCase();
@@ -38,6 +86,7 @@ private slots:
     void keywordSearch();
     void failures_data();
     void failures();
+    void programEndsWithTheEngine();
     void clearedBatchParseIsNotAnswered();
     void noExtractor_data();
     void noExtractor();
@@ -192,6 +241,10 @@ void TestExtractorProgram::failures_data()
     QTest::newRow("unknown host") << "https://www.youtube.com/playlist?list=resolve"
                                   << "6"
                                   << "";
+    // A program that takes memory without end is stopped by its limit.
+    QTest::newRow("runs out of memory") << "https://www.youtube.com/playlist?list=allocate"
+                                        << "20004"
+                                        << "";
     // A search that failed says so by its exit, whatever list it printed before.
     QTest::newRow("keyword search without network") << "https://www.youtube.com/results?search_query=no+network"
                                                     << "6"
@@ -207,6 +260,34 @@ void TestExtractorProgram::failures()
     const QJsonObject code = answer(callId, EngineEvent::SearchResult).value("code").toObject();
     QCOMPARE(code.value("error").toString(), error);
     QCOMPARE(code.value("redirect_url").toString(), redirect);
+}
+
+void TestExtractorProgram::programEndsWithTheEngine()
+{
+    // The engine, in a process of its own, runs the program on a page it holds on to; the engine is killed
+    // (as a crash or "kill -9" would end it): the program ends with it.
+    const QString pidFile = m_dir.filePath(QStringLiteral("holding.pid"));
+    QProcess engine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kEngineOnly), QStringLiteral("1"));
+    environment.insert(QStringLiteral("FAKE_EXTRACTOR_PID_FILE"), pidFile);
+    engine.setProcessEnvironment(environment);
+    engine.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(engine.waitForStarted(30000), qPrintable(engine.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // the program has started
+    QFile named(pidFile);
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    const qint64 program = named.readAll().trimmed().toLongLong();
+    QVERIFY(fakeExtractorRuns(program));
+    const auto endProgram = qScopeGuard([program] {
+        if (fakeExtractorRuns(program)) {
+            ::kill(pid_t(program), SIGKILL);
+        }
+    });
+
+    QCOMPARE(::kill(pid_t(engine.processId()), SIGKILL), 0);
+    QVERIFY(engine.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!fakeExtractorRuns(program), 20000);
 }
 
 void TestExtractorProgram::clearedBatchParseIsNotAnswered()

@@ -9,9 +9,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
+
+#include <cstdlib>
 
 using TestSupport::HttpResponse;
 
@@ -51,6 +56,37 @@ private:
     TestSupport::HttpTestServer m_server;
     QThread m_thread;
 };
+
+// Set for a process of this test that only runs ffmpeg (a stand-in that holds on) until the test kills it.
+constexpr char kFfmpegOnly[] = "KORVANE_TEST_FFMPEG_ONLY";
+
+[[noreturn]] void runFfmpegOnly()
+{
+    TestSupport::joinTestEnvironment();
+    static int argc = 1;
+    static char name[] = "ffmpeg-only";
+    static char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QString failure;
+    run_ffmpeg({QStringLiteral("-version")}, 150000, &failure, nullptr);
+    std::_Exit(1); // killed long before
+}
+
+// Whether the stand-in still runs under that process id (an ended one that nobody has collected yet does not).
+bool standInRuns(qint64 pid)
+{
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!command.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (!command.readAll().startsWith("sleep")) {
+        return false;
+    }
+    const QByteArray stat = status.readAll();
+    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+    return state != "Z" && state != "X";
+}
 } // namespace
 
 class TestAudioTags : public QObject
@@ -58,7 +94,13 @@ class TestAudioTags : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(kFfmpegOnly)) {
+            runFfmpegOnly();
+        }
+        TestSupport::initTestEnvironment();
+    }
 
 private slots:
     void initTestCase();
@@ -68,6 +110,7 @@ private slots:
     void keepsOriginalWhenFfmpegFails();
     void missingInputFails();
     void downloadImage();
+    void ffmpegEndsWithTheProgram();
 
 private:
     QString makeMp3(const QString &name);
@@ -266,6 +309,45 @@ void TestAudioTags::downloadImage()
     // A suffix that tries to leave the folder is cut to its letters.
     QVERIFY(download_image_sync(server.url("/odd").toString(), path));
     QVERIFY(!QFileInfo(path).fileName().contains(QLatin1Char('/')));
+}
+
+void TestAudioTags::ffmpegEndsWithTheProgram()
+{
+    // The program, in a process of its own, runs an ffmpeg that holds on; the program is killed (as a crash or
+    // "kill -9" would end it): ffmpeg ends with it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pidFile = folder.filePath(QStringLiteral("ffmpeg.pid"));
+    QFile standIn(folder.filePath(QStringLiteral("ffmpeg")));
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\necho $$ > \"$FAKE_FFMPEG_PID_FILE.part\"\nmv \"$FAKE_FFMPEG_PID_FILE.part\" "
+                  "\"$FAKE_FFMPEG_PID_FILE\"\nexec sleep 120\n");
+    standIn.close();
+    QVERIFY(standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kFfmpegOnly), QStringLiteral("1"));
+    environment.insert(QStringLiteral("FAKE_FFMPEG_PID_FILE"), pidFile);
+    environment.insert(
+        QStringLiteral("PATH"), folder.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(program.waitForStarted(30000), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // ffmpeg has started
+    QFile named(pidFile);
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    const qint64 ffmpeg = named.readAll().trimmed().toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(standInRuns(ffmpeg), 30000); // it became "sleep"
+    const auto endStandIn = qScopeGuard([ffmpeg] {
+        if (standInRuns(ffmpeg)) {
+            ::kill(pid_t(ffmpeg), SIGKILL);
+        }
+    });
+
+    QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!standInRuns(ffmpeg), 20000);
 }
 
 QTEST_MAIN(TestAudioTags)

@@ -27,8 +27,7 @@ int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int
         request.flags = flags;
         request.quality = quality;
         request.extra = extra ? extra : "";
-        // Nothing of this call reaches the application before the id is returned.
-        engine.gate().hold(request.callId);
+        // Nothing of this call reaches the application before the id is in its hands (core/Engine.h, CallScope).
         try {
             engine.downloads().start(request);
         } catch (...) {
@@ -40,7 +39,6 @@ int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int
             }
             throw;
         }
-        engine.dispatcher().release(request.callId);
         return request.callId;
     });
 }
@@ -56,7 +54,7 @@ void pauseDownload(int callId)
             engine.downloads().pause(callId);
         } else {
             // Any other operation: its answer waits until the call resumes.
-            engine.gate().hold(callId);
+            engine.gate().hold(callId, brelvox::CallGate::Hold::Paused);
         }
     });
 }
@@ -71,7 +69,7 @@ void goonDownload(int callId)
         if (engine.downloads().knows(callId)) {
             engine.downloads().resume(callId);
         } else {
-            engine.dispatcher().release(callId);
+            engine.dispatcher().release(callId, brelvox::CallGate::Hold::Paused);
         }
     });
 }

@@ -72,7 +72,8 @@ brelvox::ResolveOptions resolveOptions(const char *cookies)
     return options;
 }
 
-// Takes a call id and runs the work on an engine thread; the id is returned before any answer can go out.
+// Takes a call id and runs the work on an engine thread; its answer waits until the id is in the caller's hands
+// (core/Engine.h, CallScope).
 int runLater(std::function<void(int)> work)
 {
     Engine &engine = Engine::instance();
@@ -87,7 +88,7 @@ int runLater(std::function<void(int)> work)
     return callId;
 }
 
-// Answers that need no waiting go out at once, held back until the id has been returned.
+// Answers that need no waiting are made at once; they too wait until the id is in the caller's hands.
 int answerNow(const std::function<void(int)> &answer)
 {
     Engine &engine = Engine::instance();
@@ -95,14 +96,12 @@ int answerNow(const std::function<void(int)> &answer)
         return -1;
     }
     const int callId = engine.newCallId();
-    engine.gate().hold(callId);
     try {
         answer(callId);
     } catch (const std::bad_alloc &) {
         engine.gate().cancel(callId); // the call fails: its id never answers
         throw;
     }
-    engine.dispatcher().release(callId);
     return callId;
 }
 

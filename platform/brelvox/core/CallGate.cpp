@@ -14,7 +14,7 @@ CallGate::Verdict CallGate::check(int callId, std::function<void()> &delivery)
     }
     auto held = m_held.find(callId);
     if (held != m_held.end()) {
-        held->second.push_back(std::move(delivery));
+        held->second.deliveries.push_back(std::move(delivery));
         return Verdict::Held;
     }
     return Verdict::Deliver;
@@ -33,22 +33,26 @@ bool CallGate::isCancelled(int callId) const
     return m_cancelled.count(callId) != 0;
 }
 
-void CallGate::hold(int callId)
+void CallGate::hold(int callId, Hold reason)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_cancelled.count(callId) == 0) {
-        m_held.emplace(callId, std::deque<std::function<void()>>());
+        Held &held = m_held[callId];
+        (reason == Hold::Unreturned ? held.unreturned : held.paused) = true;
     }
 }
 
-std::deque<std::function<void()>> CallGate::release(int callId)
+std::deque<std::function<void()>> CallGate::release(int callId, Hold reason)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::deque<std::function<void()>> released;
     auto held = m_held.find(callId);
     if (held != m_held.end()) {
-        released = std::move(held->second);
-        m_held.erase(held);
+        (reason == Hold::Unreturned ? held->second.unreturned : held->second.paused) = false;
+        if (!held->second.unreturned && !held->second.paused) {
+            released = std::move(held->second.deliveries);
+            m_held.erase(held);
+        }
     }
     return released;
 }

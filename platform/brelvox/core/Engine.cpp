@@ -4,8 +4,12 @@
 #include "core/EngineLog.h"
 #include "core/WorkerPool.h"
 #include "transfer/DownloadScheduler.h"
+#include "transfer/Tuning.h"
 
 #include <curl/curl.h>
+
+#include <chrono>
+#include <thread>
 
 namespace brelvox
 {
@@ -13,6 +17,42 @@ namespace brelvox
 namespace
 {
 constexpr int kWorkerThreads = 4;
+
+// This thread's call into the engine: how deep (a call may make another), and the ids it handed out.
+struct CallerState {
+    int depth = 0;
+    std::vector<int> issued;
+};
+thread_local CallerState t_caller;
+} // namespace
+
+CallScope::CallScope()
+{
+    if (t_caller.depth == 0) {
+        Engine::instance().dispatcher().releaseReturnedTo(std::this_thread::get_id());
+    }
+    ++t_caller.depth;
+}
+
+CallScope::~CallScope()
+{
+    if (--t_caller.depth > 0 || t_caller.issued.empty()) {
+        return;
+    }
+    std::vector<int> issued;
+    issued.swap(t_caller.issued);
+    CallbackDispatcher &dispatcher = Engine::instance().dispatcher();
+    try {
+        dispatcher.releaseAfterReturn(issued, std::chrono::milliseconds(Tuning::instance().reportReleaseMs.load()));
+    } catch (...) {
+        // Out of memory: the answers go out now rather than never.
+        for (int callId : issued) {
+            try {
+                dispatcher.release(callId, CallGate::Hold::Unreturned);
+            } catch (...) {
+            }
+        }
+    }
 }
 
 Engine &Engine::instance()
@@ -37,6 +77,10 @@ int Engine::newCallId()
         // After two thousand million operations: start again above zero rather than hand out 0 or -1.
         m_lastCallId = 1;
         id = 1;
+    }
+    if (t_caller.depth > 0) {
+        t_caller.issued.push_back(id);
+        m_gate.hold(id, CallGate::Hold::Unreturned);
     }
     return id;
 }

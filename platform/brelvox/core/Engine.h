@@ -6,7 +6,8 @@
 // How the parts fit:
 // - An operation takes its id from newCallId(), starts its work on an engine thread (a worker of workers(), or a
 //   download task) and returns the id. Answers go out through the functions of "core/Notify.h", which queue them
-//   on the one callback thread; nothing calls a callback directly.
+//   on the one callback thread; nothing calls a callback directly. They wait there until the id is in the
+//   caller's hands (see CallScope).
 // - pauseDownload/goonDownload/cancelDownoad on an id that is not a download act on its answers through gate():
 //   a paused id's answers are held until it resumes, a cancelled id's answers are dropped.
 // - Long work polls isTerminated() and returns when it turns true; subsystems with threads of their own register
@@ -52,12 +53,26 @@ struct ProxySettings {
     std::string credentials; // "user:password" or empty; never logged
 };
 
+// One call of the C interface on this thread; callSafely() makes it. The ids that newCallId() hands out during it
+// are held at the gate (CallGate::Hold::Unreturned) until the call has returned them: their answers go out at this
+// thread's next call into the engine, or, for a caller that makes none, the tuning "report-release-ms" after the
+// call.
+class CallScope
+{
+public:
+    CallScope();
+    ~CallScope();
+    CallScope(const CallScope &) = delete;
+    CallScope &operator=(const CallScope &) = delete;
+};
+
 class Engine
 {
 public:
     static Engine &instance();
 
-    // Positive, unique for the run across every kind of operation.
+    // Positive, unique for the run across every kind of operation. Within a CallScope the id's answers are held
+    // until the call has returned.
     int newCallId();
     // True when id was handed out by newCallId().
     bool isIssued(int callId) const;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <signal.h>
+
 #include <algorithm>
 
 namespace brelvox
@@ -19,6 +21,21 @@ namespace brelvox
 
 namespace
 {
+
+// The most address space the program (and what it starts) may take. It reads pages, lists and manifests a few
+// MiB long; a run on a large page takes some hundred MiB (yt-dlp itself, with Python, takes about 100 MiB). 4 GiB
+// is far above any real page's need and well below a machine's memory: the run that grew to 22 GiB on one
+// manifest ends at it, with a failure the engine reports.
+constexpr qint64 kAddressSpaceLimit = qint64(4) << 30;
+
+// Python says MemoryError; a program that could not map memory says so in the system's words; one that cannot
+// report it is ended by a signal.
+bool ranOutOfMemory(const ProcessResult &process)
+{
+    return process.err.contains("MemoryError") || process.err.contains("Cannot allocate memory")
+        || process.err.contains("out of memory") || process.signal == SIGSEGV || process.signal == SIGABRT
+        || process.signal == SIGBUS || process.signal == SIGKILL;
+}
 
 // Netscape cookie file for the page's site only.
 bool writeCookieFile(const QString &path, const QString &url, const QString &cookies)
@@ -163,6 +180,7 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
     options.timeoutMs = request.timeoutMs;
     options.abort = request.abort;
     options.maxOutput = 64 * 1024 * 1024;
+    options.addressSpaceLimit = kAddressSpaceLimit;
     if (!request.proxy.trimmed().isEmpty()) {
         const QString proxy = proxyUrl(request.proxy, request.proxyCredentials);
         options.environment << QStringLiteral("HTTP_PROXY=") + proxy << QStringLiteral("HTTPS_PROXY=") + proxy
@@ -192,6 +210,12 @@ ExtractorResult ExtractorProgram::run(const ExtractorRequest &request)
     if (process.tooMuchOutput) {
         result.error = QLatin1String(ErrorCode::BadReply);
         qCWarning(lcEngine).noquote() << "extractor answered too much for" << shown;
+        return result;
+    }
+    if (process.exitCode != 0 && ranOutOfMemory(process)) {
+        result.error = QLatin1String(ErrorCode::BadReply);
+        qCWarning(lcEngine).noquote() << "extractor ran out of memory (limit" << (kAddressSpaceLimit >> 30) << "GiB) on"
+                                      << shown;
         return result;
     }
     auto failed = [&] {

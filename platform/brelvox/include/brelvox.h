@@ -7,7 +7,11 @@
  *
  * Threading contract:
  * - Every asynchronous operation returns its call id (positive, unique across all kinds of operation for the
- *   whole run) before any callback for it can run. No callback is ever made from inside an operation.
+ *   whole run) before any callback for it can run. No callback is ever made from inside an operation. The
+ *   callbacks of an id wait until the thread that made the call calls into the engine again, so that an id filed
+ *   before the next call is always known to its callbacks; for a caller that makes no further call they come
+ *   10 ms after the return. A caller that files ids on one thread and reads them on the callback thread without
+ *   calling again in between still takes one lock around the call and the filing, and in its callbacks.
  * - Callbacks run on the engine's own threads. Texts handed to a callback are NUL-terminated UTF-8 and valid only
  *   for the duration of the call; the receiver copies what it keeps. A text may be NULL.
  * - Every operation may be called from any thread.

@@ -15,6 +15,8 @@
  *   "slow-percent"    25       "far slower": below this share of the median speed of the others
  *   "map-sync-delay-ms" 0      a wait before each range map's data sync, as on a slow disk
  *   "poll-ms"         100      the longest a file's transfer waits for its connections before it looks again
+ *   "report-release-ms" 10     the answers of a call wait for the calling thread's next call into the engine
+ *                              (by then the caller holds the id), at most this long after the call returned
  * Returns false for an unknown key or a value out of range.
  */
 

@@ -16,6 +16,21 @@ namespace
 {
 
 constexpr int kConvertTimeoutMs = 4 * 60 * 60 * 1000;
+// The most address space ffmpeg and ffprobe may take. The engine has them copy pictures and convert only sound,
+// which streams: a merge of hours of video needs far under 1 GiB (its packet index grows with the length, tens of
+// MiB), loading the program's libraries some 300 MiB. What grows is what comes with the machine, not the file:
+// 8 MiB of stack per thread, 64 MiB reserved per malloc arena (threads share the arenas there are once the limit
+// refuses a new one). Twice the extractor's limit: no page decides what ffmpeg reads, and a merge it cannot finish
+// loses a download, where the extractor only fails a parse.
+constexpr qint64 kAddressSpaceLimit = qint64(8) << 30;
+
+ProcessOptions toolOptions(int timeoutMs)
+{
+    ProcessOptions options;
+    options.timeoutMs = timeoutMs;
+    options.addressSpaceLimit = kAddressSpaceLimit;
+    return options;
+}
 
 // ffmpeg reads these arguments as files or options; a name that starts with '-' must not become an option.
 QString safePath(const QString &path)
@@ -45,8 +60,7 @@ QStringList baseArguments()
 ProcessOptions progressOptions(
     double durationSeconds, const FfmpegTool::Progress &progress, const std::atomic<bool> *abort)
 {
-    ProcessOptions options;
-    options.timeoutMs = kConvertTimeoutMs;
+    ProcessOptions options = toolOptions(kConvertTimeoutMs);
     options.abort = abort;
     options.maxOutput = 16 * 1024 * 1024;
     if (progress) {
@@ -165,8 +179,7 @@ MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
     if (program.isEmpty() || fileOrUrl.isEmpty()) {
         return probe;
     }
-    ProcessOptions options;
-    options.timeoutMs = timeoutMs;
+    ProcessOptions options = toolOptions(timeoutMs);
     options.maxOutput = 4 * 1024 * 1024;
     const ProcessResult result = ProcessRunner::run(program,
         {QStringLiteral("-v"),
@@ -240,9 +253,7 @@ int FfmpegTool::writeTags(const QString &path, const QJsonObject &tags)
         arguments << QStringLiteral("-id3v2_version") << QStringLiteral("3");
     }
     arguments << QStringLiteral("-f") << formatFor(suffix) << safePath(temp);
-    ProcessOptions options;
-    options.timeoutMs = 120000;
-    const ProcessResult result = ProcessRunner::run(program, arguments, options);
+    const ProcessResult result = ProcessRunner::run(program, arguments, toolOptions(120000));
     return finish(result, temp, path, nullptr) ? 0 : -1;
 }
 

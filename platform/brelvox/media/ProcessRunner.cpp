@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 extern char **environ;
@@ -34,6 +36,129 @@ void closeFd(int &fd)
     }
 }
 
+struct ChildSetup {
+    QByteArray path;
+    std::vector<char *> argv;
+    std::vector<char *> envp;
+    rlimit addressSpace{RLIM_INFINITY, RLIM_INFINITY};
+    int input = -1;
+    int output = -1;
+    int error = -1;
+    int status = -1;
+    pid_t parent = 0;
+};
+
+// The child's descriptors 0-2 (dup2 clears close-on-exec; a descriptor already in place keeps it, so it is cleared
+// by hand).
+bool placeFd(int fd, int target)
+{
+    if (fd == target) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        return flags >= 0 && ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC) == 0;
+    }
+    return ::dup2(fd, target) == target;
+}
+
+// In the new process, between fork and exec: system calls only.
+[[noreturn]] void startChild(const ChildSetup &setup)
+{
+    auto fail = [&setup] {
+        const int error = errno;
+        const ssize_t written = ::write(setup.status, &error, sizeof error);
+        (void)written;
+        ::_exit(127);
+    };
+    // Killed when the thread that started it ends. run() keeps that thread until the program has ended, so the
+    // signal comes only when the engine's process dies (a crash, a "kill -9"), which would otherwise leave the
+    // program running on its own.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        fail();
+    }
+    // The engine may have died before that: then no signal will come.
+    if (::getppid() != setup.parent) {
+        ::_exit(127);
+    }
+    // Its own process group, so that a time-out also ends what the program started itself.
+    if (::setpgid(0, 0) != 0) {
+        fail();
+    }
+    // Signals as a new program expects them: none blocked, a broken pipe ends it.
+    sigset_t none;
+    sigemptyset(&none);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    if (::sigprocmask(SIG_SETMASK, &none, nullptr) != 0 || ::sigaction(SIGPIPE, &byDefault, nullptr) != 0) {
+        fail();
+    }
+    if (setup.addressSpace.rlim_cur != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &setup.addressSpace) != 0) {
+        fail();
+    }
+    if (!placeFd(setup.input, 0) || !placeFd(setup.output, 1) || !placeFd(setup.error, 2)) {
+        fail();
+    }
+    ::execve(setup.path.constData(), setup.argv.data(), setup.envp.data());
+    fail();
+    ::_exit(127);
+}
+
+// The descriptors of one run; closed on every way out.
+struct Pipes {
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    int status[2] = {-1, -1};
+    int devNull = -1;
+
+    bool open()
+    {
+        devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        return devNull >= 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0
+            && ::pipe2(status, O_CLOEXEC) == 0;
+    }
+    void closeChildEnds()
+    {
+        closeFd(out[1]);
+        closeFd(err[1]);
+        closeFd(status[1]);
+        closeFd(devNull);
+    }
+    ~Pipes()
+    {
+        closeChildEnds();
+        closeFd(out[0]);
+        closeFd(err[0]);
+        closeFd(status[0]);
+    }
+};
+
+// A started program that has not been collected yet: end() kills it, with what it started, and collects it.
+class Child
+{
+public:
+    explicit Child(pid_t pid)
+        : m_pid(pid)
+    {
+    }
+    ~Child() { end(); }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+
+    void collected() { m_pid = -1; }
+    void end()
+    {
+        if (m_pid <= 0) {
+            return;
+        }
+        ::kill(-m_pid, SIGKILL);
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid;
+};
+
 } // namespace
 
 QString ProcessRunner::findProgram(const QString &name)
@@ -51,41 +176,25 @@ QString ProcessRunner::findProgram(const QString &name)
 ProcessResult ProcessRunner::run(const QString &program, const QStringList &arguments, const ProcessOptions &options)
 {
     ProcessResult result;
-    int outPipe[2] = {-1, -1};
-    int errPipe[2] = {-1, -1};
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
-        closeFd(outPipe[0]);
-        closeFd(outPipe[1]);
-        result.err = "no pipe";
+    // Everything the new process needs is made before the fork: in between, other threads may hold locks (the
+    // allocator's among them), so the child makes system calls only.
+    const QString resolved = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    const QByteArray programBytes = QFile::encodeName(program);
+    if (resolved.isEmpty()) {
+        result.err = QByteArray("cannot start ") + programBytes;
         return result;
     }
-
-    const QByteArray programBytes = QFile::encodeName(program);
+    ChildSetup setup;
+    setup.path = QFile::encodeName(resolved);
     std::vector<QByteArray> argumentBytes;
     argumentBytes.push_back(programBytes);
     for (const QString &argument : arguments) {
         argumentBytes.push_back(argument.toUtf8());
     }
-    std::vector<char *> argv;
     for (QByteArray &bytes : argumentBytes) {
-        argv.push_back(bytes.data());
+        setup.argv.push_back(bytes.data());
     }
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // Its own process group, so that a time-out also ends what the program started itself.
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    setup.argv.push_back(nullptr);
 
     // Secrets such as proxy credentials travel in the environment, which only the same user can read, never in
     // the argument list, which every user can.
@@ -104,25 +213,50 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     for (const QString &extra : options.environment) {
         environmentBytes.push_back(extra.toUtf8());
     }
-    std::vector<char *> envp;
     for (QByteArray &bytes : environmentBytes) {
-        envp.push_back(bytes.data());
+        setup.envp.push_back(bytes.data());
     }
-    envp.push_back(nullptr);
+    setup.envp.push_back(nullptr);
+    if (options.addressSpaceLimit > 0) {
+        setup.addressSpace.rlim_cur = rlim_t(options.addressSpaceLimit);
+        setup.addressSpace.rlim_max = rlim_t(options.addressSpaceLimit);
+    }
 
-    pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, programBytes.constData(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    closeFd(outPipe[1]);
-    closeFd(errPipe[1]);
-    if (spawned != 0) {
-        closeFd(outPipe[0]);
-        closeFd(errPipe[0]);
+    Pipes pipes;
+    if (!pipes.open()) {
+        result.err = "no pipe";
+        return result;
+    }
+    setup.input = pipes.devNull;
+    setup.output = pipes.out[1];
+    setup.error = pipes.err[1];
+    setup.status = pipes.status[1];
+    setup.parent = ::getpid();
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        startChild(setup);
+    }
+    pipes.closeChildEnds();
+    if (pid < 0) {
         result.err = QByteArray("cannot start ") + programBytes;
         return result;
     }
+    // From here on, the program is killed and collected on every way out, an exception's too.
+    Child child(pid);
+    // The status pipe closes at a successful exec; before that, the child writes why it failed.
+    int childError = 0;
+    ssize_t statusBytes;
+    while ((statusBytes = ::read(pipes.status[0], &childError, sizeof childError)) < 0 && errno == EINTR) {}
+    closeFd(pipes.status[0]);
+    if (statusBytes > 0) {
+        child.end();
+        result.err = QByteArray("cannot start ") + programBytes + ": " + QByteArray(std::strerror(childError));
+        return result;
+    }
     result.started = true;
+    int(&outPipe)[2] = pipes.out;
+    int(&errPipe)[2] = pipes.err;
 
     QElapsedTimer clock;
     clock.start();
@@ -190,28 +324,26 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     closeFd(outPipe[0]);
     closeFd(errPipe[0]);
 
-    int status = 0;
     if (stop) {
-        ::kill(-pid, SIGKILL);
-        ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        child.end();
         return result;
     }
     // Output closed: the program is ending; still bounded by the time limit.
+    int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) {
+            child.collected();
             break;
         }
         if (done < 0 && errno != EINTR) {
+            child.collected(); // by someone else: there is nothing left to end
             return result;
         }
         if (clock.elapsed() > options.timeoutMs || (options.abort && options.abort->load())) {
             result.timedOut = clock.elapsed() > options.timeoutMs;
             result.aborted = !result.timedOut;
-            ::kill(-pid, SIGKILL);
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+            child.end();
             return result;
         }
         ::usleep(10000);
@@ -220,6 +352,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
         options.onLine(lineBuffer.trimmed());
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // Runs a helper program (ffmpeg, ffprobe, the extractor) with an argument list, never a shell line, and a time
-// limit. Output is capped; a program that runs past its limit or is aborted is killed.
+// limit. Output is capped; a program that runs past its limit or is aborted is killed. A program never outlives
+// the engine: it is killed when the thread that started it ends, and run() keeps that thread until the program
+// has ended (it waits for it, on every road out). It may also get a limit on its address space.
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +21,7 @@ struct ProcessResult {
     bool aborted = false;
     bool tooMuchOutput = false;
     int exitCode = -1;
+    int signal = 0; // the signal that ended the program, if one did
     QByteArray out;
     QByteArray err; // the last part only
 
@@ -33,6 +36,9 @@ struct ProcessOptions {
     std::function<void(const QByteArray &line)> onLine;
     // "NAME=value" entries added to (or replacing those of) the engine's own environment.
     QStringList environment;
+    // The most address space the program (and what it starts) may take, in bytes; 0 for no limit. Past it, its
+    // allocations fail, so that a runaway ends on its own instead of taking the machine's memory.
+    qint64 addressSpaceLimit = 0;
 };
 
 class ProcessRunner

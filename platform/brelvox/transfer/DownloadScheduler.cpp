@@ -309,22 +309,45 @@ void DownloadScheduler::runDiscarder()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_discards.empty()) {
-        Discard discard = std::move(m_discards.front());
-        m_discards.pop_front();
-        ++m_discardsInHand;
-        lock.unlock();
-        discard.job->discard();
-        discard.job.reset();
-        if (discard.reportCancel) {
-            notify::downloadCancelled(discard.callId);
-        }
-        lock.lock();
-        --m_discardsInHand;
-        m_discarding.erase(m_discarding.find(discard.savePath));
-        m_threadsDone.notify_all();
+        runDiscardLocked(lock, m_discards.begin(), true);
     }
     --m_discarders;
     --m_runningThreads;
+    m_threadsDone.notify_all();
+}
+
+bool DownloadScheduler::hasQueuedDiscardLocked(const std::string &savePath) const
+{
+    return std::any_of(m_discards.begin(), m_discards.end(), [&savePath](const Discard &discard) {
+        return discard.savePath == savePath;
+    });
+}
+
+void DownloadScheduler::discardQueuedLocked(std::unique_lock<std::mutex> &lock, const std::string &savePath)
+{
+    auto found = std::find_if(m_discards.begin(), m_discards.end(), [&savePath](const Discard &discard) {
+        return discard.savePath == savePath;
+    });
+    if (found != m_discards.end()) {
+        runDiscardLocked(lock, found, false);
+    }
+}
+
+void DownloadScheduler::runDiscardLocked(
+    std::unique_lock<std::mutex> &lock, std::deque<Discard>::iterator which, bool byDiscarder)
+{
+    Discard discard = std::move(*which);
+    m_discards.erase(which);
+    m_discardsInHand += byDiscarder ? 1 : 0;
+    lock.unlock();
+    discard.job->discard();
+    discard.job.reset();
+    if (discard.reportCancel) {
+        notify::downloadCancelled(discard.callId);
+    }
+    lock.lock();
+    m_discardsInHand -= byDiscarder ? 1 : 0;
+    m_discarding.erase(m_discarding.find(discard.savePath));
     m_threadsDone.notify_all();
 }
 
@@ -377,6 +400,8 @@ void DownloadScheduler::terminate()
             interruptLocked(*entry.second, Interrupt::Terminate);
         }
     }
+    // Tasks still waiting for a removal of their path end now, without running.
+    m_threadsDone.notify_all();
     m_threadsDone.wait(lock, [this] { return m_runningThreads == 0; });
     // Files of cancelled downloads that found no thread to remove them go now.
     std::deque<Discard> discards;
@@ -465,18 +490,33 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
 {
     const int callId = task->request.callId;
     bool cancelledEarly = false;
+    bool terminatedEarly = false;
     {
         // A cancelled download of the same file may still be removing it. A task cancelled meanwhile waits no
-        // longer: it never runs, and its own removal is what later tasks for the path wait for.
+        // longer: it never runs, and its own removal is what later tasks for the path wait for. Nor does a task
+        // once the engine ends.
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_threadsDone.wait(
-            lock, [this, &task] { return task->cancelled || m_discarding.count(task->request.savePath) == 0; });
+        for (;;) {
+            m_threadsDone.wait(lock, [this, &task] {
+                return task->cancelled || m_terminated || m_discarding.count(task->request.savePath) == 0
+                    || hasQueuedDiscardLocked(task->request.savePath);
+            });
+            if (task->cancelled || m_terminated || m_discarding.count(task->request.savePath) == 0) {
+                break;
+            }
+            // A removal still waiting for a thread of its own, which the system may never give: this thread
+            // does it.
+            discardQueuedLocked(lock, task->request.savePath);
+        }
         cancelledEarly = task->cancelled;
+        terminatedEarly = !cancelledEarly && m_terminated;
     }
     Context context(*task);
     JobResult result;
     if (cancelledEarly) {
         result.outcome = JobResult::Cancelled;
+    } else if (terminatedEarly) {
+        result.outcome = JobResult::Terminated;
     } else {
         qCDebug(lcEngine).noquote() << "download" << callId << "runs:" << loggableUrl(task->request.url);
         try {

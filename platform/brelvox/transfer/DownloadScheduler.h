@@ -11,7 +11,9 @@
 // of the cancel on.
 //
 // When the system can make no more threads, a task that cannot get one stays queued (it is tried again at the next
-// start, end, resume or cancel), and files waiting to be removed wait likewise; nothing ends the program.
+// start, end, resume or cancel), and files waiting to be removed wait likewise; nothing ends the program. A task
+// whose path has files waiting so removes them on its own thread before it runs, and terminate() removes the rest:
+// no wait depends on a thread the system may not give.
 
 #include "transfer/DownloadJob.h"
 
@@ -75,6 +77,12 @@ private:
         bool reportCancel = false;
     };
 
+    bool hasQueuedDiscardLocked(const std::string &savePath) const;
+    // Removes the files of the first discard waiting for `savePath` on this thread (the lock is let go meanwhile).
+    void discardQueuedLocked(std::unique_lock<std::mutex> &lock, const std::string &savePath);
+    // `byDiscarder`: on a discarding thread (counted in m_discardsInHand meanwhile), not a task's.
+    void runDiscardLocked(std::unique_lock<std::mutex> &lock, std::deque<Discard>::iterator which, bool byDiscarder);
+
     mutable std::mutex m_mutex;
     std::condition_variable m_threadsDone; // also: a discard ended
     std::map<int, std::shared_ptr<Task>> m_tasks; // live tasks only
@@ -89,7 +97,7 @@ private:
     int m_discarders = 0; // discarding threads running
     int m_limit = 3;
     int m_runningThreads = 0;
-    int m_discardsInHand = 0; // discards a discarding thread is working on
+    int m_discardsInHand = 0; // discards a discarding thread is working on (not those a task's thread took)
     bool m_outOfThreads = false; // the last thread could not be made (logged once until one can)
     bool m_terminated = false;
 };

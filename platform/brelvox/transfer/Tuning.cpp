@@ -40,6 +40,8 @@ bool brelvoxSetTuning(const char *key, long value)
         tuning.mapSyncDelayMs = int(value);
     } else if (is("poll-ms") && value >= 1 && value <= 60000) {
         tuning.pollMs = int(value);
+    } else if (is("report-release-ms") && value >= 0 && value <= 600000) {
+        tuning.reportReleaseMs = int(value);
     } else {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The transfer knobs (see include/brelvox_tuning.h), read by every transfer when it needs them.
+// The engine's knobs (see include/brelvox_tuning.h), read by every transfer (and the callback thread) when it needs
+// them.
 
 #include <atomic>
 #include <cstdint>
@@ -18,6 +19,7 @@ struct Tuning {
     std::atomic<int> slowPercent{25};
     std::atomic<int> mapSyncDelayMs{0};
     std::atomic<int> pollMs{100};
+    std::atomic<int> reportReleaseMs{10};
 
     static Tuning &instance();
 };
