@@ -2851,6 +2851,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB Cache geleert.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>wird geleert...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2851,6 +2851,10 @@ Are you sure you want to exit?</source>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB のキャッシュを消去しました。</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>クリア中...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>
