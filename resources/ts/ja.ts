@@ -893,7 +893,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Close</source>
