@@ -122,6 +122,7 @@ void TestGeneralSettingEngine::clearingTellsWhatTheBrowserDropped()
     });
     QTest::mouseClick(line, Qt::LeftButton);
     lineWhileClearing = line->text();
+    TestSupport::saveScreenshot(&page, QStringLiteral("settings-general-cache-clearing-browser"));
     QTRY_COMPARE_WITH_TIMEOUT(DialogRunner::pendingAnswers(), 0, kWait);
 
     // The browser dropped the answers: the notice says how much went, the line shows what is left, and that is
