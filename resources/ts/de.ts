@@ -2859,6 +2859,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB Cache geleert.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>wird geleert...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

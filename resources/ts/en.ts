@@ -2859,6 +2859,10 @@ Are you sure you want to exit?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB of cache cleaned.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>clearing...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2859,6 +2859,10 @@ Are you sure you want to exit?</source>
         <source>%1 MB of cache cleaned.</source>
         <translation>Se borraron %1 MB de caché.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>limpiando...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2859,6 +2859,10 @@ Voulez-vous vraiment quitter ?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB de cache vidés.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>nettoyage...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2859,6 +2859,10 @@ Vuoi davvero uscire?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB di cache liberati.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>pulizia in corso...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -893,7 +893,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2858,6 +2858,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB のキャッシュを消去しました。</translation>
+    </message>
+    <message>
+        <source>clearing...</source>
+        <translation>クリア中...</translation>
     </message>
 </context>
 <context>

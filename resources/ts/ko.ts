@@ -2859,6 +2859,10 @@ Are you sure you want to exit?</source>
         <source>%1 MB of cache cleaned.</source>
         <translation>캐시 %1 MB를 지웠습니다.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>지우는 중...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2859,6 +2859,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB cache gewist.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>wordt gewist...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

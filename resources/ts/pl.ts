@@ -2859,6 +2859,10 @@ Czy na pewno chcesz zakończyć?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>Wyczyszczono %1 MB pamięci podręcznej.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>czyszczenie...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

@@ -2859,6 +2859,10 @@ Tem certeza de que deseja sair?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB de cache limpos.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>limpando...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

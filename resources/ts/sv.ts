@@ -2859,6 +2859,10 @@ Vill du verkligen avsluta?</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB cache rensades.</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>rensar...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

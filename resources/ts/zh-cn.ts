@@ -2859,6 +2859,10 @@ Are you sure you want to exit?</source>
         <source>%1 MB of cache cleaned.</source>
         <translation>已清除 %1 MB 缓存。</translation>
     </message>
+    <message>
+        <source>clearing...</source>
+        <translation>正在清除...</translation>
+    </message>
 </context>
 <context>
     <name>image_buttonClass</name>

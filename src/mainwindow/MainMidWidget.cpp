@@ -106,6 +106,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     m_prodsBtn->setVisible(AppUrl::Instance()->showProductTab());
     m_eraserBtn->hide();
     initMenuButtons(true);
+    fitMenuToTitles();
 
     connectSignals();
     m_adWd->hide();
@@ -782,9 +783,41 @@ void MainMidWidget::refreshBadge()
         : QStringLiteral(
             "background-color: %1; border-radius: 11px;  font-size: 10px;font-family: 'Open Sans'; color: %2");
     m_downloadNumber->setStyleSheet(style.arg(AppColor::Instance()->badge(), textColor));
+    // Its entry is wide enough for it right of the title in every language (fitMenuToTitles): it stays where the
+    // entry's layout puts it, never over the title.
     m_downloadNumber->show();
-    if (LinkTranslatorManage::Instance()->currentLanguage() == QLatin1String("de")) {
-        m_downloadNumber->move(150, m_downloadNumber->y());
+}
+
+void MainMidWidget::fitMenuToTitles()
+{
+    // The menu is as wide as its longest title needs, the downloading entry's title with the count badge to its
+    // right; never narrower than its 160 px entries in a 170 px column.
+    int entryWidth = 160;
+    for (MenuButton *button :
+        {m_homeBtn, m_searchBtn, m_sitesBtn, m_prodsBtn, m_eraserBtn, m_downloadingBtn, m_downloadedBtn}) {
+        if (button->isHidden()) {
+            continue;
+        }
+        QLabel *title = button->titleLabel();
+        title->ensurePolished();
+        int need = title->x() + title->fontMetrics().horizontalAdvance(title->text()) + 8;
+        if (button == m_downloadingBtn) {
+            // The badge's layout keeps 5 px to the right edge; 6 px between title and badge.
+            need += 6 + m_downloadNumber->width() + 5 - 8;
+        } else if (button == m_prodsBtn) {
+            need += m_aiLabel->width() + 8;
+        }
+        entryWidth = qMax(entryWidth, need);
+    }
+    for (MenuButton *button :
+        {m_homeBtn, m_searchBtn, m_sitesBtn, m_prodsBtn, m_eraserBtn, m_downloadingBtn, m_downloadedBtn}) {
+        button->setMinimumWidth(entryWidth);
+    }
+    const int columnWidth = qMax(170, entryWidth + 10);
+    if (columnWidth != m_leftWd->width()) {
+        m_leftWd->setMinimumWidth(columnWidth);
+        m_leftWd->resize(columnWidth, m_leftWd->height());
+        placeAreas();
     }
 }
 
@@ -981,6 +1014,11 @@ void MainMidWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     resizeOpenFrame();
     refreshBadge();
+    placeAreas();
+}
+
+void MainMidWidget::placeAreas()
+{
     const QRect left = m_leftWd->geometry();
     m_leftWd->setGeometry(left.x(), left.y(), left.width(), height() - 1 - left.y());
     m_rightWd->setGeometry(
@@ -998,5 +1036,6 @@ void MainMidWidget::onLanguageChangedNotify()
     m_separator->setText(QString());
     m_adPic->setText(QString());
     initMenuButtons(false);
+    fitMenuToTitles();
     refreshBadge();
 }

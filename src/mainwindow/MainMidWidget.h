@@ -154,6 +154,8 @@ private:
     void initMenuButtons(bool first);
     void connectSignals();
     void refreshBadge();
+    void fitMenuToTitles();
+    void placeAreas();
     void resizeOpenFrame();
     void resizeAdPosition();
     void creatCefMidToPage();

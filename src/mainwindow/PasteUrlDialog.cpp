@@ -18,6 +18,7 @@
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -122,10 +123,15 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     setLocationDir(m_locationDir);
 
     // Escape closes the dialog as its close button does (the shell swallows it, and Return, which adds a line to the
-    // links here, stays swallowed). A drop-down that is open takes the Escape first and only closes itself.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setObjectName(QStringLiteral("pasteEscape"));
-    connect(escape, &QShortcut::activated, this, &PasteUrlDialog::onClose);
+    // links here, stays swallowed). While a drop-down's list is open, Escape is the list's: the key that closes the
+    // list would still reach this shortcut afterwards, so the shortcut is off from the list's opening until that key
+    // has been handled.
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escape->setObjectName(QStringLiteral("pasteEscape"));
+    connect(m_escape, &QShortcut::activated, this, &PasteUrlDialog::onClose);
+    for (StdIconDropdown *box : {m_formatCombo, m_qualityCombo, m_subtitlesCombo, m_audioTrackCombo}) {
+        box->view()->window()->installEventFilter(this);
+    }
     connect(m_downloadBtn, &QPushButton::clicked, this, &PasteUrlDialog::onDownloadClicked);
     connect(
         m_formatCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onFormatIndexChange);
@@ -616,6 +622,13 @@ bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_autoCheckLabel && event->type() == QEvent::MouseButtonPress) {
         m_autoCheck->toggle();
+    }
+    if (m_escape && watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup) {
+        if (event->type() == QEvent::Show) {
+            m_escape->setEnabled(false);
+        } else if (event->type() == QEvent::Hide) {
+            QTimer::singleShot(0, m_escape, [escape = m_escape] { escape->setEnabled(true); });
+        }
     }
     return BaseDialog::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@ class BubbleTipsWidget;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTextEdit;
 class QVBoxLayout;
 class StdCheckIconButton;
@@ -106,6 +107,8 @@ private:
     bool m_bReady = false;
     BubbleTipsWidget *m_pQualityTip = nullptr;
     QPoint m_animationStartPos;
+    // Escape's shortcut, off while a drop-down's list is open.
+    QShortcut *m_escape = nullptr;
 
     QPushButton *m_closeBtn = nullptr;
     QLabel *m_tipsLabel = nullptr;

@@ -112,8 +112,9 @@ SearchTitleWd::SearchTitleWd(QWidget *parent)
         + QStringLiteral("QPushButton {background: #FFFFFF; border: 1px solid %1; border-radius: 8px; font-size: 14px; "
                          "color: %1; }QPushButton:hover { background: %2; color: %3; }")
               .arg(colours->appButton(), colours->appButtonHover(), colours->appButtonText()));
-    retranslate();
+    // The titles take their resting style before the buttons are fitted to them.
     onBatchBtnLeave();
+    retranslate();
 
     connect(m_sourceBtn, &Button::sEnter, this, &SearchTitleWd::onSourceBtnEnter);
     connect(m_sourceBtn, &Button::sLeave, this, &SearchTitleWd::onSourceBtnLeave);
@@ -258,7 +259,8 @@ void SearchTitleWd::changeEvent(QEvent *event)
             QStringLiteral("ja")};
         const QString language =
             LinkTranslatorManage::Instance() ? LinkTranslatorManage::Instance()->currentLanguage() : QString();
-        m_batchBtn->setFixedWidth(wide.contains(language) ? 190 : 159);
+        // Never narrower than its title needs (retranslate fitted its minimum to it).
+        m_batchBtn->setFixedWidth(qMax(wide.contains(language) ? 190 : 159, m_batchBtn->minimumWidth()));
     }
     QFrame::changeEvent(event);
 }

@@ -371,6 +371,10 @@ void SearchTitlesWd::retranslate()
 {
     m_normalBatchDown->setText(tr("Bulk Download"));
     m_filterText->setText(tr("Filters"));
+    // The filter button is placed by hand, not by a layout: it grows to hold a longer translation.
+    m_filterText->ensurePolished();
+    m_filterBtn->layout()->invalidate();
+    m_filterBtn->resize(qMax(98, m_filterBtn->layout()->sizeHint().width()), m_filterBtn->height());
     m_playlistBatchDown->setText(tr("Download Playlist"));
     m_channelBatchDown->setText(tr("Download Channel"));
     m_accountBatchDown->setText(tr("Download Account"));

@@ -70,6 +70,13 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 }
 
 const char kLinkColor[] = "rgba(28, 141, 252, 1)";
+
+// How often the cache is measured while the browser clears it, how long it must stay the same to count as done
+// (after shrinking, and when it does not shrink at all), and the longest a clearing is followed.
+const int kClearingPollMs = 200;
+const qint64 kShrunkSettledMs = 600;
+const qint64 kUnchangedSettledMs = 3000;
+const qint64 kClearingLimitMs = 15000;
 } // namespace
 
 void GeneralSetting::setFolderChooser(const FolderChooser &chooser)
@@ -218,9 +225,26 @@ void GeneralSetting::showCacheLine()
         : QStringLiteral("<span style=\"color: %1; font-size:14px;\">%2</span>");
     // Until the first measurement is in, the size is not known.
     const QString size = m_cacheBytes >= 0 ? cacheSizeText(m_cacheBytes) : QStringLiteral("\u2026");
-    m_cacheLine->setText(m_cacheLineTemplate.arg(size,
-        generalSettingFrame::tr("of cache"),
-        link.arg(QLatin1String(kLinkColor), generalSettingFrame::tr("clear now>").toHtmlEscaped())));
+    const QString action = m_clearing ? generalSettingFrame::tr("clearing...") : generalSettingFrame::tr("clear now>");
+    m_cacheLine->setText(m_cacheLineTemplate.arg(
+        size, generalSettingFrame::tr("of cache"), link.arg(QLatin1String(kLinkColor), action.toHtmlEscaped())));
+}
+
+void GeneralSetting::measureThen(void (GeneralSetting::*done)(qint64 bytes))
+{
+    QPointer<GeneralSetting> self(this);
+    const QString folder = WebCache::cacheFolder();
+    QThreadPool::globalInstance()->start([self, folder, done] {
+        const qint64 bytes = WebCache::folderSize(folder);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, bytes, done] {
+                if (self) {
+                    (self.data()->*done)(bytes);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void GeneralSetting::measureCache()
@@ -231,42 +255,62 @@ void GeneralSetting::measureCache()
         return;
     }
     m_measuring = true;
-    QPointer<GeneralSetting> self(this);
-    const QString folder = WebCache::cacheFolder();
-    QThreadPool::globalInstance()->start([self, folder] {
-        const qint64 bytes = WebCache::folderSize(folder);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, bytes] {
-                if (self) {
-                    self->onCacheMeasured(bytes);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    measureThen(&GeneralSetting::onCacheMeasured);
 }
 
 void GeneralSetting::onCacheMeasured(qint64 bytes)
 {
     m_measuring = false;
     if (m_measureAgain) {
-        // A clearing or a hover came after this walk began: only a later walk counts.
+        // A hover or a clearing came after this walk began: only a later walk counts.
         m_measureAgain = false;
         measureCache();
         return;
     }
     m_cacheBytes = bytes;
     showCacheLine();
-    if (m_sizeBeforeClearing < 0) {
+}
+
+void GeneralSetting::clearFrom(qint64 bytesBefore)
+{
+    m_sizeBeforeClearing = bytesBefore;
+    m_cacheBytes = bytesBefore;
+    showCacheLine();
+    // The running browser drops its HTTP cache in the background and says nothing when it is done: the folder is
+    // measured until it stops shrinking.
+    WebCache::clearBrowserCache();
+    CefCookiesManage::Instance()->clearAllCookies();
+    m_lastPolled = bytesBefore;
+    m_lastChangeMs = 0;
+    m_clearingTime.start();
+    QTimer::singleShot(kClearingPollMs, this, &GeneralSetting::pollClearing);
+}
+
+void GeneralSetting::pollClearing()
+{
+    measureThen(&GeneralSetting::onClearingPolled);
+}
+
+void GeneralSetting::onClearingPolled(qint64 bytes)
+{
+    const qint64 elapsed = m_clearingTime.elapsed();
+    if (bytes != m_lastPolled) {
+        m_lastPolled = bytes;
+        m_lastChangeMs = elapsed;
+    }
+    m_cacheBytes = bytes;
+    const qint64 quiet = elapsed - m_lastChangeMs;
+    const bool settled = bytes < m_sizeBeforeClearing ? quiet >= kShrunkSettledMs : quiet >= kUnchangedSettledMs;
+    if (!settled && elapsed < kClearingLimitMs) {
+        showCacheLine();
+        QTimer::singleShot(kClearingPollMs, this, &GeneralSetting::pollClearing);
         return;
     }
-    // The running browser drops its cache in the background; when nothing seems gone yet, what it held goes.
-    qint64 cleared = qMax<qint64>(0, m_sizeBeforeClearing - bytes);
-    if (cleared == 0) {
-        cleared = m_sizeBeforeClearing;
-    }
+    const qint64 freed = qMax<qint64>(0, m_sizeBeforeClearing - bytes);
+    m_clearing = false;
     m_sizeBeforeClearing = -1;
-    AutoCloseMessageBox::show(generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(cleared)),
+    showCacheLine();
+    AutoCloseMessageBox::show(generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(freed)),
         tipArea(),
         m_tipWd,
         0,
@@ -397,6 +441,9 @@ void GeneralSetting::onShowAdult(bool bFlag)
 
 void GeneralSetting::onClearWebCache()
 {
+    if (m_clearing) {
+        return;
+    }
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
     // The browser's data-clearing page: what goes, and what it costs the user. The question stands over the whole
     // settings window (this page is only its right part), and takes none of the page's styles.
@@ -408,11 +455,11 @@ void GeneralSetting::onClearWebCache()
             window())) {
         return;
     }
-    WebCache::clearBrowserCache();
-    CefCookiesManage::Instance()->clearAllCookies();
-    // The size after clearing is measured off this thread; the line and the notice follow when it is in.
-    m_sizeBeforeClearing = qMax<qint64>(0, m_cacheBytes);
-    measureCache();
+    // What the notice reports is measured against the size taken now, off this thread, whether or not the line has
+    // its first size yet; the browser is asked to clear once that is in.
+    m_clearing = true;
+    showCacheLine();
+    measureThen(&GeneralSetting::clearFrom);
 }
 
 void GeneralSetting::onLockID3Field()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -77,6 +78,25 @@ void NetworkError::retranslate()
     m_labelError->setText(QCoreApplication::translate("NetworkError", "Network Error"));
     m_labelCheck->setText(QCoreApplication::translate("NetworkError", "Please check your network \nconnection."));
     m_retryBtn->setText(QCoreApplication::translate("NetworkError", " Retry"));
+    placeTexts();
+}
+
+void NetworkError::placeTexts()
+{
+    // The texts get the height their lines take in the language's font (CJK fonts run taller), and the Retry button
+    // stands below them, never over the second line.
+    for (QLabel *label : {m_labelError, m_labelCheck}) {
+        label->ensurePolished();
+    }
+    const QFontMetrics errorMetrics(m_labelError->font());
+    const int errorHeight = qMax(24, errorMetrics.height());
+    m_labelError->setGeometry(0, 150, 246, errorHeight);
+    const QFontMetrics checkMetrics(m_labelCheck->font());
+    const int lines = m_labelCheck->text().count(QLatin1Char('\n')) + 1;
+    const int checkTop = qMax(180, m_labelError->geometry().bottom() + 7);
+    const int checkHeight = qMax(30, lines * checkMetrics.lineSpacing());
+    m_labelCheck->setGeometry(0, checkTop, 246, checkHeight);
+    m_retryBtn->move(20, qMax(220, checkTop + checkHeight + 10));
 }
 
 void NetworkError::init()

@@ -37,6 +37,7 @@ protected:
 
 private:
     void retranslate();
+    void placeTexts();
 
     StdLoading *m_timerLabel;
     QLabel *m_background;

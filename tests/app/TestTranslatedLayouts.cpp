@@ -1,16 +1,19 @@
-// The windows in every language the program ships: the main window, the paste dialog, each settings page, the
-// downloading page with a failed row, the downloaded page and the search headers. Every single-line label and every
-// push button shows its whole text, and a picture of each is written to
-// build/screenshots/translated-<language>-<surface>.png.
+// The windows in every language the program ships: the main window with a download count, the paste dialog, each
+// settings page, the downloading page with a failed row, the downloaded page, the search headers with their filter
+// buttons and the network-error page. Every label and every push button shows its whole text: wide and tall enough
+// for it, and not covered by another control drawn over it. A picture of each is written to
+// build/screenshots/translated-<language>-<surface>.png. Run in real windows on an X display of its own.
 
 #include "config/InitSkin.h"
 #include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
+#include "dialogs/OpenFrameWebview.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
 #include "library/DownloadedMainWd.h"
 #include "library/DownloadingOperateWd.h"
 #include "library/DownloadingWd.h"
+#include "mainwindow/MainMidWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasteUrlDialog.h"
 #include "search/SearchTitleWd.h"
@@ -19,6 +22,7 @@
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "widgets/NetworkError.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +30,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocument>
 
@@ -42,8 +48,57 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
-// What of `top` cuts its text off: single-line plain-text labels and push buttons, check boxes and radio buttons
-// that are narrower than the text they were given, and shown.
+// True when `other` is drawn after `widget`, so over it where the two meet: a child of it, or a later sibling of it
+// or of one of its ancestors (the order of children is the order of drawing), or a child of such a sibling.
+bool drawnOver(QWidget *other, QWidget *widget)
+{
+    if (widget->isAncestorOf(other)) {
+        return true;
+    }
+    if (other->isAncestorOf(widget)) {
+        return false;
+    }
+    QWidget *mine = widget;
+    while (mine->parentWidget() && !mine->parentWidget()->isAncestorOf(other)) {
+        mine = mine->parentWidget();
+    }
+    QWidget *theirs = other;
+    while (theirs->parentWidget() != mine->parentWidget()) {
+        theirs = theirs->parentWidget();
+    }
+    const QObjectList &order = mine->parentWidget()->children();
+    return order.indexOf(theirs) > order.indexOf(mine);
+}
+
+// The controls of `top` that draw something of their own (a text or a picture) over `area` of `widget`.
+QStringList coveringControls(QWidget *top, QWidget *widget, const QRect &area)
+{
+    QStringList found;
+    const QRect mine(widget->mapTo(top, area.topLeft()), area.size());
+    for (QWidget *other : top->findChildren<QWidget *>()) {
+        if (other == widget || !other->isVisibleTo(top) || !drawnOver(other, widget)) {
+            continue;
+        }
+        const auto *label = qobject_cast<QLabel *>(other);
+        const auto *button = qobject_cast<QAbstractButton *>(other);
+        const bool draws = (label && (!label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()))
+            || (button && (!button->text().isEmpty() || !button->icon().isNull()));
+        if (!draws) {
+            continue;
+        }
+        const QRect theirs(other->mapTo(top, QPoint(0, 0)), other->size());
+        const QRect overlap = mine.intersected(theirs);
+        if (overlap.width() > 1 && overlap.height() > 1) {
+            found << QStringLiteral("%1 %2").arg(
+                QString::fromLatin1(other->metaObject()->className()), other->objectName());
+        }
+    }
+    return found;
+}
+
+// What of `top` cuts its text off: plain-text labels and push buttons, check boxes and radio buttons that are
+// narrower than the text they were given, plain-text labels lower than their lines, and labels whose text a control
+// drawn over them covers; only what is shown.
 QStringList clippedTexts(QWidget *top)
 {
     QStringList found;
@@ -87,14 +142,53 @@ QStringList clippedTexts(QWidget *top)
             cutByParent(label, document.toPlainText().left(60), qMin(label->width(), label->sizeHint().width()));
             continue;
         }
-        const int room = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
-        for (const QString &line : plain.split(QLatin1Char('\n'))) {
-            const int need = label->fontMetrics().horizontalAdvance(line);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect contents =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const int room = contents.width() - qMax(label->indent(), 0);
+        const QStringList lines = plain.split(QLatin1Char('\n'));
+        int widest = 0;
+        int inkHeight = 0;
+        for (const QString &line : lines) {
+            const int need = metrics.horizontalAdvance(line);
+            widest = qMax(widest, need);
+            inkHeight = qMax(inkHeight, metrics.tightBoundingRect(line).height());
             if (need > room + 1) {
                 report(label, line, need, room);
             } else {
                 cutByParent(label, line, need);
             }
+        }
+        // Lines follow each other at the font's line spacing; the last needs at least the height of its ink.
+        const int tall = (lines.size() - 1) * metrics.lineSpacing() + inkHeight;
+        if (tall > contents.height() + 1) {
+            found << QStringLiteral("%1 %2 \"%3\" needs %4 px in height, has %5")
+                         .arg(QString::fromLatin1(label->metaObject()->className()),
+                             label->objectName(),
+                             plain.left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                         .arg(tall)
+                         .arg(contents.height());
+        }
+        const QRect textArea = QStyle::alignedRect(label->layoutDirection(),
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+            QSize(qMin(widest, room), qMin(qMax(tall, lines.size() * metrics.height()), contents.height())),
+            contents);
+        // Where the text stands, all of it shows: no parent cuts into it (a narrower parent, or an edge).
+        const QRect hidden = QRegion(textArea).subtracted(label->visibleRegion()).boundingRect();
+        if (hidden.width() > 1 && hidden.height() > 1) {
+            found << QStringLiteral("%1 %2 \"%3\" is cut by a parent over %4 x %5 px")
+                         .arg(QString::fromLatin1(label->metaObject()->className()),
+                             label->objectName(),
+                             plain.left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                         .arg(hidden.width())
+                         .arg(hidden.height());
+        }
+        for (const QString &cover : coveringControls(top, label, textArea)) {
+            found << QStringLiteral("%1 %2 \"%3\" is covered by %4")
+                         .arg(QString::fromLatin1(label->metaObject()->className()),
+                             label->objectName(),
+                             plain.left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                             cover);
         }
     }
     for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
@@ -185,21 +279,24 @@ void TestTranslatedLayouts::windowsHoldTheirTexts_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("home");
+    // The window button's tip: the usual desktop name of going back to the window's size, not "undo".
+    QTest::addColumn<QString>("restore");
     // The longest texts (German, Polish) and the CJK ones first.
-    const char *const languages[][3] = {{"German", "de", "Start"},
-        {"Japanese", "ja", "ホーム"},
-        {"Simplified Chinese", "zh-cn", "首页"},
-        {"Polish", "pl", "Start"},
-        {"French", "fr", "Accueil"},
-        {"Spanish", "es", "Inicio"},
-        {"Italian", "it", "Home"},
-        {"Portuguese", "pt", "Início"},
-        {"Dutch", "nl", "Start"},
-        {"Swedish", "sv", "Hem"},
-        {"Korean", "ko", "홈"},
-        {"Traditional Chinese", "zh-tw", "首頁"}};
+    const char *const languages[][4] = {{"German", "de", "Start", "Wiederherstellen"},
+        {"Japanese", "ja", "ホーム", "元のサイズに戻す"},
+        {"Simplified Chinese", "zh-cn", "首页", "还原"},
+        {"Polish", "pl", "Start", "Przywróć"},
+        {"French", "fr", "Accueil", "Restaurer"},
+        {"Spanish", "es", "Inicio", "Restaurar"},
+        {"Italian", "it", "Home", "Ripristina"},
+        {"Portuguese", "pt", "Início", "Restaurar"},
+        {"Dutch", "nl", "Start", "Herstellen"},
+        {"Swedish", "sv", "Hem", "Återställ"},
+        {"Korean", "ko", "홈", "이전 크기로"},
+        {"Traditional Chinese", "zh-tw", "首頁", "還原"}};
     for (const auto &language : languages) {
-        QTest::newRow(language[0]) << QString::fromUtf8(language[1]) << QString::fromUtf8(language[2]);
+        QTest::newRow(language[0]) << QString::fromUtf8(language[1]) << QString::fromUtf8(language[2])
+                                   << QString::fromUtf8(language[3]);
     }
 }
 
@@ -207,6 +304,7 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
 {
     QFETCH(QString, language);
     QFETCH(QString, home);
+    QFETCH(QString, restore);
     m_clipped.clear();
     // Chosen as the user does: saved (the title bar re-applies the saved language) and switched to.
     QCOMPARE(StoragePath::lan(language), language);
@@ -216,9 +314,28 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
     QCOMPARE(QCoreApplication::translate("MainMidWidget", "Home"), home);
 
     {
+        // The window loads the library shortly after it opens, and the downloading count follows what it holds.
+        QSignalSpy libraryLoaded(DataManage::Instance(), &DataManage::sAllLibraryData);
         MainWindow window;
         window.resize(1100, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2_WITH_TIMEOUT(libraryLoaded.count() > 0, "the main window loading the library", 30000);
+        QCoreApplication::processEvents();
+        // With downloads running, the menu shows their count beside "Downloading".
+        auto *middle = window.findChild<MainMidWidget *>();
+        QVERIFY(middle);
+        middle->onDownloadingCountChanged(3);
+        auto *badge = window.findChild<QLabel *>(QStringLiteral("mid_download_number"));
+        QVERIFY(badge);
         look(&window, language, QStringLiteral("main-window"));
+        QVERIFY2(badge->isVisible(), "the downloading count shown while the window was looked at");
+        auto *restoreButton = window.findChild<QPushButton *>(QStringLiteral("title_resbtn"));
+        QVERIFY(restoreButton);
+        if (!restoreButton->toolTip().contains(QStringLiteral(">%1<").arg(restore))) {
+            m_clipped << QStringLiteral("main-window: the restore button's tip is not \"%1\": %2")
+                             .arg(restore, restoreButton->toolTip());
+        }
     }
     {
         PasteUrlDialog dialog(nullptr);
@@ -283,11 +400,18 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
     }
     {
         SearchTitlesWd header;
+        // As on a video site's results, with its filter button.
+        header.showVideoFilter(true);
         header.resize(1000, header.sizeHint().height());
         look(&header, language, QStringLiteral("search-titles-header"));
         SearchTitleWd title;
         title.resize(1000, title.sizeHint().height());
         look(&title, language, QStringLiteral("search-title-header"));
+    }
+    {
+        // A page whose network request failed.
+        NetworkError page;
+        look(&page, language, QStringLiteral("network-error"));
     }
     QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join(QLatin1Char('\n'))));
 }

@@ -115,7 +115,7 @@ private slots:
     void historyIsBounded();
     void badge_data();
     void badge();
-    void badgeMovesForGerman();
+    void badgeStandsBesideItsTitle();
     void adRect_data();
     void adRect();
     void leftBarAdvert();
@@ -376,15 +376,31 @@ void TestMainMidWidget::badge()
     m_mid->onDownloadingCountChanged(0);
 }
 
-void TestMainMidWidget::badgeMovesForGerman()
+void TestMainMidWidget::badgeStandsBesideItsTitle()
 {
+    // Right of the title's text and whole within its entry, in English and in the longer German; the menu grows for
+    // the German title and back for the English one.
     auto *badge = m_mid->findChild<QLabel *>(QStringLiteral("mid_download_number"));
-    m_mid->onDownloadingCountChanged(3);
-    const int y = badge->y();
-    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
-    m_mid->onDownloadingCountChanged(3);
-    QCOMPARE(badge->pos(), QPoint(150, y));
-    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    auto *entry = m_mid->findChild<MenuButton *>(QStringLiteral("mid_downloadingbtn"));
+    auto *menu = m_mid->findChild<QWidget *>(QStringLiteral("mid_leftwd"));
+    for (const char *language : {"de", "en"}) {
+        LinkTranslatorManage::Instance()->changeLanguage(QLatin1String(language));
+        m_mid->onDownloadingCountChanged(3);
+        QVERIFY(badge->isVisibleTo(m_mid));
+        QLabel *title = entry->titleLabel();
+        const int titleEnd = title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        QTRY_VERIFY2(badge->x() > titleEnd && badge->geometry().right() < entry->width(),
+            qPrintable(QStringLiteral("%1: title ends at %2, badge %3..%4, entry %5 wide")
+                           .arg(QLatin1String(language))
+                           .arg(titleEnd)
+                           .arg(badge->x())
+                           .arg(badge->geometry().right())
+                           .arg(entry->width())));
+        QVERIFY(entry->geometry().right() < menu->width());
+        TestSupport::saveScreenshot(
+            menu, QStringLiteral("mainwindow-middle-area-badge-%1").arg(QLatin1String(language)));
+    }
+    QCOMPARE(menu->width(), 170);
     m_mid->onDownloadingCountChanged(0);
 }
 

@@ -85,6 +85,22 @@ for lib in "$root"/usr/lib/korvane/*.so*; do
     [ -L "$lib" ] && continue
     grep -q "__stack_chk_fail" <<<"$(readelf -W --dyn-syms "$lib")" || fail "$(basename "$lib") has no stack protector"
 done
+# The override of lintian's fortify tag gives its reason by naming, as "name()", every fortifiable C library function
+# the libraries import (those for which the C library has a checked "__name_chk" twin): an import it does not name
+# means its reason no longer holds as written.
+override="$root/usr/share/lintian/overrides/korvane"
+[ -f "$override" ] || fail "the package holds no lintian override"
+libc=$(gcc -print-file-name=libc.so.6)
+[ -f "$libc" ] || libc=$(ldconfig -p | sed -n 's/^\s*libc\.so\.6 (libc6,x86-64) => //p' | head -n 1)
+fortifiable=$(nm -D --defined-only "$libc" | sed -n 's/.* __\(.*\)_chk\(@.*\)\{0,1\}$/\1/p' | sort -u)
+[ -n "$fortifiable" ] || fail "found no checked functions in the C library ($libc)"
+for lib in "$root"/usr/lib/korvane/*.so*; do
+    [ -L "$lib" ] && continue
+    imported=$(nm -D --undefined-only "$lib" | awk '{print $NF}' | sed 's/@.*//' | sort -u)
+    for name in $(comm -12 <(echo "$fortifiable") <(echo "$imported")); do
+        grep -q "\b$name()" "$override" || fail "$(basename "$lib") imports $name, which the fortify override does not name"
+    done
+done
 # The program is no web browser: its desktop entry claims no link scheme.
 grep -q "^MimeType=.*x-scheme-handler/http" "$root/usr/share/applications/korvane.desktop" &&
     fail "the desktop entry claims web links"

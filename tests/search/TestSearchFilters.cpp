@@ -419,13 +419,22 @@ void TestSearchFilters::siteAndFilterBar()
     bar.showFilterList(true);
     TestSupport::saveScreenshot(&bar, QStringLiteral("search_site_filter_bar"));
 
-    // The Batch Download button widens for the languages with longer texts.
+    // The Batch Download button is at least 159 px wide, 190 px in the languages with longer texts, and always
+    // holds its title.
     auto *batchButton = bar.findChild<QPushButton *>(QStringLiteral("search_title_batch_btn"));
-    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("ja"));
-    QTRY_COMPARE(batchButton->width(), 190);
-    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
-    QTRY_COMPARE(batchButton->width(), 159);
-    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    auto *batchTitle = batchButton->findChild<QLabel *>(QStringLiteral("batchBtnTitle"));
+    const QList<QPair<QString, int>> widths = {
+        {QStringLiteral("ja"), 190}, {QStringLiteral("de"), 159}, {QStringLiteral("en"), 159}};
+    for (const auto &language : widths) {
+        LinkTranslatorManage::Instance()->changeLanguage(language.first);
+        QTRY_COMPARE(LinkTranslatorManage::Instance()->currentLanguage(), language.first);
+        QTRY_VERIFY2(batchButton->width() >= language.second
+                && batchTitle->width() >= batchTitle->fontMetrics().horizontalAdvance(batchTitle->text()),
+            qPrintable(QStringLiteral("%1: \"%2\" in %3 px, button %4 px")
+                           .arg(language.first, batchTitle->text())
+                           .arg(batchTitle->width())
+                           .arg(batchButton->width())));
+    }
 }
 
 QTEST_MAIN(TestSearchFilters)

@@ -64,6 +64,7 @@ private slots:
     void startAtLoginAddsAndRemovesTheLoginItem();
     void startAtLoginFailureRevertsTheBox();
     void cacheLineShowsTheSizeAndFollowsTheMouse();
+    void clearingTheCacheKeepsCookiesFileAndTellsWhatWent_data();
     void clearingTheCacheKeepsCookiesFileAndTellsWhatWent();
     void keepingTheCacheClearsNothing();
     void adultBoxHidesAdultSites();
@@ -231,9 +232,25 @@ void TestGeneralSetting::cacheLineShowsTheSizeAndFollowsTheMouse()
     QDir(WebCache::cacheFolder()).removeRecursively();
 }
 
+void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent_data()
+{
+    QTest::addColumn<bool>("sizeShown");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("after the line shows the size") << true << QStringLiteral("data_1") << QStringLiteral("1.00");
+    // The size is measured off the GUI thread: a click can come before the line has any.
+    QTest::newRow("before the first measurement is in") << false << QStringLiteral("data_1") << QStringLiteral("1.00");
+    // Without a running browser the clearing drops the files at the top of the folder only: nothing went.
+    QTest::newRow("nothing the clearing drops") << true << QStringLiteral("Cache/data_1") << QStringLiteral("0.00");
+}
+
 void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent()
 {
-    writeFile(WebCache::cacheFolder() + QStringLiteral("/data_1"), 1048576);
+    QFETCH(bool, sizeShown);
+    QFETCH(QString, file);
+    QFETCH(QString, cleaned);
+    const QString path = WebCache::cacheFolder() + QLatin1Char('/') + file;
+    writeFile(path, 1048576);
     writeFile(WebCache::cacheFolder() + QStringLiteral("/Cookies"), 1024);
     GeneralSetting page;
     page.show();
@@ -248,16 +265,23 @@ void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent()
         auto *box = qobject_cast<AutoCloseMessageBox *>(dialog);
         QVERIFY(box);
         notice = box->textLabel()->text();
+        TestSupport::saveScreenshot(&page, {box}, QStringLiteral("settings-general-cache-cleaned"));
     });
     auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
-    QTRY_VERIFY(line->text().contains(QStringLiteral("1.00 MB of cache")));
+    if (sizeShown) {
+        QTRY_VERIFY(line->text().contains(QStringLiteral("1.00 MB of cache")));
+    } else {
+        QVERIFY2(line->text().contains(QChar(0x2026)), qPrintable(line->text()));
+    }
     QTest::mouseClick(line, Qt::LeftButton);
     QVERIFY(question.contains(QStringLiteral("cookies")));
-    // The line shows what is left (the cookie file), and the notice what went.
-    QTRY_VERIFY2(line->text().contains(QStringLiteral("0.00 MB of cache")), qPrintable(line->text()));
-    QTRY_COMPARE(DialogRunner::pendingAnswers(), 0);
-    QCOMPARE(notice, QStringLiteral("1.00 MB of cache cleaned."));
-    QVERIFY(!QFile::exists(WebCache::cacheFolder() + QStringLiteral("/data_1")));
+    // The notice tells what went once the folder has stopped shrinking, and the line shows what is left.
+    QTRY_COMPARE_WITH_TIMEOUT(DialogRunner::pendingAnswers(), 0, 30000);
+    QCOMPARE(notice, cleaned + QStringLiteral(" MB of cache cleaned."));
+    const QString left = GeneralSetting::cacheSizeText(WebCache::getCacheSize()) + QStringLiteral(" MB of cache");
+    QVERIFY2(line->text().contains(left), qPrintable(line->text()));
+    QVERIFY2(line->text().contains(QStringLiteral("clear now&gt;")), qPrintable(line->text()));
+    QCOMPARE(QFile::exists(path), cleaned == QLatin1String("0.00"));
     QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));
     QDir(WebCache::cacheFolder()).removeRecursively();
 }

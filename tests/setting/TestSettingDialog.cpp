@@ -257,8 +257,9 @@ void TestSettingDialog::clearCacheQuestionInsideTheWindow()
     DialogRunner::setNextAnswer([](QDialog *notice) { notice->accept(); });
     QTest::mouseClick(line, Qt::LeftButton);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_VERIFY2(line->text().contains(QStringLiteral("0.00 MB of cache")), qPrintable(line->text()));
-    QTRY_COMPARE(DialogRunner::pendingAnswers(), 0);
+    // The notice comes once the folder has stopped shrinking.
+    QTRY_COMPARE_WITH_TIMEOUT(DialogRunner::pendingAnswers(), 0, 30000);
+    QVERIFY2(line->text().contains(QStringLiteral("0.00 MB of cache")), qPrintable(line->text()));
     QDir(WebCache::cacheFolder()).removeRecursively();
 }
 

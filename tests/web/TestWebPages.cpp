@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -108,6 +109,7 @@ private slots:
     void homeBlockHeightReachesTheHomePage();
     void wordPagesSendTheChosenWord();
     void helpLinksReachTheDispatcher();
+    void helpNamesTheBrowseEntryAsTheMenuDoes();
     void otherOriginsCannotSend();
 
 private:
@@ -479,6 +481,31 @@ void TestWebPages::helpLinksReachTheDispatcher()
     QTRY_COMPARE_WITH_TIMEOUT(m_mid.calls.size(), 2, kWait);
     QCOMPARE(m_mid.calls.first(), QStringLiteral("switch 4 1"));
     QCOMPARE(m_mid.calls.last(), QStringLiteral("checkUpdate"));
+}
+
+void TestWebPages::helpNamesTheBrowseEntryAsTheMenuDoes()
+{
+    // The help page's word for the site browser is the left menu's, in every language the program ships.
+    CefViewWidget *help = openAppPage(CefBridge::getUrl(PAGE_HELP), PAGE_HELP, QSize(820, 900));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(help, QStringLiteral("document.title")).toString(), QStringLiteral("Help Center"), kWait);
+    const QString paragraph = QStringLiteral("document.querySelector('#browse p').textContent");
+    for (const char *code : {"en", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"}) {
+        const QString language = QString::fromLatin1(code);
+        QTranslator translator;
+        QString entry = QStringLiteral("Browse");
+        if (language != QLatin1String("en")) {
+            QVERIFY2(translator.load(QStringLiteral(":/ts/%1.qm").arg(language)), code);
+            entry = translator.translate("MainMidWidget", "Browse");
+            QVERIFY2(!entry.isEmpty(), code);
+        }
+        CefBridge::Instance()->changeLanguage(language);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(help, QStringLiteral("document.documentElement.lang")).toString(), language, kWait);
+        const QString text = evaluate(help, paragraph).toString();
+        QVERIFY2(text.contains(entry), qPrintable(language + QStringLiteral(": ") + text));
+    }
+    TestSupport::saveScreenshot(help, QStringLiteral("web_page_help_browse_zh_tw"));
 }
 
 void TestWebPages::otherOriginsCannotSend()

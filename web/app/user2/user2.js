@@ -126,7 +126,7 @@
                 t('A link typed into the search box is opened as a link, not searched for.'),
             ])));
         main.appendChild(section('browse', t('Browse a site'),
-            el('p', {}, t('Sites opens a web browser inside Korvane. Sign in to a site there when it asks you to: ' +
+            el('p', {}, t('Browse opens a web browser inside Korvane. Sign in to a site there when it asks you to: ' +
                 'Korvane then uses that sign-in for your downloads from the site. On a page with a video, press the ' +
                 'download button at the side of the page.')),
             el('p', {}, action(t('Open the site browser'), function () {
