@@ -961,7 +961,7 @@ void DownloadedListWd::CheckInvalidFiles()
     }
     m_checking = true;
     // One look-up per record: on the pool, since a large library on a slow or network disk takes seconds. The
-    // worker reads only the paths, which the GUI thread does not change while the check runs.
+    // worker gets copies of the paths; it hands the records back untouched.
     QVector<QPair<QString, QString>> paths;
     paths.reserve(candidates.size());
     for (const LibraryItemPtr &record : qAsConst(candidates)) {
@@ -1032,6 +1032,11 @@ void DownloadedListWd::sweepNext()
     // (a file put back, a drive unplugged since the check): two look-ups for a record that goes, none for the rest.
     while (!m_sweep.isEmpty()) {
         const LibraryItemPtr record = m_sweep.takeFirst();
+        // A record that left the tab since its check (removed already, by this sweep or a delete) is not removed
+        // twice.
+        if (!m_records.contains(record)) {
+            continue;
+        }
         if (record->fileExists() || !QFileInfo(locationFolderOf(record)).isDir()) {
             continue;
         }
