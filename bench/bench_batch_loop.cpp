@@ -3,7 +3,8 @@
 // watches it; target under 50 ms), against the same timer's longest gap while the same answers are delivered the
 // same way to a receiver that only reads them into JSON (the least any intake must do), and against the timer
 // alone; and the time from the first page asked for to the last one stored, against the same reference. Both
-// sides run in turn in every round (alternating which goes first); the figures are medians.
+// sides run in turn in every round (alternating which goes first); the figures are medians, but for the longest gap
+// the worst round comes first (one stall is a stall).
 // Usage: bench_batch_loop [rounds, default 9]
 
 #include "app/AppObjects.h"
@@ -39,6 +40,11 @@ double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double worst(const QVector<double> &values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
 QString nextPageUrl(int round, int page)
@@ -234,11 +240,17 @@ int main(int argc, char **argv)
         idleGap << watch(nullptr, nullptr).longestMs;
     }
 
-    std::printf("loading %d results in pages of %d in batch mode, %d rounds (medians)\n", kResults, kPageSize, rounds);
-    std::printf("  GUI thread longest gap: loop %.1f ms (target < 50); answers only read into JSON %.1f ms; idle "
-                "%.1f ms\n",
+    std::printf("loading %d results in pages of %d in batch mode, %d rounds (medians unless said)\n",
+        kResults,
+        kPageSize,
+        rounds);
+    std::printf("  GUI thread longest gap, worst round (median of the rounds): loop %.1f ms (%.1f), target < 50 in "
+                "every round; answers only read into JSON %.1f ms (%.1f); idle %.1f ms (%.1f)\n",
+        worst(loopGap),
         median(loopGap),
+        worst(parseGap),
         median(parseGap),
+        worst(idleGap),
         median(idleGap));
     std::printf("  first page asked to last stored: loop %.1f ms; answers only read %.1f ms; ratio %.2f\n",
         median(loopTotal),

@@ -307,9 +307,11 @@ int main(int argc, char **argv)
             ratio("hub / engine:", hubOverEngine, "; the hub's own cost over the engine it drives");
             ratio("hub / curl:  ", hubOverCurl, "; target 3 or less");
             ratio("engine / curl:", engineOverCurl, "");
-            std::printf("longest GUI gap %.1f ms (median; highest %.1f), target under 50 ms; idle event loop %.1f ms\n",
-                median(gaps),
+            std::printf("longest GUI gap, worst round %.1f ms (median of the rounds %.1f), target under 50 ms in every "
+                        "round; idle event loop, worst round %.1f ms (median %.1f)\n",
                 highest(gaps),
+                median(gaps),
+                highest(idleGaps),
                 median(idleGaps));
         }
         Brelvox::Instance()->TerminationAll();

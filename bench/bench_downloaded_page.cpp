@@ -7,11 +7,14 @@
 // Memory: the process's resident size before the load and with the loaded page.
 // Scrolling: All, and then the plain list, are scrolled from their first record to their last with the wheel
 // (one notch scrolls one row in both), `burst` wheel events per turn of the event loop, while a 10 ms timer
-// measures the GUI thread's longest gap (target: under 50 ms); the same timer with nothing to do gives the machine's
-// noise floor of the moment. The page and the reference swap their order every round; medians are reported.
+// measures the GUI thread's longest gap (target: under 50 ms; one stall is a stall, so the worst round is the
+// figure, the median beside it); the same timer with nothing to do gives the machine's noise floor of the moment. A
+// watchdog takes the GUI thread's stack during any stall of 200 ms or more and the round prints where the longest one
+// was. The page and the reference swap their order every round; medians are reported for the times.
 // Usage: bench_downloaded_page [rounds, default 3] [records, default 100000] [wheel steps, default: to the end]
 //        [burst, default 1]
 
+#include "StallWatch.h"
 #include "app/AppObjects.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
@@ -46,6 +49,11 @@ double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double worst(const QVector<double> &values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
 long residentKb()
@@ -132,6 +140,7 @@ struct ScrollRun {
     double p999GapMs = 0;
     double seconds = 0;
     int steps = 0;
+    QString stall; // where the GUI thread spent its longest stall, when it had one
 };
 
 void wheelDown(QAbstractScrollArea *area)
@@ -172,13 +181,19 @@ ScrollRun measure(const std::function<bool()> &step)
         }
         ++run.steps;
     });
+    Bench::StallWatch watch;
     QElapsedTimer wall;
     wall.start();
+    watch.start();
     tick.start();
     ticker.start();
     driver.start();
     loop.exec();
     run.seconds = wall.nsecsElapsed() / 1e9;
+    watch.stop();
+    if (watch.longest()) {
+        run.stall = watch.describeLongest();
+    }
     if (!ticks.isEmpty()) {
         std::sort(ticks.begin(), ticks.end());
         run.p999GapMs = ticks.at(qMin(ticks.size() - 1, int(ticks.size() * 0.999)));
@@ -212,6 +227,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    QVector<double> existOnly;
     QVector<double> readerOnly, readerAndPage, pageOnly, plainOnly, memoryKb, gaps, plainGaps, idleGaps, scrollSeconds,
         plainSeconds, gaps999, plainGaps999;
     for (int round = 0; round < rounds; ++round) {
@@ -239,19 +255,22 @@ int main(int argc, char **argv)
                     existing << item;
                 }
             }
+            const double existMs = pageClock.nsecsElapsed() / 1e6;
             page->onAllLibraryData(existing);
             page->repaint();
             const double pageMs = pageClock.nsecsElapsed() / 1e6;
+            existOnly << existMs;
             readerAndPage << clock.nsecsElapsed() / 1e6;
             pageOnly << pageMs;
             QCoreApplication::processEvents();
             memoryKb << double(residentKb() - before);
-            std::printf("round %d: reader alone %.0f ms; reader + first rows of All %.0f ms (page part %.0f ms), %d "
-                        "rows shown, +%ld kB resident\n",
+            std::printf("round %d: reader alone %.0f ms; reader + first rows of All %.0f ms (page part %.0f ms, of it "
+                        "the existence check %.0f ms), %d rows shown, +%ld kB resident\n",
                 round + 1,
                 floorMs,
                 readerAndPage.last(),
                 pageMs,
+                existMs,
                 page->allTab()->rows().size(),
                 residentKb() - before);
             std::fflush(stdout);
@@ -280,6 +299,9 @@ int main(int argc, char **argv)
                 scroll.longestGapMs,
                 scroll.p999GapMs,
                 page->allTab()->rows().size());
+            if (!scroll.stall.isEmpty()) {
+                std::printf("   %s\n", qPrintable(scroll.stall));
+            }
             std::fflush(stdout);
             page.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -333,6 +355,9 @@ int main(int argc, char **argv)
                 scroll.seconds,
                 scroll.longestGapMs,
                 scroll.p999GapMs);
+            if (!scroll.stall.isEmpty()) {
+                std::printf("   %s\n", qPrintable(scroll.stall));
+            }
             std::fflush(stdout);
         };
 
@@ -349,6 +374,9 @@ int main(int argc, char **argv)
         const ScrollRun noise = measure([&idleClock] { return idleClock.elapsed() < 2000; });
         idleGaps << noise.longestGapMs;
         std::printf("round %d: idle longest gap %.1f ms\n", round + 1, noise.longestGapMs);
+        if (!noise.stall.isEmpty()) {
+            std::printf("   %s\n", qPrintable(noise.stall));
+        }
         std::fflush(stdout);
     }
     std::printf("%d finished records, median of %d rounds:\n", count, rounds);
@@ -356,19 +384,29 @@ int main(int argc, char **argv)
         median(readerAndPage),
         median(readerOnly),
         median(readerOnly) > 0 ? median(readerAndPage) / median(readerOnly) : 0);
-    std::printf("  the page's own part (existence check, split, first rows, paint): %.0f ms; the plain list's: %.0f "
-                "ms\n",
+    std::printf(
+        "  the page's own part (existence check, split, first rows, paint), all on the GUI thread: %.0f ms, worst "
+        "round %.0f ms, of it the existence check %.0f ms, worst %.0f ms; the plain list's: %.0f ms\n",
         median(pageOnly),
+        worst(pageOnly),
+        median(existOnly),
+        worst(existOnly),
         median(plainOnly));
     std::printf("  memory of the loaded page: +%.0f kB resident\n", median(memoryKb));
-    std::printf("  scrolling end to end: page longest GUI gap %.1f ms (99.9 %% under %.1f ms) in %.1f s; plain list "
-                "%.1f ms (99.9 %% under %.1f ms) in %.1f s (target < 50 ms; idle %.1f ms)\n",
+    std::printf("  scrolling end to end, longest GUI gap, worst round (median of the rounds): page %.1f ms (%.1f), "
+                "plain list %.1f ms (%.1f), idle %.1f ms (%.1f); target < 50 ms in every round\n",
+        worst(gaps),
         median(gaps),
-        median(gaps999),
-        median(scrollSeconds),
+        worst(plainGaps),
         median(plainGaps),
-        median(plainGaps999),
-        median(plainSeconds),
+        worst(idleGaps),
         median(idleGaps));
+    std::printf(
+        "  scrolling end to end, medians: 99.9 %% of the gaps under %.1f ms for the page, %.1f ms for the plain "
+        "list; %.1f s for the page, %.1f s for the plain list\n",
+        median(gaps999),
+        median(plainGaps999),
+        median(scrollSeconds),
+        median(plainSeconds));
     return 0;
 }

@@ -2,12 +2,15 @@
 // the reports posted from a worker thread as the engine's callbacks are and handled by the real download hub,
 // once with the page following the hub (A) and once with the hub alone (B, the same work without the page),
 // rounds alternating. Measured on the GUI thread: the longest gap between ticks of a 10 ms timer (target: under
-// 50 ms) and the GUI thread's CPU time over wall time; the same timer with no reports gives the machine's noise
-// floor of the moment. Then the windowed list scrolled from its first entry to its
+// 50 ms: one stall is a stall, so the worst round is the figure, the median beside it) and the GUI thread's CPU time
+// over wall time; the same timer with no reports gives the machine's noise floor of the moment. A watchdog takes the
+// GUI thread's stack during any stall of 200 ms or more and the round prints where the longest one was. Then the
+// windowed list scrolled from its first entry to its
 // last with the wheel, one entry per wheel event, against a plain list holding all 1,000 row widgets scrolled the
 // same distance by the same wheel events.
 // Usage: bench_downloading_page [rounds, default 3] [items, default 1000] [seconds, default 10]
 
+#include "StallWatch.h"
 #include "app/AppObjects.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
@@ -40,6 +43,11 @@ double median(QVector<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+double worst(const QVector<double> &values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 double threadCpuSeconds()
 {
     timespec now{};
@@ -51,6 +59,7 @@ struct LoadRun {
     double longestGapMs = 0;
     double cpuShare = 0;
     int reports = 0;
+    QString stall; // where the GUI thread spent its longest stall, when it had one
 };
 
 // Posts progress for every call id five times a second from a worker thread, as the engine's threads do, while a
@@ -88,19 +97,25 @@ LoadRun runLoad(const QVector<int> &callIds, int seconds)
         tick.restart();
     });
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    Bench::StallWatch watch;
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = threadCpuSeconds();
     engine->start();
+    watch.start();
     tick.start();
     ticker.start();
     loop.exec();
     run.cpuShare = (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    watch.stop();
     stop = true;
     engine->wait();
     delete engine;
     // What is still queued belongs to this round.
     QCoreApplication::processEvents();
+    if (watch.longest()) {
+        run.stall = watch.describeLongest();
+    }
     run.reports = reports.load();
     return run;
 }
@@ -176,6 +191,9 @@ int main(int argc, char **argv)
                 with.longestGapMs,
                 with.cpuShare * 100,
                 with.reports);
+            if (!with.stall.isEmpty()) {
+                std::printf("   %s\n", qPrintable(with.stall));
+            }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const LoadRun without = runLoad(callIds, seconds);
@@ -186,18 +204,30 @@ int main(int argc, char **argv)
             without.longestGapMs,
             without.cpuShare * 100,
             without.reports);
+        if (!without.stall.isEmpty()) {
+            std::printf("   %s\n", qPrintable(without.stall));
+        }
         // The machine's own noise at the moment: the same timer with no reports at all.
         const LoadRun idle = runLoad({}, seconds);
         gapIdle << idle.longestGapMs;
         std::printf("round %d no reports: longest gap %.1f ms\n", round + 1, idle.longestGapMs);
+        if (!idle.stall.isEmpty()) {
+            std::printf("   %s\n", qPrintable(idle.stall));
+        }
         std::fflush(stdout);
     }
-    std::printf("progress of %d items, 5 reports/s each, median of %d rounds:\n", count, rounds);
-    std::printf("  longest GUI gap: page %.1f ms, hub only %.1f ms, no reports %.1f ms (target < 50 ms)\n",
+    std::printf("progress of %d items, 5 reports/s each, %d rounds:\n", count, rounds);
+    std::printf("  longest GUI gap, worst round (median of the rounds): page %.1f ms (%.1f), hub only %.1f ms (%.1f), "
+                "no reports %.1f ms (%.1f); target < 50 ms in every round\n",
+        worst(gapWith),
         median(gapWith),
+        worst(gapWithout),
         median(gapWithout),
+        worst(gapIdle),
         median(gapIdle));
-    std::printf("  GUI thread CPU: page %.1f %%, hub only %.1f %%\n", median(cpuWith) * 100, median(cpuWithout) * 100);
+    std::printf("  GUI thread CPU, median of the rounds: page %.1f %%, hub only %.1f %%\n",
+        median(cpuWith) * 100,
+        median(cpuWithout) * 100);
 
     // Scrolling end to end: the windowed page adds one row per wheel event at the end; the plain list holds every
     // row widget and scrolls one row height per wheel event.

@@ -1,6 +1,7 @@
 // The media engine's plain-file transfers against references measured in the same run, over loopback. Rounds
 // alternate engine and reference; figures are medians of the rounds (at least 5).
-// 1. One connection, a 1 GiB file: the engine against `curl -o` from the same server, which goes first alternating
+// 1. One connection, a 1 GiB file from a plain file server (sendfile from the page cache, so the server is not what
+//    limits the speed): the engine against `curl -o` from the same server, which goes first alternating
 //    (target: engine time at most 1.0x curl's); curl is timed as the engine is, from the hand-over of the address to
 //    the file written, its process start left out (it reads the address from its standard input once started); the
 //    longest gap between the engine's progress reports (target: under 250 ms); its memory.
@@ -14,10 +15,12 @@
 //    bytes the server wrote out, status lines and headers included, over the file's size with 8 connections
 //    (target: under 1 %); the outside reference is `aria2c -x8 -s8 -k1M` over the same server, its bytes counted the
 //    same way (installed by scripts/setup; skipped when missing), timed as curl is, its process start left out.
-//    The speed-up switched on once a tenth of the file is in: the connections that share the rest, and the time
-//    from the switch to the end against the time from the same point to the end of a download with the switch on
-//    from the start (the 8-connection run of the same round).
-// 4. The time from a pause to its report while the system still writes the data out.
+//    The speed-up switched on once the whole task's report says a tenth of the file is in: the connections that
+//    share the rest, and the time per MiB of the rest from the switch to the end against the same from the same
+//    report of a download with the switch on from the start (the 8-connection run of the same round, which goes
+//    first every other round).
+// 4. The time from a pause to its report while the system still writes the data out: a 2 GiB download at full speed
+//    from the file server, paused once 384 MiB are in.
 // 5. 10,000 files of 30 kB one after another, in blocks of 1,000, file by file in turn with libcurl in this
 //    process (which goes first alternating): the engine's cost a file against libcurl's, and the process's resident
 //    memory, in the first block and the last (target: both flat).
@@ -26,6 +29,7 @@
 // Usage: bench_engine [rounds, default 5] [size of the large file in MiB, default 1024]
 
 #include "BenchSupport.h"
+#include "FileServer.h"
 #include "support/BrelvoxRecorder.h"
 #include "support/HttpTestServer.h"
 
@@ -71,14 +75,29 @@ struct Run {
     qint64 peakGrowthKiB = 0;
 };
 
-// With a Switch, the speed-up is switched on once `at` bytes are in (a download with the switch already on only
-// marks that moment, seen the same way); `afterSwitch` then gets the seconds from that moment to the done report,
-// and `connections` how many connections ran at once after it.
+// With a Switch, the speed-up is switched on once the whole task's progress report says `at` bytes are in (a
+// download with the switch already on only marks that moment, seen the same way); `inAtSwitch` then gets the bytes
+// that report gave, `afterSwitch` the seconds from that moment to the done report, and `connections` how many
+// connections ran at once after it. Reports come a few times a second, so two downloads are marked at somewhat
+// different byte counts: they are compared by their time per MiB of the rest.
 struct Switch {
     qint64 at = 0;
+    qint64 inAtSwitch = 0;
     double afterSwitch = 0;
     int connections = 0;
 };
+
+// The whole task's latest progress report (a connection's own reports count only its piece).
+EngineEvent lastWholeTaskReport(const BrelvoxRecorder &recorder, int id)
+{
+    const QList<EngineEvent> reports = recorder.events(id, EngineEvent::Downloading);
+    for (auto it = reports.crbegin(); it != reports.crend(); ++it) {
+        if (it->code == BRELVOX_WHOLE_TASK) {
+            return *it;
+        }
+    }
+    return EngineEvent();
+}
 
 Run engineDownload(
     const QUrl &url, const QString &path, bool highSpeed, bool watchMemory = false, Switch *switchOn = nullptr)
@@ -97,9 +116,11 @@ Run engineDownload(
             run.ok = true;
             break;
         }
-        if (switchOn && switchedAt == Clock::time_point()
-            && qint64(recorder.last(id, EngineEvent::Downloading).downloaded) >= switchOn->at) {
+        const qint64 inNow =
+            switchOn && switchedAt == Clock::time_point() ? qint64(lastWholeTaskReport(recorder, id).downloaded) : 0;
+        if (switchOn && switchedAt == Clock::time_point() && inNow >= switchOn->at) {
             switchedAt = Clock::now();
+            switchOn->inAtSwitch = inNow;
             if (!highSpeed) {
                 setHightSpeedDownload(id, true);
             }
@@ -128,7 +149,7 @@ Run engineDownload(
     Clock::time_point previous;
     for (const EngineEvent &event : events) {
         const bool mark = event.kind == EngineEvent::Begin || event.kind == EngineEvent::Done
-            || (event.kind == EngineEvent::Downloading && event.code == -1);
+            || (event.kind == EngineEvent::Downloading && event.code == BRELVOX_WHOLE_TASK);
         if (!mark) {
             continue;
         }
@@ -344,6 +365,22 @@ double aria2Download(const QString &program, const QUrl &url, const QString &pat
     return elapsed;
 }
 
+// Writes `size` bytes of the test server's pattern to a file, so the file server's bodies are the same bytes.
+bool writePatternFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const qint64 chunk = 8 * 1024 * 1024;
+    for (qint64 at = 0; at < size; at += chunk) {
+        if (file.write(HttpTestServer::patternBytes(at, qMin(chunk, size - at))) < 0) {
+            return false;
+        }
+    }
+    return file.flush();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -362,7 +399,6 @@ int main(int argc, char **argv)
 
     // The server gets a thread of its own, so that this thread can wait on the engine.
     HttpTestServer server;
-    server.route(QStringLiteral("/big.bin"), HttpResponse::pattern(size));
     server.route(QStringLiteral("/small.jpg"), HttpResponse::pattern(30 * 1000));
     const qint64 cappedSize = 100 * mib;
     const qint64 cap = 8 * mib;
@@ -379,20 +415,36 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the server could not listen\n");
         return 1;
     }
+    // The large file and the pause are served by a plain file server on threads of its own, which hands the bytes
+    // to the socket from the page cache: the in-process test server generates and writes every chunk itself, which
+    // caps a transfer at a few hundred MiB/s, below what the engine and curl take.
+    const qint64 fastSize = 2048 * mib;
+    const QString served = folder.filePath(QStringLiteral("served"));
+    QString serverError;
+    if (!QDir().mkpath(served) || !writePatternFile(served + QStringLiteral("/big.bin"), size)
+        || !writePatternFile(served + QStringLiteral("/fast.bin"), fastSize)) {
+        std::fprintf(stderr, "could not write the served files\n");
+        return 1;
+    }
+    Bench::FileServer fileServer(served);
+    if (!fileServer.start(&serverError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(serverError));
+        return 1;
+    }
     const QString target = folder.filePath(QStringLiteral("target.bin"));
     bool failed = false;
 
-    std::printf("1. one connection, %lld MiB over loopback, %d rounds\n", size / mib, rounds);
+    std::printf("1. one connection, %lld MiB over loopback from the file server, %d rounds\n", size / mib, rounds);
     std::vector<double> curlTimes, engineTimes, bigRatios, gaps, memory;
     for (int round = 0; round < rounds && !failed; ++round) {
         // Which goes first alternates by round.
         Run run;
         if (round % 2 == 0) {
-            curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
-            run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
+            curlTimes.push_back(curlDownload(fileServer.url(QStringLiteral("big.bin")), target));
+            run = engineDownload(fileServer.url(QStringLiteral("big.bin")), target, false, true);
         } else {
-            run = engineDownload(server.url(QStringLiteral("/big.bin")), target, false, true);
-            curlTimes.push_back(curlDownload(server.url(QStringLiteral("/big.bin")), target));
+            run = engineDownload(fileServer.url(QStringLiteral("big.bin")), target, false, true);
+            curlTimes.push_back(curlDownload(fileServer.url(QStringLiteral("big.bin")), target));
         }
         failed = curlTimes.back() <= 0 || !run.ok;
         engineTimes.push_back(run.seconds);
@@ -414,8 +466,8 @@ int main(int argc, char **argv)
     std::printf("   longest gap between progress reports: median %.0f ms, worst %.0f ms (target < 250)\n",
         median(gaps),
         *std::max_element(gaps.begin(), gaps.end()));
-    std::printf(
-        "   peak memory growth while the engine ran: %.1f MB (in-process test server included)\n", median(memory));
+    std::printf("   peak memory growth while the engine ran: %.1f MB (the file server sends from the page cache)\n",
+        median(memory));
 
     const int files = 200;
     std::printf("2. %d files of 30 kB one after another, then all at once, %d rounds\n", files, rounds);
@@ -506,31 +558,50 @@ int main(int argc, char **argv)
     auto percentOver = [cappedSize](qint64 sent) { return 100.0 * double(sent - cappedSize) / double(cappedSize); };
     std::vector<double> oneTimes, eightTimes, speedUps, overhead, bodyOverhead, requests;
     std::vector<double> aria2Times, aria2SpeedUps, aria2Overhead, aria2BodyOverhead, aria2Ratios;
-    std::vector<double> switchedTimes, switchedConnections, fromStartTimes, switchRatios;
+    std::vector<double> switchedTimes, switchedRest, switchedConnections, fromStartTimes, fromStartRest, switchRatios;
     const QUrl cappedUrl = server.url(QStringLiteral("/capped.bin"));
     for (int round = 0; round < rounds && !failed; ++round) {
+        // The download switched on mid-way and the one with the switch on from the start trade places every round.
         Switch switchOn;
         switchOn.at = cappedSize / 10;
-        const Run switched = engineDownload(cappedUrl, target, false, false, &switchOn);
-        failed = !switched.ok;
-        switchedTimes.push_back(switchOn.afterSwitch);
-        switchedConnections.push_back(switchOn.connections);
-        const Run one = engineDownload(cappedUrl, target, false);
-        qint64 sentBefore = settledBytesSent(server);
-        qint64 bodyBefore = server.bodyBytesSent();
-        const int requestsBefore = requestCount();
         Switch fromStart;
         fromStart.at = cappedSize / 10;
-        const Run eight = engineDownload(cappedUrl, target, true, false, &fromStart);
-        overhead.push_back(percentOver(settledBytesSent(server) - sentBefore));
-        bodyOverhead.push_back(percentOver(server.bodyBytesSent() - bodyBefore));
-        requests.push_back(requestCount() - requestsBefore);
-        failed = failed || !one.ok || !eight.ok;
+        Run switched, eight;
+        qint64 sentBefore = 0, bodyBefore = 0;
+        int requestsBefore = 0;
+        const auto runEight = [&] {
+            sentBefore = settledBytesSent(server);
+            bodyBefore = server.bodyBytesSent();
+            requestsBefore = requestCount();
+            eight = engineDownload(cappedUrl, target, true, false, &fromStart);
+            overhead.push_back(percentOver(settledBytesSent(server) - sentBefore));
+            bodyOverhead.push_back(percentOver(server.bodyBytesSent() - bodyBefore));
+            requests.push_back(requestCount() - requestsBefore);
+        };
+        if (round % 2 == 0) {
+            switched = engineDownload(cappedUrl, target, false, false, &switchOn);
+        } else {
+            runEight();
+        }
+        const Run one = engineDownload(cappedUrl, target, false);
+        if (round % 2 == 0) {
+            runEight();
+        } else {
+            switched = engineDownload(cappedUrl, target, false, false, &switchOn);
+        }
+        failed = !switched.ok || !one.ok || !eight.ok;
         oneTimes.push_back(one.seconds);
         eightTimes.push_back(eight.seconds);
         speedUps.push_back(one.seconds / eight.seconds);
+        // Seconds per MiB of what was left at the mark, for each of the two.
+        const double switchedLeft = double(cappedSize - switchOn.inAtSwitch) / mib;
+        const double fromStartLeft = double(cappedSize - fromStart.inAtSwitch) / mib;
+        switchedTimes.push_back(switchOn.afterSwitch);
+        switchedRest.push_back(switchedLeft);
+        switchedConnections.push_back(switchOn.connections);
         fromStartTimes.push_back(fromStart.afterSwitch);
-        switchRatios.push_back(switchOn.afterSwitch / fromStart.afterSwitch);
+        fromStartRest.push_back(fromStartLeft);
+        switchRatios.push_back((switchOn.afterSwitch / switchedLeft) / (fromStart.afterSwitch / fromStartLeft));
         if (!aria2.isEmpty() && !failed) {
             sentBefore = settledBytesSent(server);
             bodyBefore = server.bodyBytesSent();
@@ -566,45 +637,72 @@ int main(int argc, char **argv)
             median(aria2BodyOverhead));
         std::printf("   engine's 8 connections / aria2: %.2f (median of the rounds' ratios)\n", median(aria2Ratios));
     }
-    std::printf("   switched on after the first 10 MiB: %.0f connections; the rest in %.2f s, against %.2f s from the "
-                "same point with the switch on from the start (ratio %.2f)\n",
+    std::printf("   switched on once the whole task's report says 10 MiB are in: %.0f connections after it; the rest "
+                "(%.1f MiB) in %.2f s, %.1f MiB/s; a download with the switch on from the start, from its report past "
+                "10 MiB: the rest (%.1f MiB) in %.2f s, %.1f MiB/s (medians)\n",
         median(switchedConnections),
+        median(switchedRest),
         median(switchedTimes),
+        median(switchedRest) / median(switchedTimes),
+        median(fromStartRest),
         median(fromStartTimes),
-        median(switchRatios));
+        median(fromStartRest) / median(fromStartTimes));
+    std::printf(
+        "   switched mid-way / on from the start, time per MiB of the rest: %.2f (median of the rounds' ratios; "
+        "worst round %.2f)\n",
+        median(switchRatios),
+        Bench::highest(switchRatios));
 
     // 4. Pausing while data is still being written out by the system: the range map is synced off the transfer
-    //    thread, so the pause is reported at once.
-    const qint64 fastSize = 2048 * mib;
-    HttpResponse fast = HttpResponse::pattern(fastSize);
-    fast.bytesPerSecond = 256 * mib;
-    QMetaObject::invokeMethod(
-        &server, [&] { server.route(QStringLiteral("/fast.bin"), fast); }, Qt::BlockingQueuedConnection);
-    std::printf("4. pause after 1.5 s of a download at 256 MiB/s, %d rounds\n", rounds);
-    std::vector<double> pauses;
+    //    thread, so the pause is reported at once. The download runs at full speed from the file server; the pause
+    //    comes at the first whole-task report past 384 MiB.
+    const qint64 pauseAt = 384 * mib;
+    std::printf("4. pause of a %lld MiB download at full speed from the file server, once %lld MiB are in, %d rounds\n",
+        fastSize / mib,
+        pauseAt / mib,
+        rounds);
+    std::vector<double> pauses, pauseSpeeds, pausedIn;
     for (int round = 0; round < rounds && !failed; ++round) {
         BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
         recorder.clear();
         QFile::remove(target);
         QByteArray pathBytes = QFile::encodeName(target);
-        const QByteArray url = server.url(QStringLiteral("/fast.bin")).toString().toUtf8();
+        const QByteArray url = fileServer.url(QStringLiteral("fast.bin")).toString().toUtf8();
+        const Clock::time_point started = Clock::now();
         const int id = downloadFile(url.constData(), pathBytes.data(), false, 0, 0, "");
-        QThread::msleep(1500);
+        EngineEvent report;
+        while ((report = lastWholeTaskReport(recorder, id)).downloaded < quint64(pauseAt)
+            && !recorder.has(id, EngineEvent::Done) && !recorder.has(id, EngineEvent::OperateState)) {
+            QThread::msleep(1);
+        }
+        if (recorder.has(id, EngineEvent::Done) || recorder.has(id, EngineEvent::OperateState)) {
+            std::fprintf(stderr, "the download ended before the pause\n");
+            failed = true;
+            break;
+        }
         const Clock::time_point asked = Clock::now();
         pauseDownload(id);
         while (!recorder.has(id, EngineEvent::OperateState)) {
             QThread::msleep(1);
         }
         pauses.push_back(seconds(recorder.last(id, EngineEvent::OperateState).at - asked) * 1000);
+        pauseSpeeds.push_back(double(report.downloaded) / mib / seconds(report.at - started));
+        pausedIn.push_back(double(report.downloaded) / mib);
         cancelDownoad(id);
         QThread::msleep(200);
         QFile::remove(target);
         QFile::remove(target + QStringLiteral(".part"));
         QFile::remove(target + QStringLiteral(".bxmap"));
     }
-    std::printf("   pause reported after: median %.0f ms, worst %.0f ms\n",
+    if (failed) {
+        return 1;
+    }
+    std::printf("   paused with %.0f MiB in, at %.0f MiB/s from the start (medians); pause reported after: median %.0f "
+                "ms, worst %.0f ms\n",
+        median(pausedIn),
+        median(pauseSpeeds),
         median(pauses),
-        *std::max_element(pauses.begin(), pauses.end()));
+        Bench::highest(pauses));
 
     // 5. Many downloads in one run: the cost of one does not grow with those before it.
     const int blocks = 10;

@@ -1,6 +1,7 @@
 // The search page taking in an answer of 1,000 results: the time from the answer to its first 20 rows drawn,
 // against reading the same answer text into JSON (the least any intake must do), timed the same way in the same
-// run (alternating rounds, medians); the GUI thread's longest gap while answers arrive (target: under 50 ms),
+// run (alternating rounds, medians); the GUI thread's longest gap while answers arrive (target: under 50 ms in
+// every round, so the worst round is given first),
 // against the same timer's longest gap with nothing to do; and the memory each stored result takes, against the
 // size of its own JSON text.
 // Usage: bench_search_intake [rounds, default 9]
@@ -38,6 +39,11 @@ double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double worst(const QVector<double> &values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
 QString answerText(int round, int count)
@@ -202,8 +208,11 @@ int main(int argc, char **argv)
         intake,
         parse,
         parse > 0 ? intake / parse : 0.0);
-    std::printf("  GUI thread longest gap while the answer is taken in: %.1f ms (target < 50); idle: %.1f ms\n",
+    std::printf("  GUI thread longest gap while the answer is taken in, worst round (median of the rounds): %.1f ms "
+                "(%.1f), target < 50 in every round; idle: %.1f ms (%.1f)\n",
+        worst(gapMs),
         median(gapMs),
+        worst(idleMs),
         median(idleMs));
     std::printf("  memory per stored result: %.0f bytes; its JSON text: %.0f bytes; ratio %.2f\n",
         median(bytesPerResult),

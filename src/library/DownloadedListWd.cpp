@@ -14,18 +14,24 @@
 #include "widgets/BallWd.h"
 #include "widgets/DownloadBaseListWidget.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVector>
 
 namespace
 {
@@ -71,6 +77,12 @@ bool isMediaFile(const QString &path)
         QStringLiteral("vtt"),
         QStringLiteral("lrc")};
     return known.contains(QFileInfo(path).suffix().toLower());
+}
+
+DownloadedListWd::FileProbe &fileProbe()
+{
+    static DownloadedListWd::FileProbe probe = [](const QString &path) { return file_exists(path); };
+    return probe;
 }
 
 // The save location a record was filed under: its path without the relative part, else the file's own folder.
@@ -925,40 +937,107 @@ void DownloadedListWd::onAddPlaylist(int fileId)
 
 // ---- The vanished-file sweep ---------------------------------------------------------------------------------
 
+void DownloadedListWd::setFileProbe(const FileProbe &probe)
+{
+    fileProbe() = probe ? probe : [](const QString &path) { return file_exists(path); };
+}
+
 void DownloadedListWd::CheckInvalidFiles()
 {
-    const QList<LibraryItemPtr> copy = m_records;
-    for (const LibraryItemPtr &record : copy) {
+    // One look at a time; a check asked for meanwhile runs after it, over the records as they are then.
+    if (m_checking) {
+        m_checkAgain = true;
+        return;
+    }
+    QList<LibraryItemPtr> candidates;
+    for (const LibraryItemPtr &record : qAsConst(m_records)) {
         const int kind = record->medialocation;
-        if ((kind == FILE_MUSIC || kind == FILE_VIDEO || kind == FILE_SUBTITLES || kind == FILE_IMAGE)
-            && !record->fileExists() && !m_sweep.contains(record)) {
-            m_sweep << record;
+        if (kind == FILE_MUSIC || kind == FILE_VIDEO || kind == FILE_SUBTITLES || kind == FILE_IMAGE) {
+            candidates << record;
         }
     }
-    if (!m_sweep.isEmpty() && !m_sweepTimer->isActive()) {
-        sweepNext();
-        if (!m_sweep.isEmpty()) {
-            m_sweepTimer->start();
-        }
+    if (candidates.isEmpty()) {
+        return;
     }
+    m_checking = true;
+    // One look-up per record: on the pool, since a large library on a slow or network disk takes seconds. The
+    // worker gets copies of the paths; it hands the records back untouched.
+    QVector<QPair<QString, QString>> paths;
+    paths.reserve(candidates.size());
+    for (const LibraryItemPtr &record : qAsConst(candidates)) {
+        paths.append({record->path, locationFolderOf(record)});
+    }
+    const FileProbe probe = fileProbe();
+    QPointer<DownloadedListWd> self(this);
+    QThreadPool::globalInstance()->start([self, candidates, paths, probe] {
+        QList<LibraryItemPtr> vanished;
+        QHash<QString, bool> locations;
+        for (int i = 0; i < paths.size(); ++i) {
+            if (probe(paths.at(i).first)) {
+                continue;
+            }
+            // A save location that is not there at all (an unplugged drive, an unmounted share) says nothing about
+            // its files: they stay in the library until the location is back.
+            const QString &location = paths.at(i).second;
+            auto known = locations.find(location);
+            if (known == locations.end()) {
+                known = locations.insert(location, QFileInfo(location).isDir());
+            }
+            if (known.value()) {
+                vanished << candidates.at(i);
+            }
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, vanished] {
+                if (self) {
+                    self->onVanishedFilesFound(vanished);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool DownloadedListWd::isSweeping() const
 {
-    return m_sweepTimer->isActive();
+    return m_checking || m_sweepTimer->isActive();
+}
+
+void DownloadedListWd::onVanishedFilesFound(const QList<LibraryItemPtr> &vanished)
+{
+    m_checking = false;
+    QSet<int> queued;
+    for (const LibraryItemPtr &record : qAsConst(m_sweep)) {
+        queued.insert(record->fileId);
+    }
+    for (const LibraryItemPtr &record : vanished) {
+        if (!queued.contains(record->fileId)) {
+            queued.insert(record->fileId);
+            m_sweep << record;
+        }
+    }
+    if (!m_sweep.isEmpty() && !m_sweepTimer->isActive()) {
+        m_sweepTimer->start();
+    }
+    if (m_checkAgain) {
+        m_checkAgain = false;
+        CheckInvalidFiles();
+    }
 }
 
 void DownloadedListWd::sweepNext()
 {
-    // One removal per turn of the event loop, so a long list of vanished files never holds up the window.
+    // One removal per turn of the event loop, so a long list of vanished files never holds up the window. The
+    // removal deletes whatever stands at the record's path, so the file and its location are looked at once more
+    // (a file put back, a drive unplugged since the check): two look-ups for a record that goes, none for the rest.
     while (!m_sweep.isEmpty()) {
         const LibraryItemPtr record = m_sweep.takeFirst();
-        if (record->fileExists()) {
+        // A record that left the tab since its check (removed already, by this sweep or a delete) is not removed
+        // twice.
+        if (!m_records.contains(record)) {
             continue;
         }
-        // A save location that is not there at all (an unplugged drive, an unmounted share) says nothing about its
-        // files: they stay in the library until the location is back.
-        if (!QFileInfo(locationFolderOf(record)).isDir()) {
+        if (record->fileExists() || !QFileInfo(locationFolderOf(record)).isDir()) {
             continue;
         }
         DataManage::Instance()->removeLibrary(record);

@@ -22,6 +22,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class BallWd;
 class DownloadBaseListWidget;
 class DownloadedOperateWd;
@@ -65,9 +67,15 @@ public:
     // The start-up load, newest first.
     void loadDbLibraryItemVec(const QList<LibraryItemPtr> &records);
     // The vanished-file sweep (the page runs the All tab's): records whose file is gone while their save location
-    // is there leave the library, one per turn of the event loop.
+    // is there leave the library, one per turn of the event loop. The files are looked for on the thread pool (a
+    // large library, a slow or network disk), never on the GUI thread; a check asked for while one runs follows it.
     void CheckInvalidFiles();
+    // A check or its removals are under way.
     bool isSweeping() const;
+
+    // Whether a record's file is there; tests watch or slow the look-up in its place. Called on a pool thread.
+    using FileProbe = std::function<bool(const QString &path)>;
+    static void setFileProbe(const FileProbe &probe);
 
     // For the page and tests.
     QList<LibraryItemPtr> records() const { return m_records; }
@@ -170,6 +178,8 @@ private:
     LibraryItemPtr recordOf(int fileId) const;
     // The vanished-file sweep's next step (All tab).
     void sweepNext();
+    // The pool's answer: the records whose file was missing while their save location was there.
+    void onVanishedFilesFound(const QList<LibraryItemPtr> &vanished);
 
     Policy m_policy;
     QList<LibraryItemPtr> m_records;
@@ -188,4 +198,6 @@ private:
     BallWd *m_ball = nullptr;
     QList<LibraryItemPtr> m_sweep;
     QTimer *m_sweepTimer = nullptr;
+    bool m_checking = false;
+    bool m_checkAgain = false;
 };

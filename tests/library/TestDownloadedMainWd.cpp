@@ -47,12 +47,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -156,6 +159,7 @@ void TestDownloadedMainWd::init()
 
 void TestDownloadedMainWd::cleanup()
 {
+    DownloadedListWd::setFileProbe(nullptr);
     m_page.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Database::Instance()->libraryRemoveFiles(m_ids);
@@ -887,13 +891,34 @@ void TestDownloadedMainWd::vanishedFileSweep()
             QVERIFY(QFile::remove(record->path));
         }
     }
+    // Every file is looked for off the GUI thread (a large library on a slow or network disk would hold the window
+    // for as long as the look-ups take), and the records go one a turn of the event loop once the answer is in.
+    struct Probed {
+        QMutex lock;
+        QSet<QThread *> threads;
+        int paths = 0;
+    };
+    const auto probed = std::make_shared<Probed>();
+    DownloadedListWd::setFileProbe([probed](const QString &path) {
+        QMutexLocker locker(&probed->lock);
+        probed->threads << QThread::currentThread();
+        ++probed->paths;
+        return QFileInfo::exists(path);
+    });
     QSignalSpy removed(DataManage::Instance(), &DataManage::sRemoveLibraryItem);
     m_page->CheckInvalidFiles();
-    // The first at once, the rest a turn of the event loop each.
-    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.count(), 0);
     QVERIFY(m_page->allTab()->isSweeping());
+    // A second check asked for meanwhile finds nothing more to remove.
+    m_page->CheckInvalidFiles();
     QTRY_COMPARE(removed.count(), 4);
     QTRY_VERIFY(!m_page->allTab()->isSweeping());
+    {
+        QMutexLocker locker(&probed->lock);
+        QVERIFY(probed->paths >= 6);
+        QVERIFY(!probed->threads.contains(QThread::currentThread()));
+    }
+    QCOMPARE(removed.count(), 4);
     QCOMPARE(m_page->allTab()->records().size(), 2);
     QVERIFY(m_page->allTab()->rowOf(kept));
     QVERIFY(m_page->allTab()->rowOf(unplugged));

@@ -13,6 +13,7 @@
 #include "engine/DataManage.h"
 #include "engine/Search.h"
 #include "library/DownloadedMainWd.h"
+#include "library/DownloadedWd.h"
 #include "library/DownloadingWd.h"
 #include "mainwindow/HowToDownload10.h"
 #include "mainwindow/HowToDownloadForSites10.h"
@@ -577,10 +578,12 @@ void TestMainMidWidget::vanishedFileCheckWaitsForDownloads()
 
     m_mid->onDownloadingCountChanged(1);
     m_mid->onCheckInvalidFiles();
+    QVERIFY(!downloaded->allTab()->isSweeping());
     QCOMPARE(downloaded->items().size(), before);
     m_mid->onDownloadingCountChanged(0);
     m_mid->onCheckInvalidFiles();
-    QCOMPARE(downloaded->items().size(), before - 1);
+    // The files are looked for off the GUI thread; the record goes once the answer is in.
+    QTRY_COMPARE(downloaded->items().size(), before - 1);
 }
 
 void TestMainMidWidget::framedWindows()
