@@ -5,6 +5,7 @@
 #include "parse/HtmlMediaExtractor.h"
 #include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -340,7 +341,7 @@ void TestDashManifest::malformed_data()
 void TestDashManifest::malformed()
 {
     QFETCH(QByteArray, text);
-    QElapsedTimer clock;
+    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
     clock.start();
     const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 10000);
     QVERIFY(!manifest.valid);

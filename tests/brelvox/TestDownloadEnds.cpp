@@ -116,7 +116,9 @@ void TestDownloadEnds::initTestCase()
 {
     recorder();
     QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
-    QVERIFY(brelvoxSetTuning("stall-ms", 1000));
+    // No case here stalls on purpose, so the engine's own stall time stays: a short one would also cut off a slow
+    // TLS set-up or a server starved of time on a busy machine, and end the download as a stall instead of as the
+    // failure the case is about.
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
     QVERIFY(brelvoxSetTuning("connections", 4));
     QVERIFY(brelvoxSetTuning("retries", 2));

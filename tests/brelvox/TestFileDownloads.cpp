@@ -243,7 +243,9 @@ void TestFileDownloads::initTestCase()
 {
     recorder();
     QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
-    QVERIFY(brelvoxSetTuning("stall-ms", 1000));
+    // The engine's own stall time, so that a server starved of time on a busy machine is waited for, not retried;
+    // the case that stalls on purpose shortens it.
+    QVERIFY(brelvoxSetTuning("stall-ms", 20000));
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
     QVERIFY(brelvoxSetTuning("connections", kConnections));
     QVERIFY(brelvoxSetTuning("retries", 3));
@@ -264,7 +266,7 @@ void TestFileDownloads::cleanup()
     setProxyServer("", "");
     QVERIFY(brelvoxSetTuning("slow-window-ms", 4000));
     QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
-    QVERIFY(brelvoxSetTuning("stall-ms", 1000));
+    QVERIFY(brelvoxSetTuning("stall-ms", 20000));
     QVERIFY(brelvoxSetTuning("map-sync-delay-ms", 0));
 }
 
@@ -807,6 +809,8 @@ void TestFileDownloads::retryAfterBrokenConnection()
         return file;
     });
     const QString path = savePath(QStringLiteral("flaky.bin"));
+    // Soon enough to be seen within the wait, long enough that no pause of a busy machine looks like a stall.
+    QVERIFY(brelvoxSetTuning("stall-ms", stall ? 5000 : 20000));
 
     const int id = startDownload(m_server->url("/flaky.bin"), path);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);

@@ -3,8 +3,8 @@
 #include "parse/HlsPlaylist.h"
 #include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -431,7 +431,7 @@ void TestHlsPlaylist::malformed_data()
 void TestHlsPlaylist::malformed()
 {
     QFETCH(QByteArray, text);
-    QElapsedTimer clock;
+    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
     clock.start();
     const HlsPlaylist playlist = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 100);
     QVERIFY(!playlist.valid);
