@@ -40,24 +40,10 @@ namespace
 constexpr char kLimitedUser[] = "BRELVOX_TEST_LIMITED_USER";
 constexpr char kLimitedFolder[] = "BRELVOX_TEST_LIMITED_FOLDER";
 
-int threadsOfThisProcess()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("Threads:")) {
-            return line.mid(8).trimmed().toInt();
-        }
-    }
-    return -1;
-}
-
 // From now on this process can make `more` threads beyond those it has (it is the only process of its user).
 bool allowThreads(int more)
 {
-    const int threads = threadsOfThisProcess();
+    const int threads = TestSupport::threadsOfThisProcess();
     rlimit limit{};
     if (threads <= 0 || getrlimit(RLIMIT_NPROC, &limit) != 0) {
         return false;

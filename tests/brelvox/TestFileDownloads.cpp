@@ -95,21 +95,6 @@ QSet<int> connectionIndexes(int callId)
     return indexes;
 }
 
-// The threads of this process now.
-int threadCount()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("Threads:")) {
-            return line.mid(8).trimmed().toInt();
-        }
-    }
-    return -1;
-}
-
 // While it lives, no new thread of this process can be made: threads made without a stack size of their own (as
 // std::thread makes them) ask for more stack than the address space holds.
 class NoNewThreads
@@ -1019,13 +1004,13 @@ void TestFileDownloads::cancelsShareFewThreads()
             recorder().last(id, EngineEvent::OperateState).code == int(BRELVOX_STATE_PAUSED), kTimeout);
     }
 
-    const int before = threadCount();
+    const int before = TestSupport::threadsOfThisProcess();
     QVERIFY(before > 0);
     for (int id : ids) {
         cancelDownoad(id);
     }
     // The maps are still being synced: every thread that removes files waits for that now.
-    const int added = threadCount() - before;
+    const int added = TestSupport::threadsOfThisProcess() - before;
     QVERIFY2(added <= kFewThreads, qPrintable(QStringLiteral("%1 threads for %2 cancels").arg(added).arg(kDownloads)));
     for (int id : ids) {
         QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);

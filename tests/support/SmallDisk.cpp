@@ -27,7 +27,7 @@ bool writeProcFile(const char *path, const QByteArray &text)
 
 namespace TestSupport
 {
-bool mountSmallDisk(const QString &folder, qint64 bytes)
+bool enterOwnMountNamespace()
 {
     if (::unshare(CLONE_NEWNS) != 0) {
         const QByteArray uid = QByteArray::number(::getuid());
@@ -39,7 +39,12 @@ bool mountSmallDisk(const QString &folder, qint64 bytes)
         }
     }
     // Nothing mounted here reaches the rest of the system.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool mountSmallDisk(const QString &folder, qint64 bytes)
+{
+    if (!enterOwnMountNamespace()) {
         return false;
     }
     const QByteArray options = "size=" + QByteArray::number(bytes);

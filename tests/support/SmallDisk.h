@@ -8,6 +8,9 @@
 
 namespace TestSupport
 {
+// Moves this process into a mount namespace of its own whose mounts reach nobody else; false where the system allows
+// none. Root gets one directly; anyone else through a user namespace (no second thread yet: call it from initMain()).
+bool enterOwnMountNamespace();
 // Mounts a tmpfs of `bytes` at `folder` (made when missing); false where the system allows no such namespace.
 bool mountSmallDisk(const QString &folder, qint64 bytes);
 // Unmounts it again, so that the test's folder can be removed.

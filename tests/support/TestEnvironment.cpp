@@ -87,4 +87,18 @@ QString fixturePath(const QString &relative)
     return QStringLiteral(KORVANE_TEST_DATA_DIR "/") + relative;
 }
 
+int threadsOfThisProcess()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) {
+            return line.mid(8).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
 } // namespace TestSupport

@@ -22,4 +22,7 @@ QString testRoot();
 // A folder of fixture files committed under tests/support/data.
 QString fixturePath(const QString &relative);
 
+// The threads this process runs now, as the kernel counts them; -1 when it cannot tell.
+int threadsOfThisProcess();
+
 } // namespace TestSupport
