@@ -2,44 +2,22 @@
 // Runs the start-up sequence in this process, since the box must be closed from inside it.
 
 #include "app/Startup.h"
-#include "qcef/QCefContext.h"
+#include "support/StartupBox.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <cstdio>
+#include <QCoreApplication>
 
 namespace
 {
 
-QString g_title;
-QString g_text;
-int g_contextsAtBox = -1;
+TestSupport::StartupBox g_box;
 
 // Runs when start-up creates its application object: closes the first modal box and records what it said.
 void closeTheBox()
 {
-    auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            g_title = box->windowTitle();
-            g_text = box->text();
-            g_contextsAtBox = QCefContext::liveCount();
-            timer->stop();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    timer->start(20);
+    TestSupport::answerStartupBox(&g_box, QString(), QString());
 }
 Q_COREAPP_STARTUP_FUNCTION(closeTheBox)
-
-int check(bool condition, const char *what)
-{
-    std::printf("%s: %s\n", condition ? "PASS" : "FAIL", what);
-    return condition ? 0 : 1;
-}
 
 } // namespace
 
@@ -49,9 +27,10 @@ int main(int argc, char **argv)
     qputenv("KORVANE_EDITION_DIR", TestSupport::fixturePath(QStringLiteral("edition-broken")).toLocal8Bit());
     const int code = korvane_main(argc, argv);
     int failures = 0;
-    failures += check(code == -1, "start-up returns -1");
-    failures += check(g_title == QLatin1String("Error"), "the box is titled Error");
-    failures += check(g_text == QLatin1String("Something lost, please reinstall software."), "the box's text");
-    failures += check(g_contextsAtBox == 0, "no browser runtime exists while the box is up");
+    failures += TestSupport::check(code == -1, "start-up returns -1");
+    failures += TestSupport::check(g_box.title == QLatin1String("Error"), "the box is titled Error");
+    failures +=
+        TestSupport::check(g_box.text == QLatin1String("Something lost, please reinstall software."), "the box's text");
+    failures += TestSupport::check(g_box.contextsAtBox == 0, "no browser runtime exists while the box is up");
     return failures;
 }

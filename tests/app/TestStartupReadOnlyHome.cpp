@@ -3,16 +3,13 @@
 // exists. Runs the start-up sequence in this process, so the message can be read, pictured and closed from inside it.
 
 #include "app/Startup.h"
-#include "qcef/QCefContext.h"
 #include "support/Prerequisites.h"
 #include "support/ReadOnlyMount.h"
-#include "support/Screenshots.h"
+#include "support/StartupBox.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <sys/mount.h>
 
@@ -23,37 +20,13 @@
 namespace
 {
 
-QString g_title;
-QString g_text;
-QString g_boxName;
-QString g_screenshot;
-int g_contextsAtBox = -1;
+TestSupport::StartupBox g_box;
 
 void watchForTheBox()
 {
-    auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            return;
-        }
-        timer->stop();
-        g_boxName = box->objectName();
-        g_title = box->windowTitle();
-        g_text = box->text();
-        g_contextsAtBox = QCefContext::liveCount();
-        g_screenshot = TestSupport::saveScreenshot(box, QStringLiteral("startup-read-only-home"));
-        box->done(QMessageBox::Ok);
-    });
-    timer->start(20);
+    TestSupport::answerStartupBox(&g_box, QString(), QStringLiteral("startup-read-only-home"));
 }
 Q_COREAPP_STARTUP_FUNCTION(watchForTheBox)
-
-int check(bool condition, const char *what)
-{
-    std::printf("%s: %s\n", condition ? "PASS" : "FAIL", what);
-    return condition ? 0 : 1;
-}
 
 } // namespace
 
@@ -71,14 +44,16 @@ int main(int argc, char **argv)
     ::umount2(QFile::encodeName(home).constData(), MNT_DETACH);
 
     const QString readOnly = QString::fromLocal8Bit(std::strerror(EROFS));
-    std::printf("message: %s\n", qPrintable(g_text));
+    std::printf("message: %s\n", qPrintable(g_box.text));
     int failures = 0;
-    failures += check(code == 1, "start-up ends with 1");
-    failures += check(g_title == QLatin1String("Error"), "the box is titled Error");
-    failures += check(g_boxName == QLatin1String("dataFolderUnusableBox"), "the box is about the data folder");
-    failures += check(g_text.contains(readOnly), "the message names the read-only file system");
-    failures += check(!g_text.contains(QLatin1String("database")), "the message does not blame the database");
-    failures += check(g_contextsAtBox == 0, "no browser runtime exists while the box is up");
-    failures += check(!g_screenshot.isEmpty(), "the message was pictured");
+    failures += TestSupport::check(code == 1, "start-up ends with 1");
+    failures += TestSupport::check(g_box.title == QLatin1String("Error"), "the box is titled Error");
+    failures +=
+        TestSupport::check(g_box.name == QLatin1String("dataFolderUnusableBox"), "the box is about the data folder");
+    failures += TestSupport::check(g_box.text.contains(readOnly), "the message names the read-only file system");
+    failures +=
+        TestSupport::check(!g_box.text.contains(QLatin1String("database")), "the message does not blame the database");
+    failures += TestSupport::check(g_box.contextsAtBox == 0, "no browser runtime exists while the box is up");
+    failures += TestSupport::check(!g_box.screenshot.isEmpty(), "the message was pictured");
     return failures;
 }

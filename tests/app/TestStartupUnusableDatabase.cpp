@@ -4,15 +4,12 @@
 
 #include "app/Startup.h"
 #include "config/StoragePath.h"
-#include "qcef/QCefContext.h"
-#include "support/Screenshots.h"
+#include "support/StartupBox.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -21,10 +18,7 @@ namespace
 
 const QByteArray kBlocker("a file where the database's folder should be");
 QString g_blocker;
-QString g_title;
-QString g_text;
-QString g_screenshot;
-int g_contextsAtBox = -1;
+TestSupport::StartupBox g_box;
 
 void prepare()
 {
@@ -34,28 +28,10 @@ void prepare()
     if (file.open(QIODevice::WriteOnly)) {
         file.write(kBlocker);
     }
-    auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->objectName() != QLatin1String("databaseUnusableBox")) {
-            return;
-        }
-        timer->stop();
-        g_title = box->windowTitle();
-        g_text = box->text();
-        g_contextsAtBox = QCefContext::liveCount();
-        g_screenshot = TestSupport::saveScreenshot(box, QStringLiteral("startup-unusable-database"));
-        box->done(QMessageBox::Ok);
-    });
-    timer->start(20);
+    TestSupport::answerStartupBox(
+        &g_box, QStringLiteral("databaseUnusableBox"), QStringLiteral("startup-unusable-database"));
 }
 Q_COREAPP_STARTUP_FUNCTION(prepare)
-
-int check(bool condition, const char *what)
-{
-    std::printf("%s: %s\n", condition ? "PASS" : "FAIL", what);
-    return condition ? 0 : 1;
-}
 
 } // namespace
 
@@ -66,13 +42,13 @@ int main(int argc, char **argv)
 
     QFile blocker(g_blocker);
     const QByteArray left = blocker.open(QIODevice::ReadOnly) ? blocker.readAll() : QByteArray();
-    std::printf("message: %s\n", qPrintable(g_text));
+    std::printf("message: %s\n", qPrintable(g_box.text));
     int failures = 0;
-    failures += check(code == 1, "start-up ends with 1");
-    failures += check(g_title == QLatin1String("Error"), "the box is titled Error");
-    failures += check(g_text.contains(g_blocker), "the message names what is in the way");
-    failures += check(g_contextsAtBox == 0, "no browser runtime exists while the box is up");
-    failures += check(left == kBlocker, "the file in the way is unchanged");
-    failures += check(!g_screenshot.isEmpty(), "the message was pictured");
+    failures += TestSupport::check(code == 1, "start-up ends with 1");
+    failures += TestSupport::check(g_box.title == QLatin1String("Error"), "the box is titled Error");
+    failures += TestSupport::check(g_box.text.contains(g_blocker), "the message names what is in the way");
+    failures += TestSupport::check(g_box.contextsAtBox == 0, "no browser runtime exists while the box is up");
+    failures += TestSupport::check(left == kBlocker, "the file in the way is unchanged");
+    failures += TestSupport::check(!g_box.screenshot.isEmpty(), "the message was pictured");
     return failures;
 }
