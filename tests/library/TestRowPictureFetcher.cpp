@@ -1,13 +1,15 @@
 // Site icons of download rows through the real engine against a loopback site: one request per icon serves every
 // row of the site, and an icon the site refuses, or sends as no picture, is not asked for again however often the
 // rows hand it (they do with every progress report). A shared request whose first answer fails, or whose starting
-// row goes before its answer, still brings the icon to every row of the site that waits for it or comes later.
+// row goes before its answer, still brings the icon to every row of the site that waits for it or comes later, also
+// a row that comes while the engine's report of the request's end is on its way to the GUI thread.
 
 #include "config/StoragePath.h"
 #include "data/LibraryItem.h"
 #include "engine/Brelvox.h"
 #include "library/RowPictureFetcher.h"
 #include "support/HttpTestServer.h"
+#include "support/QueuedSpy.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
 
@@ -18,13 +20,19 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScopeGuard>
-#include <QSignalSpy>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <brelvox_tuning.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using TestSupport::HttpResponse;
@@ -62,6 +70,107 @@ struct Row {
     QLabel favicon;
     std::unique_ptr<RowPictureFetcher> fetcher;
 };
+
+bool drawsIcon(const Row *row)
+{
+    return !row->favicon.pixmap(Qt::ReturnByValue).isNull();
+}
+
+// A loopback site that answers from a thread of its own, so that the test can hold the GUI thread while the engine
+// talks to the site.
+class SiteThread
+{
+public:
+    SiteThread()
+    {
+        m_server->moveToThread(&m_thread);
+        m_thread.start();
+        onServer([this] { m_started = m_server->start(); });
+    }
+    ~SiteThread()
+    {
+        onServer([this] { delete m_server; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool started() const { return m_started; }
+    QString url(const QString &path) const { return m_server->url(path).toString(); }
+    void route(const QString &path, TestSupport::HttpTestServer::Handler handler)
+    {
+        onServer([&] { m_server->route(path, handler); });
+    }
+    int requestCount(const QString &path)
+    {
+        int count = 0;
+        onServer([&] { count = m_server->requestCount(path); });
+        return count;
+    }
+
+private:
+    void onServer(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(m_server, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    TestSupport::HttpTestServer *m_server = new TestSupport::HttpTestServer;
+    bool m_started = false;
+};
+
+// The downloads whose last report (done, or failed) the engine has sent, recorded on the engine's thread at the
+// moment it sends it: before any receiver on the GUI thread has handled it.
+class LastReportsSent
+{
+public:
+    LastReportsSent()
+    {
+        Brelvox *engine = Brelvox::Instance();
+        QObject::connect(
+            engine,
+            &Brelvox::sDownloadDone,
+            &m_context,
+            [this](int callId, int threadIdx) {
+                if (threadIdx == -1) {
+                    add(callId);
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            engine,
+            &Brelvox::sDownloadOperateState,
+            &m_context,
+            [this](int callId, int state) {
+                if (state == PROGRESS_FAILED) {
+                    add(callId);
+                }
+            },
+            Qt::DirectConnection);
+    }
+
+    // Blocks the calling thread, which handles no events meanwhile.
+    bool waitFor(int callId, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(
+            lock, std::chrono::milliseconds(timeoutMs), [&] { return m_callIds.contains(callId); });
+    }
+
+private:
+    void add(int callId)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_callIds.insert(callId);
+        }
+        m_changed.notify_all();
+    }
+
+    QObject m_context;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    QSet<int> m_callIds;
+};
 } // namespace
 
 class TestRowPictureFetcher : public QObject
@@ -80,6 +189,8 @@ private slots:
     void iconIsFetchedOnceForEveryRow();
     void sharedRequestOutlivesItsStarter_data();
     void sharedRequestOutlivesItsStarter();
+    void rowComingWhileTheEndIsReportedIsServed_data();
+    void rowComingWhileTheEndIsReportedIsServed();
 
 private:
     std::vector<std::unique_ptr<Row>> makeRows();
@@ -175,17 +286,25 @@ void TestRowPictureFetcher::sharedRequestOutlivesItsStarter_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<bool>("starterGoes");
-    QTest::newRow("starter goes, its request then fails") << "fails" << true;
-    QTest::newRow("starter goes while its request hangs") << "hangs" << true;
-    QTest::newRow("request fails while every row waits") << "fails" << false;
+    // An active row asks to share a running download of the icon; the engine answers such a request with the call
+    // id of the first download of the URL, also once that one has ended.
+    QTest::addColumn<bool>("activeStarter");
+    QTest::newRow("starter goes, its request then fails") << "fails" << true << false;
+    QTest::newRow("starter goes while its request hangs") << "hangs" << true << false;
+    QTest::newRow("request fails while every row waits") << "fails" << false << false;
+    QTest::newRow("active starter goes while its request hangs") << "hangs" << true << true;
+    QTest::newRow("active starter's request fails while every row waits") << "fails" << false << true;
 }
 
 void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
 {
     QFETCH(QString, first);
     QFETCH(bool, starterGoes);
-    const QString path = QStringLiteral("/%1-%2/favicon.ico")
-                             .arg(first, starterGoes ? QStringLiteral("went") : QStringLiteral("stayed"));
+    QFETCH(bool, activeStarter);
+    const QString path = QStringLiteral("/%1-%2%3/favicon.ico")
+                             .arg(first,
+                                 starterGoes ? QStringLiteral("went") : QStringLiteral("stayed"),
+                                 activeStarter ? QStringLiteral("-active") : QString());
     const QString url = m_server.url(path).toString();
     QFile::remove(StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico"));
 
@@ -198,9 +317,10 @@ void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
         brelvoxSetTuning("stall-ms", 20000);
     });
 
-    // The starting row and one that shares its request; the first answer fails or never comes, later ones are good.
-    std::unique_ptr<Row> starter = std::make_unique<Row>(false);
-    std::unique_ptr<Row> sharer = starterGoes ? nullptr : std::make_unique<Row>(true);
+    // The starting row and one of the other kind that shares its request; the first answer fails or never comes,
+    // later ones are good.
+    std::unique_ptr<Row> starter = std::make_unique<Row>(activeStarter);
+    std::unique_ptr<Row> sharer = starterGoes ? nullptr : std::make_unique<Row>(!activeStarter);
     int answered = 0;
     m_server.route(path, [&](const TestSupport::HttpRequest &) {
         if (answered++ > 0) {
@@ -215,7 +335,9 @@ void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
         response.neverReply = first == QLatin1String("hangs");
         return response;
     });
-    QSignalSpy states(Brelvox::Instance(), &Brelvox::sDownloadOperateState);
+    // Recorded on the GUI thread after the fetchers, which heard the engine first: once the failure is here, it has
+    // been handled. (A row that comes while it is still on its way is rowComingWhileTheEndIsReportedIsServed's case.)
+    TestSupport::QueuedSpy states(Brelvox::Instance(), &Brelvox::sDownloadOperateState);
     QVERIFY(!starter->fetcher->setFavicon(url));
     const int firstCall = starter->fetcher->faviconCallId();
     QVERIFY(firstCall > 0);
@@ -231,12 +353,12 @@ void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
                                           return state.at(0).toInt() == firstCall
                                               && state.at(1).toInt() == PROGRESS_FAILED;
                                       }),
-            "the engine to report the first request failed",
+            "the first request's failure to be handled",
             kWait);
     }
 
     // Rows hand the icon once (a finished row does so when it is made): each one must get it without asking again.
-    Row later(false);
+    Row later(activeStarter);
     later.fetcher->setFavicon(url);
     std::vector<Row *> waiting{&later};
     if (starter) {
@@ -251,6 +373,73 @@ void TestRowPictureFetcher::sharedRequestOutlivesItsStarter()
         "every waiting row to draw the icon",
         kWait);
     QCOMPARE(answered, 2);
+}
+
+void TestRowPictureFetcher::rowComingWhileTheEndIsReportedIsServed_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("request fails") << "fails" << true << 2;
+    QTest::newRow("icon refused") << "refused" << false << 1;
+    QTest::newRow("icon arrives") << "arrives" << true << 1;
+}
+
+void TestRowPictureFetcher::rowComingWhileTheEndIsReportedIsServed()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, drawn);
+    QFETCH(int, requests);
+    SiteThread site;
+    QVERIFY(site.started());
+    const QString path = QStringLiteral("/window-%1/favicon.ico").arg(first);
+    const QString url = site.url(path);
+    QFile::remove(StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico"));
+    QVERIFY(brelvoxSetTuning("retries", 0));
+    const auto restore = qScopeGuard([] { brelvoxSetTuning("retries", 6); });
+    // Answered on the site's thread: the first answer is the case's, later ones are the icon.
+    std::atomic<int> answered{0};
+    site.route(path, [&answered, first](const TestSupport::HttpRequest &) {
+        if (answered++ > 0 || first == QLatin1String("arrives")) {
+            return HttpResponse::text(pngIcon(), "image/png");
+        }
+        if (first == QLatin1String("refused")) {
+            return HttpResponse::notFound();
+        }
+        HttpResponse response;
+        response.closeWithoutReply = true;
+        return response;
+    });
+
+    LastReportsSent sent;
+    std::vector<std::unique_ptr<Row>> rows;
+    rows.push_back(std::make_unique<Row>(false));
+    rows.push_back(std::make_unique<Row>(true));
+    for (auto &row : rows) {
+        QVERIFY(!row->fetcher->setFavicon(url));
+    }
+    const int firstCall = rows.front()->fetcher->faviconCallId();
+    QVERIFY(firstCall > 0);
+    // The GUI thread handles no event from here until the late rows have come: the engine's report of the request's
+    // end is sent, but waits in the GUI thread's queue while they join.
+    QVERIFY2(sent.waitFor(firstCall, kWait), "the engine to send the first request's last report");
+    for (bool active : {false, true}) {
+        rows.push_back(std::make_unique<Row>(active));
+        rows.back()->fetcher->setFavicon(url);
+    }
+    rows.front()->fetcher->setFavicon(url);
+
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        std::all_of(rows.begin(),
+            rows.end(),
+            [drawn](const auto &row) { return drawsIcon(row.get()) == drawn && row->fetcher->faviconCallId() == -1; }),
+        drawn ? "every row to draw the icon" : "every row to stop waiting for the refused icon",
+        kWait);
+    for (auto &row : rows) {
+        QCOMPARE(row->fetcher->setFavicon(url), drawn);
+        QCOMPARE(row->fetcher->faviconCallId(), -1);
+    }
+    QCOMPARE(site.requestCount(path), requests);
 }
 
 QTEST_MAIN(TestRowPictureFetcher)
