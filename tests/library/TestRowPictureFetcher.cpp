@@ -390,6 +390,9 @@ void TestRowPictureFetcher::rowComingWhileTheEndIsReportedIsServed()
     QFETCH(QString, first);
     QFETCH(bool, drawn);
     QFETCH(int, requests);
+    // Answered on the site's thread (which stops before it goes): the first answer is the case's, later ones are the
+    // icon.
+    std::atomic<int> answered{0};
     SiteThread site;
     QVERIFY(site.started());
     const QString path = QStringLiteral("/window-%1/favicon.ico").arg(first);
@@ -397,8 +400,6 @@ void TestRowPictureFetcher::rowComingWhileTheEndIsReportedIsServed()
     QFile::remove(StoragePath::urlSnapshotPath(url) + QStringLiteral(".ico"));
     QVERIFY(brelvoxSetTuning("retries", 0));
     const auto restore = qScopeGuard([] { brelvoxSetTuning("retries", 6); });
-    // Answered on the site's thread: the first answer is the case's, later ones are the icon.
-    std::atomic<int> answered{0};
     site.route(path, [&answered, first](const TestSupport::HttpRequest &) {
         if (answered++ > 0 || first == QLatin1String("arrives")) {
             return HttpResponse::text(pngIcon(), "image/png");
