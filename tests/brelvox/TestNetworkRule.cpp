@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,13 @@ bool ended(int callId)
 {
     return recorder().has(callId, EngineEvent::Done)
         || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
+}
+
+// The code an ended download failed with; 0 when it was done.
+int failureCode(int callId)
+{
+    return recorder().has(callId, EngineEvent::Done) ? 0
+                                                     : int(recorder().last(callId, EngineEvent::OperateState).total);
 }
 
 QByteArray readFile(const QString &path)
@@ -95,6 +103,8 @@ private slots:
     void playlistPiecesOnThisMachine_data();
     void playlistPiecesOnThisMachine();
     void probeFollowsNoRedirect();
+    void proxyTakesEveryRequest_data();
+    void proxyTakesEveryRequest();
     void thisMachineFromThisMachine_data();
     void thisMachineFromThisMachine();
 
@@ -103,7 +113,6 @@ private:
     QString home(const QString &pattern) const { return pattern.arg(m_local->port()); }
     int download(const QString &url, const QString &name, int flags);
     QJsonObject parse(const QString &url, int *status);
-    void verifyRefused(int callId);
 
     TestSupport::MediaFixtureSite m_site;
     HttpTestServer *m_remote = nullptr;
@@ -176,15 +185,6 @@ QJsonObject TestNetworkRule::parse(const QString &url, int *status)
     return QJsonDocument::fromJson(event.text.toUtf8()).object();
 }
 
-// The download ends failed with the network rule's code, and nothing of it came from this machine.
-void TestNetworkRule::verifyRefused(int callId)
-{
-    QVERIFY(callId > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
-    QVERIFY2(!recorder().has(callId, EngineEvent::Done), "the download was done");
-    QCOMPARE(int(recorder().last(callId, EngineEvent::OperateState).total), kRefused);
-}
-
 void TestNetworkRule::redirectsHome_data()
 {
     QTest::addColumn<QString>("location"); // %1: the port of this machine's service
@@ -216,7 +216,11 @@ void TestNetworkRule::redirectsHome()
         const QJsonObject answer = this->parse(start, &status);
         QCOMPARE(answer.value("code").toObject().value("error").toString(), QString::number(kRefused));
     } else {
-        verifyRefused(download(start, QStringLiteral("redirected.mp4"), 0));
+        const int callId = download(start, QStringLiteral("redirected.mp4"), 0);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QCOMPARE(m_local->requests().size(), 0);
+        QCOMPARE(failureCode(callId), kRefused);
         QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("redirected.mp4"))));
     }
     QCOMPARE(m_remote->requestCount(QStringLiteral("/away")), 1);
@@ -312,8 +316,10 @@ void TestNetworkRule::playlistPiecesOnThisMachine()
     const int callId = download(m_remote->url(path).toString(),
         QStringLiteral("stream.mp4"),
         BRELVOX_KIND_VIDEO | (dash ? BRELVOX_KIND_DASH : BRELVOX_KIND_HLS));
-    verifyRefused(callId);
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
     QCOMPARE(m_local->requests().size(), 0);
+    QCOMPARE(failureCode(callId), kRefused);
     QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("stream.mp4"))));
 }
 
@@ -347,6 +353,47 @@ void TestNetworkRule::probeFollowsNoRedirect()
     QCOMPARE(data.value("info").toObject().value("duration").toString(), QStringLiteral("00:03"));
     QVERIFY(!data.value("videos").toArray().isEmpty());
     QCOMPARE(data.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QStringLiteral("240p"));
+}
+
+void TestNetworkRule::proxyTakesEveryRequest_data()
+{
+    QTest::addColumn<bool>("parse");
+    QTest::newRow("download") << false;
+    QTest::newRow("parse") << true;
+}
+
+void TestNetworkRule::proxyTakesEveryRequest()
+{
+    // Through a proxy the engine connects to the proxy only, which the user chose; a name the environment's no_proxy
+    // list names must not take a request past it, straight to this machine, where no socket check would see it.
+    QFETCH(bool, parse);
+    HttpTestServer proxy;
+    QVERIFY(proxy.start());
+    const QString away = m_remote->url(QStringLiteral("/away")).toString();
+    const QByteArray home = this->home(QStringLiteral("http://intranet.test:%1/media/clip.mp4")).toUtf8();
+    proxy.setFallback([away, home](const HttpRequest &request) {
+        return request.viaProxy && request.url.toString() == away ? HttpResponse::redirect(home)
+                                                                  : HttpResponse::notFound();
+    });
+    qputenv("no_proxy", "intranet.test");
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("no_proxy");
+        setProxyServer("", "");
+    });
+
+    if (parse) {
+        int status = 0;
+        this->parse(away, &status);
+    } else {
+        const int callId = download(away, QStringLiteral("proxied.mp4"), 0);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QCOMPARE(failureCode(callId), 404);
+    }
+    QCOMPARE(m_local->requests().size(), 0);
+    QCOMPARE(proxy.requests().size(), 2);
+    QCOMPARE(proxy.requests().at(1).url.host(), QStringLiteral("intranet.test"));
 }
 
 void TestNetworkRule::thisMachineFromThisMachine_data()

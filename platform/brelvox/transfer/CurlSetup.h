@@ -56,7 +56,7 @@ bool isThisMachineAddress(const sockaddr *address, socklen_t length);
 class ConnectionRule
 {
 public:
-    explicit ConnectionRule(bool taskFromThisMachine = true)
+    explicit ConnectionRule(bool taskFromThisMachine = false)
         : m_fromThisMachine(taskFromThisMachine)
     {
     }
