@@ -36,6 +36,9 @@ constexpr int kTimeout = 30000;
 // The network rule's code, as a refused redirect gives it (libcurl's "unsupported").
 constexpr int kRefused = 1;
 
+// The hosts file: a name of this machine's loopback address.
+const QByteArray kHosts = "127.0.0.1 intranet.test\n";
+
 bool g_networkReady = false;
 QString g_networkProblem;
 
@@ -88,8 +91,8 @@ public:
         // The program's UTF-8 locale, with which libcurl converts international host names.
         qputenv("LC_ALL", "C.UTF-8");
         // Before any thread starts: the threads and child processes of the test share its network.
-        g_networkReady = TestSupport::enterOwnNetwork(&g_networkProblem)
-            && TestSupport::setHostsFile("127.0.0.1 intranet.test\n", &g_networkProblem);
+        g_networkReady =
+            TestSupport::enterOwnNetwork(&g_networkProblem) && TestSupport::setHostsFile(kHosts, &g_networkProblem);
     }
 
 private slots:
@@ -100,6 +103,7 @@ private slots:
     void redirectsHome();
     void documentNamesThisMachine_data();
     void documentNamesThisMachine();
+    void nameTurnsToThisMachine();
     void playlistPiecesOnThisMachine_data();
     void playlistPiecesOnThisMachine();
     void probeFollowsNoRedirect();
@@ -267,6 +271,45 @@ void TestNetworkRule::documentNamesThisMachine()
     QVERIFY2(m_local->requests().isEmpty(),
         qPrintable(QStringLiteral("this machine's service was asked for %1 (offered: %2)")
                        .arg(m_local->requests().value(0).path, offered.join(QLatin1Char(' ')))));
+    // The parse says why it found nothing: the network rule's code.
+    QCOMPARE(answer.value("code").toObject().value("error").toString(), QString::number(kRefused));
+}
+
+void TestNetworkRule::nameTurnsToThisMachine()
+{
+    // A page elsewhere names a media file by a name that leads elsewhere while the page is parsed and to this machine
+    // when the file is downloaded: the download is refused at the address it would connect to. The service of this
+    // machine listens on the port the name's first address had.
+    HttpTestServer service;
+    QVERIFY(service.start(QHostAddress(QHostAddress::LocalHost), m_remote->port()));
+    QString error;
+    QVERIFY2(TestSupport::setHostsFile(kHosts + "192.0.2.10 flip.test\n", &error), qPrintable(error));
+    const auto restore = qScopeGuard([] {
+        QString ignored;
+        TestSupport::setHostsFile(kHosts, &ignored);
+    });
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/media/clip.mp4"), clip);
+    service.route(QStringLiteral("/media/clip.mp4"), clip);
+    const QString media = QStringLiteral("http://flip.test:%1/media/clip.mp4").arg(m_remote->port());
+    m_remote->route(QStringLiteral("/watch.html"),
+        HttpResponse::text("<html><body><video src=\"" + media.toUtf8() + "\"></video></body></html>", "text/html"));
+
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
+    const QJsonArray videos = answer.value("data").toObject().value("videos").toArray();
+    QCOMPARE(videos.size(), 1);
+    QCOMPARE(videos.at(0).toObject().value("url").toString(), media);
+
+    QVERIFY2(TestSupport::setHostsFile(kHosts + "127.0.0.1 flip.test\n", &error), qPrintable(error));
+    const int callId = download(media, QStringLiteral("flipped.mp4"), 0);
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+    QCOMPARE(service.requests().size(), 0);
+    QCOMPARE(failureCode(callId), kRefused);
 }
 
 void TestNetworkRule::playlistPiecesOnThisMachine_data()

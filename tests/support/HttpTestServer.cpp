@@ -161,9 +161,9 @@ bool HttpTestServer::start()
     return start(QHostAddress(QHostAddress::LocalHost));
 }
 
-bool HttpTestServer::start(const QHostAddress &address)
+bool HttpTestServer::start(const QHostAddress &address, quint16 port)
 {
-    return m_server->listen(address, 0);
+    return m_server->listen(address, port);
 }
 
 quint16 HttpTestServer::port() const

@@ -81,8 +81,9 @@ public:
 
     // Listens on 127.0.0.1 on a free port; false when no port could be taken.
     bool start();
-    // The same on another address of this machine (one that stands in for another machine, see OwnNetwork.h).
-    bool start(const QHostAddress &address);
+    // The same on another address of this machine (one that stands in for another machine, see OwnNetwork.h), on
+    // `port` when it is given.
+    bool start(const QHostAddress &address, quint16 port = 0);
     quint16 port() const;
     QUrl url(const QString &pathAndQuery = QString()) const;
 

@@ -107,10 +107,13 @@ bool setHostsFile(const QByteArray &lines, QString *error)
         return false;
     }
     file.close();
-    if (::mount(QFile::encodeName(path).constData(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
+    // The file is rewritten in place (the same file stays bound over the system's), so it is bound only once.
+    static bool bound = false;
+    if (!bound && ::mount(QFile::encodeName(path).constData(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
         *error = systemError("cannot put the test's hosts file in place");
         return false;
     }
+    bound = true;
     return true;
 }
 

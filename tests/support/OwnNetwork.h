@@ -19,8 +19,8 @@ namespace TestSupport
 bool enterOwnNetwork(QString *error);
 // The address that stands in for another machine (from a range reserved for documentation).
 QHostAddress otherMachineAddress();
-// Puts `lines` ("address name" lines) in place of the hosts file for this process; false with `error` when it cannot.
-// Only after enterOwnNetwork() succeeded.
+// Puts `lines` ("address name" lines) in place of the hosts file for this process, or in place of what an earlier call
+// put there (the next look-up reads them); false with `error` when it cannot. Only after enterOwnNetwork() succeeded.
 bool setHostsFile(const QByteArray &lines, QString *error);
 
 } // namespace TestSupport

@@ -89,9 +89,11 @@ MediaProbe probeFetched(const QString &url, qint64 size, const ResolveOptions &o
 }
 
 // Drops what a parse of a page elsewhere found on this machine: the answer's addresses become downloads whose first
-// address is the one written in the page, so a page must not hand out this machine's own.
-void dropThisMachine(MediaInfo *info)
+// address is the one written in the page, so a page must not hand out this machine's own. True when it dropped a
+// stream.
+bool dropThisMachine(MediaInfo *info)
 {
+    bool dropped = false;
     const auto onThisMachine = [](const QString &url) {
         return !url.isEmpty() && urlMayNameThisMachine(url.toStdString());
     };
@@ -99,6 +101,7 @@ void dropThisMachine(MediaInfo *info)
         MediaOption &option = info->options[i];
         if (onThisMachine(option.url) || onThisMachine(option.audioUrl)) {
             info->options.removeAt(i--);
+            dropped = true;
             continue;
         }
         option.standby.erase(
@@ -107,6 +110,13 @@ void dropThisMachine(MediaInfo *info)
     if (onThisMachine(info->thumbnail)) {
         info->thumbnail.clear();
     }
+    return dropped;
+}
+
+// What a parse answers when the network rule refused what it found: the code of a refused redirect.
+QString refusedCode()
+{
+    return QString::number(int(CURLE_UNSUPPORTED_PROTOCOL));
 }
 
 QString withoutSearchMarks(QString url)
@@ -394,6 +404,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     info.options.clear();
     int manifests = 0;
     int probes = 0;
+    bool refused = false; // the network rule refused an address the page names
     for (MediaOption option : found.options) {
         if (option.delivery != MediaOption::File && option.kind != MediaOption::Subtitle) {
             if (manifests++ >= kManifestsPerPage) {
@@ -402,6 +413,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             FetchOptions manifestFetch = fetchOptions(options);
             manifestFetch.maxBytes = 8 * 1024 * 1024;
             const FetchResult fetched = PageFetcher::fetch(option.url, manifestFetch);
+            refused = refused || fetched.refused;
             QString error;
             if (fetched.ok) {
                 addManifest(fetched, option.kind, options, &info, &error);
@@ -416,6 +428,11 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             sizeFetch.stopAtMedia = true;
             sizeFetch.timeoutMs = kProbeTimeoutMs;
             const FetchResult media = PageFetcher::fetch(option.url, sizeFetch);
+            if (media.refused) {
+                // It leads to this machine, which a page elsewhere may not offer.
+                refused = true;
+                continue;
+            }
             if (media.ok && media.isMedia) {
                 applyProbe(&option, &info, probeFetched(option.url, media.contentLength, options));
             }
@@ -435,7 +452,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         }
     }
     outcome.ok = info.hasMedia();
-    outcome.error = outcome.ok ? QString() : QLatin1String(ErrorCode::NoMedia);
+    outcome.error = outcome.ok ? QString() : refused ? refusedCode() : QLatin1String(ErrorCode::NoMedia);
     return outcome;
 }
 
@@ -619,10 +636,9 @@ MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const Resol
         options.taskUrl = url;
     }
     Outcome outcome = resolveFrom(url, options);
-    if (outcome.ok && !urlNamesThisMachine(options.taskUrl.toStdString())) {
-        dropThisMachine(&outcome.info);
+    if (outcome.ok && !urlNamesThisMachine(options.taskUrl.toStdString()) && dropThisMachine(&outcome.info)) {
         outcome.ok = outcome.info.hasMedia();
-        outcome.error = outcome.ok ? QString() : QLatin1String(ErrorCode::NoMedia);
+        outcome.error = outcome.ok ? QString() : refusedCode();
     }
     return outcome;
 }
