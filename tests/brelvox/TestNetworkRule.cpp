@@ -103,6 +103,7 @@ private slots:
     void redirectsHome();
     void documentNamesThisMachine_data();
     void documentNamesThisMachine();
+    void pageElsewhereKeepsItsOwn();
     void nameTurnsToThisMachine();
     void playlistPiecesOnThisMachine_data();
     void playlistPiecesOnThisMachine();
@@ -273,6 +274,38 @@ void TestNetworkRule::documentNamesThisMachine()
                        .arg(m_local->requests().value(0).path, offered.join(QLatin1Char(' ')))));
     // The parse says why it found nothing: the network rule's code.
     QCOMPARE(answer.value("code").toObject().value("error").toString(), QString::number(kRefused));
+}
+
+void TestNetworkRule::pageElsewhereKeepsItsOwn()
+{
+    // A page elsewhere with media of its own, and a poster and a second video (of another height) on this machine: its
+    // answer offers its own media only, and no picture of this machine for the program to show.
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/clip.mp4"), clip);
+    const QByteArray home = QByteArray::number(m_local->port());
+    m_remote->route(QStringLiteral("/watch.html"),
+        HttpResponse::text("<html><body><video poster=\"http://127.0.0.1:" + home
+                + "/poster.jpg\" src=\"/clip.mp4\">"
+                  "</video><video src=\"http://127.0.0.1:"
+                + home + "/hls/v2/seg000.ts\"></video></body></html>",
+            "text/html"));
+
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
+    QCOMPARE(answer.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    const QJsonObject data = answer.value("data").toObject();
+    const QJsonArray videos = data.value("videos").toArray();
+    QStringList offered;
+    for (const QJsonValue &video : videos) {
+        offered << video.toObject().value("url").toString();
+    }
+    QCOMPARE(offered, QStringList{m_remote->url(QStringLiteral("/clip.mp4")).toString()});
+    const QString thumbnail = data.value("info").toObject().value("thumbnail").toString();
+    QVERIFY2(!thumbnail.contains(QLatin1String("127.0.0.1")), qPrintable(thumbnail));
+    QCOMPARE(m_local->requests().size(), 0);
 }
 
 void TestNetworkRule::nameTurnsToThisMachine()
