@@ -2,7 +2,8 @@
 
 // Options every transfer of the engine sets on a libcurl handle: http and https only (also after redirects),
 // TLS verification on, the proxy the application set (or none: the environment's proxy variables are ignored).
-// Also the rule a redirect must pass before libcurl follows it.
+// Also the rule a redirect must pass before libcurl follows it, and the rule every connection passes at its socket
+// (ConnectionRule).
 
 #include <curl/curl.h>
 #include <sys/socket.h>
