@@ -545,6 +545,48 @@ void TestFileDownloads::redirectRule_data()
         << toThisMachine;
     QTest::newRow("plain http elsewhere to loopback in hex")
         << site << QStringLiteral("http://0x7f.1/admin") << QStringLiteral("http://127.0.0.1/admin") << toThisMachine;
+    // Host names that libcurl converts (IDNA, after decoding the percent-encoding) into a name or an address of this
+    // machine before it connects.
+    // Host forms that libcurl converts (IDNA, after decoding the percent-encoding) into a name or an address of this
+    // machine before it connects; the target is the address as libcurl's parser gives it back.
+    struct Converted {
+        const char *name;
+        QString location;
+        QString target;
+    };
+    const QString fullwidth = QStringLiteral("ｌｏｃａｌｈｏｓｔ");
+    const QString circled = QStringLiteral("①②⑦.0.0.1");
+    const QList<Converted> converted{
+        {"fullwidth name",
+            QStringLiteral("//%1:631/admin").arg(fullwidth),
+            QStringLiteral("//%1:631/admin").arg(fullwidth)},
+        {"fullwidth name, percent-encoded",
+            QStringLiteral(
+                "//%EF%BD%8C%EF%BD%8F%EF%BD%83%EF%BD%81%EF%BD%8C%EF%BD%88%EF%BD%8F%EF%BD%93%EF%BD%94:631/admin"),
+            QStringLiteral("//%1:631/admin").arg(fullwidth)},
+        {"circled digits",
+            QStringLiteral("//%1:631/admin").arg(circled),
+            QStringLiteral("//%1:631/admin").arg(circled)},
+        {"circled digits, percent-encoded",
+            QStringLiteral("//%E2%91%A0%E2%91%A1%E2%91%A6.0.0.1:631/admin"),
+            QStringLiteral("//%1:631/admin").arg(circled)},
+        {"ideographic full stops",
+            QStringLiteral("//127。0。0。1:631/admin"),
+            QStringLiteral("//127。0。0。1:631/admin")},
+        {"fullwidth digits in one number",
+            QStringLiteral("//２１３０７０６４３３/admin"),
+            QStringLiteral("//２１３０７０６４３３/admin")},
+        {"fullwidth subdomain of localhost",
+            QStringLiteral("//printer.%1/admin").arg(fullwidth),
+            QStringLiteral("//printer.%1/admin").arg(fullwidth)},
+    };
+    for (const Converted &form : converted) {
+        QTest::addRow("plain http elsewhere to %s", form.name)
+            << site << QStringLiteral("http:") + form.location << QStringLiteral("http:") + form.target
+            << toThisMachine;
+        QTest::addRow("https elsewhere to %s", form.name) << page << QStringLiteral("https:") + form.location
+                                                          << QStringLiteral("https:") + form.target << toThisMachine;
+    }
     QTest::newRow("loopback to loopback") << local << QStringLiteral("http://localhost:8080/file.bin")
                                           << QStringLiteral("http://localhost:8080/file.bin") << QString();
     QTest::newRow("loopback to https on loopback") << local << QStringLiteral("https://127.0.0.1/file.bin")

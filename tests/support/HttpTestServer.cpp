@@ -158,7 +158,12 @@ HttpTestServer::~HttpTestServer()
 
 bool HttpTestServer::start()
 {
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return start(QHostAddress(QHostAddress::LocalHost));
+}
+
+bool HttpTestServer::start(const QHostAddress &address, quint16 port)
+{
+    return m_server->listen(address, port);
 }
 
 quint16 HttpTestServer::port() const
@@ -168,7 +173,11 @@ quint16 HttpTestServer::port() const
 
 QUrl HttpTestServer::url(const QString &pathAndQuery) const
 {
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(port()).arg(pathAndQuery));
+    const QHostAddress address = m_server->serverAddress();
+    const QString host = address.isNull()                     ? QStringLiteral("127.0.0.1")
+        : address.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                                                              : address.toString();
+    return QUrl(QStringLiteral("%1://%2:%3%4").arg(m_scheme, host).arg(port()).arg(pathAndQuery));
 }
 
 void HttpTestServer::route(const QString &path, const HttpResponse &response)

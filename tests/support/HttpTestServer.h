@@ -1,11 +1,11 @@
 #pragma once
 
-// A small HTTP/1.1 server on 127.0.0.1 for tests: routes by path, canned or computed answers, byte ranges.
-// Bodies are streamed, so an answer can be large (a generated body), paced per connection, stall or break off
-// part-way, and announce a wrong length. Requests in absolute form ("GET http://host/path") are answered too,
-// so the server can stand in for an HTTP proxy (the handler sees viaProxy and the Proxy-Authorization header).
-// It runs on the thread that owns it (usually the test's main thread), so tests of code that blocks that thread
-// must move it to a QThread of its own. It stops when destroyed.
+// A small HTTP/1.1 server on 127.0.0.1 (or another address of this machine) for tests: routes by path, canned or
+// computed answers, byte ranges. Bodies are streamed, so an answer can be large (a generated body), paced per
+// connection, stall or break off part-way, and announce a wrong length. Requests in absolute form ("GET
+// http://host/path") are answered too, so the server can stand in for an HTTP proxy (the handler sees viaProxy and the
+// Proxy-Authorization header). It runs on the thread that owns it (usually the test's main thread), so tests of code
+// that blocks that thread must move it to a QThread of its own. It stops when destroyed.
 
 #include <QByteArray>
 #include <QHash>
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -80,6 +81,9 @@ public:
 
     // Listens on 127.0.0.1 on a free port; false when no port could be taken.
     bool start();
+    // The same on another address of this machine (one that stands in for another machine, see OwnNetwork.h), on
+    // `port` when it is given.
+    bool start(const QHostAddress &address, quint16 port = 0);
     quint16 port() const;
     QUrl url(const QString &pathAndQuery = QString()) const;
 

@@ -16,6 +16,9 @@ namespace
 {
 
 constexpr int kConvertTimeoutMs = 4 * 60 * 60 * 1000;
+// The only protocol the tools may open, also from inside a file (a playlist or a reference in a container): they never
+// reach the network themselves.
+constexpr char kLocalFilesOnly[] = "file";
 // The most address space ffmpeg and ffprobe may take. The engine has them copy pictures and convert only sound,
 // which streams: a merge of hours of video needs far under 1 GiB (its packet index grows with the length, tens of
 // MiB), loading the program's libraries some 300 MiB. What grows is what comes with the machine, not the file:
@@ -32,14 +35,12 @@ ProcessOptions toolOptions(int timeoutMs)
     return options;
 }
 
-// ffmpeg reads these arguments as files or options; a name that starts with '-' must not become an option.
+// ffmpeg reads these arguments as files or options; a name that starts with '-' must not become an option. The tools
+// read local files only: what comes from the network comes through the engine's own transfers and their rule.
 QString safePath(const QString &path)
 {
     if (path.startsWith(QLatin1Char('-'))) {
         return QStringLiteral("./") + path;
-    }
-    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"))) {
-        return path;
     }
     // "file:" keeps a name with a colon from being read as a protocol.
     return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
@@ -53,7 +54,7 @@ QStringList baseArguments()
         QStringLiteral("-loglevel"),
         QStringLiteral("error"),
         QStringLiteral("-protocol_whitelist"),
-        QStringLiteral("file,http,https,tcp,tls,crypto")};
+        QLatin1String(kLocalFilesOnly)};
 }
 
 // Reads "out_time_us=" lines of -progress against the expected duration.
@@ -172,11 +173,11 @@ bool FfmpegTool::available()
     return !ffmpegProgram().isEmpty() && !ffprobeProgram().isEmpty();
 }
 
-MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
+MediaProbe FfmpegTool::probe(const QString &file, int timeoutMs)
 {
     MediaProbe probe;
     const QString program = ffprobeProgram();
-    if (program.isEmpty() || fileOrUrl.isEmpty()) {
+    if (program.isEmpty() || file.isEmpty()) {
         return probe;
     }
     ProcessOptions options = toolOptions(timeoutMs);
@@ -185,12 +186,12 @@ MediaProbe FfmpegTool::probe(const QString &fileOrUrl, int timeoutMs)
         {QStringLiteral("-v"),
             QStringLiteral("error"),
             QStringLiteral("-protocol_whitelist"),
-            QStringLiteral("file,http,https,tcp,tls,crypto"),
+            QLatin1String(kLocalFilesOnly),
             QStringLiteral("-print_format"),
             QStringLiteral("json"),
             QStringLiteral("-show_format"),
             QStringLiteral("-show_streams"),
-            safePath(fileOrUrl)},
+            safePath(file)},
         options);
     if (!result.ok()) {
         return probe;

@@ -34,8 +34,8 @@ public:
     static QString ffprobeProgram();
     static bool available();
 
-    // Reads a local file or an http(s) address.
-    static MediaProbe probe(const QString &fileOrUrl, int timeoutMs = 20000);
+    // Reads a local file (an address is read as a file's name: the tools never fetch anything themselves).
+    static MediaProbe probe(const QString &file, int timeoutMs = 20000);
     // Whole seconds; 0 when the file is no readable media.
     static int mediaDuration(const QString &path);
     // Tags from {"title", "artist", "album", "track"}; the file is replaced only when ffmpeg succeeded. 0 on success.

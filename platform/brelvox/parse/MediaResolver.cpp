@@ -8,13 +8,17 @@
 #include "parse/HtmlMediaExtractor.h"
 #include "parse/PageFetcher.h"
 #include "sites/SiteTable.h"
+#include "transfer/CurlSetup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QPair>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,6 +32,9 @@ constexpr int kManifestsPerPage = 4;
 constexpr int kProbesPerPage = 3;
 constexpr int kPageTimeoutMs = 30000;
 constexpr int kProbeTimeoutMs = 15000;
+// What ffprobe gets of a media address: its first and its last bytes.
+constexpr qint64 kProbeHeadBytes = 2 * 1024 * 1024;
+constexpr qint64 kProbeTailBytes = 1024 * 1024;
 
 FetchOptions fetchOptions(const ResolveOptions &options)
 {
@@ -37,7 +44,79 @@ FetchOptions fetchOptions(const ResolveOptions &options)
     fetch.proxyCredentials = options.proxyCredentials;
     fetch.abort = options.abort;
     fetch.timeoutMs = kPageTimeoutMs;
+    fetch.taskUrl = options.taskUrl;
     return fetch;
+}
+
+// Reads the streams of a media address with ffprobe, which reads only what the engine fetched under its own network
+// rule (ffprobe would follow redirects and resolve names by itself): the first and the last bytes of the file, at
+// their places in a sparse local file of the file's size, so that a header at the end (as MP4 may have it) is found
+// and a duration estimated from the size comes out right. `size` is the file's size when known, else 0.
+MediaProbe probeFetched(const QString &url, qint64 size, const ResolveOptions &options)
+{
+    const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/brelvox-probe-XXXXXX"));
+    QFile file(dir.filePath(QStringLiteral("media")));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
+        return MediaProbe();
+    }
+    FetchOptions fetch = fetchOptions(options);
+    fetch.timeoutMs = kProbeTimeoutMs;
+    fetch.output = &file;
+    fetch.maxBytes = kProbeHeadBytes;
+    fetch.rangeFirst = 0;
+    fetch.rangeLast = kProbeHeadBytes - 1;
+    const FetchResult head = PageFetcher::fetch(url, fetch);
+    // A server without byte ranges sends the whole file, which stops at the limit: its start is there all the same.
+    const bool headRead = head.ok || (head.tooLarge && (head.httpStatus == 200 || head.httpStatus == 206));
+    if (!headRead || head.written <= 0 || head.aborted) {
+        return MediaProbe();
+    }
+    const qint64 headBytes = head.written;
+    if (size > headBytes + kProbeTailBytes && head.httpStatus == 206 && file.seek(size - kProbeTailBytes)) {
+        fetch.maxBytes = kProbeTailBytes;
+        fetch.rangeFirst = size - kProbeTailBytes;
+        fetch.rangeLast = size - 1;
+        const FetchResult tail = PageFetcher::fetch(url, fetch);
+        if (!tail.ok || tail.httpStatus != 206 || tail.written != kProbeTailBytes) {
+            file.resize(headBytes); // what came is not the end of the file
+        }
+    }
+    if (size > headBytes) {
+        file.resize(size);
+    }
+    file.close();
+    return FfmpegTool::probe(file.fileName(), kProbeTimeoutMs);
+}
+
+// Drops what a parse of a page elsewhere found on this machine: the answer's addresses become downloads whose first
+// address is the one written in the page, so a page must not hand out this machine's own. True when it dropped a
+// stream.
+bool dropThisMachine(MediaInfo *info)
+{
+    bool dropped = false;
+    const auto onThisMachine = [](const QString &url) {
+        return !url.isEmpty() && urlMayNameThisMachine(url.toStdString());
+    };
+    for (int i = 0; i < info->options.size(); ++i) {
+        MediaOption &option = info->options[i];
+        if (onThisMachine(option.url) || onThisMachine(option.audioUrl)) {
+            info->options.removeAt(i--);
+            dropped = true;
+            continue;
+        }
+        option.standby.erase(
+            std::remove_if(option.standby.begin(), option.standby.end(), onThisMachine), option.standby.end());
+    }
+    if (onThisMachine(info->thumbnail)) {
+        info->thumbnail.clear();
+    }
+    return dropped;
+}
+
+// What a parse answers when the network rule refused what it found: the code of a refused redirect.
+QString refusedCode()
+{
+    return QString::number(int(CURLE_UNSUPPORTED_PROTOCOL));
 }
 
 QString withoutSearchMarks(QString url)
@@ -291,7 +370,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         info.title = fileTitle(page.effectiveUrl);
         info.titleIsFileName = true;
         if (kind != MediaOption::Image) {
-            applyProbe(&option, &info, FfmpegTool::probe(page.effectiveUrl, kProbeTimeoutMs));
+            applyProbe(&option, &info, probeFetched(url, page.contentLength, options));
         }
         info.options.append(option);
         outcome.ok = true;
@@ -325,6 +404,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     info.options.clear();
     int manifests = 0;
     int probes = 0;
+    bool refused = false; // the network rule refused an address the page names
     for (MediaOption option : found.options) {
         if (option.delivery != MediaOption::File && option.kind != MediaOption::Subtitle) {
             if (manifests++ >= kManifestsPerPage) {
@@ -333,6 +413,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             FetchOptions manifestFetch = fetchOptions(options);
             manifestFetch.maxBytes = 8 * 1024 * 1024;
             const FetchResult fetched = PageFetcher::fetch(option.url, manifestFetch);
+            refused = refused || fetched.refused;
             QString error;
             if (fetched.ok) {
                 addManifest(fetched, option.kind, options, &info, &error);
@@ -342,7 +423,19 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         if ((option.kind == MediaOption::Video || option.kind == MediaOption::Audio) && probes < kProbesPerPage
             && (option.height == 0 || info.durationSeconds <= 0)) {
             ++probes;
-            applyProbe(&option, &info, FfmpegTool::probe(option.url, kProbeTimeoutMs));
+            // The address's size first (and whether it is media at all), under the same rule.
+            FetchOptions sizeFetch = fetchOptions(options);
+            sizeFetch.stopAtMedia = true;
+            sizeFetch.timeoutMs = kProbeTimeoutMs;
+            const FetchResult media = PageFetcher::fetch(option.url, sizeFetch);
+            if (media.refused) {
+                // It leads to this machine, which a page elsewhere may not offer.
+                refused = true;
+                continue;
+            }
+            if (media.ok && media.isMedia) {
+                applyProbe(&option, &info, probeFetched(option.url, media.contentLength, options));
+            }
         }
         info.options.append(option);
     }
@@ -359,7 +452,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         }
     }
     outcome.ok = info.hasMedia();
-    outcome.error = outcome.ok ? QString() : QLatin1String(ErrorCode::NoMedia);
+    outcome.error = outcome.ok ? QString() : refused ? refusedCode() : QLatin1String(ErrorCode::NoMedia);
     return outcome;
 }
 
@@ -535,9 +628,23 @@ QString MediaResolver::keywordSearch(const QString &url, int count)
     return prefix + QString::number(count) + QLatin1Char(':') + words;
 }
 
-MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const ResolveOptions &options)
+MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const ResolveOptions &givenOptions)
 {
     const QString url = withoutSearchMarks(rawUrl);
+    ResolveOptions options = givenOptions;
+    if (options.taskUrl.isEmpty()) {
+        options.taskUrl = url;
+    }
+    Outcome outcome = resolveFrom(url, options);
+    if (outcome.ok && !urlNamesThisMachine(options.taskUrl.toStdString()) && dropThisMachine(&outcome.info)) {
+        outcome.ok = outcome.info.hasMedia();
+        outcome.error = outcome.ok ? QString() : refusedCode();
+    }
+    return outcome;
+}
+
+MediaResolver::Outcome MediaResolver::resolveFrom(const QString &url, const ResolveOptions &options)
+{
     Outcome outcome;
     outcome.info.pageUrl = url;
     if (!PageFetcher::isWebUrl(url)) {

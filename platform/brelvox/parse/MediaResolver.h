@@ -22,6 +22,8 @@ struct ResolveOptions {
     QString proxy;
     QString proxyCredentials;
     const std::atomic<bool> *abort = nullptr;
+    // The address the parse began with (set by resolve()): what the network rule judges every fetch of it by.
+    QString taskUrl;
 };
 
 struct Answer {
@@ -58,6 +60,7 @@ public:
         QString readUrl; // the address the page reader read (after redirects), empty when it read none
     };
 
+    // A parse of a page elsewhere never fetches from this machine, and its answer names no address on it.
     static Outcome resolve(const QString &url, const ResolveOptions &options);
 
     static Answer parsePage(const QString &url, const ResolveOptions &options);
@@ -69,6 +72,9 @@ public:
     static int pageOf(const QString &url, QString *baseUrl);
     // "ytsearch20:words" for a site's own keyword search page; empty when the address is none.
     static QString keywordSearch(const QString &url, int count);
+
+private:
+    static Outcome resolveFrom(const QString &url, const ResolveOptions &options);
 };
 
 } // namespace brelvox

@@ -130,10 +130,21 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         current.truncate(hash);
     }
 
+    ConnectionRule rule = ConnectionRule::forTask((options.taskUrl.isEmpty() ? url : options.taskUrl).toStdString());
+    const auto refuse = [&](const QString &what) {
+        result.refused = true;
+        result.transferCode = int(CURLE_UNSUPPORTED_PROTOCOL);
+        result.error = QStringLiteral("%1 refused (%2)").arg(what, QLatin1String(kToThisMachine));
+        qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(current) << "failed:" << result.error;
+        return result;
+    };
     for (int redirects = 0; redirects <= 10; ++redirects) {
         if (!isWebUrl(current)) {
             result.error = QStringLiteral("not a web address");
             return result;
+        }
+        if (!rule.allows(current.toStdString())) {
+            return refuse(QStringLiteral("request to ") + loggableUrl(current));
         }
         CURL *curl = curl_easy_init();
         if (!curl) {
@@ -174,11 +185,16 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         if (!cookieBytes.isEmpty() && sameSite(firstUrl, QUrl(current))) {
             curl_easy_setopt(curl, CURLOPT_COOKIE, cookieBytes.constData());
         }
+        rule.apply(curl, !proxyBytes.isEmpty());
         if (!proxyBytes.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PROXY, proxyBytes.constData());
+            curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
             if (!proxyAuthBytes.isEmpty()) {
                 curl_easy_setopt(curl, CURLOPT_PROXYUSERPWD, proxyAuthBytes.constData());
             }
+        } else {
+            // No proxy of the environment's either: the connection goes where the rule above checks it.
+            curl_easy_setopt(curl, CURLOPT_PROXY, "");
         }
         if (!refererBytes.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_REFERER, refererBytes.constData());
@@ -214,6 +230,10 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             result.ok = true;
             result.body.clear();
             return result;
+        }
+        if (code == CURLE_COULDNT_CONNECT && rule.refused()) {
+            curl_easy_cleanup(curl);
+            return refuse(QStringLiteral("connection to ") + QString::fromStdString(rule.refusedAddress()));
         }
         if (code != CURLE_OK) {
             result.transferCode = int(code);

@@ -18,6 +18,9 @@ struct FetchOptions {
     QString proxy; // "host:port" or "socks5h://host:port"; empty for none
     QString proxyCredentials; // "user:password"
     QString referer;
+    // The first address of the task this fetch serves. Unless it names this machine, the fetch and its redirects never
+    // connect to this machine (ConnectionRule); empty: the fetched address is the task's first.
+    QString taskUrl;
     qint64 maxBytes = 8 * 1024 * 1024;
     int timeoutMs = 30000;
     qint64 rangeFirst = -1; // with rangeLast: ask for bytes rangeFirst..rangeLast only
@@ -38,6 +41,9 @@ struct FetchResult {
     QString error; // short reason when not ok
     int transferCode = 0; // libcurl's result code when the transfer itself failed (no server, TLS, time-out), else 0
     bool tooLarge = false;
+    // The network rule refused the request (or the connection it was about to make): transferCode is then libcurl's
+    // "unsupported" code, as for a refused redirect.
+    bool refused = false;
     bool aborted = false;
     // The system's error number when writing to FetchOptions::output failed (ENOSPC on a full disk), else 0.
     int writeError = 0;

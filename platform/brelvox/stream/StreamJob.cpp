@@ -14,6 +14,7 @@
 #include "parse/PageFetcher.h"
 #include "stream/SegmentCipher.h"
 #include "stream/StreamSource.h"
+#include "transfer/CurlSetup.h"
 #include "transfer/DownloadJob.h"
 #include "transfer/OwnFiles.h"
 
@@ -220,6 +221,13 @@ FetchOptions StreamJob::fetchOptions() const
     options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
     options.abort = &m_abort;
     options.timeoutMs = kPieceTimeoutMs;
+    // Playlists, manifests, keys and pieces reach this machine only for a task whose every first address names it.
+    options.taskUrl = m_urls.value(0);
+    for (const QString &url : m_urls) {
+        if (!urlNamesThisMachine(url.toStdString())) {
+            options.taskUrl = url;
+        }
+    }
     return options;
 }
 
@@ -234,7 +242,9 @@ QByteArray StreamJob::key(const QString &url, int *code)
     options.maxBytes = 1024;
     const FetchResult result = PageFetcher::fetch(url, options);
     if (!result.ok || result.body.size() != 16) {
-        *code = result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
+        *code = result.refused         ? result.transferCode
+            : result.httpStatus >= 300 ? result.httpStatus
+                                       : BRELVOX_ERROR_DOWNLOAD;
         return QByteArray();
     }
     m_keys.insert(url, result.body);
@@ -377,7 +387,11 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                     }
                 } else {
                     QFile::remove(partName);
-                    // Client errors do not get better by trying again.
+                    // Neither a refusal by the network rule nor a client error gets better by trying again.
+                    if (result.refused) {
+                        failure = result.transferCode;
+                        break;
+                    }
                     if (result.httpStatus >= 400 && result.httpStatus < 500) {
                         failure = result.httpStatus;
                         break;
@@ -451,6 +465,11 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
                 QFile::remove(partName);
                 logWriteFailure("a piece", result.writeError);
                 *code = kWriteFailed;
+                return PieceOutcome::Failed;
+            }
+            if (result.refused) {
+                QFile::remove(partName);
+                *code = result.transferCode;
                 return PieceOutcome::Failed;
             }
             if (!result.ok) {

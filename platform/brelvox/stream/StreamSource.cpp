@@ -17,7 +17,7 @@ constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
 
 int failureCode(const FetchResult &result)
 {
-    return result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
+    return result.refused ? result.transferCode : result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
 }
 
 StreamPiece piece(const QString &url, qint64 offset, qint64 length)

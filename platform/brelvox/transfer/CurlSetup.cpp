@@ -2,7 +2,11 @@
 
 #include "core/Engine.h"
 
+#include <QString>
+#include <QUrl>
+
 #include <arpa/inet.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cctype>
@@ -98,7 +102,141 @@ bool isLoopbackHost(std::string host)
     return false;
 }
 
+// The host libcurl connects to for `host` as the URL parser gave it (percent-encoding already decoded): a host with
+// bytes outside ASCII is converted by IDNA first (fullwidth letters and circled digits become ASCII, ideographic full
+// stops dots), and an address in a numeric form (one number, hex) is read as the address it names.
+std::string convertedHost(const std::string &host)
+{
+    std::string converted = host;
+    const bool ascii =
+        std::all_of(host.begin(), host.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        const QString text = QString::fromUtf8(host.data(), int(host.size()));
+        QByteArray ace = QUrl::toAce(text);
+        if (ace.isEmpty()) {
+            // Not a valid international name; the compatibility forms are what a converter would make of it.
+            QString mapped = text.normalized(QString::NormalizationForm_KC).toLower();
+            for (const QChar stop : {QChar(0x3002), QChar(0xFF0E), QChar(0xFF61)}) {
+                mapped.replace(stop, QLatin1Char('.'));
+            }
+            ace = mapped.toUtf8();
+        }
+        converted = ace.toStdString();
+    }
+    CURLU *handle = curl_url();
+    char *read = nullptr;
+    if (handle && curl_url_set(handle, CURLUPART_URL, ("http://" + converted + "/").c_str(), 0) == CURLUE_OK
+        && curl_url_get(handle, CURLUPART_HOST, &read, 0) == CURLUE_OK && read) {
+        converted = read;
+    }
+    curl_free(read);
+    curl_url_cleanup(handle);
+    return lowered(converted);
+}
+
+// isLoopbackHost() of the host as written and of the host libcurl makes of it; a numeric form that the system's
+// address reader takes (inet_aton) counts too.
+bool mayBeLoopbackHost(const std::string &host)
+{
+    if (isLoopbackHost(host)) {
+        return true;
+    }
+    const std::string converted = convertedHost(host);
+    in_addr address{};
+    if (inet_aton(converted.c_str(), &address) != 0) {
+        const unsigned char first = static_cast<unsigned char>(ntohl(address.s_addr) >> 24);
+        return first == 127 || first == 0;
+    }
+    return isLoopbackHost(converted);
+}
+
+// The host of an absolute address, as libcurl's URL parser reads it; false when it reads none.
+bool hostOf(const std::string &url, std::string *host)
+{
+    CURLU *handle = curl_url();
+    char *read = nullptr;
+    const bool ok = handle
+        && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK
+        && curl_url_get(handle, CURLUPART_HOST, &read, 0) == CURLUE_OK && read;
+    if (ok) {
+        *host = read;
+    }
+    curl_free(read);
+    curl_url_cleanup(handle);
+    return ok;
+}
+
 } // namespace
+
+const char kToThisMachine[] = "from another machine to this one";
+
+bool urlNamesThisMachine(const std::string &url)
+{
+    std::string host;
+    return hostOf(url, &host) && isLoopbackHost(host);
+}
+
+bool urlMayNameThisMachine(const std::string &url)
+{
+    std::string host;
+    return hostOf(url, &host) && mayBeLoopbackHost(host);
+}
+
+bool isThisMachineAddress(const sockaddr *address, socklen_t length)
+{
+    if (address->sa_family == AF_INET && length >= socklen_t(sizeof(sockaddr_in))) {
+        const auto *inet = reinterpret_cast<const sockaddr_in *>(address);
+        const unsigned char first = static_cast<unsigned char>(ntohl(inet->sin_addr.s_addr) >> 24);
+        return first == 127 || first == 0;
+    }
+    if (address->sa_family == AF_INET6 && length >= socklen_t(sizeof(sockaddr_in6))) {
+        const unsigned char *bytes = reinterpret_cast<const sockaddr_in6 *>(address)->sin6_addr.s6_addr;
+        static const unsigned char zeros[12] = {};
+        static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+        // ::1 and ::, the IPv4-compatible forms (::127.0.0.1) and the IPv4-mapped ones (::ffff:127.0.0.1).
+        if (std::memcmp(bytes, zeros, sizeof(zeros)) == 0) {
+            return true;
+        }
+        if (std::memcmp(bytes, mapped, sizeof(mapped)) == 0) {
+            return bytes[12] == 127 || bytes[12] == 0;
+        }
+        return false;
+    }
+    // Any other family (a local socket) is this machine too; libcurl opens none for http.
+    return address->sa_family != AF_INET && address->sa_family != AF_INET6;
+}
+
+void ConnectionRule::apply(CURL *easy, bool viaProxy)
+{
+    m_viaProxy = viaProxy;
+    m_refused.clear();
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &ConnectionRule::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+}
+
+curl_socket_t ConnectionRule::openSocket(void *data, curlsocktype, curl_sockaddr *address)
+{
+    auto *rule = static_cast<ConnectionRule *>(data);
+    if (!rule->m_fromThisMachine && !rule->m_viaProxy && isThisMachineAddress(&address->addr, address->addrlen)) {
+        char text[INET6_ADDRSTRLEN] = "?";
+        unsigned port = 0;
+        if (address->family == AF_INET) {
+            const auto *inet = reinterpret_cast<const sockaddr_in *>(&address->addr);
+            inet_ntop(AF_INET, &inet->sin_addr, text, sizeof(text));
+            port = ntohs(inet->sin_port);
+            rule->m_refused = std::string(text) + ':' + std::to_string(port);
+        } else if (address->family == AF_INET6) {
+            const auto *inet6 = reinterpret_cast<const sockaddr_in6 *>(&address->addr);
+            inet_ntop(AF_INET6, &inet6->sin6_addr, text, sizeof(text));
+            port = ntohs(inet6->sin6_port);
+            rule->m_refused = '[' + std::string(text) + "]:" + std::to_string(port);
+        } else {
+            rule->m_refused = "a local socket";
+        }
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
 
 bool redirectAllowed(CURL *easy, const std::string &location, std::string *target, std::string *reason)
 {
@@ -141,10 +279,11 @@ bool redirectAllowedFrom(const std::string &from, const std::string &location, s
         return false;
     }
     const bool fromThisMachine = isLoopbackHost(source.host);
-    const bool toThisMachine = isLoopbackHost(destination.host);
+    // Read as libcurl reads it once it follows: a fullwidth "localhost" or circled digits name this machine too.
+    const bool toThisMachine = mayBeLoopbackHost(destination.host);
     // A page elsewhere must not reach the services of the user's own machine through the engine, over https either.
     if (toThisMachine && !fromThisMachine) {
-        *reason = "from another machine to this one";
+        *reason = kToThisMachine;
         return false;
     }
     if (scheme == "https" || toThisMachine || (source.scheme == "http" && !fromThisMachine)) {
@@ -178,6 +317,8 @@ void applyProxy(CURL *easy, const ProxySettings &proxy)
     const bool hasScheme = server.find("://") != std::string::npos;
     const std::string address = hasScheme ? server : "http://" + server;
     curl_easy_setopt(easy, CURLOPT_PROXY, address.c_str());
+    // Every request goes through the proxy: none bypasses it by the environment's no_proxy list.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
     if (!proxy.credentials.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXYAUTH, CURLAUTH_ANY);

@@ -2,9 +2,11 @@
 
 // Options every transfer of the engine sets on a libcurl handle: http and https only (also after redirects),
 // TLS verification on, the proxy the application set (or none: the environment's proxy variables are ignored).
-// Also the rule a redirect must pass before libcurl follows it.
+// Also the rule a redirect must pass before libcurl follows it, and the rule every connection passes at its socket
+// (ConnectionRule).
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <string>
 #include <vector>
@@ -31,5 +33,53 @@ bool redirectAllowed(CURL *easy, const std::string &location, std::string *targe
 // The same rule for a hop from the address `from`.
 bool redirectAllowedFrom(
     const std::string &from, const std::string &location, std::string *target, std::string *reason);
+
+// Why a request of a task that began elsewhere is refused when it leads to this machine.
+extern const char kToThisMachine[];
+
+// Whether the host of `url` names this machine as written: a loopback or unspecified address (in any form libcurl
+// reads as one), "localhost" and its subdomains. This is what decides whether a task began on this machine; a name
+// that only resolves here does not count, nor does a form libcurl would first have to convert.
+bool urlNamesThisMachine(const std::string &url);
+// Whether `url` may lead to this machine in any way that can be told without resolving a name: as
+// urlNamesThisMachine(), or once libcurl has decoded and converted its host (fullwidth letters, circled digits,
+// ideographic full stops, percent-encoded forms of them).
+bool urlMayNameThisMachine(const std::string &url);
+// A loopback address (127.0.0.0/8, ::1, IPv4-mapped loopback) or an unspecified one (0.0.0.0/8, ::, the IPv4-mapped
+// and IPv4-compatible forms): an address on which a connection reaches this machine's own services.
+bool isThisMachineAddress(const sockaddr *address, socklen_t length);
+
+// The network rule at the socket. A task whose first address does not name this machine never connects to one of its
+// loopback or unspecified addresses, whatever name, redirect or document led there: every socket of a handle is
+// checked on the address it is about to connect to, before it connects. A name with several addresses goes on with the
+// next one. Through a proxy, libcurl connects to the proxy only, which the user chose: its address passes, and what
+// the proxy reaches is judged by the address as written (the redirect rule and urlMayNameThisMachine()).
+class ConnectionRule
+{
+public:
+    explicit ConnectionRule(bool taskFromThisMachine = false)
+        : m_fromThisMachine(taskFromThisMachine)
+    {
+    }
+    static ConnectionRule forTask(const std::string &firstUrl) { return ConnectionRule(urlNamesThisMachine(firstUrl)); }
+
+    bool taskFromThisMachine() const { return m_fromThisMachine; }
+    // Whether a request to `url` may start at all (for a task that began elsewhere, a url that names this machine may
+    // not); the socket check follows when it connects.
+    bool allows(const std::string &url) const { return m_fromThisMachine || !urlMayNameThisMachine(url); }
+    // Sets the handle's socket callback; the rule must stay where it is while the handle is in use. Clears an earlier
+    // refusal.
+    void apply(CURL *easy, bool viaProxy);
+    // A connection the rule refused since apply(): its address ("127.0.0.1:8080"); empty when none was.
+    const std::string &refusedAddress() const { return m_refused; }
+    bool refused() const { return !m_refused.empty(); }
+
+private:
+    static curl_socket_t openSocket(void *rule, curlsocktype purpose, curl_sockaddr *address);
+
+    bool m_fromThisMachine;
+    bool m_viaProxy = false;
+    std::string m_refused;
+};
 
 } // namespace brelvox

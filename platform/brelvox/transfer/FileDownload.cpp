@@ -146,6 +146,7 @@ struct Connection {
     std::int64_t restartTotal = -1;
     int failures = 0;
     char errorText[CURL_ERROR_SIZE] = {}; // libcurl's own words on the last failure of this attempt
+    ConnectionRule rule; // where this attempt may connect
     Clock::time_point retryAt;
     bool waiting = false; // between attempts
     std::int64_t attemptStart = 0; // position when this attempt began
@@ -208,6 +209,10 @@ QString describeFailure(const Connection &connection, CURLcode result)
     if (connection.headersTooLarge) {
         return QStringLiteral("header block too large");
     }
+    if (connection.rule.refused() && result == CURLE_COULDNT_CONNECT) {
+        return QStringLiteral("connection to %1 refused (%2)")
+            .arg(QString::fromStdString(connection.rule.refusedAddress()), QLatin1String(kToThisMachine));
+    }
     if (!connection.answer.refusedReason.empty()) {
         return QStringLiteral("redirect to %1 refused (%2)")
             .arg(loggableTarget(connection.answer.refusedRedirect),
@@ -237,6 +242,7 @@ public:
         , m_partPath(request.savePath + kPartSuffix)
         , m_mapPath(request.savePath + kMapSuffix)
         , m_mapWriter(m_mapPath)
+        , m_fromThisMachine(urlNamesThisMachine(request.url))
     {
     }
 
@@ -293,6 +299,8 @@ private:
     const std::string m_partPath;
     const std::string m_mapPath;
     RangeMapWriter m_mapWriter; // the map is written off the transfer thread
+    // The task's first address names this machine: its connections may go there (ConnectionRule).
+    const bool m_fromThisMachine;
     int m_fd = -1;
     bool m_prepared = false; // the file and map were opened or loaded once
     RangeSet m_done;
@@ -597,7 +605,10 @@ void FileDownload::startAttempt(Connection &connection)
     CURL *easy = curl_easy_init();
     connection.easy = easy;
     applyCommonOptions(easy);
-    applyProxy(easy, Engine::instance().proxy());
+    const ProxySettings proxy = Engine::instance().proxy();
+    applyProxy(easy, proxy);
+    connection.rule = ConnectionRule(m_fromThisMachine);
+    connection.rule.apply(easy, !proxy.server.empty());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, connection.errorText);
     curl_easy_setopt(easy, CURLOPT_URL, currentUrl().c_str());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
@@ -865,6 +876,11 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
     if (connection.writeError) {
         m_diskFull = isDiskFull(connection.writeError);
         return fail(CURLE_WRITE_ERROR, describeFailure(connection, result));
+    }
+    if (connection.rule.refused() && result == CURLE_COULDNT_CONNECT) {
+        // The network rule refused every address this connection could go to: the same as a refused redirect, and
+        // no passing fault.
+        return fail(CURLE_UNSUPPORTED_PROTOCOL, describeFailure(connection, result));
     }
     if (connection.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !connection.headersDone)) {
         // A header block too large to read (libcurl refuses a single header line over its limit as "out of

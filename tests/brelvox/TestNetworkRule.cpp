@@ -1,0 +1,507 @@
+// The network rule on the address actually connected to: a task that began on another machine never reaches a
+// service of this machine, whichever way leads there. The test runs in a network of its own, where a second address
+// of the loopback device stands in for the other machine (it is no loopback address) and a hosts file of its own
+// gives a name a loopback address; the service it must not reach listens on 127.0.0.1 only and counts what asks it.
+
+#include "support/BrelvoxRecorder.h"
+#include "support/HttpTestServer.h"
+#include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
+#include "support/Prerequisites.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <brelvox.h>
+#include <brelvox_tuning.h>
+
+using TestSupport::BrelvoxRecorder;
+using TestSupport::EngineEvent;
+using TestSupport::HttpRequest;
+using TestSupport::HttpResponse;
+using TestSupport::HttpTestServer;
+
+namespace
+{
+
+constexpr int kTimeout = 30000;
+// The network rule's code, as a refused redirect gives it (libcurl's "unsupported").
+constexpr int kRefused = 1;
+
+// The hosts file: a name of this machine's loopback address.
+const QByteArray kHosts = "127.0.0.1 intranet.test\n";
+
+bool g_networkReady = false;
+QString g_networkProblem;
+
+BrelvoxRecorder &recorder()
+{
+    return BrelvoxRecorder::instance();
+}
+
+bool ended(int callId)
+{
+    return recorder().has(callId, EngineEvent::Done)
+        || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
+}
+
+// The code an ended download failed with; 0 when it was done.
+int failureCode(int callId)
+{
+    return recorder().has(callId, EngineEvent::Done) ? 0
+                                                     : int(recorder().last(callId, EngineEvent::OperateState).total);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `url` with its host percent-encoded byte by byte, as a Location may send it.
+QString encodedHost(const QString &url)
+{
+    const int start = url.indexOf(QLatin1String("://")) + 3;
+    const int end = url.indexOf(QLatin1Char(':'), start);
+    QString encoded;
+    for (const char byte : url.mid(start, end - start).toUtf8()) {
+        encoded += QLatin1Char('%') + QString::number(static_cast<unsigned char>(byte), 16).toUpper();
+    }
+    return url.left(start) + encoded + url.mid(end);
+}
+
+} // namespace
+
+class TestNetworkRule : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // The program's UTF-8 locale, with which libcurl converts international host names.
+        qputenv("LC_ALL", "C.UTF-8");
+        // Before any thread starts: the threads and child processes of the test share its network.
+        g_networkReady =
+            TestSupport::enterOwnNetwork(&g_networkProblem) && TestSupport::setHostsFile(kHosts, &g_networkProblem);
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void redirectsHome_data();
+    void redirectsHome();
+    void documentNamesThisMachine_data();
+    void documentNamesThisMachine();
+    void pageElsewhereKeepsItsOwn();
+    void nameTurnsToThisMachine();
+    void playlistPiecesOnThisMachine_data();
+    void playlistPiecesOnThisMachine();
+    void probeFollowsNoRedirect();
+    void proxyTakesEveryRequest_data();
+    void proxyTakesEveryRequest();
+    void thisMachineFromThisMachine_data();
+    void thisMachineFromThisMachine();
+
+private:
+    // The address that leads to the service on this machine: %1 in `pattern` is its port.
+    QString home(const QString &pattern) const { return pattern.arg(m_local->port()); }
+    int download(const QString &url, const QString &name, int flags);
+    QJsonObject parse(const QString &url, int *status);
+
+    TestSupport::MediaFixtureSite m_site;
+    HttpTestServer *m_remote = nullptr;
+    HttpTestServer *m_local = nullptr;
+    QTemporaryDir m_out;
+};
+
+void TestNetworkRule::initTestCase()
+{
+    REQUIRE_PREREQUISITE(g_networkReady,
+        QStringLiteral("a network and mount namespace of the test's own (root or user namespaces): %1")
+            .arg(g_networkProblem));
+    REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
+    qputenv("BRELVOX_EXTRACTOR", "");
+    recorder();
+    QVERIFY(brelvoxSetTuning("retry-delay-ms", 20));
+    QString error;
+    QVERIFY2(m_site.start(&error), qPrintable(error));
+    QVERIFY(m_out.isValid());
+}
+
+void TestNetworkRule::init()
+{
+    m_remote = new HttpTestServer(this);
+    QVERIFY(m_remote->start(TestSupport::otherMachineAddress()));
+    QVERIFY2(!m_remote->url().host().startsWith(QLatin1String("127.")), qPrintable(m_remote->url().toString()));
+    // The service of this machine: everything it has would be taken if it were reached.
+    m_local = new HttpTestServer(this);
+    QVERIFY(m_local->start());
+    m_local->setFallback([this](const HttpRequest &request) {
+        const QString file = m_site.folder() + request.path;
+        if (request.path.contains(QLatin1String("..")) || !QFile::exists(file)) {
+            HttpResponse secret = HttpResponse::text("private data of this machine");
+            secret.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+            return secret;
+        }
+        HttpResponse response;
+        response.body = readFile(file);
+        response.acceptRanges = true;
+        response.headers.append(qMakePair(QByteArray("Content-Type"),
+            file.endsWith(QLatin1String(".m3u8")) ? QByteArray("application/vnd.apple.mpegurl")
+                                                  : QByteArray("video/mp4")));
+        return response;
+    });
+}
+
+void TestNetworkRule::cleanup()
+{
+    delete m_remote;
+    m_remote = nullptr;
+    delete m_local;
+    m_local = nullptr;
+}
+
+int TestNetworkRule::download(const QString &url, const QString &name, int flags)
+{
+    QByteArray path = QFile::encodeName(QDir(m_out.path()).filePath(name));
+    return downloadFile(url.toUtf8().constData(), path.data(), false, flags, 0, "");
+}
+
+QJsonObject TestNetworkRule::parse(const QString &url, int *status)
+{
+    const int callId = parseUtubedlUrl(url.toUtf8().constData(), "");
+    [&] {
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().has(callId, EngineEvent::ParseUtubedlUrl), kTimeout);
+    }();
+    const EngineEvent event = recorder().last(callId, EngineEvent::ParseUtubedlUrl);
+    *status = event.code;
+    return QJsonDocument::fromJson(event.text.toUtf8()).object();
+}
+
+void TestNetworkRule::redirectsHome_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the port of this machine's service
+    QTest::addColumn<bool>("parse"); // read by the page fetcher of a parse, else downloaded
+    // Host names that libcurl converts to a loopback address once it follows them, and a name that the hosts file
+    // gives one.
+    const QList<QPair<const char *, QString>> ways{
+        {"fullwidth name", QStringLiteral("http://ｌｏｃａｌｈｏｓｔ:%1/clip.mp4")},
+        {"fullwidth name, percent-encoded", encodedHost(QStringLiteral("http://ｌｏｃａｌｈｏｓｔ:%1/clip.mp4"))},
+        {"circled digits", QStringLiteral("http://①②⑦.0.0.1:%1/clip.mp4")},
+        {"circled digits, percent-encoded", encodedHost(QStringLiteral("http://①②⑦.0.0.1:%1/clip.mp4"))},
+        {"name from the hosts file", QStringLiteral("http://intranet.test:%1/clip.mp4")},
+    };
+    for (const auto &way : ways) {
+        QTest::addRow("download, %s", way.first) << way.second << false;
+        QTest::addRow("parse, %s", way.first) << way.second << true;
+    }
+}
+
+void TestNetworkRule::redirectsHome()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, parse);
+    m_remote->route(QStringLiteral("/away"), HttpResponse::redirect(home(location).toUtf8()));
+    const QString start = m_remote->url(QStringLiteral("/away")).toString();
+
+    if (parse) {
+        int status = 0;
+        const QJsonObject answer = this->parse(start, &status);
+        QCOMPARE(answer.value("code").toObject().value("error").toString(), QString::number(kRefused));
+    } else {
+        const int callId = download(start, QStringLiteral("redirected.mp4"), 0);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QCOMPARE(m_local->requests().size(), 0);
+        QCOMPARE(failureCode(callId), kRefused);
+        QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("redirected.mp4"))));
+    }
+    QCOMPARE(m_remote->requestCount(QStringLiteral("/away")), 1);
+    QCOMPARE(m_local->requests().size(), 0);
+}
+
+void TestNetworkRule::documentNamesThisMachine_data()
+{
+    QTest::addColumn<QString>("page"); // %1: the port of this machine's service
+    QTest::newRow("video by address") << QStringLiteral(
+        "<html><body><video src=\"http://127.0.0.1:%1/media/clip.mp4\"></video></body></html>");
+    QTest::newRow("video by a name from the hosts file")
+        << QStringLiteral("<html><body><video src=\"http://intranet.test:%1/media/clip.mp4\"></video></body></html>");
+    QTest::newRow("HLS playlist by address")
+        << QStringLiteral("<html><body><video src=\"http://127.0.0.1:%1/hls/master.m3u8\" "
+                          "type=\"application/x-mpegURL\"></video></body></html>");
+    QTest::newRow("Open Graph video by address")
+        << QStringLiteral("<html><head><meta property=\"og:video\" content=\"http://127.0.0.1:%1/media/clip.mp4\">"
+                          "<meta property=\"og:video:type\" content=\"video/mp4\"></head></html>");
+}
+
+void TestNetworkRule::documentNamesThisMachine()
+{
+    // A page elsewhere names a media file of this machine: the parse does not read it, and whatever its answer
+    // offers does not download it either.
+    QFETCH(QString, page);
+    m_remote->route(QStringLiteral("/watch.html"), HttpResponse::text(home(page).toUtf8(), "text/html"));
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
+    const QJsonObject data = answer.value("data").toObject();
+    QStringList offered;
+    for (const char *kind : {"videos", "audios"}) {
+        for (const QJsonValue &option : data.value(QLatin1String(kind)).toArray()) {
+            offered << option.toObject().value("url").toString();
+        }
+    }
+    int n = 0;
+    for (const QString &url : qAsConst(offered)) {
+        const int callId = download(url, QStringLiteral("offered%1.mp4").arg(n++), BRELVOX_KIND_VIDEO);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QVERIFY2(!recorder().has(callId, EngineEvent::Done), qPrintable(url));
+    }
+    QVERIFY2(m_local->requests().isEmpty(),
+        qPrintable(QStringLiteral("this machine's service was asked for %1 (offered: %2)")
+                       .arg(m_local->requests().value(0).path, offered.join(QLatin1Char(' ')))));
+    // The parse says why it found nothing: the network rule's code.
+    QCOMPARE(answer.value("code").toObject().value("error").toString(), QString::number(kRefused));
+}
+
+void TestNetworkRule::pageElsewhereKeepsItsOwn()
+{
+    // A page elsewhere with media of its own, and a poster and a second video (of another height) on this machine: its
+    // answer offers its own media only, and no picture of this machine for the program to show.
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/clip.mp4"), clip);
+    const QByteArray home = QByteArray::number(m_local->port());
+    m_remote->route(QStringLiteral("/watch.html"),
+        HttpResponse::text("<html><body><video poster=\"http://127.0.0.1:" + home
+                + "/poster.jpg\" src=\"/clip.mp4\">"
+                  "</video><video src=\"http://127.0.0.1:"
+                + home + "/hls/v2/seg000.ts\"></video></body></html>",
+            "text/html"));
+
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
+    QCOMPARE(answer.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    const QJsonObject data = answer.value("data").toObject();
+    const QJsonArray videos = data.value("videos").toArray();
+    QStringList offered;
+    for (const QJsonValue &video : videos) {
+        offered << video.toObject().value("url").toString();
+    }
+    QCOMPARE(offered, QStringList{m_remote->url(QStringLiteral("/clip.mp4")).toString()});
+    const QString thumbnail = data.value("info").toObject().value("thumbnail").toString();
+    QVERIFY2(!thumbnail.contains(QLatin1String("127.0.0.1")), qPrintable(thumbnail));
+    QCOMPARE(m_local->requests().size(), 0);
+}
+
+void TestNetworkRule::nameTurnsToThisMachine()
+{
+    // A page elsewhere names a media file by a name that leads elsewhere while the page is parsed and to this machine
+    // when the file is downloaded: the download is refused at the address it would connect to. The service of this
+    // machine listens on the port the name's first address had.
+    HttpTestServer service;
+    QVERIFY(service.start(QHostAddress(QHostAddress::LocalHost), m_remote->port()));
+    QString error;
+    QVERIFY2(TestSupport::setHostsFile(kHosts + "192.0.2.10 flip.test\n", &error), qPrintable(error));
+    const auto restore = qScopeGuard([] {
+        QString ignored;
+        TestSupport::setHostsFile(kHosts, &ignored);
+    });
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/media/clip.mp4"), clip);
+    service.route(QStringLiteral("/media/clip.mp4"), clip);
+    const QString media = QStringLiteral("http://flip.test:%1/media/clip.mp4").arg(m_remote->port());
+    m_remote->route(QStringLiteral("/watch.html"),
+        HttpResponse::text("<html><body><video src=\"" + media.toUtf8() + "\"></video></body></html>", "text/html"));
+
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
+    const QJsonArray videos = answer.value("data").toObject().value("videos").toArray();
+    QCOMPARE(videos.size(), 1);
+    QCOMPARE(videos.at(0).toObject().value("url").toString(), media);
+
+    QVERIFY2(TestSupport::setHostsFile(kHosts + "127.0.0.1 flip.test\n", &error), qPrintable(error));
+    const int callId = download(media, QStringLiteral("flipped.mp4"), 0);
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+    QCOMPARE(service.requests().size(), 0);
+    QCOMPARE(failureCode(callId), kRefused);
+}
+
+void TestNetworkRule::playlistPiecesOnThisMachine_data()
+{
+    QTest::addColumn<QByteArray>("playlist"); // %1: the port of this machine's service
+    QTest::addColumn<QString>("path");
+    QTest::newRow("segments by address") << QByteArray(
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+        "#EXTINF:1.0,\nhttp://127.0.0.1:%1/hls/v0/seg000.ts\n"
+        "#EXTINF:1.0,\nhttp://127.0.0.1:%1/hls/v0/seg001.ts\n#EXT-X-ENDLIST\n")
+                                         << QStringLiteral("/media.m3u8");
+    QTest::newRow("segments by a name from the hosts file")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                      "#EXTINF:1.0,\nhttp://intranet.test:%1/hls/v0/seg000.ts\n#EXT-X-ENDLIST\n")
+        << QStringLiteral("/media.m3u8");
+    QTest::newRow("key by address") << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                                                  "#EXT-X-KEY:METHOD=AES-128,URI=\"http://127.0.0.1:%1/key.bin\"\n"
+                                                  "#EXTINF:1.0,\n/remote/seg000.ts\n#EXT-X-ENDLIST\n")
+                                    << QStringLiteral("/media.m3u8");
+    QTest::newRow("variant by address") << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\n"
+                                                      "http://127.0.0.1:%1/hls/v0/index.m3u8\n")
+                                        << QStringLiteral("/master.m3u8");
+    QTest::newRow("DASH segments by address")
+        << QByteArray("<?xml version=\"1.0\"?><MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+                      "mediaPresentationDuration=\"PT2S\"><BaseURL>http://127.0.0.1:%1/dash/</BaseURL><Period>"
+                      "<AdaptationSet mimeType=\"video/mp4\"><Representation id=\"v\" bandwidth=\"100000\" "
+                      "width=\"160\" height=\"120\"><SegmentList duration=\"1\"><Initialization "
+                      "sourceURL=\"init.mp4\"/><SegmentURL media=\"s1.m4s\"/><SegmentURL media=\"s2.m4s\"/>"
+                      "</SegmentList></Representation></AdaptationSet></Period></MPD>")
+        << QStringLiteral("/manifest.mpd");
+}
+
+void TestNetworkRule::playlistPiecesOnThisMachine()
+{
+    // A playlist elsewhere lists pieces, keys or playlists of this machine: no redirect, and still none is fetched.
+    QFETCH(QByteArray, playlist);
+    QFETCH(QString, path);
+    const bool dash = path.endsWith(QLatin1String(".mpd"));
+    HttpResponse listing = HttpResponse::text(playlist.replace("%1", QByteArray::number(m_local->port())),
+        dash ? "application/dash+xml" : "application/vnd.apple.mpegurl");
+    m_remote->route(path, listing);
+    HttpResponse segment;
+    segment.body = readFile(m_site.folder() + QStringLiteral("/hls/v0/seg000.ts"));
+    segment.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+    m_remote->route(QStringLiteral("/remote/seg000.ts"), segment);
+
+    const int callId = download(m_remote->url(path).toString(),
+        QStringLiteral("stream.mp4"),
+        BRELVOX_KIND_VIDEO | (dash ? BRELVOX_KIND_DASH : BRELVOX_KIND_HLS));
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+    QCOMPARE(m_local->requests().size(), 0);
+    QCOMPARE(failureCode(callId), kRefused);
+    QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("stream.mp4"))));
+}
+
+void TestNetworkRule::probeFollowsNoRedirect()
+{
+    // A media link elsewhere answers the engine with the file and anything else with a redirect to this machine:
+    // reading the file's streams while the link is parsed asks nothing of this machine, and still reads them.
+    const QByteArray clip = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    QVERIFY(!clip.isEmpty());
+    const QByteArray engineAgent = "Mozilla/";
+    const QByteArray homeAddress = home(QStringLiteral("http://127.0.0.1:%1/media/clip.mp4")).toUtf8();
+    m_remote->route(QStringLiteral("/clip.mp4"), [clip, engineAgent, homeAddress](const HttpRequest &request) {
+        if (!request.headers.value("user-agent").startsWith(engineAgent)) {
+            return HttpResponse::redirect(homeAddress);
+        }
+        HttpResponse media;
+        media.body = clip;
+        media.acceptRanges = true;
+        media.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+        return media;
+    });
+    int status = 0;
+    const QJsonObject answer = parse(m_remote->url(QStringLiteral("/clip.mp4")).toString(), &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(answer.value("code").toObject().value("error").toString(), QStringLiteral("0000"));
+    QVERIFY2(m_local->requests().isEmpty(),
+        qPrintable(QStringLiteral("this machine's service was asked by %1")
+                       .arg(QString::fromUtf8(m_local->requests().value(0).headers.value("user-agent")))));
+    // What was read came from the engine's own transfers.
+    const QJsonObject data = answer.value("data").toObject();
+    QCOMPARE(data.value("info").toObject().value("duration").toString(), QStringLiteral("00:03"));
+    QVERIFY(!data.value("videos").toArray().isEmpty());
+    QCOMPARE(data.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QStringLiteral("240p"));
+}
+
+void TestNetworkRule::proxyTakesEveryRequest_data()
+{
+    QTest::addColumn<bool>("parse");
+    QTest::newRow("download") << false;
+    QTest::newRow("parse") << true;
+}
+
+void TestNetworkRule::proxyTakesEveryRequest()
+{
+    // Through a proxy the engine connects to the proxy only, which the user chose; a name the environment's no_proxy
+    // list names must not take a request past it, straight to this machine, where no socket check would see it.
+    QFETCH(bool, parse);
+    HttpTestServer proxy;
+    QVERIFY(proxy.start());
+    const QString away = m_remote->url(QStringLiteral("/away")).toString();
+    const QByteArray home = this->home(QStringLiteral("http://intranet.test:%1/media/clip.mp4")).toUtf8();
+    proxy.setFallback([away, home](const HttpRequest &request) {
+        return request.viaProxy && request.url.toString() == away ? HttpResponse::redirect(home)
+                                                                  : HttpResponse::notFound();
+    });
+    qputenv("no_proxy", "intranet.test");
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("no_proxy");
+        setProxyServer("", "");
+    });
+
+    if (parse) {
+        int status = 0;
+        this->parse(away, &status);
+    } else {
+        const int callId = download(away, QStringLiteral("proxied.mp4"), 0);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QCOMPARE(failureCode(callId), 404);
+    }
+    QCOMPARE(m_local->requests().size(), 0);
+    QCOMPARE(proxy.requests().size(), 2);
+    QCOMPARE(proxy.requests().at(1).url.host(), QStringLiteral("intranet.test"));
+}
+
+void TestNetworkRule::thisMachineFromThisMachine_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the port of this machine's service
+    QTest::newRow("by name") << QStringLiteral("http://localhost:%1/media/clip.mp4");
+    QTest::newRow("IPv4-mapped") << QStringLiteral("http://[::ffff:127.0.0.1]:%1/media/clip.mp4");
+    QTest::newRow("unspecified address") << QStringLiteral("http://0.0.0.0:%1/media/clip.mp4");
+}
+
+void TestNetworkRule::thisMachineFromThisMachine()
+{
+    // A task that begins on this machine still reaches it in every form, and the other machine is reached from
+    // anywhere.
+    QFETCH(QString, location);
+    m_remote->route(QStringLiteral("/clip.mp4"), HttpResponse::pattern(2048));
+    m_local->route(QStringLiteral("/away"), HttpResponse::redirect(home(location).toUtf8()));
+    const QList<QPair<QString, QString>> downloads{
+        {m_local->url(QStringLiteral("/away")).toString(), QStringLiteral("home.mp4")},
+        {m_remote->url(QStringLiteral("/clip.mp4")).toString(), QStringLiteral("elsewhere.mp4")},
+    };
+    for (const auto &task : downloads) {
+        QFile::remove(QDir(m_out.path()).filePath(task.second));
+        const int callId = download(task.first, task.second, 0);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QVERIFY2(recorder().has(callId, EngineEvent::Done), qPrintable(task.first));
+    }
+    QCOMPARE(readFile(QDir(m_out.path()).filePath(QStringLiteral("home.mp4"))),
+        readFile(m_site.folder() + QStringLiteral("/media/clip.mp4")));
+    QCOMPARE(QFileInfo(QDir(m_out.path()).filePath(QStringLiteral("elsewhere.mp4"))).size(), qint64(2048));
+}
+
+QTEST_GUILESS_MAIN(TestNetworkRule)
+#include "TestNetworkRule.moc"
