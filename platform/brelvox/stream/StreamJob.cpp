@@ -418,7 +418,7 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 options.rangeFirst = piece.rangeFirst;
                 options.rangeLast = piece.rangeLast;
                 options.received = &m_inFlight;
-                const FetchResult result = PageFetcher::fetch(piece.url, options);
+                const FetchResult result = PageFetcher::fetch(piece.url.toString(), options);
                 part.close();
                 m_inFlight -= result.written;
                 if (result.writeError) {
@@ -509,7 +509,7 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
             options.maxBytes = kMaxPieceBytes;
             options.rangeFirst = piece.rangeFirst;
             options.rangeLast = piece.rangeLast;
-            const FetchResult result = PageFetcher::fetch(piece.url, options);
+            const FetchResult result = PageFetcher::fetch(piece.url.toString(), options);
             part.close();
             if (result.writeError) {
                 folder->remove(localPath(partName));
