@@ -3,6 +3,7 @@
 
 #include "parse/DashManifest.h"
 #include "parse/HtmlMediaExtractor.h"
+#include "parse/WebAddress.h"
 #include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadCpuTimer.h"
@@ -40,6 +41,8 @@ private slots:
     void longBaseAddresses();
     void signedAddresses_data();
     void signedAddresses();
+    void sharedPatternsResolveAsEachAddress_data();
+    void sharedPatternsResolveAsEachAddress();
     void choiceByQuality_data();
     void choiceByQuality();
 };
@@ -617,6 +620,66 @@ void TestDashManifest::signedAddresses()
     });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
+}
+
+// A segment's address is its pattern resolved once and filled with its number and time: for every pattern that
+// must be the address the pattern filled for that segment resolves to, wherever the numbers stand (in the host, in a
+// folder dropped by "..", beside characters that are encoded, beside digits like those the cut looks for).
+void TestDashManifest::sharedPatternsResolveAsEachAddress_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("plain path") << "https://cdn.example/v/"
+                                << "$RepresentationID$/seg-$Number$.m4s";
+    QTest::newRow("width and time") << "https://cdn.example/v/x.mpd?sig=1"
+                                    << "$Number%08d$-$Time%03d$.m4s";
+    QTest::newRow("signed query") << "https://cdn.example/v/"
+                                  << "s$Number$.m4s?Expires=9&Signature=a~b_c-d%2F&n=$Number$";
+    QTest::newRow("absolute path") << "https://cdn.example/v/w/"
+                                   << "/abs/$Bandwidth$/$Number$.m4s";
+    QTest::newRow("folder dropped by dot segments") << "https://cdn.example/v/"
+                                                    << "x/$Number$/../y-$Time$.m4s";
+    QTest::newRow("characters that are encoded") << "https://cdn.example/v/"
+                                                 << "seg {$Number$} \u00fc.m4s?a=b c|$Time$";
+    QTest::newRow("number in the host") << "https://cdn.example/v/"
+                                        << "https://edge$Number$.cdn.example/a.m4s";
+    QTest::newRow("number as the host") << "https://cdn.example/v/"
+                                        << "http://$Number$/a.m4s";
+    QTest::newRow("digits like a marker") << "https://cdn.example/v/"
+                                          << "$Number$-100000000000003002-10000000000000$Number$002.m4s";
+    QTest::newRow("another address's base") << "https://cdn.example/v/"
+                                            << "//other.example:8080/p/$Number$.m4s#frag";
+}
+
+void TestDashManifest::sharedPatternsResolveAsEachAddress()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, media);
+    const QString written = QString(media).replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    const QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT3S"><BaseURL>)" + base.toUtf8()
+        + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4"><Representation id="v1" bandwidth="2000">)"
+          R"(<SegmentTemplate timescale="10" startNumber="8" media=")"
+        + written.toUtf8()
+        + R"("><SegmentTimeline><S t="95" d="10" r="2"/></SegmentTimeline></SegmentTemplate>)"
+          R"(</Representation></AdaptationSet></Period></MPD>)";
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("https://cdn.example/m.mpd"));
+    QVERIFY2(manifest.valid, qPrintable(manifest.error));
+    const DashRepresentation *representation = manifest.find(QStringLiteral("v1"));
+    QVERIFY(representation);
+    QCOMPARE(representation->segments.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const qint64 number = 8 + i;
+        const qint64 time = 95 + 10 * i;
+        const QString filled =
+            QString(media)
+                .replace(QLatin1String("$RepresentationID$"), QLatin1String("v1"))
+                .replace(QLatin1String("$Bandwidth$"), QLatin1String("2000"))
+                .replace(QLatin1String("$Number%08d$"), QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')))
+                .replace(QLatin1String("$Time%03d$"), QStringLiteral("%1").arg(time, 3, 10, QLatin1Char('0')))
+                .replace(QLatin1String("$Number$"), QString::number(number))
+                .replace(QLatin1String("$Time$"), QString::number(time));
+        QCOMPARE(representation->segments.at(i).url.toString(), brelvox::resolveWebAddress(QUrl(base), filled));
+    }
 }
 
 // Which video a wanted height gets, whatever order the manifest writes the qualities in: the best that fits, else
