@@ -245,7 +245,12 @@ void StreamJob::removeWorkFolder()
 
 QString StreamJob::reachable(const QString &name) const
 {
-    return QFile::decodeName(m_work.reachablePath(localPath(name)).c_str());
+    // Without /proc (which names the held folder) the folder's path is all there is.
+    const std::string through = m_work.reachablePath(localPath(name));
+    if (::access(through.c_str(), F_OK) == 0) {
+        return QFile::decodeName(through.c_str());
+    }
+    return m_workDir + QLatin1Char('/') + name;
 }
 
 bool StreamJob::workFolderUsable() const
