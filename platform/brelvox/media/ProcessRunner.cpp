@@ -149,8 +149,8 @@ struct Pipes {
     }
 };
 
-// Forks a process that runs `setup`; its id, or -1 (with the reason in `error`) when it did not start. It is
-// collected by the caller either way.
+// Forks a process that runs `setup`: its id (the caller collects it), or -1 when the fork failed. `error` is set to
+// why it did not start, 0 when it did.
 pid_t startProcess(const ChildSetup &setup, Pipes &pipes, int *error)
 {
     const pid_t pid = ::fork();
@@ -188,7 +188,6 @@ public:
 
     void setGuard(pid_t guard) { m_guard = guard; }
     void setProgram(pid_t program) { m_program = program; }
-    pid_t group() const { return m_guard; }
 
     // True once the program has ended (or someone else collected it); it is left to collect, so its status stays
     // to be read.
