@@ -70,8 +70,8 @@ public:
     // A path that reaches the file `name` in this folder through the held folder, for a program of ours to open
     // (it names this process's descriptor, so it holds while this folder is held).
     std::string reachablePath(const std::string &name) const;
-    // Removes everything in this folder, then the folder at `path` as removeOwnFolder() does. What stands at
-    // `path` is not entered when it is not this folder any longer.
+    // Removes everything in this folder, then the folder itself at `path`. A link standing there instead goes as
+    // itself; another folder standing there is left alone.
     bool removeAll(const std::string &path);
 
 private:
