@@ -3,6 +3,7 @@
 
 #include "parse/DashManifest.h"
 #include "parse/HtmlMediaExtractor.h"
+#include "parse/WebAddress.h"
 #include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
 #include "support/ThreadCpuTimer.h"
@@ -38,6 +39,10 @@ private slots:
     void raisedAbortStopsTheParse();
     void longBaseAddresses_data();
     void longBaseAddresses();
+    void signedAddresses_data();
+    void signedAddresses();
+    void sharedPatternsResolveAsEachAddress_data();
+    void sharedPatternsResolveAsEachAddress();
     void choiceByQuality_data();
     void choiceByQuality();
 };
@@ -81,21 +86,21 @@ void TestDashManifest::templatesAndLists()
     QVERIFY(video);
     QCOMPARE(video->kind, DashRepresentation::Video);
     QCOMPARE(video->height, 720);
-    QCOMPARE(video->init.url, QStringLiteral("https://v.example/show/media/v-720-init.mp4"));
+    QCOMPARE(video->init.url.toString(), QStringLiteral("https://v.example/show/media/v-720-init.mp4"));
     QCOMPARE(video->segments.size(), 3); // 10 s in 4 s pieces
-    QCOMPARE(video->segments.at(2).url, QStringLiteral("https://v.example/show/media/v-720-003.m4s"));
+    QCOMPARE(video->segments.at(2).url.toString(), QStringLiteral("https://v.example/show/media/v-720-003.m4s"));
 
     const DashRepresentation *audio = manifest.find(QStringLiteral("a"));
     QVERIFY(audio);
     QCOMPARE(audio->kind, DashRepresentation::Audio);
     QCOMPARE(audio->language, QStringLiteral("en"));
     QCOMPARE(audio->segments.size(), 4);
-    QCOMPARE(audio->segments.at(3).url, QStringLiteral("https://v.example/show/media/a-288000.m4s"));
+    QCOMPARE(audio->segments.at(3).url.toString(), QStringLiteral("https://v.example/show/media/a-288000.m4s"));
 
     const DashRepresentation *subtitles = manifest.find(QStringLiteral("sub"));
     QVERIFY(subtitles);
     QCOMPARE(subtitles->kind, DashRepresentation::Text);
-    QCOMPARE(subtitles->segments.value(0).url, QStringLiteral("https://v.example/show/media/subs/de.vtt"));
+    QCOMPARE(subtitles->segments.value(0).url.toString(), QStringLiteral("https://v.example/show/media/subs/de.vtt"));
 
     const DashRepresentation *list = manifest.find(QStringLiteral("list"));
     QVERIFY(list);
@@ -242,10 +247,10 @@ void TestDashManifest::asServersWrite()
     QVERIFY(representation);
     QStringList found;
     if (!representation->init.url.isEmpty()) {
-        found << representation->init.url;
+        found << representation->init.url.toString();
     }
     for (const brelvox::DashSegment &segment : representation->segments) {
-        found << segment.url;
+        found << segment.url.toString();
     }
     QCOMPARE(found, urls);
 }
@@ -537,6 +542,144 @@ void TestDashManifest::longBaseAddresses()
     });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
+}
+
+// Content networks sign their addresses: a token of 600 to 1,200 characters in the path or the query of every
+// segment. Manifests of such addresses are read up to the segment limit, and the reader's memory stays within its
+// bound: the address text it holds (patterns shared by segments, and addresses written out) is at most 512
+// characters a segment of the limit, 51.2 million characters (about 100 MiB) for the 100,000 segments allowed here,
+// and no one address is longer than 8,192 characters. A manifest that would go past that is refused.
+void TestDashManifest::signedAddresses_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("answer");
+
+    // A token as signing services write them: letters, digits and "~-_", keys and values joined by "=" and "&".
+    auto token = [](int size) {
+        QByteArray out = "exp=1767225600~acl=%2Fv%2F*~hmac=";
+        for (int i = 0; out.size() < size; ++i) {
+            out += "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_"[(i * 7 + 3) % 64];
+        }
+        return out.left(size);
+    };
+    auto manifest = [](const QByteArray &duration, const QByteArray &base, QByteArray media, int count) {
+        media.replace("&", "&amp;");
+        QByteArray text = R"(<MPD type="static" mediaPresentationDuration=")" + duration + R"("><BaseURL>)" + base
+            + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4">)"
+              R"(<SegmentTemplate timescale="1" duration="1" initialization="$RepresentationID$/init.mp4" media=")"
+            + media + R"("/>)";
+        for (int i = 0; i < count; ++i) {
+            text += R"(<Representation id="r)" + QByteArray::number(i) + R"(" bandwidth=")"
+                + QByteArray::number(100000 + i) + R"("/>)";
+        }
+        return text + "</AdaptationSet></Period></MPD>";
+    };
+    const QByteArray path = "https://cdn.example/v/" + token(600) + "/";
+    QTest::newRow("2 h of 1-second segments, 12 representations, a 600-character signed path")
+        << manifest("PT2H", path, "$RepresentationID$/seg-$Number%05d$.m4s", 12)
+        << "read 12 of 7200 each; " + path + "r0/seg-00001.m4s; " + path + "r11/seg-07200.m4s";
+    const QByteArray query = "?" + token(1200).replace("~", "&").replace("exp", "Expires");
+    QTest::newRow("the segment limit, a 1,200-character signed query")
+        << manifest("PT10000S", "https://cdn.example/v/", "$RepresentationID$/$Time$.m4s" + query, 10)
+        << "read 10 of 10000 each; https://cdn.example/v/r0/0.m4s" + query + "; https://cdn.example/v/r9/9999.m4s"
+            + query;
+    // Every representation fills its own 8,000-character pattern, and there are 100,000 of them.
+    QTest::newRow("a long pattern of its own for each of many representations") << manifest("PT1S",
+        "https://cdn.example/v/",
+        "$RepresentationID$/$Number$.m4s" + query.repeated(7).left(8000),
+        100000) << QByteArray("refused: segment addresses too long");
+}
+
+void TestDashManifest::signedAddresses()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, answer);
+    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
+        TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
+        clock.start();
+        const DashManifest manifest = DashManifest::parse(text, QStringLiteral("https://cdn.example/m.mpd"));
+        const qint64 elapsed = clock.elapsed();
+        if (elapsed > 5000) {
+            return "took " + QByteArray::number(elapsed) + " ms of processor time";
+        }
+        if (!manifest.valid) {
+            return "refused: " + manifest.error.toUtf8();
+        }
+        const DashRepresentation &first = manifest.representations.first();
+        const DashRepresentation &last = manifest.representations.last();
+        QByteArray read = "read " + QByteArray::number(manifest.representations.size()) + " of "
+            + QByteArray::number(first.segments.size()) + " each";
+        for (const DashRepresentation &representation : manifest.representations) {
+            if (representation.segments.size() != first.segments.size()) {
+                read +=
+                    "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
+            }
+        }
+        return read + "; " + first.segments.first().url.toString().toUtf8() + "; "
+            + last.segments.last().url.toString().toUtf8();
+    });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    QCOMPARE(run.answer, answer);
+}
+
+// A segment's address is its pattern resolved once and filled with its number and time: for every pattern that
+// must be the address the pattern filled for that segment resolves to, wherever the numbers stand (in the host, in a
+// folder dropped by "..", beside characters that are encoded, beside digits like those the cut looks for).
+void TestDashManifest::sharedPatternsResolveAsEachAddress_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("plain path") << "https://cdn.example/v/"
+                                << "$RepresentationID$/seg-$Number$.m4s";
+    QTest::newRow("width and time") << "https://cdn.example/v/x.mpd?sig=1"
+                                    << "$Number%08d$-$Time%03d$.m4s";
+    QTest::newRow("signed query") << "https://cdn.example/v/"
+                                  << "s$Number$.m4s?Expires=9&Signature=a~b_c-d%2F&n=$Number$";
+    QTest::newRow("absolute path") << "https://cdn.example/v/w/"
+                                   << "/abs/$Bandwidth$/$Number$.m4s";
+    QTest::newRow("folder dropped by dot segments") << "https://cdn.example/v/"
+                                                    << "x/$Number$/../y-$Time$.m4s";
+    QTest::newRow("characters that are encoded") << "https://cdn.example/v/"
+                                                 << "seg {$Number$} \u00fc.m4s?a=b c|$Time$";
+    QTest::newRow("number in the host") << "https://cdn.example/v/"
+                                        << "https://edge$Number$.cdn.example/a.m4s";
+    QTest::newRow("number as the host") << "https://cdn.example/v/"
+                                        << "http://$Number$/a.m4s";
+    QTest::newRow("digits like a marker") << "https://cdn.example/v/"
+                                          << "$Number$-100000000000003002-10000000000000$Number$002.m4s";
+    QTest::newRow("another address's base") << "https://cdn.example/v/"
+                                            << "//other.example:8080/p/$Number$.m4s#frag";
+}
+
+void TestDashManifest::sharedPatternsResolveAsEachAddress()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, media);
+    const QString written = QString(media).replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    const QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT3S"><BaseURL>)" + base.toUtf8()
+        + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4"><Representation id="v1" bandwidth="2000">)"
+          R"(<SegmentTemplate timescale="10" startNumber="8" media=")"
+        + written.toUtf8()
+        + R"("><SegmentTimeline><S t="95" d="10" r="2"/></SegmentTimeline></SegmentTemplate>)"
+          R"(</Representation></AdaptationSet></Period></MPD>)";
+    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("https://cdn.example/m.mpd"));
+    QVERIFY2(manifest.valid, qPrintable(manifest.error));
+    const DashRepresentation *representation = manifest.find(QStringLiteral("v1"));
+    QVERIFY(representation);
+    QCOMPARE(representation->segments.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const qint64 number = 8 + i;
+        const qint64 time = 95 + 10 * i;
+        const QString filled =
+            QString(media)
+                .replace(QLatin1String("$RepresentationID$"), QLatin1String("v1"))
+                .replace(QLatin1String("$Bandwidth$"), QLatin1String("2000"))
+                .replace(QLatin1String("$Number%08d$"), QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')))
+                .replace(QLatin1String("$Time%03d$"), QStringLiteral("%1").arg(time, 3, 10, QLatin1Char('0')))
+                .replace(QLatin1String("$Number$"), QString::number(number))
+                .replace(QLatin1String("$Time$"), QString::number(time));
+        QCOMPARE(representation->segments.at(i).url.toString(), brelvox::resolveWebAddress(QUrl(base), filled));
+    }
 }
 
 // Which video a wanted height gets, whatever order the manifest writes the qualities in: the best that fits, else

@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,9 @@
 #include <QTest>
 
 #include <brelvox.h>
+
+#include <cstdio>
+#include <memory>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
@@ -52,6 +56,7 @@ private slots:
     void redirectFromElsewhereToThisMachineRefused();
     void linksInTheWorkFolderNeverFollowed_data();
     void linksInTheWorkFolderNeverFollowed();
+    void workFolderSwappedForALinkMidDownload();
 
 private:
     int start(const QString &url, const QString &savePath, int flags, int quality);
@@ -592,6 +597,119 @@ void TestStreamDownload::linksInTheWorkFolderNeverFollowed()
     QCOMPARE(userFilesKept(), QString());
     const QString workFolder = saveFolder.filePath(".linked.mp4.parts");
     QVERIFY(!QFileInfo(workFolder).isSymLink() && !QFileInfo::exists(workFolder));
+}
+
+namespace
+{
+
+// Every folder and file under `root` with its contents (folders with none), by path relative to it; links are not
+// followed.
+QMap<QString, QByteArray> folderContents(const QString &root)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray content = info.isSymLink() ? "link to " + info.symLinkTarget().toUtf8() : QByteArray();
+        QFile file(path);
+        if (!info.isSymLink() && info.isFile() && file.open(QIODevice::ReadOnly)) {
+            content = file.readAll();
+        }
+        contents.insert(QDir(root).relativeFilePath(path), content);
+    }
+    return contents;
+}
+
+// Copies the folder `from` to `to`, as far as its files can be read (pieces on their way are copied as they are).
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(copy);
+        } else {
+            QFile::copy(path, copy);
+        }
+    }
+}
+
+// What differs between two views of a folder: the names made, changed or gone.
+QString differences(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    QStringList found;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key())) {
+            found << it.key() + QStringLiteral(" made");
+        } else if (before.value(it.key()) != it.value()) {
+            found << it.key() + QStringLiteral(" changed");
+        }
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key())) {
+            found << it.key() + QStringLiteral(" gone");
+        }
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+void TestStreamDownload::workFolderSwappedForALinkMidDownload()
+{
+    // While a piece is on its way, the work folder (checked and made by then) is moved aside and a link to a copy
+    // of it in the user's folder put in its place, a file of the user's beside the pieces there. Nothing is made,
+    // written, renamed, emptied or removed in the user's folder: the download carries on in the folder it made.
+    QTemporaryDir saveFolder(QDir(m_out.path()).filePath("swapped-XXXXXX"));
+    QTemporaryDir user(QDir(m_out.path()).filePath("user-XXXXXX"));
+    QVERIFY(saveFolder.isValid() && user.isValid());
+    const QString target = saveFolder.filePath("swapped.mp4");
+    const QString workFolder = saveFolder.filePath(".swapped.mp4.parts");
+    const QString userFolder = user.path();
+    const QString lookalike = user.filePath("parts");
+    QFile segment(m_site.folder() + "/hls/v1/seg001.ts");
+    QVERIFY(segment.open(QIODevice::ReadOnly));
+    const QByteArray segmentBytes = segment.readAll();
+    auto swapped = std::make_shared<QMap<QString, QByteArray>>(); // the user's folder as it stood at the swap
+    m_site.server().route("/hls/v1/seg001.ts", [=](const TestSupport::HttpRequest &) {
+        if (swapped->isEmpty() && QFileInfo(workFolder).isDir() && !QFileInfo(workFolder).isSymLink()) {
+            copyFolder(workFolder, lookalike);
+            QFile own(lookalike + "/joined0.ts");
+            if (own.open(QIODevice::WriteOnly)) {
+                own.write("the user's own");
+            }
+            own.close();
+            *swapped = folderContents(userFolder);
+            if (::rename(
+                    QFile::encodeName(workFolder).constData(), QFile::encodeName(workFolder + ".aside").constData())
+                    != 0
+                || !QFile::link(lookalike, workFolder)) {
+                swapped->insert("(the swap failed)", QByteArray());
+            }
+        }
+        return TestSupport::HttpResponse::text(segmentBytes, "video/mp2t");
+    });
+    const auto unroute = qScopeGuard([this, segmentBytes] {
+        m_site.server().route("/hls/v1/seg001.ts", TestSupport::HttpResponse::text(segmentBytes, "video/mp2t"));
+    });
+
+    const int callId = start(m_site.url("/hls/master.m3u8"), target, BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS, 240);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const auto failed = [&] {
+        return (recorder.has(callId, EngineEvent::Begin) && recorder.last(callId, EngineEvent::Begin).code != 200)
+            || recorder.last(callId, EngineEvent::OperateState).code == BRELVOX_STATE_FAILED;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failed() || recorder.has(callId, EngineEvent::Done), 60000);
+    QVERIFY2(!swapped->isEmpty(), "the work folder was swapped while a piece was on its way");
+    QVERIFY(!swapped->contains("(the swap failed)"));
+    QCOMPARE(differences(*swapped, folderContents(user.path())), QString());
+    QVERIFY(recorder.has(callId, EngineEvent::Done));
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
 }
 
 QTEST_GUILESS_MAIN(TestStreamDownload)

@@ -46,7 +46,15 @@ struct ChildSetup {
     int error = -1;
     int status = -1;
     pid_t parent = 0;
+    pid_t group = 0; // the process group to join; 0: one of its own
+    bool diesWithParent = true;
 };
+
+// The guard of a run: the first of the run's process group, it waits for the end of its standard input, a pipe
+// whose other end only the engine holds, and then kills the whole group. The engine kills the group itself when
+// the run ends; the pipe ends by itself only when the engine's process does (a crash, a "kill -9"), and then the
+// guard ends what the program started, which the parent-death signal does not reach.
+const char kGuardScript[] = "read line; kill -9 0";
 
 // The child's descriptors 0-2 (dup2 clears close-on-exec; a descriptor already in place keeps it, so it is cleared
 // by hand).
@@ -71,15 +79,15 @@ bool placeFd(int fd, int target)
     // Killed when the thread that started it ends. run() keeps that thread until the program has ended, so the
     // signal comes only when the engine's process dies (a crash, a "kill -9"), which would otherwise leave the
     // program running on its own.
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+    if (setup.diesWithParent && ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
         fail();
     }
     // The engine may have died before that: then no signal will come.
     if (::getppid() != setup.parent) {
         ::_exit(127);
     }
-    // Its own process group, so that a time-out also ends what the program started itself.
-    if (::setpgid(0, 0) != 0) {
+    // The run's own process group, so that its end also ends what the program started itself.
+    if (::setpgid(0, setup.group) != 0) {
         fail();
     }
     // Signals as a new program expects them: none blocked, a broken pipe ends it.
@@ -101,24 +109,34 @@ bool placeFd(int fd, int target)
     ::_exit(127);
 }
 
-// The descriptors of one run; closed on every way out.
+// The descriptors of one run; closed on every way out. All are closed at exec: a program started by another run
+// at the same time holds none of them, so the guard's pipe ends when the engine's process does.
 struct Pipes {
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
     int status[2] = {-1, -1};
+    int guard[2] = {-1, -1};
     int devNull = -1;
 
     bool open()
     {
-        devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         return devNull >= 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0
-            && ::pipe2(status, O_CLOEXEC) == 0;
+            && ::pipe2(guard, O_CLOEXEC) == 0;
+    }
+    // A new status pipe for each process started.
+    bool openStatus()
+    {
+        closeFd(status[0]);
+        closeFd(status[1]);
+        return ::pipe2(status, O_CLOEXEC) == 0;
     }
     void closeChildEnds()
     {
         closeFd(out[1]);
         closeFd(err[1]);
         closeFd(status[1]);
+        closeFd(guard[0]);
         closeFd(devNull);
     }
     ~Pipes()
@@ -127,36 +145,97 @@ struct Pipes {
         closeFd(out[0]);
         closeFd(err[0]);
         closeFd(status[0]);
+        closeFd(guard[1]);
     }
 };
 
-// A started program that has not been collected yet: end() kills it, with what it started, and collects it.
-class Child
+// Forks a process that runs `setup`: its id (the caller collects it), or -1 when the fork failed. `error` is set to
+// why it did not start, 0 when it did.
+pid_t startProcess(const ChildSetup &setup, Pipes &pipes, int *error)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        startChild(setup);
+    }
+    closeFd(pipes.status[1]);
+    if (pid < 0) {
+        *error = errno;
+        return -1;
+    }
+    // The status pipe closes at a successful exec; before that, the child writes why it failed.
+    int childError = 0;
+    ssize_t statusBytes;
+    while ((statusBytes = ::read(pipes.status[0], &childError, sizeof childError)) < 0 && errno == EINTR) {}
+    closeFd(pipes.status[0]);
+    if (statusBytes > 0) {
+        *error = childError;
+        return pid;
+    }
+    *error = 0;
+    return pid;
+}
+
+// The process group of a run, once started: its guard, then the program. end() kills the whole group, what the
+// program started itself included, and collects the guard and the program. The guard is collected last: until
+// then the group's id cannot be taken by another group, so a kill never reaches anything but the run's own.
+class RunGroup
 {
 public:
-    explicit Child(pid_t pid)
-        : m_pid(pid)
-    {
-    }
-    ~Child() { end(); }
-    Child(const Child &) = delete;
-    Child &operator=(const Child &) = delete;
+    RunGroup() = default;
+    ~RunGroup() { end(); }
+    RunGroup(const RunGroup &) = delete;
+    RunGroup &operator=(const RunGroup &) = delete;
 
-    void collected() { m_pid = -1; }
+    void setGuard(pid_t guard) { m_guard = guard; }
+    void setProgram(pid_t program) { m_program = program; }
+
+    // True once the program has ended (or someone else collected it); it is left to collect, so its status stays
+    // to be read.
+    bool programEnded() const
+    {
+        if (m_program <= 0) {
+            return true;
+        }
+        siginfo_t info = {};
+        if (::waitid(P_PID, id_t(m_program), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            return errno == ECHILD;
+        }
+        return info.si_pid == m_program;
+    }
+    void killAll()
+    {
+        if (m_guard > 0) {
+            ::kill(-m_guard, SIGKILL);
+        }
+        if (m_program > 0) {
+            ::kill(m_program, SIGKILL);
+        }
+    }
+    // Collects the program (with what it started killed first); its wait status, or -1 when someone else did.
+    int collectProgram()
+    {
+        killAll();
+        int status = 0;
+        pid_t done;
+        while ((done = ::waitpid(m_program, &status, 0)) < 0 && errno == EINTR) {}
+        m_program = -1;
+        return done > 0 ? status : -1;
+    }
     void end()
     {
-        if (m_pid <= 0) {
-            return;
+        killAll();
+        for (pid_t *pid : {&m_program, &m_guard}) {
+            if (*pid > 0) {
+                int status = 0;
+                while (::waitpid(*pid, &status, 0) < 0 && errno == EINTR) {}
+                *pid = -1;
+            }
         }
-        ::kill(-m_pid, SIGKILL);
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-        m_pid = -1;
     }
 
 private:
-    pid_t m_pid;
+    pid_t m_guard = -1;
+    pid_t m_program = -1;
 };
 
 } // namespace
@@ -223,35 +302,49 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     }
 
     Pipes pipes;
-    if (!pipes.open()) {
+    if (!pipes.open() || !pipes.openStatus()) {
         result.err = "no pipe";
         return result;
     }
+    setup.parent = ::getpid();
+
+    // The guard first: the group is there before the program can start anything, and ends with the engine's
+    // process whenever that dies.
+    ChildSetup guard;
+    guard.path = QByteArrayLiteral("/bin/sh");
+    QByteArray guardArguments[] = {QByteArrayLiteral("sh"), QByteArrayLiteral("-c"), QByteArray(kGuardScript)};
+    for (QByteArray &bytes : guardArguments) {
+        guard.argv.push_back(bytes.data());
+    }
+    guard.argv.push_back(nullptr);
+    guard.envp.push_back(nullptr);
+    guard.input = pipes.guard[0];
+    guard.output = pipes.devNull;
+    guard.error = pipes.devNull;
+    guard.status = pipes.status[1];
+    guard.parent = setup.parent;
+    guard.diesWithParent = false;
+    // From here on, what started is killed and collected on every way out, an exception's too.
+    RunGroup group;
+    int startError = 0;
+    const pid_t guardPid = startProcess(guard, pipes, &startError);
+    group.setGuard(guardPid);
+    if (guardPid < 0 || startError != 0 || !pipes.openStatus()) {
+        result.err = QByteArray("cannot start the guard of ") + programBytes + ": "
+            + QByteArray(std::strerror(startError ? startError : errno));
+        return result;
+    }
+
     setup.input = pipes.devNull;
     setup.output = pipes.out[1];
     setup.error = pipes.err[1];
     setup.status = pipes.status[1];
-    setup.parent = ::getpid();
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        startChild(setup);
-    }
+    setup.group = guardPid;
+    const pid_t pid = startProcess(setup, pipes, &startError);
     pipes.closeChildEnds();
-    if (pid < 0) {
-        result.err = QByteArray("cannot start ") + programBytes;
-        return result;
-    }
-    // From here on, the program is killed and collected on every way out, an exception's too.
-    Child child(pid);
-    // The status pipe closes at a successful exec; before that, the child writes why it failed.
-    int childError = 0;
-    ssize_t statusBytes;
-    while ((statusBytes = ::read(pipes.status[0], &childError, sizeof childError)) < 0 && errno == EINTR) {}
-    closeFd(pipes.status[0]);
-    if (statusBytes > 0) {
-        child.end();
-        result.err = QByteArray("cannot start ") + programBytes + ": " + QByteArray(std::strerror(childError));
+    group.setProgram(pid);
+    if (pid < 0 || startError != 0) {
+        result.err = QByteArray("cannot start ") + programBytes + ": " + QByteArray(std::strerror(startError));
         return result;
     }
     result.started = true;
@@ -263,6 +356,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     QByteArray lineBuffer;
     char buffer[65536];
     bool stop = false;
+    bool programEnded = false;
     while ((outPipe[0] >= 0 || errPipe[0] >= 0) && !stop) {
         pollfd fds[2];
         int count = 0;
@@ -319,34 +413,34 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
         } else if (clock.elapsed() > options.timeoutMs) {
             result.timedOut = true;
             stop = true;
+        } else if (!programEnded && group.programEnded()) {
+            // What the program left running goes with it, and no longer holds the output open: what it wrote
+            // is read to its end.
+            programEnded = true;
+            group.killAll();
         }
     }
     closeFd(outPipe[0]);
     closeFd(errPipe[0]);
 
     if (stop) {
-        child.end();
+        group.end();
         return result;
     }
     // Output closed: the program is ending; still bounded by the time limit.
-    int status = 0;
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            child.collected();
-            break;
-        }
-        if (done < 0 && errno != EINTR) {
-            child.collected(); // by someone else: there is nothing left to end
-            return result;
-        }
+    while (!group.programEnded()) {
         if (clock.elapsed() > options.timeoutMs || (options.abort && options.abort->load())) {
             result.timedOut = clock.elapsed() > options.timeoutMs;
             result.aborted = !result.timedOut;
-            child.end();
+            group.end();
             return result;
         }
         ::usleep(10000);
+    }
+    const int status = group.collectProgram();
+    group.end();
+    if (status < 0) {
+        return result; // collected by someone else: its end is unknown
     }
     if (options.onLine && !lineBuffer.trimmed().isEmpty()) {
         options.onLine(lineBuffer.trimmed());

@@ -29,8 +29,14 @@ constexpr qint64 kMaxTemplateValue = qint64(1) << 53;
 // Text of a BaseURL or Label element beyond this is refused.
 constexpr int kMaxElementText = 16 * 1024;
 // The characters of all addresses a manifest gives, per segment it may hold: a manifest whose addresses add up to
-// more (a long pattern, id or base copied into every segment) is refused before it is built.
+// more (a long pattern, id or base written out for every segment) is refused before it is built. A pattern that the
+// segments of a representation share counts once: signed addresses of a thousand characters cost that once, not
+// once a segment.
 constexpr qint64 kAddressCharsPerSegment = 512;
+// The longest address of one segment.
+constexpr qint64 kMaxSegmentAddress = 8192;
+// The most digits a filled number or time takes (a width is capped there too).
+constexpr int kMaxValueDigits = 20;
 
 // The elements the reader uses; every other element (and all it holds) is skipped as it is read.
 enum class Tag {
@@ -377,7 +383,7 @@ public:
                 : name == QLatin1String("Number")                         ? Number
                 : name == QLatin1String("Time")                           ? Time
                                                                           : Bandwidth;
-            m_pieces.append({literal, value, qMin(match.captured(3).toInt(), 20)});
+            m_pieces.append({literal, value, qMin(match.captured(3).toInt(), kMaxValueDigits)});
             literal.clear();
         }
         literal += pattern.midRef(last);
@@ -385,6 +391,62 @@ public:
     }
 
     const QString &pattern() const { return m_pattern; }
+
+    // The pattern filled with `id` and `bandwidth` and resolved by `resolver`, as parts that only a segment's number
+    // and time are left to fill in; null when the resolved address cannot be cut so. Numbers and times are digits,
+    // which resolving leaves as they are wherever they stand after the host: the pattern is resolved once with
+    // markers in their place, and cut where the markers stand.
+    std::shared_ptr<const SegmentAddress::Pattern> resolvedPattern(
+        const WebAddressResolver &resolver, const QString &id, qint64 bandwidth) const
+    {
+        QStringList markers;
+        QString text;
+        for (const Piece &piece : m_pieces) {
+            text += piece.text;
+            if (piece.value == Id) {
+                text += id;
+            } else if (piece.value == Bandwidth) {
+                writeValue(&text, bandwidth, piece.width);
+            } else if (piece.value != None) {
+                // Digits no other marker, nor any run of them across a marker's edge, can be mistaken for: it
+                // starts with the only "1" and ends with the only "2" it holds.
+                if (markers.size() >= 7) {
+                    return nullptr;
+                }
+                markers << QStringLiteral("10000000000000%1002").arg(markers.size() + 3);
+                text += markers.last();
+            }
+        }
+        const QString resolved = resolver.resolve(text);
+        const int scheme = resolved.indexOf(QLatin1String("://"));
+        if (scheme < 0) {
+            return nullptr;
+        }
+        int hostEnd = scheme + 3;
+        while (hostEnd < resolved.size() && resolved.at(hostEnd) != QLatin1Char('/')
+            && resolved.at(hostEnd) != QLatin1Char('?') && resolved.at(hostEnd) != QLatin1Char('#')) {
+            ++hostEnd;
+        }
+        auto parts = std::make_shared<SegmentAddress::Pattern>();
+        int from = 0;
+        int marker = 0;
+        for (const Piece &piece : m_pieces) {
+            if (piece.value != Number && piece.value != Time) {
+                continue;
+            }
+            const QString &digits = markers.at(marker++);
+            const int at = resolved.indexOf(digits, from);
+            if (at < hostEnd || resolved.indexOf(digits, at + 1) >= 0) {
+                return nullptr;
+            }
+            parts->append({resolved.mid(from, at - from),
+                piece.value == Number ? SegmentAddress::Part::Number : SegmentAddress::Part::Time,
+                piece.width});
+            from = at + digits.size();
+        }
+        parts->append({resolved.mid(from), SegmentAddress::Part::None, 0});
+        return parts;
+    }
 
     QString fill(const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
     {
@@ -399,15 +461,6 @@ public:
         const int start = out->size();
         out->resize(start + filledSize(id, bandwidth, number, time));
         write(out->data() + start, id, bandwidth, number, time);
-    }
-
-    // The folder followed by the filled pattern, in a string of just that size.
-    QString joined(const QString &folder, const QString &id, qint64 bandwidth, qint64 number, qint64 time) const
-    {
-        QString out(folder.size() + filledSize(id, bandwidth, number, time), Qt::Uninitialized);
-        write(
-            std::copy(folder.constData(), folder.constData() + folder.size(), out.data()), id, bandwidth, number, time);
-        return out;
     }
 
 private:
@@ -449,6 +502,13 @@ private:
             }
         }
         return at;
+    }
+
+    static void writeValue(QString *out, qint64 value, int width)
+    {
+        const int start = out->size();
+        out->resize(start + paddedSize(value, width));
+        writePadded(out->data() + start, value, width);
     }
 
     static qint64 valueOf(const Piece &piece, qint64 bandwidth, qint64 number, qint64 time)
@@ -1166,10 +1226,15 @@ private:
             if (bytes.size() == 0) {
                 segment.url = address(base);
             } else if (entry.mediaPlain && resolver->joinsPlainly(bytes)) {
-                // A plain path is ASCII: its bytes are its characters.
-                segment.url.reserve(resolver->folder().size() + bytes.size());
-                segment.url.append(resolver->folder());
-                segment.url.append(bytes);
+                // A plain path is ASCII: its bytes are its characters. The base's folder in front is shared.
+                const std::shared_ptr<const SegmentAddress::Pattern> folder = folderPattern(*resolver);
+                if (!folder) {
+                    return false;
+                }
+                if (resolver->folder().size() + bytes.size() > kMaxSegmentAddress) {
+                    return fail(QStringLiteral("segment address too long"));
+                }
+                segment.url = SegmentAddress(folder, 0, 0, QString(bytes));
             } else {
                 segment.url =
                     resolver->resolve(XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain));
@@ -1264,20 +1329,21 @@ private:
             }
         }
         const FilledTemplate &media = templateFor(t.media, &m_mediaTemplate);
-        // Numbers are digits only, so when the pattern filled with any of them is a plain path, it is with all:
-        // the address is then the base's folder and the filled pattern, written straight into one string.
-        m_scratch.resize(0);
-        media.fillInto(&m_scratch, id, bandwidth, 0, 0);
-        const bool plain = resolver->joinsPlainly(m_scratch);
+        const std::shared_ptr<const SegmentAddress::Pattern> pattern = patternFor(media, *resolver, id, bandwidth);
+        if (!m_manifest.error.isEmpty()) {
+            return false;
+        }
+        // Each segment keeps its numbers only, with the pattern shared; where the resolved pattern cannot be cut
+        // so, each address is written out, and paid for.
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
-            if (plain) {
-                segment.url = media.joined(resolver->folder(), id, bandwidth, number, time);
+            if (pattern) {
+                segment.url = SegmentAddress(pattern, number, time);
             } else {
                 segment.url = resolver->resolve(media.fill(id, bandwidth, number, time));
-            }
-            if (!spend(segment.url)) {
-                return false;
+                if (!spend(segment.url)) {
+                    return false;
+                }
             }
             representation->segments.append(std::move(segment));
             return true;
@@ -1390,7 +1456,7 @@ private:
             for (int i = 0; i < found.size(); ++i) {
                 const DashRepresentation &representation = found.at(i);
                 m_resultSegments += representation.segments.size();
-                m_resultChars += addressChars(representation) + representation.init.url.size();
+                m_resultChars += addressChars(representation) + representation.init.url.ownSize();
                 m_lastHeaders.append(representation.init);
                 m_targets.push_back(Matcher::keysOf(representation));
                 m_targetsByKind[size_t(representation.kind)].push_back(i);
@@ -1429,7 +1495,7 @@ private:
                     && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
                         || match->init.rangeLast != lastHeader.rangeLast);
                 m_resultSegments += match->segments.size() + (header ? 1 : 0);
-                m_resultChars += size + (header ? match->init.url.size() : 0);
+                m_resultChars += size + (header ? match->init.url.ownSize() : 0);
                 if (m_resultSegments > m_maxSegments) {
                     return fail(QStringLiteral("too many segments"));
                 }
@@ -1446,20 +1512,79 @@ private:
         return true;
     }
 
+    // The characters the addresses of a representation hold: their own, and each pattern they share once for a
+    // run of segments that share it.
     static qint64 addressChars(const DashRepresentation &representation)
     {
         qint64 size = 0;
+        const SegmentAddress::Pattern *last = nullptr;
         for (const DashSegment &segment : representation.segments) {
-            size += segment.url.size();
+            size += segment.url.ownSize();
+            const SegmentAddress::Pattern *pattern = segment.url.pattern();
+            if (pattern && pattern != last) {
+                size += SegmentAddress::sizeOf(*pattern);
+                last = pattern;
+            }
         }
         return size;
     }
 
-    // Counts an address built for the period being read against the budget for the whole manifest.
-    bool spend(const QString &address)
+    // Counts an address written out for the period being read against the budget for the whole manifest.
+    bool spend(const SegmentAddress &address) { return spendChars(address.ownSize(), address.ownSize()); }
+
+    // Counts `size` characters against the budget, for an address of `longest` characters at most.
+    bool spendChars(qint64 size, qint64 longest)
     {
-        m_builtChars += address.size();
+        if (longest > kMaxSegmentAddress) {
+            return fail(QStringLiteral("segment address too long"));
+        }
+        m_builtChars += size;
         return m_resultChars + m_builtChars <= m_maxAddressChars || fail(QStringLiteral("segment addresses too long"));
+    }
+
+    // The pattern of a representation's segment addresses, made and paid for once for a run of representations
+    // that share it; null when the addresses must be written out one by one, or (with the manifest failed) when it
+    // is too long.
+    std::shared_ptr<const SegmentAddress::Pattern> patternFor(
+        const FilledTemplate &media, const WebAddressResolver &resolver, const QString &id, qint64 bandwidth)
+    {
+        PatternKey key{media.pattern(), resolver.base(), id, bandwidth};
+        if (m_pattern && key == m_patternKey) {
+            return m_pattern;
+        }
+        m_pattern.reset();
+        auto pattern = media.resolvedPattern(resolver, id, bandwidth);
+        if (!pattern) {
+            return nullptr;
+        }
+        qint64 values = 0;
+        for (const SegmentAddress::Part &part : *pattern) {
+            values += part.value == SegmentAddress::Part::None ? 0 : 1;
+        }
+        const qint64 size = SegmentAddress::sizeOf(*pattern);
+        if (!spendChars(size, size + values * kMaxValueDigits)) {
+            return nullptr;
+        }
+        m_pattern = std::move(pattern);
+        m_patternKey = std::move(key);
+        return m_pattern;
+    }
+
+    // The folder of `resolver` as a pattern for the listed segments that join it plainly; made and paid for once
+    // for a run of representations under one base. Null (with the manifest failed) when the budget ran out.
+    std::shared_ptr<const SegmentAddress::Pattern> folderPattern(const WebAddressResolver &resolver)
+    {
+        if (m_folder && m_folderBase == resolver.base()) {
+            return m_folder;
+        }
+        m_folder.reset();
+        if (!spendChars(resolver.folder().size(), 0)) {
+            return nullptr;
+        }
+        m_folder = std::make_shared<const SegmentAddress::Pattern>(
+            SegmentAddress::Pattern{{resolver.folder(), SegmentAddress::Part::None, 0}});
+        m_folderBase = resolver.base();
+        return m_folder;
     }
 
     // The representations of a set mostly share their templates: each is prepared once for a run of them.
@@ -1476,7 +1601,22 @@ private:
     int m_maxSegments;
     FilledTemplate m_mediaTemplate;
     FilledTemplate m_initTemplate;
-    QString m_scratch; // a filled pattern, to test; keeps its room from one representation to the next
+    // What the latest pattern was made of, and the pattern.
+    struct PatternKey {
+        QString media;
+        QUrl base;
+        QString id;
+        qint64 bandwidth = 0;
+
+        bool operator==(const PatternKey &other) const
+        {
+            return bandwidth == other.bandwidth && id == other.id && media == other.media && base == other.base;
+        }
+    };
+    PatternKey m_patternKey;
+    std::shared_ptr<const SegmentAddress::Pattern> m_pattern;
+    QUrl m_folderBase; // the base of the latest folder pattern, and the pattern
+    std::shared_ptr<const SegmentAddress::Pattern> m_folder;
     int m_maxNodes;
     qint64 m_maxAddressChars; // of all segment and header addresses together
     qint64 m_builtChars = 0; // the address characters built for the period being read

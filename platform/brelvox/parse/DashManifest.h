@@ -5,6 +5,8 @@
 // representations of the first, each continued through the later periods by its match there (a later period's
 // header, where it differs, stands among the segments before that period's own).
 
+#include "parse/SegmentAddress.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ namespace brelvox
 {
 
 struct DashSegment {
-    QString url;
+    SegmentAddress url;
     qint64 rangeFirst = -1; // with rangeLast: a byte range of the file
     qint64 rangeLast = -1;
 };
@@ -41,15 +43,6 @@ struct DashRepresentation {
     QVector<DashSegment> segments;
 };
 
-} // namespace brelvox
-
-// Both hold only implicitly shared Qt values and numbers: a vector of them grows by moving its memory.
-Q_DECLARE_TYPEINFO(brelvox::DashSegment, Q_MOVABLE_TYPE);
-Q_DECLARE_TYPEINFO(brelvox::DashRepresentation, Q_MOVABLE_TYPE);
-
-namespace brelvox
-{
-
 struct DashManifest {
     bool valid = false;
     QString error;
@@ -61,7 +54,9 @@ struct DashManifest {
     const DashRepresentation *choose(bool wantAudio, int quality) const;
 
     // Reads a manifest fetched from `url`. A manifest whose representations together list more than `maxSegments`
-    // segments, a live manifest, or malformed XML make the result invalid.
+    // segments, a live manifest, or malformed XML make the result invalid. So does one whose addresses take more
+    // than 512 characters a segment of `maxSegments` to hold (a pattern that segments share counts once), or one
+    // with an address longer than 8,192 characters.
     static DashManifest parse(
         const QByteArray &text, const QString &url, int maxSegments = 100000, const std::atomic<bool> *abort = nullptr);
     static bool looksLikeManifest(const QByteArray &text);

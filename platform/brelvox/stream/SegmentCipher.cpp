@@ -1,36 +1,17 @@
 #include "stream/SegmentCipher.h"
 
-#include "transfer/OwnFiles.h"
+#include <QIODevice>
 
-#include <QFile>
-
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
 #include <memory>
 
 namespace brelvox
 {
 
-bool SegmentCipher::decipherFile(
-    const QString &source, const QString &target, const QByteArray &key, const QByteArray &iv)
+bool SegmentCipher::decipher(QIODevice &in, QIODevice &out, const QByteArray &key, const QByteArray &iv)
 {
     if (key.size() != 16 || iv.size() != 16) {
-        return false;
-    }
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    // The target is written only as a regular file of its own, never through a link standing at its name.
-    QString problem;
-    const int fd = openOwnFile(QFile::encodeName(target).toStdString(), O_WRONLY | O_CREAT | O_TRUNC, &problem);
-    QFile out;
-    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
         return false;
     }
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
@@ -64,11 +45,6 @@ bool SegmentCipher::decipherFile(
         // Fails on a wrong key or a cut-off piece: the padding does not check out.
         ok = EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char *>(clear.data()), &length) == 1
             && out.write(clear.constData(), length) == length;
-    }
-    ok = ok && out.flush();
-    out.close();
-    if (!ok) {
-        QFile::remove(target);
     }
     return ok;
 }

@@ -3,7 +3,8 @@
 // Deciphers the pieces of an enciphered HLS stream: AES-128 in CBC mode with PKCS#7 padding.
 
 #include <QByteArray>
-#include <QString>
+
+class QIODevice;
 
 namespace brelvox
 {
@@ -11,9 +12,9 @@ namespace brelvox
 class SegmentCipher
 {
 public:
-    // Writes the clear text of file `source` to file `target`. False (and no `target`) when a file cannot be read or
-    // written, or the text does not decipher with `key` and `iv` (16 bytes each).
-    static bool decipherFile(const QString &source, const QString &target, const QByteArray &key, const QByteArray &iv);
+    // Writes the clear text of what `in` holds to `out` (both open). False when one cannot be read or written, or
+    // the text does not decipher with `key` and `iv` (16 bytes each); `out` then holds nothing of use.
+    static bool decipher(QIODevice &in, QIODevice &out, const QByteArray &key, const QByteArray &iv);
 };
 
 } // namespace brelvox

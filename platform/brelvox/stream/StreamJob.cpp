@@ -5,7 +5,9 @@
 // Pieces land as numbered files in a work folder beside the target, so that a paused or failed download resumes
 // where it stopped; the work folder goes when the download ends. The work folder, its stream folders, pieces and
 // joined streams are used only as real folders and regular files, never through a symbolic link: one in their place
-// fails the download with the file error, and a removal takes a link away as itself.
+// fails the download with the file error, and a removal takes a link away as itself. The work folder and its stream
+// folders are held open once made, and everything in them is reached through the held folders: one moved away and
+// replaced by a link while the download runs leads nothing to where the link points.
 
 #include "core/Engine.h"
 #include "core/EngineLog.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <brelvox.h>
@@ -35,6 +38,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -121,23 +125,35 @@ private:
     };
 
     FetchOptions fetchOptions() const;
-    // Opens `path` as a regular file of the download's own into `file` (never through a link), with `flags` as
-    // open() takes them; false (logged) when it cannot.
-    bool openOwn(QFile &file, const QString &path, int flags) const;
-    // Makes `path` a real folder of the download's own, or finds it made; false (logged) when it cannot.
-    bool makeFolder(const QString &path) const;
+    // Opens the file `name` in `folder` (at `folderPath`, for the log) as a regular file of the download's own into
+    // `file` (never through a link), with `flags` as open() takes them; false (logged) when it cannot.
+    bool openOwn(QFile &file, const OwnFolder &folder, const QString &folderPath, const QString &name, int flags) const;
+    // The folder of stream `index` in the work folder, both made or found and held from then on; null (logged) when
+    // either cannot be.
+    const OwnFolder *streamFolder(int index);
+    // Lets go of the held folders (a run that ends, or before they are removed).
+    void releaseFolders();
+    // Removes the work folder with all in it.
+    void removeWorkFolder();
+    // The path a program of ours opens the file `name` in the work folder by.
+    QString reachable(const QString &name) const;
     // False (logged) when something other than a real folder stands at the work folder's name.
     bool workFolderUsable() const;
-    // Moves a fetched piece to `target`, deciphering it first when it is enciphered; false with `code` set when
-    // its key cannot be had or it does not decipher.
-    bool keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code);
+    // Moves a fetched piece to `target` in `folder` (at `folderPath`), deciphering it first when it is enciphered;
+    // false with `code` set when its key cannot be had or it does not decipher.
+    bool keepPiece(const StreamPiece &piece,
+        const OwnFolder &folder,
+        const QString &folderPath,
+        const QString &fetched,
+        const QString &target,
+        int *code);
     QByteArray key(const QString &url, int *code);
     PieceOutcome fetchPieces(JobContext &context, int streamIndex, const StreamSource &source, int *code);
     PieceOutcome recordLive(JobContext &context, StreamSource &source, int *code);
     // Joins the pieces of one stream into `target`, in order, up to the first missing one; 0, or the code the
     // download fails with (logged) when they cannot be read or `target` cannot be written, and then nothing of
     // `target` is left.
-    int joinPieces(int streamIndex, const StreamSource &source, const QString &target) const;
+    int joinPieces(int streamIndex, const StreamSource &source, const QString &target);
     // A piece that could not be written: the job fails at once, as trying again cannot help.
     void logWriteFailure(const char *what, int error) const;
     QString pieceDir(int streamIndex) const { return m_workDir + QStringLiteral("/s%1").arg(streamIndex); }
@@ -151,6 +167,8 @@ private:
     QStringList m_urls;
     QString m_output;
     QString m_workDir;
+    OwnFolder m_work; // held while a run uses it
+    std::vector<std::unique_ptr<OwnFolder>> m_streamFolders; // in it, by stream; held with it
     std::atomic<bool> m_abort{false};
     // Set once the pieces are joined: a stop asked for from then on has nothing left to cut short.
     std::atomic<bool> m_finishing{false};
@@ -173,10 +191,11 @@ private:
     QHash<QString, QByteArray> m_keys;
 };
 
-bool StreamJob::openOwn(QFile &file, const QString &path, int flags) const
+bool StreamJob::openOwn(
+    QFile &file, const OwnFolder &folder, const QString &folderPath, const QString &name, int flags) const
 {
     QString problem;
-    const int fd = openOwnFile(localPath(path), flags, &problem);
+    const int fd = folder.openFile(localPath(name), flags, &problem);
     const QIODevice::OpenMode mode =
         (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly | QIODevice::Unbuffered;
     if (fd >= 0 && file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
@@ -186,19 +205,53 @@ bool StreamJob::openOwn(QFile &file, const QString &path, int flags) const
         problem = file.errorString();
         ::close(fd);
     }
-    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open" << path << "-" << problem;
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot open"
+                                  << folderPath + QLatin1Char('/') + name << "-" << problem;
     return false;
 }
 
-bool StreamJob::makeFolder(const QString &path) const
+const OwnFolder *StreamJob::streamFolder(int index)
 {
-    QString problem;
-    if (makeOwnFolder(localPath(path), &problem)) {
-        return true;
+    if (size_t(index) < m_streamFolders.size() && m_streamFolders[size_t(index)]) {
+        return m_streamFolders[size_t(index)].get();
     }
-    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use the folder" << path << "-"
+    QString problem;
+    QString failed = m_workDir;
+    if (m_work.isOpen() || m_work.make(localPath(m_workDir), &problem)) {
+        auto folder = std::make_unique<OwnFolder>();
+        const QString name = QStringLiteral("s%1").arg(index);
+        if (folder->make(m_work, localPath(name), &problem)) {
+            m_streamFolders.resize(qMax(m_streamFolders.size(), size_t(index) + 1));
+            m_streamFolders[size_t(index)] = std::move(folder);
+            return m_streamFolders[size_t(index)].get();
+        }
+        failed = pieceDir(index);
+    }
+    qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use the folder" << failed << "-"
                                   << problem;
-    return false;
+    return nullptr;
+}
+
+void StreamJob::releaseFolders()
+{
+    m_streamFolders.clear();
+    m_work.close();
+}
+
+void StreamJob::removeWorkFolder()
+{
+    m_streamFolders.clear();
+    m_work.removeAll(localPath(m_workDir));
+}
+
+QString StreamJob::reachable(const QString &name) const
+{
+    // Without /proc (which names the held folder) the folder's path is all there is.
+    const std::string through = m_work.reachablePath(localPath(name));
+    if (::access(through.c_str(), F_OK) == 0) {
+        return QFile::decodeName(through.c_str());
+    }
+    return m_workDir + QLatin1Char('/') + name;
 }
 
 bool StreamJob::workFolderUsable() const
@@ -251,11 +304,16 @@ QByteArray StreamJob::key(const QString &url, int *code)
     return result.body;
 }
 
-bool StreamJob::keepPiece(const StreamPiece &piece, const QString &fetched, const QString &target, int *code)
+bool StreamJob::keepPiece(const StreamPiece &piece,
+    const OwnFolder &folder,
+    const QString &folderPath,
+    const QString &fetched,
+    const QString &target,
+    int *code)
 {
-    // rename() replaces whatever stands at the target as itself, never what a link there points to.
+    // A rename replaces whatever stands at the target as itself, never what a link there points to.
     if (piece.keyUrl.isEmpty()) {
-        if (::rename(localPath(fetched).c_str(), localPath(target).c_str()) != 0) {
+        if (!folder.rename(localPath(fetched), localPath(target))) {
             *code = BRELVOX_ERROR_OPEN_FILE;
             return false;
         }
@@ -263,15 +321,21 @@ bool StreamJob::keepPiece(const StreamPiece &piece, const QString &fetched, cons
     }
     const QByteArray clearKey = key(piece.keyUrl, code);
     if (clearKey.isEmpty()) {
-        QFile::remove(fetched);
+        folder.remove(localPath(fetched));
         return false;
     }
     const QString clear = target + QLatin1String(".clear");
-    const bool ok = SegmentCipher::decipherFile(fetched, clear, clearKey, piece.iv)
-        && ::rename(localPath(clear).c_str(), localPath(target).c_str()) == 0;
-    QFile::remove(fetched);
+    QFile in;
+    QFile out;
+    bool ok = openOwn(in, folder, folderPath, fetched, O_RDONLY)
+        && openOwn(out, folder, folderPath, clear, O_WRONLY | O_CREAT | O_TRUNC)
+        && SegmentCipher::decipher(in, out, clearKey, piece.iv);
+    in.close();
+    out.close();
+    ok = ok && folder.rename(localPath(clear), localPath(target));
+    folder.remove(localPath(fetched));
     if (!ok) {
-        QFile::remove(clear);
+        folder.remove(localPath(clear));
         *code = BRELVOX_ERROR_DOWNLOAD;
     }
     return ok;
@@ -311,22 +375,24 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
     JobContext &context, int streamIndex, const StreamSource &source, int *code)
 {
     const QString dir = pieceDir(streamIndex);
-    if (!makeFolder(m_workDir) || !makeFolder(dir)) {
+    const OwnFolder *folder = streamFolder(streamIndex);
+    if (!folder) {
         *code = BRELVOX_ERROR_OPEN_FILE;
         return PieceOutcome::Failed;
     }
     const int count = source.pieces.size();
     // Pieces kept from an earlier run count at once. Anything else at a piece's name is not the download's own.
     for (int i = 0; i < count; ++i) {
-        const QString name = dir + QLatin1Char('/') + pieceName(i);
+        const QString name = pieceName(i);
         struct stat kept;
-        if (::lstat(localPath(name).c_str(), &kept) != 0) {
+        if (!folder->status(localPath(name), &kept)) {
             continue;
         }
         if (!S_ISREG(kept.st_mode)) {
-            qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot use" << name << "-"
-                                          << (S_ISLNK(kept.st_mode) ? QStringLiteral("it is a symbolic link")
-                                                                    : QStringLiteral("it is not a regular file"));
+            qCWarning(lcEngine).noquote()
+                << "download" << m_request.callId << "cannot use" << dir + QLatin1Char('/') + name << "-"
+                << (S_ISLNK(kept.st_mode) ? QStringLiteral("it is a symbolic link")
+                                          : QStringLiteral("it is not a regular file"));
             *code = BRELVOX_ERROR_OPEN_FILE;
             return PieceOutcome::Failed;
         }
@@ -344,8 +410,9 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
             if (index >= count || failed.load() || m_abort.load() || context.interrupt() != Interrupt::None) {
                 break;
             }
-            const QString target = dir + QLatin1Char('/') + pieceName(index);
-            if (isOwnFile(localPath(target))) {
+            const QString target = pieceName(index);
+            struct stat kept;
+            if (folder->status(localPath(target), &kept) && S_ISREG(kept.st_mode)) {
                 ++finished;
                 continue;
             }
@@ -355,7 +422,7 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 // Unbuffered: a write that fails fails at once, not later when a buffer is flushed.
                 const QString partName = target + QLatin1String(".tmp");
                 QFile part;
-                if (!openOwn(part, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
+                if (!openOwn(part, *folder, dir, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
                     failure = BRELVOX_ERROR_OPEN_FILE;
                     failed = true;
                     return;
@@ -366,27 +433,28 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 options.rangeFirst = piece.rangeFirst;
                 options.rangeLast = piece.rangeLast;
                 options.received = &m_inFlight;
-                const FetchResult result = PageFetcher::fetch(piece.url, options);
+                const FetchResult result = PageFetcher::fetch(piece.url.toString(), options);
                 part.close();
                 m_inFlight -= result.written;
                 if (result.writeError) {
-                    QFile::remove(partName);
+                    folder->remove(localPath(partName));
                     logWriteFailure("a piece", result.writeError);
                     failure = kWriteFailed;
                     break;
                 }
                 if (result.ok) {
                     int pieceCode = 0;
-                    done = keepPiece(piece, partName, target, &pieceCode);
+                    done = keepPiece(piece, *folder, dir, partName, target, &pieceCode);
                     if (done) {
-                        m_bytes += QFileInfo(target).size();
+                        struct stat landed;
+                        m_bytes += folder->status(localPath(target), &landed) ? qint64(landed.st_size) : 0;
                     } else {
                         // A key that cannot be had, or a piece that does not decipher with it.
                         failure = pieceCode;
                         break;
                     }
                 } else {
-                    QFile::remove(partName);
+                    folder->remove(localPath(partName));
                     // Neither a refusal by the network rule nor a client error gets better by trying again.
                     if (result.refused) {
                         failure = result.transferCode;
@@ -432,7 +500,8 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
 StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource &source, int *code)
 {
     const QString dir = pieceDir(0);
-    if (!makeFolder(m_workDir) || !makeFolder(dir)) {
+    const OwnFolder *folder = streamFolder(0);
+    if (!folder) {
         *code = BRELVOX_ERROR_OPEN_FILE;
         return PieceOutcome::Failed;
     }
@@ -441,16 +510,16 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
         source.nextSequence = m_liveSequence;
         source.pieces.clear();
     }
-    int index = int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size());
+    int index = folder->countFiles(".piece");
     int idleRefreshes = 0;
     for (;;) {
         for (const StreamPiece &piece : qAsConst(source.pieces)) {
             if (context.interrupt() != Interrupt::None) {
                 return PieceOutcome::Interrupted;
             }
-            const QString partName = dir + QLatin1Char('/') + pieceName(index) + QLatin1String(".tmp");
+            const QString partName = pieceName(index) + QLatin1String(".tmp");
             QFile part;
-            if (!openOwn(part, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
+            if (!openOwn(part, *folder, dir, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
                 *code = BRELVOX_ERROR_OPEN_FILE;
                 return PieceOutcome::Failed;
             }
@@ -459,33 +528,34 @@ StreamJob::PieceOutcome StreamJob::recordLive(JobContext &context, StreamSource 
             options.maxBytes = kMaxPieceBytes;
             options.rangeFirst = piece.rangeFirst;
             options.rangeLast = piece.rangeLast;
-            const FetchResult result = PageFetcher::fetch(piece.url, options);
+            const FetchResult result = PageFetcher::fetch(piece.url.toString(), options);
             part.close();
             if (result.writeError) {
-                QFile::remove(partName);
+                folder->remove(localPath(partName));
                 logWriteFailure("a piece", result.writeError);
                 *code = kWriteFailed;
                 return PieceOutcome::Failed;
             }
             if (result.refused) {
-                QFile::remove(partName);
+                folder->remove(localPath(partName));
                 *code = result.transferCode;
                 return PieceOutcome::Failed;
             }
             if (!result.ok) {
                 // A live segment that is gone is skipped; the recording goes on.
-                QFile::remove(partName);
+                folder->remove(localPath(partName));
                 continue;
             }
             int keyCode = 0;
-            if (!keepPiece(piece, partName, dir + QLatin1Char('/') + pieceName(index), &keyCode)) {
+            if (!keepPiece(piece, *folder, dir, partName, pieceName(index), &keyCode)) {
                 if (!piece.keyUrl.isEmpty()) {
                     *code = keyCode;
                     return PieceOutcome::Failed;
                 }
                 continue;
             }
-            m_bytes += QFileInfo(dir + QLatin1Char('/') + pieceName(index)).size();
+            struct stat kept;
+            m_bytes += folder->status(localPath(pieceName(index)), &kept) ? qint64(kept.st_size) : 0;
             ++index;
             report(context, false);
         }
@@ -529,33 +599,33 @@ void StreamJob::logWriteFailure(const char *what, int error) const
                                   << writeFailure(error);
 }
 
-int StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target) const
+int StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QString &target)
 {
+    const OwnFolder *folder = streamFolder(streamIndex);
     QFile out;
-    if (!openOwn(out, target, O_WRONLY | O_CREAT | O_TRUNC)) {
+    if (!folder || !openOwn(out, m_work, m_workDir, target, O_WRONLY | O_CREAT | O_TRUNC)) {
         return BRELVOX_ERROR_OPEN_FILE;
     }
     auto failed = [this, &out, &target] {
         const int error = errno ? errno : EIO;
         out.close();
-        QFile::remove(target);
+        m_work.remove(localPath(target));
         logWriteFailure("the joined stream", error);
         return isDiskFull(error) ? kWriteFailed : BRELVOX_ERROR_OPEN_FILE;
     };
     const QString dir = pieceDir(streamIndex);
-    const int count =
-        source.live ? int(QDir(dir).entryList({QStringLiteral("*.piece")}, QDir::Files).size()) : source.pieces.size();
+    const int count = source.live ? folder->countFiles(".piece") : source.pieces.size();
     QByteArray buffer;
     for (int i = 0; i < count; ++i) {
-        const QString name = dir + QLatin1Char('/') + pieceName(i);
+        const QString name = pieceName(i);
         struct stat info;
-        if (::lstat(localPath(name).c_str(), &info) != 0) {
+        if (!folder->status(localPath(name), &info)) {
             break;
         }
         QFile piece;
-        if (!openOwn(piece, name, O_RDONLY)) {
+        if (!openOwn(piece, *folder, dir, name, O_RDONLY)) {
             out.close();
-            QFile::remove(target);
+            m_work.remove(localPath(target));
             return BRELVOX_ERROR_OPEN_FILE;
         }
         if (m_mode == SubtitlePlaylist) {
@@ -592,15 +662,15 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     result.outcome = stopped ? JobResult::Stopped : JobResult::Finished;
     std::vector<QString> joined;
     for (size_t i = 0; i < sources.size(); ++i) {
-        const QString raw = m_workDir
-            + QStringLiteral("/joined%1.%2")
-                  .arg(i)
-                  .arg(sources[i].kind == StreamSource::Hls ? QStringLiteral("ts") : QStringLiteral("mp4"));
+        const QString raw =
+            QStringLiteral("joined%1.%2")
+                .arg(i)
+                .arg(sources[i].kind == StreamSource::Hls ? QStringLiteral("ts") : QStringLiteral("mp4"));
         const int failure = joinPieces(int(i), sources[i], raw);
         if (failure) {
             // What was joined so far goes too: the pieces are what a resume needs.
             for (const QString &done : joined) {
-                QFile::remove(done);
+                m_work.remove(localPath(done));
             }
             result.outcome = JobResult::Failed;
             result.code = failure;
@@ -608,18 +678,20 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         }
         joined.push_back(raw);
     }
+    struct stat first;
+    const bool empty = !m_work.status(localPath(joined.front()), &first) || first.st_size == 0;
     // A stream that gave no byte makes no file: it failed, unless it was stopped before anything came.
-    if (QFileInfo(joined.front()).size() == 0 && !stopped) {
-        removeOwnFolder(localPath(m_workDir));
+    if (empty && !stopped) {
+        removeWorkFolder();
         result.outcome = JobResult::Failed;
         result.code = BRELVOX_ERROR_DOWNLOAD;
         return result;
     }
     // Nothing fetched before a stop: an empty file is the honest result.
-    if (QFileInfo(joined.front()).size() == 0) {
+    if (empty) {
         QFile::remove(m_output);
-        QFile::rename(joined.front(), m_output);
-        removeOwnFolder(localPath(m_workDir));
+        m_work.moveOut(localPath(joined.front()), localPath(m_output));
+        removeWorkFolder();
         return result;
     }
     // A stop has been honoured by now; only a later cancel or pause may cut the conversion short.
@@ -632,7 +704,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     switch (m_mode) {
     case SubtitlePlaylist:
         QFile::remove(m_output);
-        ok = QFile::rename(joined.front(), m_output);
+        ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
         if (ok && suffixOf(m_output) == QLatin1String("lrc") && SubtitleToLyrics::convertFile(m_output)) {
             result.lyricsFile = m_request.savePath.substr(0, m_request.savePath.find(';'));
         }
@@ -640,8 +712,8 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     case Merge:
         context.convertProgress(2, 0);
         ok = FfmpegTool::merge(
-            joined[0],
-            joined[1],
+            reachable(joined[0]),
+            reachable(joined[1]),
             m_output,
             [&context](int percent) { context.convertProgress(2, unsigned(percent)); },
             &m_abort,
@@ -650,7 +722,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     case Music:
         context.convertProgress(1, 0);
         ok = FfmpegTool::convert(
-            joined[0],
+            reachable(joined[0]),
             m_output,
             true,
             m_request.quality > 0 ? m_request.quality : 192,
@@ -661,9 +733,9 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     case Single:
         if (sources.front().kind == StreamSource::File) {
             QFile::remove(m_output);
-            ok = QFile::rename(joined.front(), m_output);
+            ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
         } else {
-            ok = FfmpegTool::convert(joined[0], m_output, false, 0, {}, &m_abort, &error);
+            ok = FfmpegTool::convert(reachable(joined[0]), m_output, false, 0, {}, &m_abort, &error);
         }
         break;
     }
@@ -674,7 +746,7 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         }
         // The joined streams are made again from the pieces on a resume; they take as much room as the pieces.
         for (const QString &done : joined) {
-            QFile::remove(done);
+            m_work.remove(localPath(done));
         }
         const bool diskFull = error.contains(QLatin1String("No space left on device"));
         qCWarning(lcEngine).noquote() << "download" << m_request.callId << "cannot make"
@@ -690,12 +762,15 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
         const int fileType = m_mode == Music ? 1 : 2;
         context.convertProgress(unsigned(fileType), 100);
     }
-    removeOwnFolder(localPath(m_workDir));
+    removeWorkFolder();
     return result;
 }
 
 JobResult StreamJob::run(JobContext &context)
 {
+    // The folders are made again, or found, by each run; none is held between runs.
+    releaseFolders();
+    const auto release = qScopeGuard([this] { releaseFolders(); });
     m_abort = false;
     m_finishing = false;
     context.setWaker([this, &context] {

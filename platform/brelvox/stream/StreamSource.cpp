@@ -20,7 +20,7 @@ int failureCode(const FetchResult &result)
     return result.refused ? result.transferCode : result.httpStatus >= 300 ? result.httpStatus : BRELVOX_ERROR_DOWNLOAD;
 }
 
-StreamPiece piece(const QString &url, qint64 offset, qint64 length)
+StreamPiece piece(const SegmentAddress &url, qint64 offset, qint64 length)
 {
     StreamPiece p;
     p.url = url;

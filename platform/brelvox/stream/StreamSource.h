@@ -4,6 +4,7 @@
 // representation of a DASH manifest, or a plain file as a single piece.
 
 #include "parse/PageFetcher.h"
+#include "parse/SegmentAddress.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,7 +15,7 @@ namespace brelvox
 {
 
 struct StreamPiece {
-    QString url;
+    SegmentAddress url; // written out when the piece is fetched
     qint64 rangeFirst = -1;
     qint64 rangeLast = -1;
     // AES-128 enciphered: the key's address and the 16-byte IV; empty when the piece is clear.

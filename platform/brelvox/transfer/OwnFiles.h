@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <string>
 
 namespace brelvox
@@ -32,5 +35,51 @@ bool isOwnFile(const std::string &path);
 // Removes the folder `path` and everything in it without following a symbolic link anywhere: a link inside it, or
 // one (or any other file) standing at `path` itself, goes as itself. False when something could not be removed.
 bool removeOwnFolder(const std::string &path);
+
+// A folder of a download's own, held open: everything made, opened, renamed or removed in it is reached through the
+// held folder, never again by its path. A folder moved away and a link put at its name once it was checked does
+// not lead anything the download writes (or empties) to where the link points: the download carries on in the
+// folder it made, wherever that now stands.
+class OwnFolder
+{
+public:
+    OwnFolder() = default;
+    ~OwnFolder() { close(); }
+    OwnFolder(const OwnFolder &) = delete;
+    OwnFolder &operator=(const OwnFolder &) = delete;
+
+    // Makes the folder `path` (its parent must exist) or finds it made, and holds it; false with `problem` set
+    // as makeOwnFolder() sets it.
+    bool make(const std::string &path, QString *problem);
+    // The same for the folder `name` inside `parent`.
+    bool make(const OwnFolder &parent, const std::string &name, QString *problem);
+    bool isOpen() const { return m_fd >= 0; }
+    void close();
+
+    // As openOwnFile(), for the file `name` in this folder.
+    int openFile(const std::string &name, int flags, QString *problem) const;
+    // What stands at `name` in this folder, as itself (lstat); false when nothing does.
+    bool status(const std::string &name, struct stat *info) const;
+    bool rename(const std::string &from, const std::string &to) const;
+    // Moves the file `name` out of this folder to `target` (a path); whatever stands at `target` as itself is
+    // replaced.
+    bool moveOut(const std::string &name, const std::string &target) const;
+    bool remove(const std::string &name) const;
+    // How many regular files in this folder have names ending in `suffix`.
+    int countFiles(const std::string &suffix) const;
+    // A path that reaches the file `name` in this folder through the held folder, for a program of ours to open
+    // (it names this process's descriptor, so it holds while this folder is held).
+    std::string reachablePath(const std::string &name) const;
+    // Removes everything in this folder, then the folder itself at `path`. A link standing there instead goes as
+    // itself; another folder standing there is left alone.
+    bool removeAll(const std::string &path);
+
+private:
+    bool openIn(int parent, const std::string &path, QString *problem);
+
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
 
 } // namespace brelvox

@@ -1,0 +1,156 @@
+// Helper programs the engine runs (the extractor, ffmpeg), and what those start themselves: nothing stays behind
+// once the run has ended, whether the program ends by itself or the process that hosts the engine is killed.
+
+#include "media/ProcessRunner.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+#include <cstdlib>
+
+using brelvox::ProcessOptions;
+using brelvox::ProcessResult;
+using brelvox::ProcessRunner;
+
+namespace
+{
+
+// Set for a process of this test that only hosts the engine running a program, until the test kills it; the
+// value names the file where the program writes the ids of itself and of the programs it started.
+constexpr char kHostOnly[] = "BRELVOX_TEST_RUNNER_HOST";
+
+[[noreturn]] void hostOnly(const QString &idFile)
+{
+    TestSupport::joinTestEnvironment();
+    ProcessOptions options;
+    options.timeoutMs = 150000;
+    // The programs end by themselves within a minute, so that nothing stays behind for long when a test fails.
+    ProcessRunner::run(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+            QStringLiteral("sleep 45 & first=$!; sleep 46 & second=$!; "
+                           "echo $$ $first $second > \"$0.part\" && mv \"$0.part\" \"$0\"; wait"),
+            idFile},
+        options);
+    std::_Exit(1);
+}
+
+// Whether a process runs under that id: one that has ended but is not collected yet no longer runs.
+bool runs(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray stat = status.readAll();
+    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+    return state != "Z" && state != "X";
+}
+
+// Ends the test's own programs that are still running, on every way out of a test.
+void endAll(const QList<qint64> &pids)
+{
+    for (qint64 pid : pids) {
+        if (runs(pid)) {
+            ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+}
+
+} // namespace
+
+class TestProcessRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        const QByteArray idFile = qgetenv(kHostOnly);
+        if (!idFile.isEmpty()) {
+            hostOnly(QString::fromLocal8Bit(idFile));
+        }
+        TestSupport::initTestEnvironment();
+    }
+
+private slots:
+    void startedProgramsEndWithTheRun_data();
+    void startedProgramsEndWithTheRun();
+    void startedProgramsEndWithTheHost();
+};
+
+void TestProcessRunner::startedProgramsEndWithTheRun_data()
+{
+    // The program names a program it left running in the background and ends at once.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("left running, output let go") << "sleep 45 >/dev/null 2>&1 & echo $!";
+    // The one left running still holds the output: the run must not wait for it.
+    QTest::newRow("left running, output held") << "sleep 45 & echo $!";
+}
+
+void TestProcessRunner::startedProgramsEndWithTheRun()
+{
+    QFETCH(QString, script);
+    ProcessOptions options;
+    options.timeoutMs = 30000;
+    const ProcessResult result = ProcessRunner::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, options);
+    const qint64 left = result.out.trimmed().toLongLong();
+    const auto cleanUp = qScopeGuard([left] { endAll({left}); });
+    QVERIFY2(left > 0, result.out.constData());
+    QVERIFY2(!result.timedOut, "the run waited for what the program left running");
+    QVERIFY(result.ok());
+    QTRY_VERIFY2_WITH_TIMEOUT(!runs(left), "the program the run's program left running has ended", 20000);
+}
+
+void TestProcessRunner::startedProgramsEndWithTheHost()
+{
+    // A process of this test hosts the engine, which runs a program that starts two of its own; the host is
+    // killed (as a crash or "kill -9" ends it): all three end with it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString idFile = dir.filePath(QStringLiteral("started"));
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kHostOnly), idFile);
+    host.setProcessEnvironment(environment);
+    host.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(host.waitForStarted(30000), qPrintable(host.errorString()));
+    const auto endHost = qScopeGuard([&host] {
+        host.kill();
+        host.waitForFinished(30000);
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(idFile), "the host's program has named what it started", 60000);
+    QFile named(idFile);
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    QList<qint64> started;
+    for (const QByteArray &id : named.readAll().simplified().split(' ')) {
+        started << id.toLongLong();
+    }
+    const auto cleanUp = qScopeGuard([started] { endAll(started); });
+    QCOMPARE(started.size(), 3);
+    for (qint64 pid : started) {
+        QVERIFY(runs(pid));
+    }
+
+    QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
+    QVERIFY(host.waitForFinished(30000));
+    const auto anyRuns = [&started] {
+        QStringList running;
+        for (qint64 pid : started) {
+            if (runs(pid)) {
+                running << QString::number(pid);
+            }
+        }
+        return running.join(QLatin1Char(' '));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(anyRuns(), QString(), 20000);
+}
+
+QTEST_GUILESS_MAIN(TestProcessRunner)
+#include "TestProcessRunner.moc"
