@@ -3,11 +3,12 @@
 // "main window mapped" on the program's standard error. Both print it from the same moment: the first turn of the
 // event loop after their top-level window's first Expose event, by which the X server has mapped the window and Qt
 // has painted it. Neither waits for its web page to finish loading (the program does not wait for its home page).
-//   floor:   a bare Qt window (the program's size) holding one QWebEngineView that loads a small local page
-//            (this executable with --floor PAGE): the browser runtime's own start
+//   floor:   bench_startup_floor, a program of its own that links only Qt and Qt WebEngine: a bare Qt window (the
+//            program's size) holding one QWebEngineView that loads a small local page, the browser runtime's own start
 //   program: bin/korvane, with its loopback services
 // The line is read as it arrives (the process's signal for new standard-error data), so the figures have the
-// resolution of the clock, not of a polling period.
+// resolution of the clock, not of a polling period. At that moment the shared objects each process has mapped are
+// counted (/proc/PID/maps), which shows what each one's loader had to do.
 // One unmeasured warm-up round, then each round times a pair, floor and program (and baseline), which goes first
 // turning with the round. The figure is the pairs' own ratio, program over the floor of the same round: its median,
 // lowest and highest over the rounds.
@@ -19,23 +20,20 @@
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QWebEngineView>
-#include <QWidget>
-#include <QWindow>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,43 +45,34 @@ namespace
 const char kMappedLine[] = "main window mapped";
 const double kTargetRatio = 1.5;
 
-// Prints the line once the watched window has been exposed and the event loop turns again (the paint is done).
-class FirstExpose final : public QObject
+// The shared objects (distinct files named *.so or *.so.N) process `pid` has mapped; -1 when its maps cannot be read.
+int sharedObjects(qint64 pid)
 {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (!m_done && event->type() == QEvent::Expose && window && window->isExposed()) {
-            m_done = true;
-            QTimer::singleShot(0, this, [] { std::fprintf(stderr, "%s\n", kMappedLine); });
-        }
-        return false;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return -1;
     }
-
-private:
-    bool m_done = false;
-};
-
-int runFloor(int argc, char **argv, const QString &page)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new QWebEngineView(&window);
-    layout->addWidget(view);
-    view->load(QUrl::fromLocalFile(page));
-    window.resize(1024, 660);
-    FirstExpose watcher;
-    window.winId();
-    window.windowHandle()->installEventFilter(&watcher);
-    window.show();
-    return app.exec();
+    QSet<QByteArray> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0) {
+            continue;
+        }
+        const QByteArray file = line.mid(slash);
+        const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
+        if (name.endsWith(".so") || name.contains(".so.")) {
+            files.insert(file);
+        }
+    }
+    return files.size();
 }
 
-qint64 timeToMapped(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+// Starts `program` and returns the ms until its mapped line; -1 when it never printed it. `objects`, when given,
+// receives the number of shared objects the process had mapped when the line arrived.
+qint64 timeToMapped(const QString &program,
+    const QStringList &arguments,
+    const QProcessEnvironment &environment,
+    int *objects = nullptr)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -95,6 +84,9 @@ qint64 timeToMapped(const QString &program, const QStringList &arguments, const 
         log += process.readAllStandardError();
         if (mapped < 0 && log.contains(kMappedLine)) {
             mapped = clock.elapsed();
+            if (objects) {
+                *objects = sharedObjects(process.processId());
+            }
             loop.quit();
         }
     });
@@ -196,10 +188,6 @@ bool startXvfb(QProcess &xvfb, QString *display)
 
 int main(int argc, char **argv)
 {
-    if (argc > 2 && qstrcmp(argv[1], "--floor") == 0) {
-        return runFloor(argc, argv, QString::fromLocal8Bit(argv[2]));
-    }
-
     TestSupport::initTestEnvironment();
     QCoreApplication app(argc, argv);
     int runs = 7;
@@ -253,8 +241,8 @@ int main(int argc, char **argv)
         environment.insert(QString::fromLatin1(name), services.url().toString(QUrl::StripTrailingSlash));
     }
     const QString korvane = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/korvane");
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList floorArguments = {QStringLiteral("--floor"), page};
+    const QString floorProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_floor");
+    const QStringList floorArguments = {page};
     if (libraryRows > 0 && !fillLibrary(korvane, environment, libraryRows)) {
         std::fprintf(stderr, "could not fill the library\n");
         return 1;
@@ -266,11 +254,14 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     std::vector<double> baseRatios;
     bool failed = false;
+    int floorObjects = -1;
+    int korvaneObjects = -1;
+    int baselineObjects = -1;
     // The first round brings the libraries into the page cache and makes both programs' data folders.
-    timeToMapped(self, floorArguments, environment);
-    timeToMapped(korvane, {}, environment);
+    timeToMapped(floorProgram, floorArguments, environment, &floorObjects);
+    timeToMapped(korvane, {}, environment, &korvaneObjects);
     if (!baseline.isEmpty()) {
-        timeToMapped(baseline, {}, environment);
+        timeToMapped(baseline, {}, environment, &baselineObjects);
     }
     const int sides = baseline.isEmpty() ? 2 : 3;
     for (int i = 0; i < runs && !failed; ++i) {
@@ -280,7 +271,7 @@ int main(int argc, char **argv)
         for (int turn = 0; turn < sides; ++turn) {
             const int side = (i + turn) % sides;
             if (side == 0) {
-                times[0] = timeToMapped(self, floorArguments, environment);
+                times[0] = timeToMapped(floorProgram, floorArguments, environment);
                 order += "floor ";
             } else if (side == 1) {
                 times[1] = timeToMapped(korvane, {}, environment);
@@ -323,6 +314,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a round failed\n");
         return 1;
     }
+    std::printf("shared objects mapped at the line (warm-up round): floor %d, korvane %d%s\n",
+        floorObjects,
+        korvaneObjects,
+        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1").arg(baselineObjects)));
     std::printf("floor (Qt window with one QWebEngineView) mapped: %.0f ms (median of %d; %.0f to %.0f)\n",
         median(floor),
         runs,
