@@ -7,8 +7,9 @@
 //            program's size) holding one QWebEngineView that loads a small local page, the browser runtime's own start
 //   program: bin/korvane, with its loopback services
 // The line is read as it arrives (the process's signal for new standard-error data), so the figures have the
-// resolution of the clock, not of a polling period. At that moment the shared objects each process has mapped are
-// counted (/proc/PID/maps), which shows what each one's loader had to do.
+// resolution of the clock, not of a polling period. At that moment the processor time the process has used so far
+// (its threads' schedstat) and the shared objects it has mapped (/proc/PID/maps) are read too: on a busy machine the
+// wall time mostly measures the other processes, the processor time what each start itself did.
 // One unmeasured warm-up round, then each round times a pair, floor and program (and baseline), which goes first
 // turning with the round. The figure is the pairs' own ratio, program over the floor of the same round: its median,
 // lowest and highest over the rounds.
@@ -67,26 +68,47 @@ int sharedObjects(qint64 pid)
     return files.size();
 }
 
-// Starts `program` and returns the ms until its mapped line; -1 when it never printed it. `objects`, when given,
-// receives the number of shared objects the process had mapped when the line arrived.
-qint64 timeToMapped(const QString &program,
-    const QStringList &arguments,
-    const QProcessEnvironment &environment,
-    int *objects = nullptr)
+// The processor time in ms the threads of process `pid` have run so far (their schedstat, in ns; threads that have
+// ended already are not counted); -1 when it cannot be read.
+double processorMs(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty()) {
+        return -1;
+    }
+    qint64 ns = 0;
+    for (const QString &id : ids) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly)) {
+            ns += stat.readAll().split(' ').value(0).toLongLong();
+        }
+    }
+    return double(ns) / 1e6;
+}
+
+// What a start measured at its mapped line: the wall time from the start, the processor time the process had used
+// (its own threads, not its helper processes) and the shared objects it had mapped.
+struct Mapped {
+    qint64 ms = -1; // -1: the line never came
+    double processor = -1;
+    int objects = -1;
+};
+
+Mapped timeToMapped(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     QByteArray log;
-    qint64 mapped = -1;
+    Mapped mapped;
     QElapsedTimer clock;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&] {
         log += process.readAllStandardError();
-        if (mapped < 0 && log.contains(kMappedLine)) {
-            mapped = clock.elapsed();
-            if (objects) {
-                *objects = sharedObjects(process.processId());
-            }
+        if (mapped.ms < 0 && log.contains(kMappedLine)) {
+            mapped.ms = clock.elapsed();
+            mapped.processor = processorMs(process.processId());
+            mapped.objects = sharedObjects(process.processId());
             loop.quit();
         }
     });
@@ -101,7 +123,7 @@ qint64 timeToMapped(const QString &program,
     clock.start();
     process.start(program, arguments);
     loop.exec();
-    if (mapped < 0) {
+    if (mapped.ms < 0) {
         log += process.readAllStandardError();
         std::fprintf(stderr, "%s never mapped its window:\n%s\n", qPrintable(program), log.right(2000).constData());
     }
@@ -116,7 +138,7 @@ qint64 timeToMapped(const QString &program,
 // Makes the program's database with a first start, then fills its library with `rows` rows like real ones.
 bool fillLibrary(const QString &program, const QProcessEnvironment &environment, int rows)
 {
-    if (timeToMapped(program, {}, environment) < 0) {
+    if (timeToMapped(program, {}, environment).ms < 0) {
         return false;
     }
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -253,20 +275,19 @@ int main(int argc, char **argv)
     std::vector<double> base;
     std::vector<double> ratios;
     std::vector<double> baseRatios;
+    std::vector<double> floorProcessor;
+    std::vector<double> fullProcessor;
+    std::vector<double> baseProcessor;
+    std::vector<double> processorRatios;
     bool failed = false;
-    int floorObjects = -1;
-    int korvaneObjects = -1;
-    int baselineObjects = -1;
     // The first round brings the libraries into the page cache and makes both programs' data folders.
-    timeToMapped(floorProgram, floorArguments, environment, &floorObjects);
-    timeToMapped(korvane, {}, environment, &korvaneObjects);
-    if (!baseline.isEmpty()) {
-        timeToMapped(baseline, {}, environment, &baselineObjects);
-    }
+    const Mapped floorFirst = timeToMapped(floorProgram, floorArguments, environment);
+    const Mapped korvaneFirst = timeToMapped(korvane, {}, environment);
+    const Mapped baselineFirst = baseline.isEmpty() ? Mapped() : timeToMapped(baseline, {}, environment);
     const int sides = baseline.isEmpty() ? 2 : 3;
     for (int i = 0; i < runs && !failed; ++i) {
         // Which goes first turns with the round: floor, program(, baseline); program(, baseline), floor; ...
-        qint64 times[3] = {-1, -1, -1};
+        Mapped times[3];
         QByteArray order;
         for (int turn = 0; turn < sides; ++turn) {
             const int side = (i + turn) % sides;
@@ -281,25 +302,34 @@ int main(int argc, char **argv)
                 order += "baseline ";
             }
         }
-        failed = times[0] <= 0 || times[1] <= 0 || (sides == 3 && times[2] <= 0);
+        failed = times[0].ms <= 0 || times[1].ms <= 0 || (sides == 3 && times[2].ms <= 0);
         if (failed) {
             break;
         }
-        floor.push_back(double(times[0]));
-        full.push_back(double(times[1]));
-        ratios.push_back(double(times[1]) / double(times[0]));
+        floor.push_back(double(times[0].ms));
+        full.push_back(double(times[1].ms));
+        ratios.push_back(double(times[1].ms) / double(times[0].ms));
+        floorProcessor.push_back(times[0].processor);
+        fullProcessor.push_back(times[1].processor);
+        processorRatios.push_back(times[1].processor / std::max(times[0].processor, 0.001));
         if (sides == 3) {
-            base.push_back(double(times[2]));
-            baseRatios.push_back(double(times[2]) / double(times[0]));
+            base.push_back(double(times[2].ms));
+            baseRatios.push_back(double(times[2].ms) / double(times[0].ms));
+            baseProcessor.push_back(times[2].processor);
         }
-        std::printf("round %d (%s): floor %lld ms, korvane %lld ms, korvane / floor %.2f%s\n",
+        std::printf(
+            "round %d (%s): floor %lld ms, korvane %lld ms, korvane / floor %.2f (processor %.0f / %.0f ms)%s\n",
             i + 1,
             order.trimmed().replace(' ', ", ").constData(),
-            times[0],
-            times[1],
+            times[0].ms,
+            times[1].ms,
             ratios.back(),
-            sides == 3 ? qPrintable(
-                QStringLiteral("; baseline %1 ms, baseline / floor %2").arg(times[2]).arg(baseRatios.back(), 0, 'f', 2))
+            times[1].processor,
+            times[0].processor,
+            sides == 3 ? qPrintable(QStringLiteral("; baseline %1 ms, baseline / floor %2 (processor %3 ms)")
+                                        .arg(times[2].ms)
+                                        .arg(baseRatios.back(), 0, 'f', 2)
+                                        .arg(times[2].processor, 0, 'f', 0))
                        : "");
         std::fflush(stdout);
     }
@@ -315,9 +345,18 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("shared objects mapped at the line (warm-up round): floor %d, korvane %d%s\n",
-        floorObjects,
-        korvaneObjects,
-        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1").arg(baselineObjects)));
+        floorFirst.objects,
+        korvaneFirst.objects,
+        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1").arg(baselineFirst.objects)));
+    std::printf("processor time of the process to the line (median of %d): floor %.0f ms, korvane %.0f ms%s; "
+                "korvane / floor pair by pair: median %.2f, lowest %.2f, highest %.2f\n",
+        runs,
+        median(floorProcessor),
+        median(fullProcessor),
+        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1 ms").arg(median(baseProcessor), 0, 'f', 0)),
+        median(processorRatios),
+        lowest(processorRatios),
+        highest(processorRatios));
     std::printf("floor (Qt window with one QWebEngineView) mapped: %.0f ms (median of %d; %.0f to %.0f)\n",
         median(floor),
         runs,
