@@ -13,10 +13,19 @@
 // "long addresses": documents whose addresses resolve against a long base (a playlist's own address, a page's
 // <base href>, a manifest's inherited BaseURL), each once (they may take long), by the processor time of the thread and
 // the growth of the peak resident memory, against the same document from a short base; then the HLS and page cases
-// through the engine's C interface from a loopback server (wall time of the parse to its answer, and how long
-// terminationAll() takes when called while the long HLS playlist is read). The engine is ended by that last step.
+// through the engine's C interface from a loopback server, [rounds] times in turn (wall time of the parse to its
+// answer and the growth of the process's peak resident memory: median and worst round, the worst against the bound
+// the readers' tests hold these documents to, 512 MiB of address space), and how long terminationAll() takes when
+// called while the long HLS playlist is read. The engine is ended by that last step.
+// The peaks through the C interface vary from round to round with the state the documents before left the allocator
+// in, not with the work (the 64 K base page: 52 to 122 MiB): whether the unwritten reserve of a grown string and the
+// blocks freed in another thread's arena come back resident depends on where glibc carves each block from (its mmap
+// threshold rises to the largest block freed so far, and each thread allocates from its own arena). Read again and
+// again alone, with the threshold held fixed (MALLOC_MMAP_THRESHOLD_=131072), the page takes 52 MiB every round;
+// between the other documents it varies still. So the worst round is what is held to the bound.
 // Usage: bench_parse [rounds, default 5] [a reader (html, hls, dash), one input ("segment timeline") or "tag limit";
-//        default all] | bench_parse 1 "long addresses" (not part of all) | bench_parse 1 "long addresses, engine"
+//        default all] | bench_parse [rounds] "long addresses" (not part of all) | bench_parse [rounds] "long addresses,
+//        engine"
 
 #include "parse/DashManifest.h"
 #include "parse/HlsPlaylist.h"
@@ -233,7 +242,10 @@ double awaitAnswer(int callId, const QElapsedTimer &clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void longAddressesThroughTheEngine()
+// What the readers' tests let one of these documents take: growth of the address space of the child that reads it.
+constexpr double kReaderBoundMiB = 512;
+
+void longAddressesThroughTheEngine(int rounds)
 {
     using TestSupport::HttpResponse;
     // The engine's own reader answers, not an extractor program.
@@ -267,26 +279,58 @@ void longAddressesThroughTheEngine()
     server.route(QStringLiteral("/short-og.html"),
         HttpResponse::text(pageOf("http://127.0.0.1:1/b/", 20000, ogVideos), "text/html"));
 
-    std::printf(
-        "c interface: parseUtubedlUrl from a loopback server, wall time to the answer and peak memory growth\n");
-    for (const char *path :
-        {"/short.m3u8", "/long.m3u8", "/short-base.html", "/long-base.html", "/short-og.html", "/long-og.html"}) {
-        malloc_trim(0);
-        resetPeak();
-        const qint64 before = peakKiB();
-        QElapsedTimer clock;
-        clock.start();
-        const int callId = parseUtubedlUrl(server.url(QLatin1String(path)).toString().toUtf8().constData(), "");
-        const double ms = awaitAnswer(callId, clock);
-        const TestSupport::EngineEvent answer =
-            TestSupport::BrelvoxRecorder::instance().last(callId, TestSupport::EngineEvent::ParseUtubedlUrl);
-        std::printf("      %-20s %10.0f ms %8.1f MiB  status %d, %d bytes of answer\n",
-            path,
-            ms,
-            double(peakKiB() - before) / 1024.0,
-            answer.code,
-            int(answer.text.size()));
+    // Rounds in turn over the paths, so each long document's rounds lie between its short reference's. Each peak is
+    // the growth of the process's peak resident memory over what it held when the call was made (freed memory handed
+    // back first): the engine's threads and the recorder's copy of the answer (the callback's text as a QString)
+    // included. The worst round is held to the bound the readers' tests enforce on these documents read by the reader
+    // alone (TestHtmlMediaExtractor, TestHlsPlaylist: 512 MiB of growth of a child's address space); here the same
+    // number covers the whole call, the answer and the callback's copy of it included.
+    const std::vector<const char *> paths{
+        "/short.m3u8", "/long.m3u8", "/short-base.html", "/long-base.html", "/short-og.html", "/long-og.html"};
+    std::vector<std::vector<double>> wall(paths.size());
+    std::vector<std::vector<double>> peak(paths.size());
+    std::vector<QByteArray> answers(paths.size());
+    std::printf("c interface: parseUtubedlUrl from a loopback server, wall time to the answer and peak memory growth, "
+                "%d round(s)\n",
+        rounds);
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            TestSupport::BrelvoxRecorder::instance().clear();
+            malloc_trim(0);
+            resetPeak();
+            const qint64 before = peakKiB();
+            QElapsedTimer clock;
+            clock.start();
+            const int callId = parseUtubedlUrl(server.url(QLatin1String(paths[i])).toString().toUtf8().constData(), "");
+            const double ms = awaitAnswer(callId, clock);
+            const double mib = double(peakKiB() - before) / 1024.0;
+            const TestSupport::EngineEvent answer =
+                TestSupport::BrelvoxRecorder::instance().last(callId, TestSupport::EngineEvent::ParseUtubedlUrl);
+            wall[i].push_back(ms);
+            peak[i].push_back(mib);
+            answers[i] = "status " + QByteArray::number(answer.code) + ", " + QByteArray::number(answer.text.size())
+                + " bytes of answer";
+            std::printf(
+                "      round %d %-20s %10.0f ms %8.1f MiB  %s\n", round + 1, paths[i], ms, mib, answers[i].constData());
+        }
     }
+    std::printf("      %-20s %24s %26s\n", "", "wall ms: median (worst)", "peak MiB: median (worst)");
+    bool within = true;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const double worst = *std::max_element(peak[i].cbegin(), peak[i].cend());
+        within = within && worst <= kReaderBoundMiB;
+        std::printf("      %-20s %16.0f (%6.0f) %18.1f (%6.1f)  %s\n",
+            paths[i],
+            median(wall[i]),
+            *std::max_element(wall[i].cbegin(), wall[i].cend()),
+            median(peak[i]),
+            worst,
+            answers[i].constData());
+    }
+    std::printf("      bound: every worst round at most %.0f MiB (the readers' tests' bound) -> %s\n",
+        kReaderBoundMiB,
+        within ? "kept" : "NOT kept");
+    TestSupport::BrelvoxRecorder::instance().clear();
 
     // terminationAll() while the long playlist is read: the parse starts once the engine has the master's and the
     // playlist's bytes; a quarter of a second later it is under way (it takes about a second when refused, far
@@ -372,11 +416,11 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (only == "long addresses") {
         longAddresses();
-        longAddressesThroughTheEngine();
+        longAddressesThroughTheEngine(rounds);
         return 0;
     }
     if (only == "long addresses, engine") {
-        longAddressesThroughTheEngine();
+        longAddressesThroughTheEngine(rounds);
         return 0;
     }
 

@@ -1,7 +1,9 @@
 // Start of playback: from the player's play entry (Playlist::playMusic, what a library row's play button calls) to
 // the media back end playing the file with its first buffers through, against a bare QMediaPlayer in the same
-// process asked to play the same file the same way and timed to the same moment. Rounds alternate between the two
-// sides and between two files, so each round loads a new file; medians and their ratio are printed.
+// process asked to play the same file the same way and timed to the same moment. Rounds alternate between two files,
+// so each round loads the other file than the round before; within a round both sides open the same file, which side
+// goes first turning with the round, after the same warm-up (the file read whole just before the round). Printed:
+// each side's median and worst round, and the rounds' own ratios (player over bare), median and worst.
 // Usage: bench_player_start [rounds]   (target: the player under 300 ms)
 
 #include "config/InitSkin.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -66,10 +69,11 @@ void stopAndSettle(QMediaPlayer *player)
     loop.exec();
 }
 
-qint64 median(std::vector<qint64> values)
+template <typename T>
+T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
+    return values.empty() ? T(-1) : values[values.size() / 2];
 }
 
 } // namespace
@@ -117,28 +121,54 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const int which = (round + 1) % 2;
-        const qint64 p = timeToPlaying(bar.player(), [&] { Playlist::Instance()->playMusic(ids.at(which), 1); });
-        stopAndSettle(bar.player());
-        const qint64 r = timeToPlaying(&bare, [&] {
-            bare.setMedia(QUrl::fromLocalFile(library.path(files.at(which))));
-            bare.play();
-        });
-        stopAndSettle(&bare);
+        const QString path = library.path(files.at(which));
+        // The same warm-up for both sides: the file is in the page cache before either opens it.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty()) {
+            std::fprintf(stderr, "round %d: could not read %s\n", round, qPrintable(path));
+            return 1;
+        }
+        file.close();
+        const bool playerFirst = round % 2 == 0;
+        qint64 p = -1;
+        qint64 r = -1;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == playerFirst) {
+                p = timeToPlaying(bar.player(), [&] { Playlist::Instance()->playMusic(ids.at(which), 1); });
+                stopAndSettle(bar.player());
+            } else {
+                r = timeToPlaying(&bare, [&] {
+                    bare.setMedia(QUrl::fromLocalFile(path));
+                    bare.play();
+                });
+                stopAndSettle(&bare);
+            }
+        }
         if (p < 0 || r < 0) {
             std::fprintf(stderr, "round %d: playback did not start\n", round);
             return 1;
         }
         player.push_back(p);
         reference.push_back(r);
-        ratios.push_back(r > 0 ? double(p) / double(r) : 1.0);
-        std::printf("round %2d: player %4lld ms, bare QMediaPlayer %4lld ms\n", round, p, r);
+        ratios.push_back(double(p) / double(std::max<qint64>(r, 1)));
+        std::printf("round %2d (%s first): player %4lld ms, bare QMediaPlayer %4lld ms, player / bare %.2f\n",
+            round,
+            playerFirst ? "player" : "bare",
+            p,
+            r,
+            ratios.back());
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median start of playback: player %lld ms, bare QMediaPlayer %lld ms, ratio %.2f (target: player "
-                "under 300 ms)\n",
+    std::printf("start of playback, median (worst round) of %d: player %lld ms (%lld), bare QMediaPlayer %lld ms "
+                "(%lld)\n",
+        rounds,
         median(player),
+        *std::max_element(player.begin(), player.end()),
         median(reference),
-        ratios[ratios.size() / 2]);
+        *std::max_element(reference.begin(), reference.end()));
+    std::printf("player / bare, round by round: median %.2f, worst %.2f (target: player under 300 ms -> %s)\n",
+        median(ratios),
+        *std::max_element(ratios.begin(), ratios.end()),
+        median(player) < 300 ? "met" : "NOT met");
 
     bar.deleteLaters();
     Search::Instance()->stop();

@@ -3,11 +3,13 @@
 // "main window mapped" on the program's standard error. Both print it from the same moment: the first turn of the
 // event loop after their top-level window's first Expose event, by which the X server has mapped the window and Qt
 // has painted it. Neither waits for its web page to finish loading (the program does not wait for its home page).
-//   floor:   a bare Qt window (the program's size) holding one QWebEngineView that loads a small local page
-//            (this executable with --floor PAGE): the browser runtime's own start
+//   floor:   bench_startup_floor, a program of its own that links only Qt and Qt WebEngine: a bare Qt window (the
+//            program's size) holding one QWebEngineView that loads a small local page, the browser runtime's own start
 //   program: bin/korvane, with its loopback services
 // The line is read as it arrives (the process's signal for new standard-error data), so the figures have the
-// resolution of the clock, not of a polling period.
+// resolution of the clock, not of a polling period. At that moment the processor time the process has used so far
+// (its threads' schedstat) and the shared objects it has mapped (/proc/PID/maps) are read too: on a busy machine the
+// wall time mostly measures the other processes, the processor time what each start itself did.
 // One unmeasured warm-up round, then each round times a pair, floor and program (and baseline), which goes first
 // turning with the round. The figure is the pairs' own ratio, program over the floor of the same round: its median,
 // lowest and highest over the rounds.
@@ -19,23 +21,20 @@
 #include "support/HttpTestServer.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QWebEngineView>
-#include <QWidget>
-#include <QWindow>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,54 +46,69 @@ namespace
 const char kMappedLine[] = "main window mapped";
 const double kTargetRatio = 1.5;
 
-// Prints the line once the watched window has been exposed and the event loop turns again (the paint is done).
-class FirstExpose final : public QObject
+// The shared objects (distinct files named *.so or *.so.N) process `pid` has mapped; -1 when its maps cannot be read.
+int sharedObjects(qint64 pid)
 {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (!m_done && event->type() == QEvent::Expose && window && window->isExposed()) {
-            m_done = true;
-            QTimer::singleShot(0, this, [] { std::fprintf(stderr, "%s\n", kMappedLine); });
-        }
-        return false;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return -1;
     }
-
-private:
-    bool m_done = false;
-};
-
-int runFloor(int argc, char **argv, const QString &page)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new QWebEngineView(&window);
-    layout->addWidget(view);
-    view->load(QUrl::fromLocalFile(page));
-    window.resize(1024, 660);
-    FirstExpose watcher;
-    window.winId();
-    window.windowHandle()->installEventFilter(&watcher);
-    window.show();
-    return app.exec();
+    QSet<QByteArray> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0) {
+            continue;
+        }
+        const QByteArray file = line.mid(slash);
+        const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
+        if (name.endsWith(".so") || name.contains(".so.")) {
+            files.insert(file);
+        }
+    }
+    return files.size();
 }
 
-qint64 timeToMapped(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+// The processor time in ms the threads of process `pid` have run so far (their schedstat, in ns; threads that have
+// ended already are not counted); -1 when it cannot be read.
+double processorMs(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty()) {
+        return -1;
+    }
+    qint64 ns = 0;
+    for (const QString &id : ids) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly)) {
+            ns += stat.readAll().split(' ').value(0).toLongLong();
+        }
+    }
+    return double(ns) / 1e6;
+}
+
+// What a start measured at its mapped line: the wall time from the start, the processor time the process had used
+// (its own threads, not its helper processes) and the shared objects it had mapped.
+struct Mapped {
+    qint64 ms = -1; // -1: the line never came
+    double processor = -1;
+    int objects = -1;
+};
+
+Mapped timeToMapped(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     QByteArray log;
-    qint64 mapped = -1;
+    Mapped mapped;
     QElapsedTimer clock;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&] {
         log += process.readAllStandardError();
-        if (mapped < 0 && log.contains(kMappedLine)) {
-            mapped = clock.elapsed();
+        if (mapped.ms < 0 && log.contains(kMappedLine)) {
+            mapped.ms = clock.elapsed();
+            mapped.processor = processorMs(process.processId());
+            mapped.objects = sharedObjects(process.processId());
             loop.quit();
         }
     });
@@ -109,7 +123,7 @@ qint64 timeToMapped(const QString &program, const QStringList &arguments, const 
     clock.start();
     process.start(program, arguments);
     loop.exec();
-    if (mapped < 0) {
+    if (mapped.ms < 0) {
         log += process.readAllStandardError();
         std::fprintf(stderr, "%s never mapped its window:\n%s\n", qPrintable(program), log.right(2000).constData());
     }
@@ -124,7 +138,7 @@ qint64 timeToMapped(const QString &program, const QStringList &arguments, const 
 // Makes the program's database with a first start, then fills its library with `rows` rows like real ones.
 bool fillLibrary(const QString &program, const QProcessEnvironment &environment, int rows)
 {
-    if (timeToMapped(program, {}, environment) < 0) {
+    if (timeToMapped(program, {}, environment).ms < 0) {
         return false;
     }
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -196,10 +210,6 @@ bool startXvfb(QProcess &xvfb, QString *display)
 
 int main(int argc, char **argv)
 {
-    if (argc > 2 && qstrcmp(argv[1], "--floor") == 0) {
-        return runFloor(argc, argv, QString::fromLocal8Bit(argv[2]));
-    }
-
     TestSupport::initTestEnvironment();
     QCoreApplication app(argc, argv);
     int runs = 7;
@@ -253,8 +263,8 @@ int main(int argc, char **argv)
         environment.insert(QString::fromLatin1(name), services.url().toString(QUrl::StripTrailingSlash));
     }
     const QString korvane = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/korvane");
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList floorArguments = {QStringLiteral("--floor"), page};
+    const QString floorProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_floor");
+    const QStringList floorArguments = {page};
     if (libraryRows > 0 && !fillLibrary(korvane, environment, libraryRows)) {
         std::fprintf(stderr, "could not fill the library\n");
         return 1;
@@ -265,22 +275,24 @@ int main(int argc, char **argv)
     std::vector<double> base;
     std::vector<double> ratios;
     std::vector<double> baseRatios;
+    std::vector<double> floorProcessor;
+    std::vector<double> fullProcessor;
+    std::vector<double> baseProcessor;
+    std::vector<double> processorRatios;
     bool failed = false;
     // The first round brings the libraries into the page cache and makes both programs' data folders.
-    timeToMapped(self, floorArguments, environment);
-    timeToMapped(korvane, {}, environment);
-    if (!baseline.isEmpty()) {
-        timeToMapped(baseline, {}, environment);
-    }
+    const Mapped floorFirst = timeToMapped(floorProgram, floorArguments, environment);
+    const Mapped korvaneFirst = timeToMapped(korvane, {}, environment);
+    const Mapped baselineFirst = baseline.isEmpty() ? Mapped() : timeToMapped(baseline, {}, environment);
     const int sides = baseline.isEmpty() ? 2 : 3;
     for (int i = 0; i < runs && !failed; ++i) {
         // Which goes first turns with the round: floor, program(, baseline); program(, baseline), floor; ...
-        qint64 times[3] = {-1, -1, -1};
+        Mapped times[3];
         QByteArray order;
         for (int turn = 0; turn < sides; ++turn) {
             const int side = (i + turn) % sides;
             if (side == 0) {
-                times[0] = timeToMapped(self, floorArguments, environment);
+                times[0] = timeToMapped(floorProgram, floorArguments, environment);
                 order += "floor ";
             } else if (side == 1) {
                 times[1] = timeToMapped(korvane, {}, environment);
@@ -290,25 +302,34 @@ int main(int argc, char **argv)
                 order += "baseline ";
             }
         }
-        failed = times[0] <= 0 || times[1] <= 0 || (sides == 3 && times[2] <= 0);
+        failed = times[0].ms <= 0 || times[1].ms <= 0 || (sides == 3 && times[2].ms <= 0);
         if (failed) {
             break;
         }
-        floor.push_back(double(times[0]));
-        full.push_back(double(times[1]));
-        ratios.push_back(double(times[1]) / double(times[0]));
+        floor.push_back(double(times[0].ms));
+        full.push_back(double(times[1].ms));
+        ratios.push_back(double(times[1].ms) / double(times[0].ms));
+        floorProcessor.push_back(times[0].processor);
+        fullProcessor.push_back(times[1].processor);
+        processorRatios.push_back(times[1].processor / std::max(times[0].processor, 0.001));
         if (sides == 3) {
-            base.push_back(double(times[2]));
-            baseRatios.push_back(double(times[2]) / double(times[0]));
+            base.push_back(double(times[2].ms));
+            baseRatios.push_back(double(times[2].ms) / double(times[0].ms));
+            baseProcessor.push_back(times[2].processor);
         }
-        std::printf("round %d (%s): floor %lld ms, korvane %lld ms, korvane / floor %.2f%s\n",
+        std::printf(
+            "round %d (%s): floor %lld ms, korvane %lld ms, korvane / floor %.2f (processor %.0f / %.0f ms)%s\n",
             i + 1,
             order.trimmed().replace(' ', ", ").constData(),
-            times[0],
-            times[1],
+            times[0].ms,
+            times[1].ms,
             ratios.back(),
-            sides == 3 ? qPrintable(
-                QStringLiteral("; baseline %1 ms, baseline / floor %2").arg(times[2]).arg(baseRatios.back(), 0, 'f', 2))
+            times[1].processor,
+            times[0].processor,
+            sides == 3 ? qPrintable(QStringLiteral("; baseline %1 ms, baseline / floor %2 (processor %3 ms)")
+                                        .arg(times[2].ms)
+                                        .arg(baseRatios.back(), 0, 'f', 2)
+                                        .arg(times[2].processor, 0, 'f', 0))
                        : "");
         std::fflush(stdout);
     }
@@ -323,6 +344,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a round failed\n");
         return 1;
     }
+    std::printf("shared objects mapped at the line (warm-up round): floor %d, korvane %d%s\n",
+        floorFirst.objects,
+        korvaneFirst.objects,
+        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1").arg(baselineFirst.objects)));
+    std::printf("processor time of the process to the line (median of %d): floor %.0f ms, korvane %.0f ms%s; "
+                "korvane / floor pair by pair: median %.2f, lowest %.2f, highest %.2f\n",
+        runs,
+        median(floorProcessor),
+        median(fullProcessor),
+        baseline.isEmpty() ? "" : qPrintable(QStringLiteral(", baseline %1 ms").arg(median(baseProcessor), 0, 'f', 0)),
+        median(processorRatios),
+        lowest(processorRatios),
+        highest(processorRatios));
     std::printf("floor (Qt window with one QWebEngineView) mapped: %.0f ms (median of %d; %.0f to %.0f)\n",
         median(floor),
         runs,
