@@ -325,7 +325,11 @@ void TestDataManageArchive::musicIsTaggedUnderFreeNames()
         QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
         QVERIFY(QFileInfo(item->path).size() > 0);
         QCOMPARE(item->duration, QStringLiteral("00:03"));
-        QVERIFY(QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3")).isEmpty());
+        // Nothing of it is left in the downloading folder: neither the download nor its filing note, which goes
+        // once the record is written.
+        QVERIFY(m_hub->waitForDatabaseWrites(10000));
+        const QStringList left = QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 
         const QJsonObject tags = probeTags(item->path);
         QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Song's name"));
@@ -604,6 +608,8 @@ void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
     QTRY_VERIFY(!m_hub->isArchiving());
     QVERIFY2(item->path.startsWith(saved + QStringLiteral("video/")), qPrintable(item->path));
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    // The note goes once the record is written.
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
     QCOMPARE(QDir(downloading).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList());
 }
