@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcLoginItems, "app.system")
 
 namespace
@@ -182,7 +184,11 @@ extern "C" int addToLoginItems(const char *path)
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(name, execValue(appPath));
-    entry.write(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    // On the disk before it replaces anything: commit() alone does not look at a full disk.
+    if (entry.write(bytes) != bytes.size() || !entry.flush() || ::fsync(entry.handle()) != 0) {
+        entry.cancelWriting();
+    }
     if (!entry.commit()) {
         qCWarning(lcLoginItems) << "[login items] cannot write" << file;
         return -1;

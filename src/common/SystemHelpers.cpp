@@ -25,6 +25,11 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 bool hasGuiApplication()
@@ -150,6 +155,36 @@ QString system_picture_path()
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
+bool commitWhole(QSaveFile &file, int *error)
+{
+    int failure = 0;
+    if (!file.isOpen()) {
+        failure = EBADF;
+    } else {
+        errno = 0;
+        if (!file.flush() || file.error() != QFileDevice::NoError) {
+            // The errno of the write that failed, or what Qt made of it.
+            failure = errno != 0 ? errno : file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+        } else if (::fsync(file.handle()) != 0) {
+            failure = errno;
+        }
+        if (failure != 0) {
+            file.cancelWriting();
+            file.commit(); // removes the temporary file; the target is not touched
+        } else if (!file.commit()) {
+            failure = file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+        }
+    }
+    if (failure != 0) {
+        qCWarning(lcCommon).noquote() << "could not write" << file.fileName() << ":"
+                                      << QString::fromLocal8Bit(std::strerror(failure));
+    }
+    if (error) {
+        *error = failure;
+    }
+    return failure == 0;
+}
+
 namespace
 {
 // Writes the source's bytes over an existing target through a temporary file that replaces the target only once
@@ -179,7 +214,7 @@ bool replaceFile(const QString &source, const QString &target)
             return false;
         }
     }
-    if (!out.commit()) {
+    if (!commitWhole(out)) {
         return false;
     }
     QFile::setPermissions(target, in.permissions());

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFont;
+class QSaveFile;
 
 // Opening with the desktop's handlers (QDesktopServices, so tests can record what is opened). False when the desktop
 // could not take it (no program for it, no desktop at all): the hand-off failure handler is then told.
@@ -39,6 +40,12 @@ QString system_picture_path();
 // Copies one file. An existing target is kept (and counts as success) unless overwrite is set; an overwritten
 // target is replaced only once the copy is complete, so a failed copy never loses it.
 bool copyFile(const QString &source, const QString &target, bool overwrite);
+// Commits a save file only once every byte written to it is on the disk. QSaveFile::commit() alone writes out
+// what it still buffers while closing and does not look at that write's result, nor at fsync's: on a full disk it
+// puts an empty or cut-short file in place and returns true. False when anything could not be written (the file
+// is then cancelled: the target stays as it was and the temporary file goes); `*error`, when given, gets the
+// errno (ENOSPC for a full disk, EIO when the cause is unknown).
+bool commitWhole(QSaveFile &file, int *error = nullptr);
 // Copies a folder tree without hidden entries; stops at the first failure and keeps what was copied.
 bool copyDirectory(const QString &source, const QString &target, bool overwrite);
 

@@ -177,8 +177,11 @@ void reset_widget_width(const QString &text, int minimum, QWidget *widget, int p
     if (!widget) {
         return;
     }
-    const int width = format_text_width(text, widget->font());
-    widget->setFixedWidth(width > minimum ? width + 2 * padding : minimum);
+    // Measured in the font the text is drawn in: a style sheet's font reaches the widget only when it is polished,
+    // which a hidden widget may not be yet when its text changes with the language.
+    widget->ensurePolished();
+    const int width = widget->fontMetrics().horizontalAdvance(text) + 2 * padding;
+    widget->setFixedWidth(qMax(minimum, width));
 }
 
 QString format_tooltip_text(const QString &text)

@@ -24,7 +24,9 @@ QString format_sqlite_text(const QString &text);
 QString format_elide_text(const QString &text, const QFont &font, int width);
 QString format_middle_elide_text(const QString &text, const QFont &font, int width);
 int format_text_width(const QString &text, const QFont &font);
-// Fixed width of the text plus twice the padding when the text is wider than the minimum, else the minimum.
+// Fixes the widget's width to the text plus twice the padding, or to the minimum when that is wider. The text is
+// measured in the font the widget draws it in (its style sheet's included); the padding is the room the widget keeps
+// on either side of its text.
 void reset_widget_width(const QString &text, int minimum, QWidget *widget, int padding);
 // The rich-text form of a tool tip; the text is HTML-escaped, since titles come from web sites.
 QString format_tooltip_text(const QString &text);

@@ -191,8 +191,11 @@ QString StoragePath::lan(const QString &code)
     if (!file.open(QIODevice::WriteOnly)) {
         return QString();
     }
-    if (code != QLatin1String("en")) {
-        file.write(code.toUtf8());
+    const QByteArray bytes = code != QLatin1String("en") ? code.toUtf8() : QByteArray();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return QString();
     }
-    return file.commit() ? code : QString();
+    return commitWhole(file) ? code : QString();
 }

@@ -595,9 +595,12 @@ void ArchiveJob::run()
     reachStep("named");
     // The place is noted before anything moves: once the file has left the downloading folder, only the note tells a
     // later start where it went until the record does.
-    if (!writeNote()) {
-        qCWarning(lcAppEngine) << "the filing of file" << fileId
-                               << "could not be noted; it stays in the downloading folder";
+    int noteError = 0;
+    if (!writeNote(&noteError)) {
+        diskFull = isDiskFull(noteError);
+        qCWarning(lcAppEngine).noquote() << "the filing of file" << fileId << "could not be noted ("
+                                         << QString::fromLocal8Bit(std::strerror(noteError))
+                                         << "); it stays in the downloading folder";
         return;
     }
     reachStep("intent");
@@ -625,19 +628,43 @@ void ArchiveJob::run()
                                      << "); it stays in the downloading folder";
 }
 
-bool ArchiveJob::writeNote() const
+bool ArchiveJob::writeNote(int *error) const
 {
-    QSaveFile file(notePath(sourcePath));
+    *error = 0;
+    const qint64 sourceSize = QFileInfo(sourcePath).size();
     const QJsonObject note{
         {QStringLiteral("folder"), folder},
         {QStringLiteral("name"), name},
         {QStringLiteral("kind"), kind},
         {QStringLiteral("format"), format},
-        {QStringLiteral("size"), double(QFileInfo(sourcePath).size())},
+        {QStringLiteral("size"), double(sourceSize)},
     };
-    // QSaveFile writes a temporary file, flushes it to the disk and renames it: a note is whole or absent.
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(note).toJson(QJsonDocument::Compact)) > 0
-        && file.commit();
+    const QByteArray bytes = QJsonDocument(note).toJson(QJsonDocument::Compact);
+    // Written to a temporary file, on the disk and renamed only when whole: a note is whole or absent.
+    QSaveFile file(notePath(sourcePath));
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!commitWhole(file, error)) {
+        return false;
+    }
+    // The move relies on the note alone: it goes ahead only when the note reads back as it was written.
+    QFile back(notePath(sourcePath));
+    if (!back.open(QIODevice::ReadOnly) || back.read(bytes.size() + 1) != bytes) {
+        qCWarning(lcAppEngine) << "the filing note of file" << fileId << "does not read back as written";
+        back.close();
+        removeNote(sourcePath);
+        *error = EIO;
+        return false;
+    }
+    return true;
 }
 
 bool ArchiveJob::resumeNotedFiling()

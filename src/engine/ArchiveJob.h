@@ -47,7 +47,7 @@ struct ArchiveJob {
     QString name; // the free name chosen, relative to folder, with extension
     QString destination; // folder + name
     bool moved = false; // the file lies at destination (renamed, or copied and the source removed)
-    bool diskFull = false; // not moved because the save folder's disk is full
+    bool diskFull = false; // not moved because a disk is full: the save folder's, or the download's for the note
 
     // Runs the whole job on the calling thread (never the GUI thread: it waits for ffprobe and ffmpeg). A filing
     // noted beside the download is taken up where it stopped.
@@ -104,5 +104,7 @@ private:
     // Takes up a filing that a note tells of: true when its file lies whole in its place (the outputs then say
     // where); otherwise the note and what the filing left go, and false.
     bool resumeNotedFiling();
-    bool writeNote() const;
+    // Notes the filing beside the download; false, with no note left and `*error` set to the errno, when the note
+    // could not be written whole.
+    bool writeNote(int *error) const;
 };

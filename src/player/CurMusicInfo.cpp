@@ -1,5 +1,6 @@
 #include "player/CurMusicInfo.h"
 
+#include "common/SystemHelpers.h"
 #include "player/PlayerLog.h"
 
 #include <QDataStream>
@@ -51,5 +52,10 @@ bool CurMusicInfo::write(const QString &path) const
     }
     QDataStream stream(&file);
     stream << qint32(fileId) << qint32(position) << qint32(length) << qint32(mode) << qint32(volume);
-    return stream.status() == QDataStream::Ok && file.commit();
+    if (stream.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return commitWhole(file);
 }

@@ -3,6 +3,7 @@
 #include "common/JsonHelpers.h"
 #include "common/LinkHelpers.h"
 #include "common/ServiceUrl.h"
+#include "common/SystemHelpers.h"
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
@@ -435,7 +436,7 @@ void Ad::onPictureFinished(QNetworkReply *reply, const QString &pictureUrl, cons
         return;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file)) {
         pictureFailed(items, pictureUrl, path, "not written");
         return;
     }

@@ -11,7 +11,7 @@
 #include "services/GAnalytics.h"
 #include "setting/SettingStyles.h"
 #include "system/PrivateFiles.h"
-#include "web/CefCookiesManage.h"
+#include "web/CacheClearing.h"
 #include "web/WebCache.h"
 #include "web/WebFunctions.h"
 #include "widgets/FolderDialog.h"
@@ -70,13 +70,6 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 }
 
 const char kLinkColor[] = "rgba(28, 141, 252, 1)";
-
-// How often the cache is measured while the browser clears it, how long it must stay the same to count as done
-// (after shrinking, and when it does not shrink at all), and the longest a clearing is followed.
-const int kClearingPollMs = 200;
-const qint64 kShrunkSettledMs = 600;
-const qint64 kUnchangedSettledMs = 3000;
-const qint64 kClearingLimitMs = 15000;
 } // namespace
 
 void GeneralSetting::setFolderChooser(const FolderChooser &chooser)
@@ -105,6 +98,13 @@ GeneralSetting::GeneralSetting(QWidget *parent)
     connect(m_changeLocation, &QPushButton::clicked, this, &GeneralSetting::onChangeLocationBtnClicked);
     connect(m_autoStartup, &QCheckBox::toggled, this, &GeneralSetting::onAutoSystemStartup);
     connect(m_adultBox, &QCheckBox::toggled, this, &GeneralSetting::onShowAdult);
+    // A clearing outlives the page that asked for it; this page shows one under way, whoever started it.
+    CacheClearing *clearing = CacheClearing::instance();
+    connect(clearing, &CacheClearing::measured, this, [this](qint64 bytes) {
+        m_cacheBytes = bytes;
+        showCacheLine();
+    });
+    connect(clearing, &CacheClearing::finished, this, &GeneralSetting::onClearingFinished);
     applyStyles();
 }
 
@@ -225,7 +225,8 @@ void GeneralSetting::showCacheLine()
         : QStringLiteral("<span style=\"color: %1; font-size:14px;\">%2</span>");
     // Until the first measurement is in, the size is not known.
     const QString size = m_cacheBytes >= 0 ? cacheSizeText(m_cacheBytes) : QStringLiteral("\u2026");
-    const QString action = m_clearing ? generalSettingFrame::tr("clearing...") : generalSettingFrame::tr("clear now>");
+    const QString action = CacheClearing::instance()->isRunning() ? generalSettingFrame::tr("clearing...")
+                                                                  : generalSettingFrame::tr("clear now>");
     m_cacheLine->setText(m_cacheLineTemplate.arg(
         size, generalSettingFrame::tr("of cache"), link.arg(QLatin1String(kLinkColor), action.toHtmlEscaped())));
 }
@@ -271,46 +272,14 @@ void GeneralSetting::onCacheMeasured(qint64 bytes)
     showCacheLine();
 }
 
-void GeneralSetting::clearFrom(qint64 bytesBefore)
+void GeneralSetting::onClearingFinished(qint64 freedBytes, qint64 leftBytes)
 {
-    m_sizeBeforeClearing = bytesBefore;
-    m_cacheBytes = bytesBefore;
+    m_cacheBytes = leftBytes;
     showCacheLine();
-    // The running browser drops its HTTP cache in the background and says nothing when it is done: the folder is
-    // measured until it stops shrinking.
-    WebCache::clearBrowserCache();
-    CefCookiesManage::Instance()->clearAllCookies();
-    m_lastPolled = bytesBefore;
-    m_lastChangeMs = 0;
-    m_clearingTime.start();
-    QTimer::singleShot(kClearingPollMs, this, &GeneralSetting::pollClearing);
-}
-
-void GeneralSetting::pollClearing()
-{
-    measureThen(&GeneralSetting::onClearingPolled);
-}
-
-void GeneralSetting::onClearingPolled(qint64 bytes)
-{
-    const qint64 elapsed = m_clearingTime.elapsed();
-    if (bytes != m_lastPolled) {
-        m_lastPolled = bytes;
-        m_lastChangeMs = elapsed;
-    }
-    m_cacheBytes = bytes;
-    const qint64 quiet = elapsed - m_lastChangeMs;
-    const bool settled = bytes < m_sizeBeforeClearing ? quiet >= kShrunkSettledMs : quiet >= kUnchangedSettledMs;
-    if (!settled && elapsed < kClearingLimitMs) {
-        showCacheLine();
-        QTimer::singleShot(kClearingPollMs, this, &GeneralSetting::pollClearing);
+    if (!isVisible()) {
         return;
     }
-    const qint64 freed = qMax<qint64>(0, m_sizeBeforeClearing - bytes);
-    m_clearing = false;
-    m_sizeBeforeClearing = -1;
-    showCacheLine();
-    AutoCloseMessageBox::show(generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(freed)),
+    AutoCloseMessageBox::show(generalSettingFrame::tr("%1 MB of cache cleaned.").arg(cacheSizeText(freedBytes)),
         tipArea(),
         m_tipWd,
         0,
@@ -441,7 +410,7 @@ void GeneralSetting::onShowAdult(bool bFlag)
 
 void GeneralSetting::onClearWebCache()
 {
-    if (m_clearing) {
+    if (CacheClearing::instance()->isRunning()) {
         return;
     }
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
@@ -455,11 +424,10 @@ void GeneralSetting::onClearWebCache()
             window())) {
         return;
     }
-    // What the notice reports is measured against the size taken now, off this thread, whether or not the line has
-    // its first size yet; the browser is asked to clear once that is in.
-    m_clearing = true;
+    // Carried out whether or not this page is still open when the cache has been measured; what the notice reports
+    // is measured against the size taken before, off this thread, whether or not the line has its first size yet.
+    CacheClearing::instance()->start();
     showCacheLine();
-    measureThen(&GeneralSetting::clearFrom);
 }
 
 void GeneralSetting::onLockID3Field()

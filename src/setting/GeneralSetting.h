@@ -4,7 +4,6 @@
 // cache with a way to clear it, starting the program at login, and (in some editions) hiding adult sites. The
 // location and the start-up switch are written as soon as the user changes them. GUI thread only.
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QMap>
 #include <QString>
@@ -61,9 +60,7 @@ private:
     void onCacheMeasured(qint64 bytes);
     // Walks the cache folder on the pool and hands the size to `done` on this thread, unless the page is gone.
     void measureThen(void (GeneralSetting::*done)(qint64 bytes));
-    void clearFrom(qint64 bytesBefore);
-    void pollClearing();
-    void onClearingPolled(qint64 bytes);
+    void onClearingFinished(qint64 freedBytes, qint64 leftBytes);
 
     QString m_savedLocation;
     QString m_currentLocation;
@@ -74,13 +71,6 @@ private:
     bool m_cacheUnderlined = true;
     // The size last measured, in bytes; -1 until the first measurement is in.
     qint64 m_cacheBytes = -1;
-    // A clearing runs from the user's yes until the cache has stopped shrinking (or a bounded time has passed); the
-    // notice then tells what went, measured against the size taken just before the browser was asked to clear.
-    bool m_clearing = false;
-    qint64 m_sizeBeforeClearing = -1;
-    qint64 m_lastPolled = -1;
-    qint64 m_lastChangeMs = 0;
-    QElapsedTimer m_clearingTime;
     bool m_measuring = false;
     bool m_measureAgain = false;
     QMap<QString, QCheckBox *> m_tagFieldBoxes;

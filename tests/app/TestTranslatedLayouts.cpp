@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -46,6 +47,30 @@ QString withoutMnemonic(QString text)
     text.remove(QLatin1Char('&'));
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return text;
+}
+
+// The width a push button draws its text in: its own less its frame, or less the border and padding its style sheet
+// gives it. The text is clipped to it.
+int pushButtonTextRoom(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat()) {
+        option.features |= QStyleOptionButton::Flat;
+    }
+    if (button->menu()) {
+        option.features |= QStyleOptionButton::HasMenu;
+    }
+    if (button->autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    if (button->isDefault()) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    }
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
 // True when `other` is drawn after `widget`, so over it where the two meet: a child of it, or a later sibling of it
@@ -200,13 +225,16 @@ QStringList clippedTexts(QWidget *top)
         if (!button->icon().isNull()) {
             need += button->iconSize().width() + 4;
         }
+        int room = button->width();
         if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
             need += 16;
-        } else if (!qobject_cast<QPushButton *>(button)) {
+        } else if (auto *push = qobject_cast<QPushButton *>(button)) {
+            room = pushButtonTextRoom(push);
+        } else {
             continue;
         }
-        if (need > button->width()) {
-            report(button, text, need, button->width());
+        if (need > room) {
+            report(button, text, need, room);
         } else {
             cutByParent(button, text, need);
         }
@@ -306,6 +334,12 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
     QFETCH(QString, home);
     QFETCH(QString, restore);
     m_clipped.clear();
+    // The search headers are made before the switch, as in the window, and hidden: their texts change with the
+    // language before a style sheet has given them its font.
+    SearchTitlesWd header;
+    // As on a video site's results, with its filter button.
+    header.showVideoFilter(true);
+    SearchTitleWd title;
     // Chosen as the user does: saved (the title bar re-applies the saved language) and switched to.
     QCOMPARE(StoragePath::lan(language), language);
     LinkTranslatorManage::Instance()->changeLanguage(language);
@@ -398,16 +432,10 @@ void TestTranslatedLayouts::windowsHoldTheirTexts()
         page.resize(1000, 600);
         look(&page, language, QStringLiteral("downloaded"));
     }
-    {
-        SearchTitlesWd header;
-        // As on a video site's results, with its filter button.
-        header.showVideoFilter(true);
-        header.resize(1000, header.sizeHint().height());
-        look(&header, language, QStringLiteral("search-titles-header"));
-        SearchTitleWd title;
-        title.resize(1000, title.sizeHint().height());
-        look(&title, language, QStringLiteral("search-title-header"));
-    }
+    header.resize(1000, header.sizeHint().height());
+    look(&header, language, QStringLiteral("search-titles-header"));
+    title.resize(1000, title.sizeHint().height());
+    look(&title, language, QStringLiteral("search-title-header"));
     {
         // A page whose network request failed.
         NetworkError page;

@@ -4,6 +4,7 @@
 #include "media/FfmpegTool.h"
 #include "media/SubtitleToLyrics.h"
 #include "support/Prerequisites.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,19 +19,35 @@
 
 #include <brelvox.h>
 
+namespace
+{
+// A folder on a small file system of the test's own, which a test fills; empty where the system allows none.
+QString g_smallDisk;
+} // namespace
+
 class TestMediaFiles : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Before any thread starts.
+        const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
+        if (TestSupport::mountSmallDisk(folder, 128 * 1024)) {
+            g_smallDisk = folder + QLatin1Char('/');
+        }
+    }
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void durationAndTags();
     void soundOfAVideoKeepsNoneOfItsTags();
     void lyrics_data();
     void lyrics();
+    void lyricsOnAFullDiskKeepTheSubtitles();
 
 private:
     QTemporaryDir m_dir;
@@ -39,6 +56,13 @@ private:
 void TestMediaFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+}
+
+void TestMediaFiles::cleanupTestCase()
+{
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 void TestMediaFiles::durationAndTags()
@@ -167,6 +191,29 @@ void TestMediaFiles::lyrics()
     QCOMPARE(brelvox::SubtitleToLyrics::convertFile(path), !lyrics.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), lyrics.isEmpty() ? subtitles : lyrics);
+}
+
+void TestMediaFiles::lyricsOnAFullDiskKeepTheSubtitles()
+{
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    const QByteArray subtitles("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nHello\n");
+    const QString path = g_smallDisk + QStringLiteral("song.lrc");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(subtitles), qint64(subtitles.size()));
+    file.close();
+    QVERIFY(TestSupport::fillDisk(g_smallDisk + QStringLiteral("filler")));
+    // The lyrics cannot be written: the subtitles stay as they were, not an empty file in their place.
+    QVERIFY(!brelvox::SubtitleToLyrics::convertFile(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), subtitles);
+    QCOMPARE(QDir(g_smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList({QStringLiteral("filler"), QStringLiteral("song.lrc")}));
 }
 
 QTEST_GUILESS_MAIN(TestMediaFiles)

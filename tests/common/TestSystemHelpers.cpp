@@ -1,4 +1,6 @@
 #include "common/SystemHelpers.h"
+#include "player/CurMusicInfo.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -9,6 +11,8 @@
 #include <QFont>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -16,10 +20,14 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace
 {
+// A folder on a small file system of the test's own, which tests fill; empty where the system allows none.
+QString g_smallDisk;
+
 // Records what the helpers hand to the desktop instead of opening it.
 class UrlRecorder : public QObject
 {
@@ -61,11 +69,20 @@ class TestSystemHelpers : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // Before any thread starts.
+        const QString folder = QDir(TestSupport::testRoot()).filePath(QStringLiteral("small-disk"));
+        if (TestSupport::mountSmallDisk(folder, 256 * 1024)) {
+            g_smallDisk = folder + QLatin1Char('/');
+        }
+    }
 
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void openingUsesLocalFileUrls_data();
     void openingUsesLocalFileUrls();
     void openUrlOpensOnlyWebAndMailLinks_data();
@@ -75,6 +92,8 @@ private slots:
     void isPngFile();
     void copyFileCases();
     void failedOverwriteKeepsTheTarget();
+    void fullDiskKeepsTheSavedFile_data();
+    void fullDiskKeepsTheSavedFile();
     void copyDirectoryTree();
     void copyDirectoryStopsAtFirstFailure();
     void clipboardRoundTrip();
@@ -111,6 +130,13 @@ void TestSystemHelpers::cleanup()
     }
     delete m_dir;
     m_dir = nullptr;
+}
+
+void TestSystemHelpers::cleanupTestCase()
+{
+    if (!g_smallDisk.isEmpty()) {
+        QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
+    }
 }
 
 // Names with '#', '?' or '%' would be cut or decoded if the path were pasted into a URL text.
@@ -271,6 +297,59 @@ void TestSystemHelpers::failedOverwriteKeepsTheTarget()
     // No temporary files are left beside the target.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({QStringLiteral("big.bin"), QStringLiteral("target.bin")}));
+}
+
+void TestSystemHelpers::fullDiskKeepsTheSavedFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    // A few bytes stay in the save file's buffer until it is committed; the full disk shows only then.
+    QTest::newRow("a save file committed whole") << QStringLiteral("commit");
+    QTest::newRow("a file copied over the target") << QStringLiteral("copy");
+    QTest::newRow("the playing track's file") << QStringLiteral("track");
+}
+
+void TestSystemHelpers::fullDiskKeepsTheSavedFile()
+{
+    QFETCH(QString, writer);
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    const QString target = g_smallDisk + QStringLiteral("saved.bin");
+    QVERIFY(TestSupport::writeFileBytes(target, "precious"));
+    const QString source = path(QStringLiteral("source.bin"));
+    QVERIFY(TestSupport::writeFileBytes(source, "new content"));
+    const QString filler = g_smallDisk + QStringLiteral("filler");
+    const auto tidy = qScopeGuard([&] {
+        QFile::remove(filler);
+        QFile::remove(target);
+    });
+    QVERIFY(TestSupport::fillDisk(filler));
+
+    bool written = true;
+    int error = 0;
+    if (writer == QLatin1String("commit")) {
+        QSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("new content"), qint64(11));
+        written = commitWhole(file, &error);
+    } else if (writer == QLatin1String("copy")) {
+        written = copyFile(source, target, true);
+    } else {
+        CurMusicInfo info;
+        info.fileId = 7;
+        written = info.write(target);
+    }
+    QVERIFY2(!written, "a write to a full disk reported success");
+    if (writer == QLatin1String("commit")) {
+        QCOMPARE(error, ENOSPC);
+    }
+    // The file saved before is untouched, and nothing of the failed write is left beside it.
+    QCOMPARE(TestSupport::readFileBytes(target), QByteArray("precious"));
+    QCOMPARE(QDir(g_smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList({QStringLiteral("filler"), QStringLiteral("saved.bin")}));
 }
 
 void TestSystemHelpers::copyDirectoryTree()

@@ -358,12 +358,19 @@ void TestTextFormat::widgetWidth()
     QLabel label;
     const int textWidth = format_text_width(QStringLiteral("Download"), label.font());
     QVERIFY(textWidth > 0);
+    reset_widget_width(QStringLiteral("Download"), textWidth + 20, &label, 7);
+    QCOMPARE(label.width(), textWidth + 20);
+    // A minimum that holds the text but not its padding would cut the text on both sides.
     reset_widget_width(QStringLiteral("Download"), textWidth + 10, &label, 7);
-    QCOMPARE(label.width(), textWidth + 10);
-    reset_widget_width(QStringLiteral("Download"), textWidth, &label, 7);
-    QCOMPARE(label.width(), textWidth); // as wide as the minimum: the minimum, no padding
+    QCOMPARE(label.width(), textWidth + 14);
     reset_widget_width(QStringLiteral("Download"), textWidth - 1, &label, 7);
     QCOMPARE(label.width(), textWidth + 14);
+    // A hidden widget whose style sheet gives it a larger font than its own: measured in the one it draws with.
+    QLabel styled;
+    styled.setStyleSheet(QStringLiteral("font-size: 30px;"));
+    reset_widget_width(QStringLiteral("Download"), 0, &styled, 7);
+    QVERIFY2(styled.width() > textWidth + 14, qPrintable(QString::number(styled.width())));
+    QCOMPARE(styled.width(), styled.fontMetrics().horizontalAdvance(QStringLiteral("Download")) + 14);
 
     const QString longText = QStringLiteral("a very long title that will not fit in forty pixels");
     QVERIFY(format_elide_text(longText, label.font(), 40).endsWith(QChar(0x2026)));

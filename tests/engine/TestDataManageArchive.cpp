@@ -10,6 +10,7 @@
 #include "engine/ArchiveJob.h"
 #include "engine/Brelvox.h"
 #include "engine/DataManage.h"
+#include "engine/LibraryFolders.h"
 #include "support/BrelvoxCallLog.h"
 #include "support/MediaFixtureSite.h"
 #include "support/Prerequisites.h"
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +44,16 @@ namespace
 {
 // A save folder on a small file system of its own, empty when the system allows none here.
 QString g_smallDisk;
+
+// A file that fills its disk when a filing has chosen its name, just before it notes where the file goes.
+QString g_fillWhenNamed;
+
+void fillWhenNamed(const char *step)
+{
+    if (qstrcmp(step, "named") == 0 && !g_fillWhenNamed.isEmpty()) {
+        TestSupport::fillDisk(g_fillWhenNamed);
+    }
+}
 
 // The tags ffprobe reads from a file's container.
 QJsonObject probeTags(const QString &file)
@@ -137,6 +149,7 @@ private slots:
     void failedItemIsNeverArchived();
     void failedMoveKeepsTheFile();
     void fullSaveFolderKeepsTheDownload();
+    void fullDownloadingDiskKeepsTheDownload();
     void badExtensionStaysInTheFolder_data();
     void badExtensionStaysInTheFolder();
     void fileIsWhatItsExtensionSays_data();
@@ -312,7 +325,11 @@ void TestDataManageArchive::musicIsTaggedUnderFreeNames()
         QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
         QVERIFY(QFileInfo(item->path).size() > 0);
         QCOMPARE(item->duration, QStringLiteral("00:03"));
-        QVERIFY(QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3")).isEmpty());
+        // Nothing of it is left in the downloading folder: neither the download nor its filing note, which goes
+        // once the record is written.
+        QVERIFY(m_hub->waitForDatabaseWrites(10000));
+        const QStringList left = QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 
         const QJsonObject tags = probeTags(item->path);
         QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Song's name"));
@@ -527,6 +544,74 @@ void TestDataManageArchive::fullSaveFolderKeepsTheDownload()
     QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{QFileInfo(item->path).fileName()});
+}
+
+void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
+{
+    if (g_smallDisk.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL("no mount namespace for a small disk here");
+        }
+        QSKIP("no mount namespace for a small disk here");
+    }
+    // The downloading folder on a small file system of its own, which fills up once the download is in and the
+    // filing has chosen its name: the note that tells a later start where the file went cannot be written.
+    const QString downloading = StoragePath::defaultDownloadingPath();
+    QVERIFY(TestSupport::mountSmallDisk(downloading, 256 * 1024));
+    const QString filler = downloading + QStringLiteral(".filler");
+    const auto restore = qScopeGuard([&] {
+        ArchiveJob::setStepHook(nullptr);
+        g_fillWhenNamed.clear();
+        QTRY_VERIFY(!m_hub->isArchiving());
+        TestSupport::unmountSmallDisk(downloading);
+    });
+    g_fillWhenNamed = filler;
+    ArchiveJob::setStepHook(&fillWhenNamed);
+    const QString saved = TestSupport::testRoot() + QStringLiteral("/noted/");
+    QVERIFY(QDir().mkpath(saved));
+    StoragePath::Instance()->saveNewLocationAndGetId(saved);
+    const QString title = QStringLiteral("Noted on a full disk");
+    QJsonObject request =
+        videoRequest(title, m_site.url(QStringLiteral("/small.bin")), m_site.url(QStringLiteral("/page/tags.html")));
+    request.insert(QStringLiteral("saveLocation"), saved);
+    QSignalSpy archived(m_hub, &DataManage::sArchivesLibraryItem);
+    const LibraryItemPtr item = downloadAndWait(request);
+    QVERIFY(item);
+    QTRY_VERIFY(!m_hub->isArchiving());
+    g_fillWhenNamed.clear();
+    QVERIFY2(QFileInfo::exists(filler), "the downloading folder's disk was not filled");
+
+    // Nothing moved without its note: the whole download stays where it was, with no note beside it, and the item
+    // shows failed as a full disk.
+    QCOMPARE(archived.count(), 0);
+    QCOMPARE(QDir(saved + QStringLiteral("video"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
+    QVERIFY(item->getProgressState() & PROGRESS_FAILED);
+    QCOMPARE(item->getHttpCode(), 23);
+    QVERIFY(item->isDownloading());
+    QVERIFY(LibraryFolders::isDownloadingFile(item->path));
+    QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    QVERIFY(!QFileInfo::exists(ArchiveJob::notePath(item->path)));
+    QVERIFY(!ArchiveJob::hasFiledCopy(item->path));
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->getHttpCode(), 23);
+    QVERIFY(row->medialocation & FILE_DOWNLOADING);
+
+    // With room again, trying once more files the same download, and its note goes with it.
+    QVERIFY(QFile::remove(filler));
+    m_hub->downloadItem(item);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, 30000);
+    QTRY_VERIFY(!m_hub->isArchiving());
+    QVERIFY2(item->path.startsWith(saved + QStringLiteral("video/")), qPrintable(item->path));
+    QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
+    // The note goes once the record is written.
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QCOMPARE(QDir(downloading).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestDataManageArchive::badExtensionStaysInTheFolder_data()

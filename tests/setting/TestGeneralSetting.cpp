@@ -11,6 +11,7 @@
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "web/CacheClearing.h"
 #include "web/WebCache.h"
 
 #include <QCheckBox>
@@ -66,6 +67,8 @@ private slots:
     void cacheLineShowsTheSizeAndFollowsTheMouse();
     void clearingTheCacheKeepsCookiesFileAndTellsWhatWent_data();
     void clearingTheCacheKeepsCookiesFileAndTellsWhatWent();
+    void clearingGoesOnAfterThePageCloses_data();
+    void clearingGoesOnAfterThePageCloses();
     void keepingTheCacheClearsNothing();
     void adultBoxHidesAdultSites();
 
@@ -283,6 +286,56 @@ void TestGeneralSetting::clearingTheCacheKeepsCookiesFileAndTellsWhatWent()
     QVERIFY2(line->text().contains(QStringLiteral("clear now&gt;")), qPrintable(line->text()));
     QCOMPARE(QFile::exists(path), cleaned == QLatin1String("0.00"));
     QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));
+    QDir(WebCache::cacheFolder()).removeRecursively();
+}
+
+void TestGeneralSetting::clearingGoesOnAfterThePageCloses_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("settings closed") << false;
+    // A page opened while it runs shows it under way and tells what went.
+    QTest::newRow("settings opened again") << true;
+}
+
+void TestGeneralSetting::clearingGoesOnAfterThePageCloses()
+{
+    QFETCH(bool, reopened);
+    const QString path = WebCache::cacheFolder() + QStringLiteral("/data_1");
+    writeFile(path, 1048576);
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/Cookies"), 1024);
+    auto page = std::make_unique<GeneralSetting>();
+    page->show();
+    DialogRunner::setNextAnswer(
+        [](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click(); });
+    QString notice;
+    if (reopened) {
+        DialogRunner::setNextAnswer([&](QDialog *dialog) {
+            auto *box = qobject_cast<AutoCloseMessageBox *>(dialog);
+            QVERIFY(box);
+            notice = box->textLabel()->text();
+        });
+    }
+    QTest::mouseClick(page->findChild<QLabel *>(QStringLiteral("claear_label")), Qt::LeftButton);
+    // Closed before the size taken before the clearing is in: nothing of the page is left when it comes.
+    page.reset();
+    QVERIFY(QFile::exists(path));
+    if (reopened) {
+        page = std::make_unique<GeneralSetting>();
+        page->show();
+        auto *line = page->findChild<QLabel *>(QStringLiteral("claear_label"));
+        QVERIFY2(line->text().contains(QStringLiteral("clearing...")), qPrintable(line->text()));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(path), "the cache cleared after the page that asked closed", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!CacheClearing::instance()->isRunning(), "the clearing ending", 30000);
+    QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));
+    if (reopened) {
+        QTRY_COMPARE_WITH_TIMEOUT(DialogRunner::pendingAnswers(), 0, 30000);
+        QCOMPARE(notice, QStringLiteral("1.00 MB of cache cleaned."));
+        auto *line = page->findChild<QLabel *>(QStringLiteral("claear_label"));
+        QVERIFY2(line->text().contains(QStringLiteral("clear now&gt;")), qPrintable(line->text()));
+    } else {
+        QCOMPARE(DialogRunner::pendingAnswers(), 0);
+    }
     QDir(WebCache::cacheFolder()).removeRecursively();
 }
 

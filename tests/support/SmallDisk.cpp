@@ -29,6 +29,11 @@ namespace TestSupport
 {
 bool enterOwnMountNamespace()
 {
+    // Once in, later mounts go into the same namespace; that also works once threads run.
+    static bool entered = false;
+    if (entered) {
+        return true;
+    }
     if (::unshare(CLONE_NEWNS) != 0) {
         const QByteArray uid = QByteArray::number(::getuid());
         const QByteArray gid = QByteArray::number(::getgid());
@@ -39,7 +44,8 @@ bool enterOwnMountNamespace()
         }
     }
     // Nothing mounted here reaches the rest of the system.
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    entered = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return entered;
 }
 
 bool mountSmallDisk(const QString &folder, qint64 bytes)

@@ -10,6 +10,7 @@ namespace TestSupport
 {
 // Moves this process into a mount namespace of its own whose mounts reach nobody else; false where the system allows
 // none. Root gets one directly; anyone else through a user namespace (no second thread yet: call it from initMain()).
+// Once the process is in one, it stays there: later calls (and mountSmallDisk) succeed at once, threads or not.
 bool enterOwnMountNamespace();
 // Mounts a tmpfs of `bytes` at `folder` (made when missing); false where the system allows no such namespace.
 bool mountSmallDisk(const QString &folder, qint64 bytes);

@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <unistd.h>
+
 namespace brelvox
 {
 
@@ -67,7 +69,11 @@ bool SubtitleToLyrics::convertFile(const QString &path)
     if (!output.open(QIODevice::WriteOnly)) {
         return false;
     }
-    output.write(lyrics);
+    // QSaveFile::commit() alone would put an empty file in place of the subtitles when its buffered bytes cannot be
+    // written (a full disk): they are written out and on the disk first.
+    if (output.write(lyrics) != lyrics.size() || !output.flush() || ::fsync(output.handle()) != 0) {
+        output.cancelWriting();
+    }
     return output.commit();
 }
 

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace brelvox
 {
 
@@ -74,7 +76,11 @@ void SuggestionStore::writeLocked() const
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(toJson(m_entries));
+        const QByteArray bytes = toJson(m_entries);
+        // Kept as it was unless the new list is whole on the disk (commit() alone does not look at a full disk).
+        if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+            file.cancelWriting();
+        }
         file.commit();
     }
 }
