@@ -13,8 +13,9 @@
  *   known to its callbacks. A caller that does neither gets them "report-release-ms" after the return
  *   (brelvox_tuning.h; 10 ms unless set), and pays that wait on every callback that would have come sooner: a
  *   small file's whole download, a refused connection's or an unknown host's failure and a quick answer each come
- *   at least that long after the call. A caller that files ids on one thread and reads them on the callback thread without
- *   calling again in between still takes one lock around the call and the filing, and in its callbacks.
+ *   at least that long after the call. A caller that files ids on one thread and reads them on the callback
+ *   thread without calling again in between still takes one lock around the call and the filing, and in its
+ *   callbacks.
  * - Callbacks run on the engine's own threads. Texts handed to a callback are NUL-terminated UTF-8 and valid only
  *   for the duration of the call; the receiver copies what it keeps. A text may be NULL.
  * - Every operation may be called from any thread.
