@@ -213,6 +213,14 @@ QString removeSpacesBeforeSlashes(const QString &text)
 
 QString generate_not_duplication_filename(const QString &folder, const QString &name, const QString &suffix)
 {
+    return generate_not_duplication_filename(folder, name, suffix, {});
+}
+
+QString generate_not_duplication_filename(const QString &folder,
+    const QString &name,
+    const QString &suffix,
+    const std::function<bool(const QString &candidate)> &alsoTaken)
+{
     QString rest = name;
     QString prefix;
     for (const QString &sorted : {QStringLiteral("music/"), QStringLiteral("video/")}) {
@@ -249,7 +257,10 @@ QString generate_not_duplication_filename(const QString &folder, const QString &
 
     const QString base = prefix + rest;
     QString candidate = removeSpacesBeforeSlashes(base + suffix);
-    for (long long number = 1; QFile::exists(folder + candidate); ++number) {
+    const auto taken = [&](const QString &relative) {
+        return QFile::exists(folder + relative) || (alsoTaken && alsoTaken(relative));
+    };
+    for (long long number = 1; taken(candidate); ++number) {
         candidate = removeSpacesBeforeSlashes(base + QStringLiteral("(%1)").arg(number) + suffix);
     }
     return candidate;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QWidget;
 
@@ -36,5 +38,11 @@ QString removeSpacesBeforeSlashes(const QString &text);
 // name(2) + suffix, ... The name may start with "music/" or "video/" and may hold sub-folders; "." and ".."
 // segments are dropped so the result always stays inside the folder.
 QString generate_not_duplication_filename(const QString &folder, const QString &name, const QString &suffix);
+// The same, passing over the candidates (relative to folder) that `alsoTaken` says are spoken for, as if they were
+// there already.
+QString generate_not_duplication_filename(const QString &folder,
+    const QString &name,
+    const QString &suffix,
+    const std::function<bool(const QString &candidate)> &alsoTaken);
 // MD5 of the text's UTF-8 bytes, 32 lower-case hexadecimal digits.
 QString md5(const QString &text);

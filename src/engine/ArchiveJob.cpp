@@ -19,9 +19,13 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStringList>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,8 +37,11 @@
 namespace
 {
 // Choosing a free name and taking it must not interleave between two workers, or both would pick the same name
-// and the second move would fail (or, with a copy, overwrite the first file).
+// and the second move would fail (or, with a copy, overwrite the first file). A worker holds the lock only while
+// it chooses: the name it chose is spoken for (g_namesInUse) until its file stands there or the filing failed, so
+// that the notes' syncs to the disk and the moves of several filings run side by side.
 QMutex g_nameLock;
+QSet<QString> g_namesInUse; // the destinations of the filings under way; under g_nameLock
 
 std::atomic<ArchiveJob::StepHook> g_stepHook{nullptr};
 
@@ -222,17 +229,39 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
 // named their copies ".<name>.XXXXXX", which cannot be told from other programs' files; those are left alone.)
 void removeCutShortCopies(const QString &destination)
 {
+    // Runs for every filing, under the lock that names files, in a folder that may hold the whole library: the
+    // names are compared as the system gives them, and only a name of the pattern is looked at further.
     const QFileInfo target(destination);
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(target.fileName())
-            + QStringLiteral("\\.[A-Za-z0-9]{6}") + QRegularExpression::escape(QLatin1String(kCopySuffix))));
-    const QDir folder = target.dir();
-    const QStringList hidden = folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : hidden) {
-        if (leftover.match(name).hasMatch() && QFile::remove(folder.filePath(name))) {
-            qCInfo(lcAppEngine).noquote() << "removed the partial copy" << name << "that an interrupted filing left";
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + '.';
+    const size_t suffixSize = sizeof kCopySuffix - 1;
+    const size_t nameSize = size_t(prefix.size()) + 6 + suffixSize;
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries) {
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        const char *name = entry->d_name;
+        if (std::strlen(name) != nameSize || std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0
+            || std::strcmp(name + prefix.size() + 6, kCopySuffix) != 0) {
+            continue;
+        }
+        bool random = true;
+        for (int i = 0; i < 6; ++i) {
+            const char c = name[prefix.size() + i];
+            random = random && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        }
+        const QByteArray path = folder + '/' + name;
+        struct stat status;
+        if (!random || ::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        if (::unlink(path.constData()) == 0) {
+            qCInfo(lcAppEngine).noquote()
+                << "removed the partial copy" << QFile::decodeName(name) << "that an interrupted filing left";
         }
     }
+    ::closedir(entries);
 }
 
 bool isInside(const QString &folder, const QString &path)
@@ -580,7 +609,10 @@ void ArchiveJob::run()
         QFile::remove(sourcePath);
         return;
     }
-    name = generate_not_duplication_filename(folder, limitNameBytes(relativePath), QLatin1Char('.') + format);
+    name = generate_not_duplication_filename(
+        folder, limitNameBytes(relativePath), QLatin1Char('.') + format, [this](const QString &candidate) {
+            return g_namesInUse.contains(folder + candidate);
+        });
     destination = folder + name;
     if (!isInside(folder, destination)) {
         // The name helper never leaves the folder; this guards the guarantee the rest of the program relies on.
@@ -592,6 +624,13 @@ void ArchiveJob::run()
     // A copy to this name that the program did not live to finish left its partial file beside it; the lock keeps
     // every copy of this process out while that goes.
     removeCutShortCopies(destination);
+    g_namesInUse.insert(destination);
+    locker.unlock();
+    const QString chosen = destination;
+    const auto chosenGoes = qScopeGuard([chosen] {
+        QMutexLocker relock(&g_nameLock);
+        g_namesInUse.remove(chosen);
+    });
     reachStep("named");
     // The place is noted before anything moves: once the file has left the downloading folder, only the note tells a
     // later start where it went until the record does.

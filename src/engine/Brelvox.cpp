@@ -30,7 +30,9 @@ std::mutex g_siteCookiesLock;
 Brelvox::SiteCookiesHook g_siteCookies;
 // Held while a download is handed to the engine and entered in the books. The engine may report a download that
 // fails at once the moment its call returns, before the caller has kept the id: its reports wait for this lock, so
-// they always find the id entered.
+// they always find the id entered. The engine itself holds a call's reports until told that the caller holds the
+// id; the wrapper tells it as soon as the id is entered (its reports still pass this lock), so no report waits for
+// the engine's timer.
 std::mutex g_downloadCalls;
 
 void waitForDownloadCalls()
@@ -153,6 +155,7 @@ int Brelvox::DownloadFile(
     if (flags != 0 && !packageOrData && (flags & BRELVOX_KIND_DASH) == 0) {
         HightSpeedManage::Instance()->insertDownloadId(callId);
     }
+    releaseFiled(callId);
     return callId;
 }
 
@@ -256,6 +259,13 @@ QString Brelvox::cookiesFor(const QString &url)
     return cookies;
 }
 
+void Brelvox::releaseFiled(int callId)
+{
+    if (callId > 0) {
+        library().releaseCallbacks(callId);
+    }
+}
+
 void Brelvox::recordParse(int callId, int page, int downloadIdx, const QString &pageUrl)
 {
     if (callId <= 0) {
@@ -279,6 +289,7 @@ int Brelvox::ParseUtubedlUrl(const QString &url, int page, int downloadIdx, bool
     std::lock_guard<std::mutex> gate(m_answerGate);
     const int callId = library().parseUtubedlUrl(pageUrl.toUtf8().constData(), cookies.constData());
     recordParse(callId, page, downloadIdx, pageUrl);
+    releaseFiled(callId);
     return callId;
 }
 
@@ -376,6 +387,7 @@ int Brelvox::Search(const QString &url, int siteType, bool countTime)
     if (callId > 0) {
         AddSearchCallID(callId);
         recordSearch(searchIndxId, timeIndex, callId, siteType);
+        releaseFiled(callId);
     }
     return searchIndxId;
 }
@@ -596,6 +608,7 @@ void Brelvox::onToBrelvoxOpearate(
         if (callId > 0) {
             AddSearchCallID(callId);
             recordSearch(decimal(parts.at(0)), decimal(parts.at(1)), callId, decimal(parts.at(2)));
+            releaseFiled(callId);
         }
         return;
     }
@@ -609,6 +622,7 @@ void Brelvox::onToBrelvoxOpearate(
             std::lock_guard<std::mutex> gate(m_answerGate);
             callId = library().parseUtubedlUrl(url.constData(), cookieText.constData());
             recordParse(callId, decimal(parts.at(0)), decimal(parts.at(1)), webUrl);
+            releaseFiled(callId);
         }
         emit sResetParseCallbackIdChange(callId, oldCallbackId);
         return;

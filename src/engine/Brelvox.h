@@ -241,6 +241,9 @@ private:
     int newSearchIndexId();
     int newTimeIndexId();
 
+    // The engine holds the reports of a call until the caller holds its id; an id filed under the lock its
+    // answers pass is held for nothing, so its reports are let out at once.
+    void releaseFiled(int callId);
     void recordParse(int callId, int page, int downloadIdx, const QString &pageUrl);
     void recordSearch(int searchIndxId, int timeIndex, int callId, int siteType);
     // The cookie text of the URL's site, empty when the site holds no login.

@@ -47,6 +47,7 @@ const BrelvoxLibrary &BrelvoxLibrary::engine()
         ::setMediaMetadatas,
         ::checkUpdateYoutbueDl,
         ::setProxyServer,
+        ::brelvoxReleaseCallbacks,
     };
     return library;
 }

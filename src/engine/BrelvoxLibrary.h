@@ -51,6 +51,8 @@ struct BrelvoxLibrary {
     decltype(&::setMediaMetadatas) setMediaMetadatas;
     decltype(&::checkUpdateYoutbueDl) checkUpdateYoutbueDl;
     decltype(&::setProxyServer) setProxyServer;
+    // Lets out the reports of an id the wrapper has filed.
+    decltype(&::brelvoxReleaseCallbacks) releaseCallbacks;
 
     // The engine linked into the program.
     static const BrelvoxLibrary &engine();

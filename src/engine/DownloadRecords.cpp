@@ -19,8 +19,12 @@
 #include <QUrl>
 
 DownloadRecords::DownloadRecords()
-    : m_networkManager(new QNetworkAccessManager(this))
+    : m_thread(startOwnedThread(QStringLiteral("download records")))
+    , m_sender(new QObject)
 {
+    m_sender->moveToThread(m_thread.get());
+    // Deferred deletions still run once the thread's loop has ended.
+    connect(m_thread.get(), &QThread::finished, m_sender, &QObject::deleteLater);
 }
 
 void DownloadRecords::postBody(const QString &url, const QByteArray &body)
@@ -34,13 +38,47 @@ void DownloadRecords::postBody(const QString &url, const QByteArray &body)
                                "machine)";
         return;
     }
+    QMetaObject::invokeMethod(
+        m_sender, [this, url, body] { send(url, body); }, Qt::QueuedConnection);
+}
+
+void DownloadRecords::send(const QString &url, const QByteArray &body)
+{
+    if (m_waiting.size() >= kMaxWaiting) {
+        qCInfo(lcAppEngine) << "download record dropped: the backend has" << kMaxWaiting << "records still to take";
+        return;
+    }
+    m_waiting.append({url, body});
+    if (!m_sending) {
+        sendNext();
+    }
+}
+
+void DownloadRecords::sendNext()
+{
+    if (m_waiting.isEmpty()) {
+        return;
+    }
+    const Record record = m_waiting.takeFirst();
+    if (!m_networkManager) {
+        m_networkManager = new QNetworkAccessManager(m_sender);
+    }
+    // Clearing the caches ends the manager's network thread, and with it a request still under way there: the next
+    // record goes out once the one before it has finished.
     m_networkManager->clearAccessCache();
     m_networkManager->clearConnectionCache();
     // The type Qt would choose anyway, named so that it does not warn about it.
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request{QUrl(record.url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = m_networkManager->post(request, body);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    // A backend that never answers holds up the records after it no longer than this.
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply *reply = m_networkManager->post(request, record.body);
+    m_sending = true;
+    connect(reply, &QNetworkReply::finished, m_sender, [this, reply] {
+        reply->deleteLater();
+        m_sending = false;
+        sendNext();
+    });
 }
 
 void DownloadRecords::post(const QString &quality)

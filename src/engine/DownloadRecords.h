@@ -3,8 +3,16 @@
 // Posts the download records (the quality of each started download) to the maker's backend, fire and forget, and
 // only when a backend is configured (EditionSettings::isRealServiceUrl: no reserved ".invalid" host, as a default
 // build has) at an address ServiceUrl::isAllowed accepts (https, or plain http on this machine). Lives on the GUI
-// thread, which owns its network manager; a call from another thread is carried over to it.
+// thread, where the records are built; a call from another thread is carried over to it. The requests go out on a
+// thread of the records' own, which owns the network manager: every record opens a fresh connection (the manager's
+// caches are cleared first, which waits for the manager's own network thread to end and drops what runs there), so
+// the records go out one after another, each once the one before it has finished, and that wait never stops the GUI
+// thread.
 
+#include "common/OwnedThread.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -24,7 +32,23 @@ public:
     void postBatch(const QStringList &qualities);
 
 private:
+    // Checks the address and hands the request to the records' thread.
     void postBody(const QString &url, const QByteArray &body);
+    // On the records' thread: queues the record; one goes out at a time.
+    void send(const QString &url, const QByteArray &body);
+    void sendNext();
 
-    QNetworkAccessManager *m_networkManager = nullptr;
+    struct Record {
+        QString url;
+        QByteArray body;
+    };
+    static constexpr int kMaxWaiting = 1000;
+    static constexpr int kTransferTimeoutMs = 30000;
+
+    OwnedThread m_thread;
+    QObject *m_sender = nullptr; // lives on m_thread, freed as it ends; parent of the network manager
+    // Used on m_thread only.
+    QNetworkAccessManager *m_networkManager = nullptr; // made by the first record
+    QList<Record> m_waiting;
+    bool m_sending = false;
 };

@@ -19,9 +19,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <brelvox_tuning.h>
 
 using TestSupport::BrelvoxCallLog;
 using TestSupport::EngineCall;
@@ -71,6 +74,8 @@ private slots:
     void unreachablePageNamedInTheRow_data();
     void unreachablePageNamedInTheRow();
     void searchIdsAndPageIndexes();
+    void reportsWaitForNoTimer_data();
+    void reportsWaitForNoTimer();
     void suggestionsAndHistory();
     void urlTestsAndMediaFiles();
 
@@ -440,6 +445,61 @@ void TestBrelvox::urlTestsAndMediaFiles()
         const int seconds = bridge->GetMediaDuration(m_site.folder() + QStringLiteral("/media/clip.mp4"));
         QVERIFY2(qAbs(seconds - int(TestSupport::MediaFixtureSite::kClipSeconds)) <= 1,
             qPrintable(QString::number(seconds)));
+    }
+}
+
+void TestBrelvox::reportsWaitForNoTimer_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("small file") << "small file";
+    QTest::newRow("refused connection") << "refused";
+    QTest::newRow("parse of a page that cannot be reached") << "parse";
+    QTest::newRow("search") << "search";
+}
+
+void TestBrelvox::reportsWaitForNoTimer()
+{
+    // The engine holds a call's reports until its caller holds the id: until the caller's next call, or the tuning
+    // "report-release-ms" after the return. The wrapper files its ids under the lock its answers pass and lets the
+    // reports out itself, so they come with the time set far beyond this test and no further call on this thread.
+    QFETCH(QString, operation);
+    QVERIFY(brelvoxSetTuning("report-release-ms", 600000));
+    const auto restore = qScopeGuard([] { brelvoxSetTuning("report-release-ms", 10); });
+    TestSupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    Brelvox *bridge = Brelvox::Instance();
+    TestSupport::QueuedSpy done(bridge, &Brelvox::sDownloadDone);
+    TestSupport::QueuedSpy states(bridge, &Brelvox::sDownloadOperateState);
+    TestSupport::QueuedSpy parses(bridge, &Brelvox::sParseUtubedlUrl);
+    TestSupport::QueuedSpy searches(bridge, &Brelvox::sSearchResult);
+
+    if (operation == QLatin1String("small file")) {
+        const QString path = savePath(QStringLiteral("no-timer.bin"));
+        QFile::remove(path);
+        const int callId =
+            bridge->DownloadFile(m_server.url(QStringLiteral("/file.bin")).toString(), path, QString(), false, 0, 0);
+        QVERIFY(callId > 0);
+        QCOMPARE(emissionFor(done, callId).value(1).toInt(), -1);
+        QCOMPARE(QFileInfo(path).size(), qint64(32 * 1024));
+    } else if (operation == QLatin1String("refused")) {
+        const int callId = bridge->DownloadFile(refusing.url(QStringLiteral("/file.bin")).toString(),
+            savePath(QStringLiteral("no-timer-refused.bin")),
+            QString(),
+            false,
+            0,
+            0);
+        QVERIFY(callId > 0);
+        QCOMPARE(emissionFor(states, callId).value(1).toInt(), int(BRELVOX_STATE_FAILED));
+    } else if (operation == QLatin1String("parse")) {
+        const int callId = bridge->ParseUtubedlUrl(refusing.url(QStringLiteral("/page.html")).toString(), 4, 9, false);
+        QVERIFY(callId > 0);
+        const QList<QVariant> answer = emissionFor(parses, callId);
+        QCOMPARE(answer.value(3).toInt(), 4);
+        QCOMPARE(answer.value(4).toInt(), 9);
+    } else {
+        const int requestId = bridge->Search(QString(), 3, false);
+        QVERIFY(requestId > 0);
+        QCOMPARE(emissionFor(searches, requestId).value(2).toInt(), 3);
     }
 }
 

@@ -1,6 +1,7 @@
 // Shutdown and the settings the application hands the engine.
 
 #include "core/CallSafely.h"
+#include "core/CallbackDispatcher.h"
 #include "core/Engine.h"
 
 #include <brelvox.h>
@@ -12,6 +13,12 @@ using brelvox::Engine;
 void terminationAll(void)
 {
     brelvox::callSafely([&] { Engine::instance().terminate(); });
+}
+
+void brelvoxReleaseCallbacks(int callId)
+{
+    // Being a call into the engine, this also lets out what earlier calls returned to this thread.
+    brelvox::callSafely([&] { Engine::instance().dispatcher().releaseReturned(callId); });
 }
 
 void setProxyServer(const char *server, const char *credentials)

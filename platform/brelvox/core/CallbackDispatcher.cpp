@@ -79,6 +79,18 @@ void CallbackDispatcher::releaseReturnedTo(std::thread::id caller)
     }
 }
 
+void CallbackDispatcher::releaseReturned(int callId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto returned = m_returned.begin(); returned != m_returned.end(); ++returned) {
+        if (returned->callId == callId) {
+            releaseLocked(callId, CallGate::Hold::Unreturned);
+            m_returned.erase(returned);
+            return;
+        }
+    }
+}
+
 bool CallbackDispatcher::releaseDueLocked(std::chrono::steady_clock::time_point *nextDue)
 {
     const auto now = std::chrono::steady_clock::now();

@@ -6,8 +6,8 @@
 //
 // A call's answers wait until its id is in the caller's hands. No code of the engine runs after a C function has
 // returned, so "returned" is taken from the caller's next step: the answers go out when the thread that made the
-// call calls into the engine again (by then it has filed the id, or whatever it does with it), or, for a caller
-// that makes no further call, a short while after the return.
+// call calls into the engine again (by then it has filed the id, or whatever it does with it), when the caller says
+// it holds the id (brelvoxReleaseCallbacks), or, for a caller that does neither, a short while after the return.
 
 #include "core/CallGate.h"
 
@@ -38,6 +38,8 @@ public:
     void releaseAfterReturn(const std::vector<int> &callIds, std::chrono::milliseconds grace);
     // `caller` calls into the engine again: what its earlier calls returned is in its hands.
     void releaseReturnedTo(std::thread::id caller);
+    // The caller says it holds callId: its answers go out now (nothing when the id is not waiting for that).
+    void releaseReturned(int callId);
     void stop();
     bool isCallbackThread() const;
 

@@ -55,8 +55,8 @@ struct ProxySettings {
 
 // One call of the C interface on this thread; callSafely() makes it. The ids that newCallId() hands out during it
 // are held at the gate (CallGate::Hold::Unreturned) until the call has returned them: their answers go out at this
-// thread's next call into the engine, or, for a caller that makes none, the tuning "report-release-ms" after the
-// call.
+// thread's next call into the engine, when the caller says it holds an id (brelvoxReleaseCallbacks), or, for a
+// caller that does neither, the tuning "report-release-ms" after the call.
 class CallScope
 {
 public:

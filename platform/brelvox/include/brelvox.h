@@ -8,10 +8,14 @@
  * Threading contract:
  * - Every asynchronous operation returns its call id (positive, unique across all kinds of operation for the
  *   whole run) before any callback for it can run. No callback is ever made from inside an operation. The
- *   callbacks of an id wait until the thread that made the call calls into the engine again, so that an id filed
- *   before the next call is always known to its callbacks; for a caller that makes no further call they come
- *   10 ms after the return. A caller that files ids on one thread and reads them on the callback thread without
- *   calling again in between still takes one lock around the call and the filing, and in its callbacks.
+ *   callbacks of an id wait until the caller holds the id: until the thread that made the call calls into the
+ *   engine again, or the caller calls brelvoxReleaseCallbacks(id), so that an id filed before either is always
+ *   known to its callbacks. A caller that does neither gets them "report-release-ms" after the return
+ *   (brelvox_tuning.h; 10 ms unless set), and pays that wait on every callback that would have come sooner: a
+ *   small file's whole download, a refused connection's or an unknown host's failure and a quick answer each come
+ *   at least that long after the call. A caller that files ids on one thread and reads them on the callback
+ *   thread without calling again in between still takes one lock around the call and the filing, and in its
+ *   callbacks.
  * - Callbacks run on the engine's own threads. Texts handed to a callback are NUL-terminated UTF-8 and valid only
  *   for the duration of the call; the receiver copies what it keeps. A text may be NULL.
  * - Every operation may be called from any thread.
@@ -192,6 +196,12 @@ BRELVOX_API int getMediaDuration(const char *path);
 BRELVOX_API int setMediaMetadatas(const char *path, const char *tagsJson);
 BRELVOX_API void checkUpdateYoutbueDl(const char *text);
 BRELVOX_API void setProxyServer(const char *server, const char *credentials);
+
+/* An extension of this engine: the caller holds callId (it has filed it where its callbacks look for it), so the
+ * callbacks of callId go out now instead of at the calling thread's next call into the engine or "report-release-ms"
+ * after the return. A caller that files its ids under a lock its callbacks take calls it once it has filed the id
+ * (inside or after that lock). Any thread may call it; an id whose callbacks wait for nothing is left alone. */
+BRELVOX_API void brelvoxReleaseCallbacks(int callId);
 
 #ifdef __cplusplus
 }

@@ -16,7 +16,10 @@
  *   "map-sync-delay-ms" 0      a wait before each range map's data sync, as on a slow disk
  *   "poll-ms"         100      the longest a file's transfer waits for its connections before it looks again
  *   "report-release-ms" 10     the answers of a call wait for the calling thread's next call into the engine
- *                              (by then the caller holds the id), at most this long after the call returned
+ *                              or brelvoxReleaseCallbacks (by then the caller holds the id), at most this long
+ *                              after the call returned (0..600000): a caller that does neither gets every answer
+ *                              at least this late; 0 lets them out at the return, which only suits a caller whose
+ *                              callbacks take the lock it files its ids under
  * Returns false for an unknown key or a value out of range.
  */
 
