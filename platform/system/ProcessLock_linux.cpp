@@ -635,9 +635,10 @@ int ProcessLock::makeNewFile(const QByteArray &token, bool *kernelLock, QString 
     }
     const QByteArray content =
         holderContent(*kernelLock ? QByteArrayLiteral("kernel") : QByteArrayLiteral("file"), token);
-    if (::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size() || ::fsync(fd) != 0) {
-        // Where the file itself is the lock, a file that does not name this process would be taken for a crashed
-        // run's.
+    // Where the file itself is the lock, it is on the disk before it stands at the path: a file that does not name
+    // this process would be taken for a crashed run's.
+    if (::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()
+        || (!*kernelLock && ::fsync(fd) != 0)) {
         const int code = errno;
         ::unlink(name.constData());
         ::close(fd);
