@@ -1,18 +1,26 @@
 #pragma once
 
 // A lock file held by a kernel lock that ends with the process holding it: a crash, a kill, a process in another
-// PID namespace or on another host never leaves a lock that keeps the next start out, since nothing is judged from
-// the file's contents. The file names its holder (process id and host) only for the messages of those it keeps out.
+// PID namespace or on another host never leaves a lock that keeps the next start out. The file names its holder
+// (process id and host, then the way it holds it, a token for this writing of the file, the boot, the pid namespace
+// and the start time of its process), for the messages of those it keeps out and for telling whether it lives.
 //
 // Where the file system gives no kernel locks (a network home whose lock service cannot be reached answers ENOLCK;
-// some file systems answer EINVAL or EOPNOTSUPP), the file itself is the lock: made exclusively, naming its holder,
-// and removed by the holder when it ends. Such a file left by a crash is taken over when the process it names is
-// gone from this host; one naming another host keeps others out until it is removed.
+// some file systems answer EINVAL or EOPNOTSUPP), the file itself is the lock, and it keeps out every start, also one
+// whose own kernel locks work, for as long as the process it names lives: one on this system (any pid namespace that
+// can be looked into from here), one of a pid namespace enclosing this one, and one on another host, which cannot be
+// seen from here and keeps others out until it is removed. A file that names a holder with a kernel lock that nobody
+// holds any more was left by a crash and is taken over, wherever that holder ran.
+//
+// A new file is put in place whole (made under a name of its own, then linked), and one left by an ended run is
+// replaced in one step (renamed over) while a claim named for that very file is held: of the starts that find it at
+// the same time, one takes it. Files of older versions (process, program and host only) are still read.
 //
 // A lock file this user may not write (left by another user, or restored from a backup read-only) is still locked
 // through a read-only descriptor; when nobody holds it, it is replaced by one of this process.
 // One object per lock; not thread-safe.
 
+#include <QByteArray>
 #include <QString>
 
 class ProcessLock final
@@ -45,13 +53,21 @@ public:
     QString path() const { return m_path; }
 
 private:
-    Result lockOnce(QString *error, bool mayReplace);
-    Result lockByFile(int fd, bool created, QString *error);
-    bool holderIsGone() const;
-    void takeWith(int fd, bool byFile);
+    Result lockOnce(QString *error);
+    // A new lock file, where none stands.
+    Result create(QString *error);
+    // Replaces the file whose token is `staleToken`, left by a run that ended.
+    Result replace(const QByteArray &staleToken, QString *error);
+    // The file that is to stand at the path, made under a name of its own, locked when it can be and naming this
+    // process; -1 when it cannot be made.
+    int makeNewFile(const QByteArray &token, bool *kernelLock, QString *error);
+    void tellNoKernelLock(int code);
+    void takeWith(int fd, const QByteArray &token, bool byFile);
+    void removeLeftovers() const;
 
     QString m_path;
     int m_fd = -1;
+    QByteArray m_token;
     bool m_byFile = false;
     bool m_toldNoKernelLock = false;
 };

@@ -1,16 +1,24 @@
 #include "system/ProcessLock.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 
 #include <fcntl.h>
+#include <linux/nsfs.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -18,6 +26,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 namespace
 {
@@ -27,6 +36,13 @@ const int kMaxContentBytes = 4096;
 // A lock file that names nobody is being written by a start that has just made it, unless it is older than this:
 // then that start ended between making and writing it.
 const int kUnnamedStaleSeconds = 10;
+// The helper files of a take-over (a claim, a new file not yet in place) live for a few system calls; older ones
+// were left by a start that ended meanwhile.
+const int kLeftoverSeconds = 60;
+// A claim left by a start that ended while it held one is itself taken over by a claim; no deeper than this.
+const int kMaxClaimDepth = 3;
+// The pid namespace every system starts with has this fixed number.
+const QByteArray kInitialPidNamespace = QByteArrayLiteral("4026531836");
 
 QString systemError(const QString &what, const QString &path, int code)
 {
@@ -37,6 +53,15 @@ QString systemError(const QString &what, const QString &path, int code)
 bool locksUnsupported(int code)
 {
     return code == ENOLCK || code == EINVAL || code == EOPNOTSUPP || code == ENOTSUP || code == ENOSYS;
+}
+
+QByteArray readSmallFile(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return file.read(kMaxContentBytes);
 }
 
 QByteArray executableOf(const QByteArray &process)
@@ -55,21 +80,297 @@ QByteArray executableOf(const QByteArray &process)
     return target.mid(target.lastIndexOf('/') + 1);
 }
 
-bool readHolder(const QString &path, qint64 *pid, QString *host)
+// When the process began, in clock ticks after the boot (the 22nd field of its stat line); it tells a process from
+// a later one that got the same number. Empty when it cannot be read.
+QByteArray startTimeOf(const QByteArray &process)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+    const QByteArray line = readSmallFile("/proc/" + process + "/stat");
+    // The program name (second field) may hold spaces and parentheses; the fields after it do not.
+    const int nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0) {
+        return QByteArray();
     }
-    const QList<QByteArray> lines = file.read(kMaxContentBytes).split('\n');
+    // After the name: state is field 3, so the start time (field 22) is the 20th from here.
+    const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+    return fields.value(19);
+}
+
+// The number of a process's pid namespace ("pid:[4026531836]" gives "4026531836"); empty when it cannot be read.
+QByteArray pidNamespaceOf(const QByteArray &process)
+{
+    QByteArray target(256, '\0');
+    const ssize_t length = ::readlink("/proc/" + process + "/ns/pid", target.data(), size_t(target.size()));
+    if (length <= 0) {
+        return QByteArray();
+    }
+    target.truncate(int(length));
+    const int open = target.indexOf('[');
+    const int close = target.indexOf(']');
+    return open >= 0 && close > open ? target.mid(open + 1, close - open - 1) : QByteArray();
+}
+
+// The numbers of the pid namespaces that enclose this process's own: they live as long as it does.
+QSet<QByteArray> enclosingPidNamespaces()
+{
+    QSet<QByteArray> enclosing;
+    int fd = ::open("/proc/self/ns/pid", O_RDONLY | O_CLOEXEC);
+    for (int depth = 0; fd >= 0 && depth < 64; ++depth) {
+        const int parent = ::ioctl(fd, NS_GET_PARENT);
+        ::close(fd);
+        fd = parent;
+        struct stat info = {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0) {
+            enclosing.insert(QByteArray::number(quint64(info.st_ino)));
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return enclosing;
+}
+
+// What tells this run of the program from every other: its process, the boot of the system it runs on and its
+// pid namespace.
+struct Identity {
+    QByteArray pid;
+    QByteArray started;
+    QByteArray boot;
+    QByteArray pidNamespace;
+    QByteArray program;
+};
+
+const Identity &ownIdentity()
+{
+    static const Identity identity = [] {
+        Identity own;
+        own.pid = QByteArray::number(qint64(::getpid()));
+        own.started = startTimeOf(QByteArrayLiteral("self"));
+        own.boot = readSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
+        own.pidNamespace = pidNamespaceOf(QByteArrayLiteral("self"));
+        own.program = executableOf(QByteArrayLiteral("self"));
+        return own;
+    }();
+    return identity;
+}
+
+QByteArray newToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex();
+}
+
+// The lock files of this process, by their tokens: a file that names this process's own number is its own only
+// when it is one of these.
+QMutex g_heldMutex;
+QSet<QByteArray> g_heldTokens;
+
+bool heldHere(const QByteArray &token)
+{
+    QMutexLocker locker(&g_heldMutex);
+    return !token.isEmpty() && g_heldTokens.contains(token);
+}
+
+// What a lock file (or a claim) says of the process that made it. Lines one to three (process id, program, host)
+// are what every version writes and reads; the others are "key value" lines that older versions do not write.
+struct Holder {
+    // The file names a process.
+    bool named = false;
+    qint64 pid = 0;
+    QString host;
+    // "kernel" or "file": how the holder holds it; empty in files of older versions.
+    QByteArray mode;
+    QByteArray started;
+    QByteArray boot;
+    QByteArray pidNamespace;
+    // Tells this writing of the file from any other: written by its maker, or for a file of an older version made
+    // from the file's own contents and times. Empty when the file is not there.
+    QByteArray token;
+    // When the file was last changed.
+    qint64 changed = 0;
+};
+
+QByteArray holderContent(const QByteArray &mode, const QByteArray &token)
+{
+    const Identity &own = ownIdentity();
+    QByteArray content = own.pid + '\n' + QByteArrayLiteral("korvane\n") + QSysInfo::machineHostName().toUtf8() + '\n';
+    content += "lock " + mode + '\n';
+    content += "token " + token + '\n';
+    if (!own.boot.isEmpty()) {
+        content += "boot " + own.boot + '\n';
+    }
+    if (!own.pidNamespace.isEmpty()) {
+        content += "pidns " + own.pidNamespace + '\n';
+    }
+    if (!own.started.isEmpty()) {
+        content += "started " + own.started + '\n';
+    }
+    return content;
+}
+
+Holder parseHolder(const QByteArray &content, const struct stat &info)
+{
+    Holder holder;
+    holder.changed = qint64(info.st_mtime);
+    const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
     const qint64 number = lines.value(0).trimmed().toLongLong(&ok);
-    if (!ok || number <= 0) {
+    if (ok && number > 0) {
+        holder.named = true;
+        holder.pid = number;
+        holder.host = QString::fromUtf8(lines.value(2).trimmed());
+    }
+    for (int i = 3; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int space = line.indexOf(' ');
+        const QByteArray key = line.left(space);
+        const QByteArray value = space < 0 ? QByteArray() : line.mid(space + 1).trimmed();
+        if (key == "lock") {
+            holder.mode = value;
+        } else if (key == "token") {
+            holder.token = value;
+        } else if (key == "boot") {
+            holder.boot = value;
+        } else if (key == "pidns") {
+            holder.pidNamespace = value;
+        } else if (key == "started") {
+            holder.started = value;
+        }
+    }
+    if (holder.token.isEmpty()) {
+        // A file of an older version, or one whose maker ended before it was written: the same file unchanged
+        // gives the same token, a new one another.
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
+            + QByteArray::number(qint64(info.st_size)) + ':' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+            + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(info.st_ctim.tv_sec))
+            + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec)) + '\n');
+        hash.addData(content);
+        holder.token = hash.result().toHex().left(32);
+    }
+    return holder;
+}
+
+Holder readHolderFrom(int fd)
+{
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        return Holder();
+    }
+    QByteArray content(kMaxContentBytes, '\0');
+    const ssize_t length = ::pread(fd, content.data(), size_t(content.size()), 0);
+    content.truncate(length > 0 ? int(length) : 0);
+    return parseHolder(content, info);
+}
+
+// The file at `native` as it stands, without following a link; a file this user may not read is known by its times
+// alone. Empty token when there is no such file.
+Holder readHolderAt(const QByteArray &native)
+{
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) {
+        const Holder holder = readHolderFrom(fd);
+        ::close(fd);
+        return holder;
+    }
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0) {
+        return Holder();
+    }
+    return parseHolder(QByteArray(), info);
+}
+
+// Whether the process `pid` as this process sees it is a run of this program that began at `started` (any, when that
+// is not known). A process whose program cannot be read counts as one.
+bool isRunOfThisProgram(const QByteArray &pid, const QByteArray &started)
+{
+    if (::kill(pid_t(pid.toLongLong()), 0) != 0 && errno == ESRCH) {
         return false;
     }
-    *pid = number;
-    *host = QString::fromUtf8(lines.value(2).trimmed());
-    return true;
+    if (!started.isEmpty()) {
+        const QByteArray actual = startTimeOf(pid);
+        if (!actual.isEmpty() && actual != started) {
+            return false;
+        }
+    }
+    const QByteArray program = executableOf(pid);
+    return program.isEmpty() || program == ownIdentity().program;
+}
+
+// The process `holder` names, in a pid namespace other than this process's own: found among the processes this one
+// sees, which include those of every namespace inside its own.
+enum class Seen {
+    Alive,
+    Gone,
+    // Its namespace cannot be looked into from here.
+    Unseen,
+};
+
+Seen seekInNamespace(const Holder &holder)
+{
+    bool namespaceSeen = false;
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : processes) {
+        bool number = false;
+        name.toLongLong(&number);
+        if (!number) {
+            continue;
+        }
+        const QByteArray process = name.toLatin1();
+        if (pidNamespaceOf(process) != holder.pidNamespace) {
+            continue;
+        }
+        namespaceSeen = true;
+        // "NSpid: 4711 3 1": its number in every namespace from this one's inwards; the last is its own one's.
+        const QByteArray status = readSmallFile("/proc/" + process + "/status");
+        const int at = status.indexOf("\nNSpid:");
+        if (at < 0) {
+            continue;
+        }
+        const QList<QByteArray> numbers =
+            status.mid(at + 7, status.indexOf('\n', at + 1) - at - 7).simplified().split(' ');
+        if (numbers.value(numbers.size() - 1).toLongLong() == holder.pid
+            && isRunOfThisProgram(process, holder.started)) {
+            return Seen::Alive;
+        }
+    }
+    return namespaceSeen ? Seen::Gone : Seen::Unseen;
+}
+
+// Whether the process a lock file or claim names has ended, so that its file may be taken over. Only what can be
+// told for certain counts: a run on another host, or in a pid namespace that encloses this one, is taken to live.
+bool holderIsGone(const Holder &holder)
+{
+    if (!holder.named) {
+        return std::time(nullptr) - holder.changed > kUnnamedStaleSeconds;
+    }
+    const Identity &own = ownIdentity();
+    const bool sameHostName = holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
+    if (!holder.boot.isEmpty() && !own.boot.isEmpty()) {
+        if (holder.boot != own.boot) {
+            // An earlier boot of this host, or another host, whose processes cannot be seen from here.
+            return sameHostName;
+        }
+        // The same boot is this system, whatever host name its container gave it.
+    } else if (!sameHostName) {
+        return false;
+    }
+    if (heldHere(holder.token)) {
+        return false;
+    }
+    if (holder.pidNamespace.isEmpty() || own.pidNamespace.isEmpty() || holder.pidNamespace == own.pidNamespace) {
+        // Two live processes of one namespace never share a number, so a file naming this process's own (and not
+        // held by it) was left by a run that ended: in a container or sandbox started again, the next run gets the
+        // same number. Equal namespace numbers also mean the holder's namespace has ended and this one got its number.
+        const QByteArray pid = QByteArray::number(holder.pid);
+        return pid == own.pid || !isRunOfThisProgram(pid, holder.started);
+    }
+    if (holder.pidNamespace == kInitialPidNamespace || enclosingPidNamespaces().contains(holder.pidNamespace)) {
+        return false;
+    }
+    // A namespace inside this one shows its processes here; one that shows none has ended with its processes (or is
+    // a sibling that cannot be looked into, which a run that crashed in a new sandbox cannot be told from).
+    return seekInNamespace(holder) != Seen::Alive;
 }
 
 enum class KernelLockState {
@@ -101,10 +402,78 @@ KernelLockState kernelLockState(const QByteArray &native)
     return KernelLockState::Free;
 }
 
-QByteArray holderContent()
+enum class Claim {
+    // The file was still the one judged, and `act` ran (and succeeded).
+    Done,
+    // The file was changed meanwhile (taken over by another start, removed by its holder): judge it again.
+    Changed,
+    // Another start is taking it over right now.
+    Busy,
+    Failed,
+};
+
+// Runs `act` on the file `native` only while it is still the one whose token is `token`. The claim, a file named for
+// that token and made exclusively, lets one start act of all those that judged that file ended at the same time;
+// the others find the claim taken, or the file changed once it is theirs, since a token never comes back. A claim
+// whose maker ended is itself taken over so.
+Claim underClaim(
+    const QByteArray &native, const QByteArray &token, int depth, const std::function<bool()> &act, int *code)
 {
-    return QByteArray::number(qint64(::getpid())) + '\n' + QByteArrayLiteral("korvane\n")
-        + QSysInfo::machineHostName().toUtf8() + '\n';
+    const QByteArray claim = native + '.' + token + ".ended";
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        fd = ::open(claim.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            break;
+        }
+        if (errno != EEXIST) {
+            *code = errno;
+            return Claim::Failed;
+        }
+        if (attempt > 0 || depth >= kMaxClaimDepth) {
+            return Claim::Busy;
+        }
+        const Holder claimant = readHolderAt(claim);
+        if (claimant.token.isEmpty()) {
+            continue;
+        }
+        if (!holderIsGone(claimant)) {
+            return Claim::Busy;
+        }
+        const Claim removed = underClaim(
+            claim,
+            claimant.token,
+            depth + 1,
+            [&claim] { return ::unlink(claim.constData()) == 0 || errno == ENOENT; },
+            code);
+        if (removed == Claim::Busy || removed == Claim::Failed) {
+            return removed;
+        }
+    }
+    const QByteArray claimToken = newToken();
+    const QByteArray content = holderContent(QByteArrayLiteral("claim"), claimToken);
+    {
+        QMutexLocker locker(&g_heldMutex);
+        g_heldTokens.insert(claimToken);
+    }
+    // Unnamed for a moment only; a claim is judged by its maker only when it is old.
+    if (::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()) {
+        qWarning().noquote() << systemError(QStringLiteral("cannot write"), QFile::decodeName(claim), errno);
+    }
+    Claim result = Claim::Changed;
+    if (readHolderAt(native).token == token) {
+        result = act() ? Claim::Done : Claim::Failed;
+        if (result == Claim::Failed) {
+            *code = errno;
+        }
+    }
+    ::unlink(claim.constData());
+    ::close(fd);
+    {
+        QMutexLocker locker(&g_heldMutex);
+        g_heldTokens.remove(claimToken);
+    }
+    return result;
 }
 } // namespace
 
@@ -125,7 +494,7 @@ ProcessLock::Result ProcessLock::tryLock(int timeoutMs, QString *error)
     }
     const QDeadlineTimer deadline(qMax(0, timeoutMs));
     for (;;) {
-        const Result result = lockOnce(error, true);
+        const Result result = lockOnce(error);
         if (result != Result::Held || deadline.hasExpired()) {
             return result;
         }
@@ -133,16 +502,13 @@ ProcessLock::Result ProcessLock::tryLock(int timeoutMs, QString *error)
     }
 }
 
-ProcessLock::Result ProcessLock::lockOnce(QString *error, bool mayReplace)
+ProcessLock::Result ProcessLock::lockOnce(QString *error)
 {
     const QByteArray native = QFile::encodeName(m_path);
-    // No link is followed: the lock file is always a plain file of its own folder. Whether this start made the file
-    // matters only where the file itself is the lock.
-    bool created = true;
-    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // No link is followed: the lock file is always a plain file of its own folder.
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) {
+        return create(error);
     }
     bool readOnly = false;
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
@@ -150,16 +516,13 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error, bool mayReplace)
         // it still tells whether anybody holds it.
         const int writeError = errno;
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0 && errno == EACCES && writeError != EROFS && mayReplace) {
+        if (fd < 0 && errno == EACCES && writeError != EROFS) {
             // Not even readable (another user's): the kernel's table of locks still tells whether anybody holds it.
             switch (kernelLockState(native)) {
             case KernelLockState::Held:
                 return Result::Held;
             case KernelLockState::Free:
-                if (::unlink(native.constData()) == 0) {
-                    return lockOnce(error, false);
-                }
-                break;
+                return replace(readHolderAt(native).token, error);
             case KernelLockState::Unknown:
                 break;
             }
@@ -170,8 +533,15 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error, bool mayReplace)
             }
             return Result::Failed;
         }
-        created = false;
         readOnly = true;
+        if (writeError == EROFS) {
+            // Nothing can be written there, the library included.
+            ::close(fd);
+            if (error) {
+                *error = systemError(QStringLiteral("cannot make the lock file"), m_path, writeError);
+            }
+            return Result::Failed;
+        }
     }
     if (fd < 0) {
         if (error) {
@@ -187,140 +557,224 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error, bool mayReplace)
         ::close(fd);
         return Result::Failed;
     }
+    bool kernelLock = true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         if (code == EWOULDBLOCK) {
             ::close(fd);
             return Result::Held;
         }
-        if (locksUnsupported(code)) {
-            if (!m_toldNoKernelLock) {
-                m_toldNoKernelLock = true;
-                qWarning().noquote() << systemError(QStringLiteral("no kernel lock on"), m_path, code)
-                                     << "; the lock file alone keeps others out";
+        if (!locksUnsupported(code)) {
+            ::close(fd);
+            if (error) {
+                *error = systemError(QStringLiteral("cannot lock"), m_path, code);
             }
-            if (readOnly) {
-                ::close(fd);
-                fd = -1;
-            }
-            return lockByFile(fd, created, error);
+            return Result::Failed;
         }
-        ::close(fd);
-        if (error) {
-            *error = systemError(QStringLiteral("cannot lock"), m_path, code);
+        tellNoKernelLock(code);
+        kernelLock = false;
+    } else {
+        // The holder that ended in order removed the file while it held it; a start that had opened it just before
+        // then holds a lock on a file nobody else sees. Only the file that stands at the path counts.
+        struct stat current = {};
+        if (::stat(native.constData(), &current) != 0 || current.st_dev != opened.st_dev
+            || current.st_ino != opened.st_ino) {
+            ::close(fd);
+            return Result::Held;
         }
-        return Result::Failed;
     }
-    // The holder that ended in order removed the file while it held it; a start that had opened it just before
-    // then holds a lock on a file nobody else sees. Only the file that stands at the path counts.
-    struct stat current = {};
-    if (::stat(native.constData(), &current) != 0 || current.st_dev != opened.st_dev
-        || current.st_ino != opened.st_ino) {
+    // Nobody holds a kernel lock on it. It still keeps this start out when its holder holds it by the file alone
+    // (its file system gave it no kernel lock, as on a network home whose lock service it cannot reach) and lives,
+    // or cannot be seen from here; a holder that held a kernel lock has ended.
+    const Holder holder = readHolderFrom(fd);
+    const bool ended = (kernelLock && holder.mode == "kernel") || holderIsGone(holder);
+    if (!ended) {
         ::close(fd);
         return Result::Held;
     }
-    if (readOnly) {
-        // Nobody holds it. Replaced (while locked, so no other start takes it meanwhile) by a file that names this
-        // process; where the folder allows no removal either, it is held as it stands.
-        if (mayReplace && ::unlink(native.constData()) == 0) {
-            ::close(fd);
-            return lockOnce(error, false);
-        }
-        const int code = mayReplace ? errno : EACCES;
-        if (code == EROFS) {
-            // Nothing can be written there, the library included.
-            ::close(fd);
-            if (error) {
-                *error = systemError(QStringLiteral("cannot make the lock file"), m_path, code);
-            }
-            return Result::Failed;
-        }
-        qWarning().noquote() << systemError(QStringLiteral("cannot replace the read-only lock file"), m_path, code)
-                             << "; held as it is";
-        takeWith(fd, false);
+    // Kept open (and locked) until it is replaced, so that no other start with kernel locks judges it meanwhile.
+    QString replaceError;
+    const Result result = replace(holder.token, &replaceError);
+    if (result == Result::Failed && readOnly && kernelLock) {
+        // A read-only lock file in a folder that allows no new file either: held as it stands.
+        qWarning().noquote() << replaceError << "; the read-only lock file is held as it is";
+        takeWith(fd, holder.token, false);
         return Result::Taken;
     }
-    const QByteArray content = holderContent();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()) {
-        // The lock holds all the same; others only miss the holder's name in their message.
-        qWarning().noquote() << systemError(QStringLiteral("cannot write"), m_path, errno);
+    ::close(fd);
+    if (error && result == Result::Failed) {
+        *error = replaceError;
     }
-    takeWith(fd, false);
-    return Result::Taken;
+    return result;
 }
 
-ProcessLock::Result ProcessLock::lockByFile(int fd, bool created, QString *error)
+int ProcessLock::makeNewFile(const QByteArray &token, bool *kernelLock, QString *error)
 {
-    const QByteArray native = QFile::encodeName(m_path);
-    if (!created) {
-        // Someone else's file: it keeps this start out unless the process it names is gone.
-        if (fd >= 0) {
-            ::close(fd);
+    const QByteArray name = QFile::encodeName(m_path) + '.' + token + ".new";
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        if (error) {
+            *error = systemError(QStringLiteral("cannot make the lock file"), m_path, errno);
         }
-        if (!holderIsGone()) {
-            return Result::Held;
-        }
-        if (::unlink(native.constData()) != 0 && errno != ENOENT) {
-            if (error) {
-                *error = systemError(QStringLiteral("cannot remove the lock file of an ended run"), m_path, errno);
-            }
-            return Result::Failed;
-        }
-        // Made exclusively: of two starts that both found the old file, only one makes the new one.
-        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                return Result::Held;
-            }
-            if (error) {
-                *error = systemError(QStringLiteral("cannot make the lock file"), m_path, errno);
-            }
-            return Result::Failed;
-        }
+        return -1;
     }
-    const QByteArray content = holderContent();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()
-        || ::fsync(fd) != 0) {
-        // Here the name is the lock: a file that does not name this process would be taken for a crashed run's.
+    // Locked before it is put in place, so that it never stands at the path unlocked.
+    *kernelLock = true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
-        ::unlink(native.constData());
+        if (!locksUnsupported(code)) {
+            ::unlink(name.constData());
+            ::close(fd);
+            if (error) {
+                *error = systemError(QStringLiteral("cannot lock"), m_path, code);
+            }
+            return -1;
+        }
+        tellNoKernelLock(code);
+        *kernelLock = false;
+    }
+    const QByteArray content =
+        holderContent(*kernelLock ? QByteArrayLiteral("kernel") : QByteArrayLiteral("file"), token);
+    // Where the file itself is the lock, it is on the disk before it stands at the path: a file that does not name
+    // this process would be taken for a crashed run's.
+    if (::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()
+        || (!*kernelLock && ::fsync(fd) != 0)) {
+        const int code = errno;
+        ::unlink(name.constData());
         ::close(fd);
         if (error) {
             *error = systemError(QStringLiteral("cannot write the lock file"), m_path, code);
         }
+        return -1;
+    }
+    return fd;
+}
+
+ProcessLock::Result ProcessLock::create(QString *error)
+{
+    const QByteArray native = QFile::encodeName(m_path);
+    const QByteArray token = newToken();
+    bool kernelLock = true;
+    const int fd = makeNewFile(token, &kernelLock, error);
+    if (fd < 0) {
         return Result::Failed;
     }
-    takeWith(fd, true);
+    // Put in place whole, and only where no file stands: of two starts that found none, one gets it.
+    const QByteArray name = native + '.' + token + ".new";
+    const bool linked = ::link(name.constData(), native.constData()) == 0;
+    const int code = errno;
+    ::unlink(name.constData());
+    if (linked) {
+        takeWith(fd, token, !kernelLock);
+        return Result::Taken;
+    }
+    ::close(fd);
+    if (code == EEXIST) {
+        return Result::Held;
+    }
+    if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS && code != EMLINK) {
+        if (error) {
+            *error = systemError(QStringLiteral("cannot make the lock file"), m_path, code);
+        }
+        return Result::Failed;
+    }
+    // A file system without hard links: the file is made exclusively in place, and is unnamed for a moment.
+    const int made = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (made < 0) {
+        if (errno == EEXIST) {
+            return Result::Held;
+        }
+        if (error) {
+            *error = systemError(QStringLiteral("cannot make the lock file"), m_path, errno);
+        }
+        return Result::Failed;
+    }
+    if (kernelLock && ::flock(made, LOCK_EX) != 0) {
+        kernelLock = false;
+    }
+    const QByteArray content =
+        holderContent(kernelLock ? QByteArrayLiteral("kernel") : QByteArrayLiteral("file"), token);
+    if (::pwrite(made, content.constData(), size_t(content.size()), 0) != content.size() || ::fsync(made) != 0) {
+        const int writeError = errno;
+        ::unlink(native.constData());
+        ::close(made);
+        if (error) {
+            *error = systemError(QStringLiteral("cannot write the lock file"), m_path, writeError);
+        }
+        return Result::Failed;
+    }
+    takeWith(made, token, !kernelLock);
     return Result::Taken;
 }
 
-bool ProcessLock::holderIsGone() const
+ProcessLock::Result ProcessLock::replace(const QByteArray &staleToken, QString *error)
 {
-    qint64 pid = 0;
-    QString host;
-    if (!readHolder(m_path, &pid, &host)) {
-        struct stat info = {};
-        if (::stat(QFile::encodeName(m_path).constData(), &info) != 0) {
-            return true;
+    const QByteArray native = QFile::encodeName(m_path);
+    const QByteArray token = newToken();
+    bool kernelLock = true;
+    const int fd = makeNewFile(token, &kernelLock, error);
+    if (fd < 0) {
+        return Result::Failed;
+    }
+    const QByteArray name = native + '.' + token + ".new";
+    int code = 0;
+    // Replaced in one step (rename), and only while it is the file judged ended.
+    const Claim claim = underClaim(
+        native, staleToken, 0, [&name, &native] { return ::rename(name.constData(), native.constData()) == 0; }, &code);
+    if (claim == Claim::Done) {
+        takeWith(fd, token, !kernelLock);
+        return Result::Taken;
+    }
+    ::unlink(name.constData());
+    ::close(fd);
+    if (claim == Claim::Failed) {
+        if (error) {
+            *error = systemError(QStringLiteral("cannot replace the lock file of an ended run"), m_path, code);
         }
-        return std::time(nullptr) - info.st_mtime > kUnnamedStaleSeconds;
+        return Result::Failed;
     }
-    // The process of another host cannot be seen from here.
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
-        return false;
-    }
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
-        return true;
-    }
-    // The number may since have gone to another program; a process whose program cannot be read counts as alive.
-    const QByteArray holderProgram = executableOf(QByteArray::number(pid));
-    return !holderProgram.isEmpty() && holderProgram != executableOf(QByteArrayLiteral("self"));
+    return Result::Held;
 }
 
-void ProcessLock::takeWith(int fd, bool byFile)
+void ProcessLock::tellNoKernelLock(int code)
+{
+    if (m_toldNoKernelLock) {
+        return;
+    }
+    m_toldNoKernelLock = true;
+    qWarning().noquote() << systemError(QStringLiteral("no kernel lock on"), m_path, code)
+                         << "; the lock file alone keeps others out";
+}
+
+void ProcessLock::takeWith(int fd, const QByteArray &token, bool byFile)
 {
     m_fd = fd;
+    m_token = token;
     m_byFile = byFile;
+    {
+        QMutexLocker locker(&g_heldMutex);
+        g_heldTokens.insert(token);
+    }
+    removeLeftovers();
+}
+
+void ProcessLock::removeLeftovers() const
+{
+    // Claims and new files that a start left when it ended in the middle of a take-over; a claim on the file that
+    // now stands is not one (nor is any file of a start that is at it right now).
+    const QFileInfo lock(m_path);
+    const QDir folder = lock.dir();
+    const QStringList names =
+        folder.entryList({lock.fileName() + QStringLiteral(".*.ended"), lock.fileName() + QStringLiteral(".*.new")},
+            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) == 0 && std::time(nullptr) - info.st_mtime > kLeftoverSeconds
+            && !name.contains(QString::fromLatin1(m_token))) {
+            ::unlink(path.constData());
+        }
+    }
 }
 
 void ProcessLock::unlock()
@@ -328,14 +782,32 @@ void ProcessLock::unlock()
     if (m_fd < 0) {
         return;
     }
-    // Removed while still held, so no other start can lock this file between the removal and the release.
-    ::unlink(QFile::encodeName(m_path).constData());
+    // Removed while still held, so no other start can lock this file between the removal and the release; only
+    // while it is still this process's own file.
+    const QByteArray native = QFile::encodeName(m_path);
+    struct stat held = {};
+    struct stat current = {};
+    if (::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &current) == 0 && held.st_dev == current.st_dev
+        && held.st_ino == current.st_ino) {
+        ::unlink(native.constData());
+    }
     ::close(m_fd);
+    {
+        QMutexLocker locker(&g_heldMutex);
+        g_heldTokens.remove(m_token);
+    }
     m_fd = -1;
+    m_token.clear();
     m_byFile = false;
 }
 
 bool ProcessLock::holderInfo(qint64 *pid, QString *host) const
 {
-    return readHolder(m_path, pid, host);
+    const Holder holder = readHolderAt(QFile::encodeName(m_path));
+    if (!holder.named) {
+        return false;
+    }
+    *pid = holder.pid;
+    *host = holder.host;
+    return true;
 }

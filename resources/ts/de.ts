@@ -2283,6 +2283,22 @@ Stellen Sie sicher, dass die Datei und ihr Ordner gelesen und beschrieben werden
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>Die Bibliothek wird von der Sperrdatei
+
+%1
+
+gehalten, die %2 nennt. Sobald dieser Lauf beendet ist (etwa weil sein Computer ausgeschaltet wurde), darf diese Datei gelöscht werden; starten Sie %3 danach erneut.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>keinen Prozess</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>no process</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

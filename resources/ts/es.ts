@@ -2283,6 +2283,22 @@ Asegúrate de que el archivo y su carpeta se puedan leer y escribir, y vuelve a 
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>La biblioteca está retenida por el archivo de bloqueo
+
+%1
+
+que nombra a %2. Cuando esa ejecución haya terminado (por ejemplo, si su ordenador se apagó), se puede eliminar este archivo; después, inicie %3 de nuevo.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>ningún proceso</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Vérifiez que le fichier et son dossier sont accessibles en lecture et en écrit
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>La bibliothèque est retenue par le fichier de verrou
+
+%1
+
+qui désigne %2. Une fois cette exécution terminée (par exemple, si son ordinateur a été éteint), ce fichier peut être supprimé ; relancez ensuite %3.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>aucun processus</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Verifica che il file e la sua cartella siano leggibili e scrivibili, poi avvia d
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>La libreria è trattenuta dal file di blocco
+
+%1
+
+che indica %2. Quando quell&apos;esecuzione è terminata (ad esempio, se il suo computer è stato spento), questo file può essere eliminato; poi avvia di nuovo %3.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>nessun processo</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>ライブラリはロックファイル
+
+%1
+
+によって保持されています（%2）。その実行が終了したら（たとえばそのコンピューターの電源が切られた場合）、このファイルを削除してかまいません。その後、%3 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>プロセスなし</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>라이브러리가 잠금 파일
+
+%1
+
+에 의해 사용 중입니다(%2). 해당 실행이 끝났다면(예: 그 컴퓨터가 꺼진 경우) 이 파일을 삭제해도 됩니다. 그런 다음 %3을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>프로세스 없음</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Zorg dat het bestand en de map ervan gelezen en beschreven kunnen worden en star
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>De bibliotheek wordt vastgehouden door het vergrendelingsbestand
+
+%1
+
+dat %2 noemt. Zodra die sessie is beëindigd (bijvoorbeeld omdat de computer is uitgeschakeld), mag dit bestand worden verwijderd; start %3 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>geen proces</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

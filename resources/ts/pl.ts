@@ -2283,6 +2283,22 @@ Upewnij się, że plik i jego folder można odczytywać i zapisywać, a następn
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>Biblioteka jest zajęta przez plik blokady
+
+%1
+
+wskazujący %2. Gdy tamto uruchomienie się zakończy (na przykład gdy jego komputer zostanie wyłączony), ten plik można usunąć; następnie uruchom %3 ponownie.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>żaden proces</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ O %2 criou uma biblioteca nova e vazia. Os arquivos baixados continuam onde est�
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>A biblioteca está retida pelo arquivo de bloqueio
+
+%1
+
+que indica %2. Quando essa execução terminar (por exemplo, se o computador dela foi desligado), este arquivo pode ser excluído; depois, inicie o %3 novamente.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>nenhum processo</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2283,6 +2283,22 @@ Kontrollera att filen och dess mapp går att läsa och skriva och starta sedan %
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>Biblioteket hålls av låsfilen
+
+%1
+
+som anger %2. När den körningen har avslutats (till exempel om dess dator stängdes av) får filen tas bort; starta sedan %3 igen.</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>ingen process</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

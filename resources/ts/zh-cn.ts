@@ -2283,6 +2283,22 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>媒体库被锁定文件
+
+%1
+
+占用，该文件指向 %2。该运行结束后（例如其所在的电脑已关机），可以删除此文件，然后重新启动 %3。</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>无进程</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

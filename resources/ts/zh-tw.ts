@@ -2283,6 +2283,22 @@ Make sure the file and its folder can be read and written, then start %1 again.<
 
 %2</translation>
     </message>
+    <message>
+        <source>The library is held by the lock file
+
+%1
+
+which names %2. Once that run has ended (for example, its computer was switched off), this file may be deleted; then start %3 again.</source>
+        <translation>媒體庫被鎖定檔案
+
+%1
+
+佔用，該檔案指向 %2。該執行結束後（例如其所在的電腦已關機），可以刪除此檔案，然後重新啟動 %3。</translation>
+    </message>
+    <message>
+        <source>no process</source>
+        <translation>無程序</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

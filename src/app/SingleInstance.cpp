@@ -137,14 +137,18 @@ SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &fol
     case ProcessLock::Result::Held: {
         qint64 pid = 0;
         QString host;
-        QString holder;
+        m_dataFolderHolder.clear();
         if (lock->holderInfo(&pid, &host)) {
             const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
-            holder = here ? QStringLiteral(" (process %1)").arg(pid)
-                          : QStringLiteral(" (process %1 on %2)").arg(pid).arg(host);
+            m_dataFolderHolder =
+                here ? QStringLiteral("process %1").arg(pid) : QStringLiteral("process %1 on %2").arg(pid).arg(host);
         }
-        *error = QStringLiteral("the data folder %1 is in use by another running program%2")
-                     .arg(QDir::toNativeSeparators(folder), holder);
+        // The file that keeps this start out, and what to do about it when its holder cannot be seen from here.
+        *error = QStringLiteral("the data folder %1 is in use by another running program%2; its lock file %3 may be "
+                                "deleted once that program has ended")
+                     .arg(QDir::toNativeSeparators(folder),
+                         m_dataFolderHolder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_dataFolderHolder),
+                         QDir::toNativeSeparators(lock->path()));
         return DataFolderLock::InUse;
     }
     case ProcessLock::Result::Failed:

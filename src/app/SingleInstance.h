@@ -64,8 +64,12 @@ public:
         Unavailable,
     };
     // Takes the lock file inside the data folder `folder` (which must exist); `error` tells why it was not taken,
-    // with the holder's process id when known. A holder that is just ending is waited for, at most `timeoutMs`.
+    // with the holder's process id when known and the lock file. A holder that is just ending is waited for, at most
+    // `timeoutMs`.
     DataFolderLock lockDataFolder(const QString &folder, int timeoutMs, QString *error);
+    // After InUse: the holder the data folder's lock file names ("process 4711", "process 4711 on other-host"); empty
+    // when it names none.
+    QString dataFolderHolder() const { return m_dataFolderHolder; }
 
     // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
     // held ones first, each from the event loop.
@@ -94,6 +98,7 @@ private:
     QString m_socketPath;
     std::unique_ptr<ProcessLock> m_lock;
     std::unique_ptr<ProcessLock> m_dataLock;
+    QString m_dataFolderHolder;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<QStringList> m_held;

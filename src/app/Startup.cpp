@@ -222,14 +222,24 @@ void showAlreadyRunningBox()
     box.exec();
 }
 
-void showDataFolderInUseBox()
+// Names the lock file that keeps this start out and the run it names, since that run may be one that cannot be seen
+// from here (on another computer sharing the home folder, or of another user) and may have ended long ago.
+void showDataFolderInUseBox(const QString &lockFile, const QString &holder)
 {
-    QMessageBox box(QMessageBox::Warning,
-        AppInfo::Instance()->appName(),
+    const QString appName = AppInfo::Instance()->appName();
+    const QString running =
         startupText("%1 is already running for this user in another session, on the same library. Close it there, "
                     "then start %1 again.")
-            .arg(AppInfo::Instance()->appName()),
-        QMessageBox::Ok);
+            .arg(appName);
+    const QString file = startupText(QT_TRANSLATE_NOOP("Startup",
+                                         "The library is held by the lock file\n\n%1\n\nwhich names %2. Once that "
+                                         "run has ended (for example, its computer was switched off), this file may "
+                                         "be deleted; then start %3 again."))
+                             .arg(QDir::toNativeSeparators(lockFile),
+                                 holder.isEmpty() ? startupText(QT_TRANSLATE_NOOP("Startup", "no process")) : holder,
+                                 appName);
+    QMessageBox box(QMessageBox::Warning, appName, running + QStringLiteral("\n\n") + file, QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setObjectName(QStringLiteral("dataFolderInUseBox"));
     box.exec();
 }
@@ -352,7 +362,8 @@ int korvane_main(int &argc, char **argv)
         instance->lockDataFolder(StoragePath::defaultAppDataPath(), kDataFolderWaitMs, &lockError);
     if (dataLock == SingleInstance::DataFolderLock::InUse) {
         qCWarning(lcStartup).noquote() << lockError << "; this start ends";
-        showDataFolderInUseBox();
+        showDataFolderInUseBox(
+            SingleInstance::dataFolderLockPath(StoragePath::defaultAppDataPath()), instance->dataFolderHolder());
         instance.reset();
         objects.reset();
         app.reset();

@@ -200,14 +200,16 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut_data()
     QTest::addColumn<qint64>("pid");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("more");
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     // A run killed in a PID namespace (a container or sandbox restarted in the same boot) leaves a pid that the
     // next run of the same program gets again: a live process of the name the file gives, here the test itself.
     QTest::newRow("pid of a live process of that name, this host")
-        << QCoreApplication::applicationPid() << self << QSysInfo::machineHostName();
-    // A home folder shared over the network: a run on another machine, whose pid means nothing here.
+        << QCoreApplication::applicationPid() << self << QSysInfo::machineHostName() << QByteArray();
+    // A home folder shared over the network: a run on another machine, whose pid means nothing here, that held a
+    // kernel lock (which nobody holds now).
     QTest::newRow("another host") << QCoreApplication::applicationPid() << QStringLiteral("korvane")
-                                  << QStringLiteral("another-machine.invalid");
+                                  << QStringLiteral("another-machine.invalid") << QByteArray("lock kernel\n");
 }
 
 void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
@@ -215,8 +217,9 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
     QFETCH(qint64, pid);
     QFETCH(QString, program);
     QFETCH(QString, host);
+    QFETCH(QByteArray, more);
     // Both lock files as such a run leaves them, with nobody holding them.
-    const QByteArray content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+    const QByteArray content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' + more;
     const QString runtimeLock = SingleInstance(programDataFolder()).lockFilePath();
     QVERIFY(!runtimeLock.isEmpty());
     QVERIFY(TestSupport::writeFileBytes(runtimeLock, content));

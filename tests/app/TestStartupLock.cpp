@@ -1,6 +1,7 @@
 // The real program where its data folder cannot be locked the usual way: a home whose file system gives no kernel
-// locks (flock made to fail as such file systems answer, by the preloaded support/FlockFailure library), a lock file
-// left read-only with nobody holding it, and a read-only home. The superuser gives up its power over file rights, so
+// locks (flock made to fail as such file systems answer, by the preloaded support/FlockFailure library), for this
+// start or for another that runs, starts at the same instant, a run killed in a PID namespace, a lock file left
+// read-only with nobody holding it, and a read-only home. The superuser gives up its power over file rights, so
 // that a read-only file is read-only for it too.
 
 #include "app/SingleInstance.h"
@@ -17,6 +18,7 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +69,9 @@ private slots:
     void cleanup();
     void homeWithoutKernelLocks_data();
     void homeWithoutKernelLocks();
+    void runHoldingByTheFileAloneKeepsOtherSessionsOut();
+    void startsAtOneInstantAfterACrash();
+    void runKilledInAPidNamespaceKeepsNobodyOut();
     void readOnlyLockFileWithoutAHolder();
     void readOnlyHome_data();
     void readOnlyHome();
@@ -86,6 +91,141 @@ void TestStartupLock::initTestCase()
 void TestStartupLock::cleanup()
 {
     qunsetenv("KORVANE_TEST_FLOCK_ERROR");
+}
+
+namespace
+{
+// Gives `process` a runtime folder of its own, as a second session of the same user (an ssh login) has: it cannot
+// see the first program's runtime lock or reach its socket, and shares its data folder.
+void inOtherSession(AppProcess &process, const QString &name)
+{
+    const QString runtime = TestSupport::testRoot() + QLatin1Char('/') + name;
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = process.process().processEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    process.process().setProcessEnvironment(environment);
+}
+
+// Lock files as a run that crashed leaves them: its process is gone.
+bool leaveCrashedRunsFiles()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    const qint64 pid = ended.waitForStarted(10000) ? ended.processId() : 0;
+    if (!ended.waitForFinished(10000) || pid <= 0) {
+        return false;
+    }
+    const QByteArray content = QByteArray::number(pid) + "\nkorvane\n" + QSysInfo::machineHostName().toUtf8()
+        + "\nlock file\ntoken 00112233445566778899aabbccddeeff\n";
+    const QString runtimeLock = SingleInstance(programDataFolder()).lockFilePath();
+    return QDir().mkpath(programDataFolder()) && TestSupport::writeFileBytes(runtimeLock, content)
+        && TestSupport::writeFileBytes(dataFolderLock(), content);
+}
+} // namespace
+
+void TestStartupLock::runHoldingByTheFileAloneKeepsOtherSessionsOut()
+{
+    // The first run's home gives it no kernel locks (a network home whose lock service it cannot reach).
+    AppProcess first(m_services.url());
+    inOtherSession(first, QStringLiteral("first-session"));
+    QProcessEnvironment environment = first.process().processEnvironment();
+    environment.insert(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"), QStringLiteral("ENOLCK"));
+    first.process().setProcessEnvironment(environment);
+    first.start({});
+    QVERIFY2(first.waitForLog("main window shown"), first.log().constData());
+    const QByteArray held = TestSupport::readFileBytes(dataFolderLock());
+
+    // Another session's start, whose kernel locks work: the first run's file keeps it off the library all the same,
+    // and it names that file.
+    AppProcess other(m_services.url());
+    inOtherSession(other, QStringLiteral("second-session"));
+    other.start({});
+    QVERIFY2(other.waitForLog("this start ends"), other.log().constData());
+    const QByteArray ending = endingLine(other.log());
+    QVERIFY2(ending.contains("is in use by another running program"), other.log().constData());
+    QVERIFY2(ending.contains(QFile::encodeName(QDir::toNativeSeparators(dataFolderLock()))), other.log().constData());
+    QVERIFY2(
+        !other.log().contains("main window") && !other.log().contains("initIndexFromQueue"), other.log().constData());
+    other.process().kill();
+    QVERIFY(other.waitForEnd());
+    QCOMPARE(TestSupport::readFileBytes(dataFolderLock()), held);
+
+    // Once the first run has ended in order, the other session runs.
+    QVERIFY2(first.stop(), first.log().constData());
+    QVERIFY(!QFileInfo::exists(dataFolderLock()));
+    AppProcess next(m_services.url());
+    inOtherSession(next, QStringLiteral("second-session"));
+    next.start({});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    QVERIFY2(next.stop(), next.log().constData());
+}
+
+void TestStartupLock::startsAtOneInstantAfterACrash()
+{
+    qputenv("KORVANE_TEST_FLOCK_ERROR", "ENOLCK");
+    for (int round = 0; round < 4; ++round) {
+        // Both starts find the crashed run's files; one takes them over, the other hands its command line to it.
+        QVERIFY(leaveCrashedRunsFiles());
+        AppProcess one(m_services.url());
+        AppProcess two(m_services.url());
+        one.start({});
+        two.start({});
+        // The start that does not run ends.
+        const bool oneEnded = QTest::qWaitFor([&one, &two] { return !one.isRunning() || !two.isRunning(); }, 60000);
+        QVERIFY2(oneEnded,
+            qPrintable(QStringLiteral("round %1: both starts run\n--- one:\n%2\n--- two:\n%3")
+                           .arg(round)
+                           .arg(QString::fromUtf8(one.log().right(3000)), QString::fromUtf8(two.log().right(3000)))));
+        AppProcess &ended = one.isRunning() ? two : one;
+        AppProcess &runs = one.isRunning() ? one : two;
+        QVERIFY(ended.waitForEnd());
+        QVERIFY2(!ended.log().contains("main window"), ended.log().constData());
+        QCOMPARE(ended.exitCode(), 0);
+        QVERIFY2(runs.waitForLog("a later start handed over"), runs.log().constData());
+        QVERIFY2(runs.stop(), runs.log().constData());
+        QVERIFY(!QFileInfo::exists(dataFolderLock()));
+    }
+}
+
+void TestStartupLock::runKilledInAPidNamespaceKeepsNobodyOut()
+{
+    qputenv("KORVANE_TEST_FLOCK_ERROR", "ENOLCK");
+    // Each run is the first process of a new PID namespace with its own /proc, as in a container or sandbox started
+    // again in the same boot: every run has pid 1, and a killed run's lock files name the next run's own pid. The
+    // namespace tool kills the program when it is killed itself.
+    const QStringList inNamespace = {QStringLiteral("unshare"),
+        QStringLiteral("--pid"),
+        QStringLiteral("--mount"),
+        QStringLiteral("--fork"),
+        QStringLiteral("--mount-proc"),
+        QStringLiteral("--kill-child")};
+    QProcess probe;
+    probe.start(inNamespace.value(0), inNamespace.mid(1) + QStringList{QStringLiteral("true")});
+    const bool namespaces =
+        probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
+
+    AppProcess killed(m_services.url());
+    killed.startUnder(inNamespace, {});
+    QVERIFY2(killed.waitForLog("main window shown"), killed.log().constData());
+    QVERIFY2(killed.log().contains("no kernel lock on"), killed.log().constData());
+    killed.process().kill();
+    QVERIFY(killed.waitForEnd());
+    QVERIFY(TestSupport::readFileBytes(dataFolderLock()).startsWith("1\n"));
+
+    AppProcess next(m_services.url());
+    next.startUnder(inNamespace, {});
+    QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
+    // Ended in order through the program itself (the tool would kill it), so it leaves no lock for the next test.
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(next.pid()));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const qint64 program = children.readAll().trimmed().toLongLong();
+    QVERIFY(program > 0);
+    QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
+    QVERIFY2(next.waitForEnd(), next.log().constData());
+    QCOMPARE(next.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(dataFolderLock()));
 }
 
 void TestStartupLock::homeWithoutKernelLocks_data()
