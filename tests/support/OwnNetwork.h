@@ -17,6 +17,10 @@ namespace TestSupport
 // Moves the process into its own network with the other machine's address; false with `error` where the system
 // allows none.
 bool enterOwnNetwork(QString *error);
+// For a test whose sites stand on the other machine: enterOwnNetwork() from its initMain(), the outcome kept for its
+// initTestCase(), which asks ownNetworkEntered() (false with `problem`) and fails or skips as prerequisites do.
+void enterOwnNetworkFromInitMain();
+bool ownNetworkEntered(QString *problem);
 // The address that stands in for another machine (from a range reserved for documentation).
 QHostAddress otherMachineAddress();
 // Puts `lines` ("address name" lines) in place of the hosts file for this process, or in place of what an earlier call
