@@ -6,6 +6,8 @@
 // own in a mount namespace (the system's name resolver reads it on every look-up). Nothing of it reaches the rest of
 // the machine. Needs root, or user namespaces; call it from initMain(), before the process has a second thread:
 // threads and child processes started later share the network, threads started before would not.
+// An X display stays in reach through its socket file in /tmp/.X11-unix (its abstract socket is of the network the
+// server started in), so a road in a real window can move too.
 
 #include <QByteArray>
 #include <QHostAddress>
