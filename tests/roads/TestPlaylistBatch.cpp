@@ -1,8 +1,8 @@
 // The playlist road in a real window: a playlist's link typed into the title bar's search box lists its first page
-// (through the real engine and a stand-in extractor program, pictures and media on a loopback site); the header's
-// "Download Playlist" enters batch mode and loads the remaining pages; MP4 at 360P is picked in the batch bar's
-// drop-down lists and Download sends one batch; the active-downloads page shows the entries coming in, and every one
-// arrives in the playlist's own folder and is listed in the finished-downloads page.
+// (through the real engine and a stand-in extractor program, pictures and media on a site on another machine's
+// address); the header's "Download Playlist" enters batch mode and loads the remaining pages; MP4 at 360P is picked in
+// the batch bar's drop-down lists and Download sends one batch; the active-downloads page shows the entries coming
+// in, and every one arrives in the playlist's own folder and is listed in the finished-downloads page.
 
 #include "RoadProgram.h"
 #include "config/StoragePath.h"
@@ -20,6 +20,7 @@
 #include "search/SearchPages.h"
 #include "search/SearchTitlesWd.h"
 #include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
 #include "widgets/DownloadBaseListWidget.h"
 
@@ -66,6 +67,9 @@ public:
     static void initMain()
     {
         Road::initMain();
+        // The result pages are elsewhere, so their media and pictures are too: the site stands on the other machine's
+        // address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     }
 
@@ -87,8 +91,11 @@ private:
 void TestPlaylistBatch::initTestCase()
 {
     QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
     REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
-    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
+    QVERIFY2(m_site.start(&error, TestSupport::otherMachineAddress()),
+        qPrintable(QStringLiteral("media site not available: ") + error));
     // A picture for every entry, each of its own colour.
     for (int i = 1; i <= kEntries; ++i) {
         QImage picture(320, 180, QImage::Format_RGB32);

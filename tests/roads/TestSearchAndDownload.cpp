@@ -1,7 +1,7 @@
 // The search road in a real window: a keyword typed into the title bar's search box brings the searched site's
-// result rows (through the real engine and a stand-in extractor program, pictures and media on a loopback site);
-// the first row's Download opens its detail panel, which parses the result into its options; the user picks 720p
-// and downloads it, and the file arrives in the video folder, listed in the finished-downloads page.
+// result rows (through the real engine and a stand-in extractor program, pictures and media on a site on another
+// machine's address); the first row's Download opens its detail panel, which parses the result into its options; the
+// user picks 720p and downloads it, and the file arrives in the video folder, listed in the finished-downloads page.
 
 #include "RoadProgram.h"
 #include "config/StoragePath.h"
@@ -15,6 +15,7 @@
 #include "search/SearchPage.h"
 #include "search/SearchPages.h"
 #include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,9 @@ public:
     static void initMain()
     {
         Road::initMain();
+        // The result pages are elsewhere, so their media and pictures are too: the site stands on the other machine's
+        // address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     }
 
@@ -61,8 +65,11 @@ private:
 void TestSearchAndDownload::initTestCase()
 {
     QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
     REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
-    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
+    QVERIFY2(m_site.start(&error, TestSupport::otherMachineAddress()),
+        qPrintable(QStringLiteral("media site not available: ") + error));
     // A picture for every result, each of its own colour.
     for (int i = 0; i <= 20; ++i) {
         QImage picture(320, 180, QImage::Format_RGB32);

@@ -2,9 +2,9 @@
 // new save folder through the folder dialog, the format MP4 at 360p (where the stored preset is MP3) and two
 // parallel tasks through its drop-downs, and is closed with its close button, which saves. The next downloads follow
 // them: three results of a keyword search (a stand-in extractor program whose results offer 360p and 720p, media on
-// a loopback site that sends slowly) are downloaded with their quick-download buttons; two run side by side while
-// the third waits, and each ends as a 360p MP4 in the video folder of the new save folder. A link pasted afterwards
-// lands in that folder as well.
+// a site on another machine's address that sends slowly) are downloaded with their quick-download buttons; two run side
+// by side while the third waits, and each ends as a 360p MP4 in the video folder of the new save folder. A link pasted
+// afterwards lands in that folder as well.
 
 #include "app/AppObjects.h"
 #include "common/SystemHelpers.h"
@@ -22,6 +22,7 @@
 #include "search/SearchPages.h"
 #include "setting/SettingDialog.h"
 #include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -70,6 +71,9 @@ public:
     static void initMain()
     {
         TestSupport::initTestEnvironment();
+        // The result pages are elsewhere, so their media and pictures are too: the site stands on the other machine's
+        // address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         // The folder dialog is Qt's own, as on a desktop without a portal, so the road can drive it.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
@@ -101,8 +105,11 @@ private:
 void TestSettingsFollowed::initTestCase()
 {
     QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
     REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
-    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
+    QVERIFY2(m_site.start(&error, TestSupport::otherMachineAddress()),
+        qPrintable(QStringLiteral("media site not available: ") + error));
     QFile clip(m_site.folder() + QStringLiteral("/media/clip.mp4"));
     QVERIFY(clip.open(QIODevice::ReadOnly));
     HttpResponse slow;

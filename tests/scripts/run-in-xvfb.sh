@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on a display of its own: a fresh Xvfb server on the first free display number (Xvfb picks it
 # itself, so roads run in parallel do not race for one), with the xcb platform. The server goes when the command
-# ends. Usage: run-in-xvfb.sh COMMAND [ARGUMENTS...]
+# ends. It keeps its socket file in /tmp/.X11-unix (so no "-nolisten unix"): a test that moves into a network of its
+# own (tests/support/OwnNetwork.h) reaches the display only there, as the abstract socket belongs to the network Xvfb
+# started in and the X library falls back to the file when that one refuses.
+# Usage: run-in-xvfb.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=

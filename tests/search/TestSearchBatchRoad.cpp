@@ -1,8 +1,8 @@
 // The batch download road, end to end in the main window: a playlist link typed in the title bar's search box is
 // listed by the real engine through a stand-in extractor program (45 entries, 20 to a page); the header's
 // "Download Playlist" enters batch mode and loads the remaining pages; Download in the bar sends one batch
-// request, and every entry is parsed, downloaded from a loopback media site by the engine, archived into the
-// playlist's folder and recorded in the library.
+// request, and every entry is parsed, downloaded by the engine from a media site on another machine's address, archived
+// into the playlist's folder and recorded in the library.
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
@@ -25,6 +25,7 @@
 #include "search/SearchTitlesWd.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -60,6 +61,9 @@ public:
     static void initMain()
     {
         TestSupport::initTestEnvironment();
+        // The result pages are elsewhere, so their media and pictures are too: the site stands on the other machine's
+        // address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 
@@ -78,8 +82,11 @@ private:
 void TestSearchBatchRoad::initTestCase()
 {
     QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
     REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
-    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
+    QVERIFY2(m_site.start(&error, TestSupport::otherMachineAddress()),
+        qPrintable(QStringLiteral("media site not available: ") + error));
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());

@@ -1,5 +1,6 @@
 // The result row's road, end to end in the main window: a keyword search through the real engine and a stand-in
-// extractor program lists rows; a row's Download parses the result page (media served on loopback), the detail
+// extractor program lists rows; a row's Download parses the result page (media served by a site that
+// stands on another machine's address), the detail
 // panel offers its options, the chosen 720p MP4 is downloaded by the hub, archived into the video folder and
 // recorded; the quick-download button downloads another result with the stored preset; a failed parse offers
 // Retry, which parses again and shows the options.
@@ -25,6 +26,7 @@
 #include "search/SearchPages.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/MediaFixtureSite.h"
+#include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -61,6 +63,9 @@ public:
     static void initMain()
     {
         TestSupport::initTestEnvironment();
+        // The result pages are elsewhere, so their media and pictures are too: the site stands on the other machine's
+        // address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 
@@ -84,8 +89,11 @@ private:
 void TestSearchRowRoad::initTestCase()
 {
     QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
     REQUIRE_PREREQUISITE(TestSupport::MediaFixtureSite::ffmpegAvailable(), QStringLiteral("ffmpeg and ffprobe"));
-    QVERIFY2(m_site.start(&error), qPrintable(QStringLiteral("media site not available: ") + error));
+    QVERIFY2(m_site.start(&error, TestSupport::otherMachineAddress()),
+        qPrintable(QStringLiteral("media site not available: ") + error));
     qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
     qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_site.url(QStringLiteral("/thumb/")).toUtf8());
     qputenv("FAKE_EXTRACTOR_MEDIA", m_site.url(QStringLiteral("/media/")).toUtf8());

@@ -258,7 +258,7 @@ void MediaFixtureSite::writePages()
     writeFile(m_dir.path() + QStringLiteral("/page/empty.html"), "<html><body><p>No media here.</p></body></html>");
 }
 
-bool MediaFixtureSite::start(QString *error)
+bool MediaFixtureSite::start(QString *error, const QHostAddress &address)
 {
     if (!m_dir.isValid()) {
         *error = QStringLiteral("no temporary folder");
@@ -272,8 +272,8 @@ bool MediaFixtureSite::start(QString *error)
         return false;
     }
     writePages();
-    if (!m_server.start()) {
-        *error = QStringLiteral("no loopback port");
+    if (!m_server.start(address)) {
+        *error = QStringLiteral("no port on %1").arg(address.toString());
         return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 
-// A loopback web site of real media made with ffmpeg at test time: a direct video file, HTML pages that offer it
-// through media tags, Open Graph and JSON-LD, an HLS master playlist with three variants and a DASH manifest with a
-// video and an audio representation. Files are served with byte ranges from a temporary folder.
+// A web site of real media made with ffmpeg at test time: a direct video file, HTML pages that offer it through media
+// tags, Open Graph and JSON-LD, an HLS master playlist with three variants and a DASH manifest with a video and an
+// audio representation. Files are served with byte ranges from a temporary folder, on loopback or on the address that
+// stands in for another machine (see OwnNetwork.h).
 
 #include "support/HttpTestServer.h"
 
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,8 +22,9 @@ public:
 
     MediaFixtureSite();
 
-    // Makes the files (a few seconds of ffmpeg work) and starts serving; false with a reason when that fails.
-    bool start(QString *error);
+    // Makes the files (a few seconds of ffmpeg work) and starts serving on `address`; false with a reason when that
+    // fails.
+    bool start(QString *error, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     QString url(const QString &path) const;
     QString folder() const { return m_dir.path(); }
     HttpTestServer &server() { return m_server; }

@@ -24,6 +24,9 @@ namespace
 
 const char kOtherMachine[] = "192.0.2.10";
 
+// What enterOwnNetworkFromInitMain() found: empty when the network is there, else why it is not.
+QString g_ownNetworkProblem = QStringLiteral("the test did not ask for a network of its own");
+
 bool writeProcFile(const char *path, const QByteArray &text)
 {
     const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
@@ -90,6 +93,18 @@ bool enterOwnNetwork(QString *error)
     }
     ::close(fd);
     return ok;
+}
+
+void enterOwnNetworkFromInitMain()
+{
+    QString error;
+    g_ownNetworkProblem = enterOwnNetwork(&error) ? QString() : error;
+}
+
+bool ownNetworkEntered(QString *problem)
+{
+    *problem = g_ownNetworkProblem;
+    return g_ownNetworkProblem.isEmpty();
 }
 
 QHostAddress otherMachineAddress()

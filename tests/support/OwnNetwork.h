@@ -6,6 +6,8 @@
 // own in a mount namespace (the system's name resolver reads it on every look-up). Nothing of it reaches the rest of
 // the machine. Needs root, or user namespaces; call it from initMain(), before the process has a second thread:
 // threads and child processes started later share the network, threads started before would not.
+// An X display stays in reach through its socket file in /tmp/.X11-unix (its abstract socket is of the network the
+// server started in), so a road in a real window can move too.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -17,6 +19,10 @@ namespace TestSupport
 // Moves the process into its own network with the other machine's address; false with `error` where the system
 // allows none.
 bool enterOwnNetwork(QString *error);
+// For a test whose sites stand on the other machine: enterOwnNetwork() from its initMain(), the outcome kept for its
+// initTestCase(), which asks ownNetworkEntered() (false with `problem`) and fails or skips as prerequisites do.
+void enterOwnNetworkFromInitMain();
+bool ownNetworkEntered(QString *problem);
 // The address that stands in for another machine (from a range reserved for documentation).
 QHostAddress otherMachineAddress();
 // Puts `lines` ("address name" lines) in place of the hosts file for this process, or in place of what an earlier call
