@@ -34,8 +34,7 @@ void DownloadRecords::postBody(const QString &url, const QByteArray &body)
                                "machine)";
         return;
     }
-    m_networkManager->clearAccessCache();
-    m_networkManager->clearConnectionCache();
+    ServiceUrl::clearCachesWhenIdle(m_networkManager);
     // The type Qt would choose anyway, named so that it does not warn about it.
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
