@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -57,6 +58,20 @@ void guardRedirects(QNetworkReply *reply)
         reply->setProperty("serviceUrlHop", to);
         emit reply->redirectAllowed();
     });
+}
+
+void clearCachesWhenIdle(QNetworkAccessManager *manager)
+{
+    // The manager is the parent of every reply it made until the reply is deleted.
+    const QList<QNetworkReply *> replies =
+        manager->findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QNetworkReply *reply : replies) {
+        if (reply->isRunning()) {
+            return;
+        }
+    }
+    manager->clearAccessCache();
+    manager->clearConnectionCache();
 }
 
 } // namespace ServiceUrl

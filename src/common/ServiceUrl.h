@@ -5,6 +5,7 @@
 // as the local test services use. Everything else (no host, other schemes, http to any other host) is refused.
 // Redirects follow the same rule hop by hop, and never lead from https to plain http.
 
+class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 class QUrl;
@@ -22,5 +23,10 @@ bool isRedirectAllowed(const QUrl &from, const QUrl &to);
 // then be called on the reply at once. A refused hop is logged and aborts the reply (OperationCanceledError).
 void followRedirectsByRule(QNetworkRequest *request);
 void guardRedirects(QNetworkReply *reply);
+
+// Clears the manager's access and connection caches, so that the next request opens a fresh connection, unless one
+// of its requests is still under way: either clear ends the manager's network thread, and a request still on it
+// would never finish (never sent whole, or its reply never deleted).
+void clearCachesWhenIdle(QNetworkAccessManager *manager);
 
 } // namespace ServiceUrl

@@ -64,9 +64,8 @@ void DownloadRecords::sendNext()
         m_networkManager = new QNetworkAccessManager(m_sender);
     }
     // Clearing the caches ends the manager's network thread, and with it a request still under way there: the next
-    // record goes out once the one before it has finished.
-    m_networkManager->clearAccessCache();
-    m_networkManager->clearConnectionCache();
+    // record goes out once the one before it has finished, and the caches are cleared only while none runs.
+    ServiceUrl::clearCachesWhenIdle(m_networkManager);
     // The type Qt would choose anyway, named so that it does not warn about it.
     QNetworkRequest request{QUrl(record.url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

@@ -255,8 +255,7 @@ void Search::getHttpSearchData(QString url)
         qCDebug(lcAppEngine) << "searched link not reported: no backend is configured";
         return;
     }
-    m_networkManager->clearAccessCache();
-    m_networkManager->clearConnectionCache();
+    ServiceUrl::clearCachesWhenIdle(m_networkManager);
     QNetworkRequest request{QUrl(endpoint)};
     // The type Qt would choose for a bare form body, named so it need not guess.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

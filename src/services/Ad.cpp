@@ -238,8 +238,8 @@ void Ad::getHttpAdData()
     if (m_feedReply) {
         return; // one request at a time; its answer serves this call too
     }
-    m_network.clearAccessCache();
-    m_network.clearConnectionCache();
+    // Not while a picture is on its way: that download would never finish.
+    ServiceUrl::clearCachesWhenIdle(&m_network);
     QNetworkRequest request(url);
     request.setTransferTimeout(kTransferTimeoutMs);
     m_feedReply = m_network.get(request);

@@ -8,7 +8,6 @@
 #include "support/TestEnvironment.h"
 #include "support/ThreadCpuTimer.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTextCodec>
 
@@ -403,7 +402,7 @@ void TestDashManifest::costFollowsSize_data()
 void TestDashManifest::costFollowsSize()
 {
     QFETCH(QByteArray, text);
-    QElapsedTimer clock;
+    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
     clock.start();
     const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
     const qint64 elapsed = clock.elapsed();

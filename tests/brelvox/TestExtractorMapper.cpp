@@ -3,8 +3,8 @@
 
 #include "extractor/ExtractorMapper.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +44,7 @@ void TestExtractorMapper::manySubtitleLanguages()
     text += '}';
     const QJsonObject answer = QJsonDocument::fromJson(text).object();
     QCOMPARE(answer.value(QStringLiteral("subtitles")).toObject().size(), 100000);
-    QElapsedTimer clock;
+    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
     clock.start();
     const MediaInfo info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch"));
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));

@@ -3,8 +3,8 @@
 #include "parse/HtmlMediaExtractor.h"
 #include "support/BoundedChild.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using brelvox::HtmlMediaExtractor;
@@ -48,7 +48,7 @@ void TestHtmlMediaExtractor::hostilePagesReadInLinearTime()
 {
     QFETCH(QByteArray, page);
     QFETCH(QString, firstOption);
-    QElapsedTimer clock;
+    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
     clock.start();
     const MediaInfo info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/a/page.html"));
     // Read in linear time this takes well under a second; the quadratic reading took minutes.

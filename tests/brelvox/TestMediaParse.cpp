@@ -5,8 +5,8 @@
 #include "support/MediaFixtureSite.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -272,7 +272,8 @@ void TestMediaParse::hostileAnswers()
     if (!body.isEmpty()) {
         m_site.put(path, body, QByteArray());
     }
-    QElapsedTimer clock;
+    // The work the answer costs, on every thread of the process (the engine's and the site's), whatever the load.
+    TestSupport::ProcessCpuTimer clock;
     clock.start();
     const int callId = parseUtubedlUrl(m_site.url(path).toUtf8().constData(), "");
     int answered = 0;

@@ -325,11 +325,6 @@ void TestDataManageArchive::musicIsTaggedUnderFreeNames()
         QCOMPARE(m_hub->getLibraryItemPtr(item->fileId, true), LibraryItemPtr());
         QVERIFY(QFileInfo(item->path).size() > 0);
         QCOMPARE(item->duration, QStringLiteral("00:03"));
-        // Nothing of it is left in the downloading folder: neither the download nor its filing note, which goes
-        // once the record is written.
-        QVERIFY(m_hub->waitForDatabaseWrites(10000));
-        const QStringList left = QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3"));
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 
         const QJsonObject tags = probeTags(item->path);
         QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Song's name"));
@@ -338,6 +333,10 @@ void TestDataManageArchive::musicIsTaggedUnderFreeNames()
         QCOMPARE(tags.value(QStringLiteral("track")).toString(), QStringLiteral("3"));
 
         QVERIFY(m_hub->waitForDatabaseWrites(10000));
+        // Nothing of the download is left behind: not the file, nor a conversion, nor the filing's note (that goes
+        // on the row writer's thread once the row says the file is filed).
+        const QStringList left = QDir(temporary).entryList(QDir::Files).filter(QStringLiteral(".mp3"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
         QVERIFY(Database::Instance()->flushLibraryQueue());
         const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
         QVERIFY(row);

@@ -151,6 +151,12 @@ QString TestInterruptedCopy::fileAndKillHalfWay()
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(
         QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFileChild), source, g_otherDisk, kTitle});
+    // Until QProcess has heard that the child runs, its state says "starting", even once the child has copied: a
+    // busy machine can hold the test that long.
+    if (!child.waitForStarted(30000)) {
+        qWarning("the filing process did not start: %s", qPrintable(child.errorString()));
+        return QString();
+    }
     [&] { QTRY_VERIFY_WITH_TIMEOUT(copyHalfWay() || child.state() == QProcess::NotRunning, 30000); }();
     const bool running = child.state() == QProcess::Running;
     child.kill();

@@ -218,6 +218,8 @@ void TestRecordsOutsideTheLibrary::initTestCase()
     QTRY_VERIFY(!DataManage::Instance()->isArchiving());
     const LibraryItemPtr download = archived.first().value(0).value<LibraryItemPtr>();
     QCOMPARE(download->path, folderA + QStringLiteral("video/Kept in A.mp4"));
+    // Its row names the filed file once the row writer has run.
+    QVERIFY(DataManage::Instance()->waitForDatabaseWrites(30000));
     m_removals.append({"a download kept in an earlier save folder",
         download->fileId,
         download->path,

@@ -88,6 +88,7 @@ private slots:
     void answerFilter();
     void loginAnswers();
     void onlineSearchReport();
+    void reportUnderWayOutlivesTheNext();
     void keywordSearchThroughTheEngine();
     void keywordOnASiteWithoutSearchPage();
     void cachedPicture();
@@ -98,6 +99,8 @@ private slots:
 private:
     // Sends through the wrapper without reaching the engine; the test answers itself.
     void fakeSearches(bool on);
+    // The online-search reports that arrived whose body holds `needle` (earlier cases' reports may still be arriving).
+    QList<HttpRequest> reportsOf(const QByteArray &needle) const;
 
     HttpTestServer m_server;
     std::unique_ptr<QCefContext> m_context;
@@ -116,7 +119,14 @@ void TestSearch::initTestCase()
     BrelvoxCallLog::instance().install();
     m_server.route(QStringLiteral("/onlineSearch"), [this](const HttpRequest &request) {
         m_reports.append(request);
-        return HttpResponse::json("{}");
+        HttpResponse answer = HttpResponse::json("{}");
+        // The report of a link naming "slow-answer" is answered over a few seconds, so that it is still under way
+        // when the next report goes out.
+        if (request.body.contains("slow-answer")) {
+            answer.body += QByteArray(20 * 1024, ' ');
+            answer.bytesPerSecond = 4096;
+        }
+        return answer;
     });
     m_server.route(QStringLiteral("/pic.png"), HttpResponse::text(pngBytes(Qt::red), "image/png"));
     m_server.route(QStringLiteral("/gone.png"), [](const HttpRequest &) {
@@ -155,6 +165,17 @@ void TestSearch::fakeSearches(bool on)
     BrelvoxCallLog::instance().setSearchFake(
         on ? BrelvoxCallLog::CallIdFake([](const QString &, const QString &) { return BrelvoxCallLog::unusedCallId(); })
            : BrelvoxCallLog::CallIdFake());
+}
+
+QList<HttpRequest> TestSearch::reportsOf(const QByteArray &needle) const
+{
+    QList<HttpRequest> found;
+    for (const HttpRequest &request : m_reports) {
+        if (request.body.contains(needle)) {
+            found.append(request);
+        }
+    }
+    return found;
 }
 
 void TestSearch::firstPictureIdsAreZeroAndOne()
@@ -458,16 +479,6 @@ void TestSearch::onlineSearchReport()
     fakeSearches(true);
     const QString link = QStringLiteral("https://www.youtube.com/watch?v=report&x=caf\u00e9");
     const QByteArray encodedLink = QUrl::toPercentEncoding(link);
-    // Earlier cases' reports may still be arriving: count only this link's.
-    auto reportsOf = [this](const QByteArray &needle) {
-        QList<HttpRequest> found;
-        for (const HttpRequest &request : qAsConst(m_reports)) {
-            if (request.body.contains(needle)) {
-                found.append(request);
-            }
-        }
-        return found;
-    };
     Search::Instance()->beginSearch(link, Search::SiteYouTube, QStringLiteral("Videos"));
     QTRY_COMPARE(reportsOf("url=" + encodedLink + '&').size(), 1);
     const HttpRequest report = reportsOf("url=" + encodedLink + '&').first();
@@ -509,6 +520,21 @@ void TestSearch::onlineSearchReport()
     }
     // Nothing reads the replies, and none is kept.
     QTRY_COMPARE(Search::Instance()->findChildren<QNetworkReply *>().size(), 0);
+}
+
+void TestSearch::reportUnderWayOutlivesTheNext()
+{
+    // A report may open a fresh connection, but never at the cost of one still under way: the first one's answer
+    // arrives whole (its reply goes), and the second report arrives too.
+    fakeSearches(true);
+    Search::Instance()->beginSearch(
+        QStringLiteral("https://www.youtube.com/watch?v=slow-answer"), Search::SiteYouTube, QStringLiteral("Videos"));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf("slow-answer").size(), 1, 30000);
+    Search::Instance()->beginSearch(QStringLiteral("https://www.youtube.com/watch?v=while-one-is-answered"),
+        Search::SiteYouTube,
+        QStringLiteral("Videos"));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf("while-one-is-answered").size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(Search::Instance()->findChildren<QNetworkReply *>().size(), 0, 30000);
 }
 
 void TestSearch::keywordSearchThroughTheEngine()

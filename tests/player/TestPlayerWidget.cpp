@@ -291,10 +291,19 @@ void TestPlayerWidget::failingTrackIsSkipped()
     QSignalSpy errors(m_bar->player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
     QSignalSpy moved(m_bar->playList(), &LPlayerList::currentMediaChanged);
     QElapsedTimer clock;
+    // Timed at the player's first sign of the failure: the bar hears the error before this test does, hands the
+    // move over and shows its notice, and only then does a slot of the test's run; the invalid media status comes
+    // before the error.
     qint64 failedAt = -1;
-    connect(m_bar->player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, [&] {
+    const auto failed = [&] {
         if (failedAt < 0) {
             failedAt = clock.elapsed();
+        }
+    };
+    connect(m_bar->player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, failed);
+    connect(m_bar->player(), &QMediaPlayer::mediaStatusChanged, this, [&](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) {
+            failed();
         }
     });
     QList<qint64> movedAt;
