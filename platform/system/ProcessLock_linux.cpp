@@ -64,14 +64,21 @@ QByteArray readSmallFile(const QByteArray &path)
     return file.read(kMaxContentBytes);
 }
 
-QByteArray executableOf(const QByteArray &process)
+// What the symbolic link at `path` points to (at most `most` bytes of it); empty when it cannot be read.
+QByteArray linkTarget(const QByteArray &path, int most)
 {
-    QByteArray target(4096, '\0');
-    const ssize_t length = ::readlink("/proc/" + process + "/exe", target.data(), size_t(target.size()));
+    QByteArray target(most, '\0');
+    const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
     if (length <= 0) {
         return QByteArray();
     }
     target.truncate(int(length));
+    return target;
+}
+
+QByteArray executableOf(const QByteArray &process)
+{
+    QByteArray target = linkTarget("/proc/" + process + "/exe", 4096);
     // A program file replaced while it ran (an update) is still the same program.
     const QByteArray replaced = QByteArrayLiteral(" (deleted)");
     if (target.endsWith(replaced)) {
@@ -98,12 +105,7 @@ QByteArray startTimeOf(const QByteArray &process)
 // The number of a process's pid namespace ("pid:[4026531836]" gives "4026531836"); empty when it cannot be read.
 QByteArray pidNamespaceOf(const QByteArray &process)
 {
-    QByteArray target(256, '\0');
-    const ssize_t length = ::readlink("/proc/" + process + "/ns/pid", target.data(), size_t(target.size()));
-    if (length <= 0) {
-        return QByteArray();
-    }
-    target.truncate(int(length));
+    const QByteArray target = linkTarget("/proc/" + process + "/ns/pid", 256);
     const int open = target.indexOf('[');
     const int close = target.indexOf(']');
     return open >= 0 && close > open ? target.mid(open + 1, close - open - 1) : QByteArray();
@@ -189,6 +191,12 @@ struct Holder {
     // When the file was last changed.
     qint64 changed = 0;
 };
+
+// The name a new lock file is made under before it is put in place at `native`.
+QByteArray newFileName(const QByteArray &native, const QByteArray &token)
+{
+    return native + '.' + token + ".new";
+}
 
 QByteArray holderContent(const QByteArray &mode, const QByteArray &token)
 {
@@ -610,7 +618,7 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
 
 int ProcessLock::makeNewFile(const QByteArray &token, bool *kernelLock, QString *error)
 {
-    const QByteArray name = QFile::encodeName(m_path) + '.' + token + ".new";
+    const QByteArray name = newFileName(QFile::encodeName(m_path), token);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         if (error) {
@@ -660,7 +668,7 @@ ProcessLock::Result ProcessLock::create(QString *error)
         return Result::Failed;
     }
     // Put in place whole, and only where no file stands: of two starts that found none, one gets it.
-    const QByteArray name = native + '.' + token + ".new";
+    const QByteArray name = newFileName(native, token);
     const bool linked = ::link(name.constData(), native.constData()) == 0;
     const int code = errno;
     ::unlink(name.constData());
@@ -716,7 +724,7 @@ ProcessLock::Result ProcessLock::replace(const QByteArray &staleToken, QString *
     if (fd < 0) {
         return Result::Failed;
     }
-    const QByteArray name = native + '.' + token + ".new";
+    const QByteArray name = newFileName(native, token);
     int code = 0;
     // Replaced in one step (rename), and only while it is the file judged ended.
     const Claim claim = underClaim(

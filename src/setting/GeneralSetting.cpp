@@ -27,10 +27,8 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -233,19 +231,7 @@ void GeneralSetting::showCacheLine()
 
 void GeneralSetting::measureThen(void (GeneralSetting::*done)(qint64 bytes))
 {
-    QPointer<GeneralSetting> self(this);
-    const QString folder = WebCache::cacheFolder();
-    QThreadPool::globalInstance()->start([self, folder, done] {
-        const qint64 bytes = WebCache::folderSize(folder);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, bytes, done] {
-                if (self) {
-                    (self.data()->*done)(bytes);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    WebCache::measureCacheFolder(this, [this, done](qint64 bytes) { (this->*done)(bytes); });
 }
 
 void GeneralSetting::measureCache()

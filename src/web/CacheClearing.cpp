@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace
@@ -44,19 +43,7 @@ void CacheClearing::start()
 
 void CacheClearing::measureThen(void (CacheClearing::*done)(qint64 bytes))
 {
-    QPointer<CacheClearing> self(this);
-    const QString folder = WebCache::cacheFolder();
-    QThreadPool::globalInstance()->start([self, folder, done] {
-        const qint64 bytes = WebCache::folderSize(folder);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, bytes, done] {
-                if (self) {
-                    (self.data()->*done)(bytes);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    WebCache::measureCacheFolder(this, [this, done](qint64 bytes) { (this->*done)(bytes); });
 }
 
 void CacheClearing::clearFrom(qint64 bytesBefore)

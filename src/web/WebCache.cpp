@@ -3,11 +3,14 @@
 #include "qcef/QCefContext.h"
 #include "web/WebLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QWebEngineProfile>
 
 namespace
@@ -18,6 +21,23 @@ const qint64 kClearThreshold = 524288000; // 500 MiB
 QString WebCache::cacheFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache");
+}
+
+void WebCache::measureCacheFolder(QObject *receiver, std::function<void(qint64 bytes)> done)
+{
+    QPointer<QObject> guard(receiver);
+    const QString folder = cacheFolder();
+    QThreadPool::globalInstance()->start([guard, folder, done] {
+        const qint64 bytes = folderSize(folder);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, bytes, done] {
+                if (guard) {
+                    done(bytes);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 qint64 WebCache::folderSize(const QString &path)

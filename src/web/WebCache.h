@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class WebCache
 {
 public:
@@ -29,4 +33,7 @@ public:
 
     // The size rule of getCacheSize() for any folder; 0 for a folder that is missing or unreadable.
     static qint64 folderSize(const QString &path);
+    // Measures the cache folder on the thread pool and hands its size to `done` on the GUI thread, unless
+    // `receiver` is gone by then.
+    static void measureCacheFolder(QObject *receiver, std::function<void(qint64 bytes)> done);
 };

@@ -248,10 +248,7 @@ void TestSingleInstance::runKilledInAPidNamespaceKeepsNobodyOut()
         QStringLiteral("--fork"),
         QStringLiteral("--mount-proc"),
         QStringLiteral("--kill-child")};
-    QProcess probe;
-    probe.start(inNamespace.value(0), inNamespace.mid(1) + QStringList{QStringLiteral("true")});
-    const bool namespaces =
-        probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    const bool namespaces = AppProcess::wrapperRuns(inNamespace);
     REQUIRE_PREREQUISITE(namespaces, "unshare with user, PID and mount namespaces");
 
     AppProcess killed(m_services.url());
@@ -265,9 +262,7 @@ void TestSingleInstance::runKilledInAPidNamespaceKeepsNobodyOut()
     next.startUnder(inNamespace, {});
     QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
     // Ended in order through the program itself (the tool would kill it), so it leaves no lock for the next test.
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(next.pid()));
-    QVERIFY(children.open(QIODevice::ReadOnly));
-    const qint64 program = children.readAll().trimmed().toLongLong();
+    const qint64 program = next.wrappedPid();
     QVERIFY(program > 0);
     QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
     QVERIFY2(next.waitForEnd(), next.log().constData());

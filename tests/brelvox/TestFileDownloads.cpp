@@ -123,13 +123,6 @@ private:
     bool m_active = false;
 };
 
-// A download's final report has come: done, or failed (a cancel included) with its code.
-bool ended(int callId)
-{
-    return recorder().has(callId, EngineEvent::Done)
-        || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
-}
-
 bool cancelReported(int callId)
 {
     const EngineEvent state = recorder().last(callId, EngineEvent::OperateState);
@@ -636,7 +629,7 @@ void TestFileDownloads::redirectFromElsewhereToThisMachineRefused()
     TestSupport::LogCapture log;
 
     const int id = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(id), kTimeout);
     QCOMPARE(m_server->requestCount(QStringLiteral("/local.bin")), 0);
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
     const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
@@ -1004,7 +997,7 @@ void TestFileDownloads::samePathAgainRightAfterCancel()
             cancelDownoad(dropped.last());
         }
         const int again = startDownload(m_server->url("/file.bin"), path);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(again), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(again), kTimeout);
         QVERIFY2(recorder().has(again, EngineEvent::Done),
             qPrintable(QStringLiteral("round %1: the new download failed with code %2")
                            .arg(round)
@@ -1507,7 +1500,7 @@ void TestFileDownloads::partFileThatIsNoRegularFile()
     TestSupport::LogCapture log;
 
     const int id = startDownload(m_server->url("/file.bin"), path);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(id), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(id), kTimeout);
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, int(BRELVOX_ERROR_OPEN_FILE));
     const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
     QVERIFY2(all.contains(logged), qPrintable(all));

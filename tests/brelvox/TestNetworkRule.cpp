@@ -47,12 +47,6 @@ BrelvoxRecorder &recorder()
     return BrelvoxRecorder::instance();
 }
 
-bool ended(int callId)
-{
-    return recorder().has(callId, EngineEvent::Done)
-        || recorder().last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
-}
-
 // The code an ended download failed with; 0 when it was done.
 int failureCode(int callId)
 {
@@ -223,7 +217,7 @@ void TestNetworkRule::redirectsHome()
     } else {
         const int callId = download(start, QStringLiteral("redirected.mp4"), 0);
         QVERIFY(callId > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
         QCOMPARE(m_local->requests().size(), 0);
         QCOMPARE(failureCode(callId), kRefused);
         QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("redirected.mp4"))));
@@ -266,7 +260,7 @@ void TestNetworkRule::documentNamesThisMachine()
     for (const QString &url : qAsConst(offered)) {
         const int callId = download(url, QStringLiteral("offered%1.mp4").arg(n++), BRELVOX_KIND_VIDEO);
         QVERIFY(callId > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
         QVERIFY2(!recorder().has(callId, EngineEvent::Done), qPrintable(url));
     }
     QVERIFY2(m_local->requests().isEmpty(),
@@ -340,7 +334,7 @@ void TestNetworkRule::nameTurnsToThisMachine()
     QVERIFY2(TestSupport::setHostsFile(kHosts + "127.0.0.1 flip.test\n", &error), qPrintable(error));
     const int callId = download(media, QStringLiteral("flipped.mp4"), 0);
     QVERIFY(callId > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
     QCOMPARE(service.requests().size(), 0);
     QCOMPARE(failureCode(callId), kRefused);
 }
@@ -393,7 +387,7 @@ void TestNetworkRule::playlistPiecesOnThisMachine()
         QStringLiteral("stream.mp4"),
         BRELVOX_KIND_VIDEO | (dash ? BRELVOX_KIND_DASH : BRELVOX_KIND_HLS));
     QVERIFY(callId > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
     QCOMPARE(m_local->requests().size(), 0);
     QCOMPARE(failureCode(callId), kRefused);
     QVERIFY(!QFile::exists(QDir(m_out.path()).filePath(QStringLiteral("stream.mp4"))));
@@ -464,7 +458,7 @@ void TestNetworkRule::proxyTakesEveryRequest()
     } else {
         const int callId = download(away, QStringLiteral("proxied.mp4"), 0);
         QVERIFY(callId > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
         QCOMPARE(failureCode(callId), 404);
     }
     QCOMPARE(m_local->requests().size(), 0);
@@ -495,7 +489,7 @@ void TestNetworkRule::thisMachineFromThisMachine()
         QFile::remove(QDir(m_out.path()).filePath(task.second));
         const int callId = download(task.first, task.second, 0);
         QVERIFY(callId > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(callId), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
         QVERIFY2(recorder().has(callId, EngineEvent::Done), qPrintable(task.first));
     }
     QCOMPARE(readFile(QDir(m_out.path()).filePath(QStringLiteral("home.mp4"))),

@@ -55,6 +55,12 @@ void fillWhenNamed(const char *step)
     }
 }
 
+// The names of everything in a folder, hidden files included.
+QStringList everythingIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // The tags ffprobe reads from a file's container.
 QJsonObject probeTags(const QString &file)
 {
@@ -164,6 +170,8 @@ private slots:
 private:
     // Sends a new-item request and waits until the hub has archived (or given up on) its item.
     LibraryItemPtr downloadAndWait(const QJsonObject &request);
+    // The item's record, once written, shows the download still in the downloading folder, failed as a full disk.
+    void verifyStoredAsFullDisk(const LibraryItemPtr &item);
     // An unfinished video record as a start finds it, not yet in the hub's memory; `data` is put under its save
     // path and `beside` (".part", ".bxmap") beside it.
     LibraryItemPtr unfinishedRecord(const QString &title, const QByteArray &data, const QString &beside = QString());
@@ -227,6 +235,16 @@ void TestDataManageArchive::cleanupTestCase()
     if (!g_smallDisk.isEmpty()) {
         QVERIFY(TestSupport::unmountSmallDisk(g_smallDisk));
     }
+}
+
+void TestDataManageArchive::verifyStoredAsFullDisk(const LibraryItemPtr &item)
+{
+    QVERIFY(m_hub->waitForDatabaseWrites(10000));
+    QVERIFY(Database::Instance()->flushLibraryQueue());
+    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
+    QVERIFY(row);
+    QCOMPARE(row->getHttpCode(), 23);
+    QVERIFY(row->medialocation & FILE_DOWNLOADING);
 }
 
 LibraryItemPtr TestDataManageArchive::downloadAndWait(const QJsonObject &request)
@@ -493,12 +511,7 @@ void TestDataManageArchive::failedMoveKeepsTheFile()
 
 void TestDataManageArchive::fullSaveFolderKeepsTheDownload()
 {
-    if (g_smallDisk.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI")) {
-            QFAIL("no mount namespace for a small disk here");
-        }
-        QSKIP("no mount namespace for a small disk here");
-    }
+    REQUIRE_PREREQUISITE(!g_smallDisk.isEmpty(), QStringLiteral("a mount namespace for a small disk"));
     // The save folder lies on another file system than the downloading folder, so the file is copied, and that
     // file system is full.
     QVERIFY(QDir().mkpath(g_smallDisk + QStringLiteral("video")));
@@ -517,21 +530,17 @@ void TestDataManageArchive::fullSaveFolderKeepsTheDownload()
 
     // Nothing partial under any name in the save folder; the whole download stays where it was, failed as a full
     // disk.
-    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList());
+    QCOMPARE(everythingIn(g_smallDisk + QStringLiteral("video")), QStringList());
     QCOMPARE(archived.count(), 0);
     QVERIFY(item->getProgressState() & PROGRESS_FAILED);
     QCOMPARE(item->getHttpCode(), 23);
     QVERIFY(item->isDownloading());
     QVERIFY(item->relativepath.contains(QStringLiteral("/downloading/")));
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
-    QVERIFY(m_hub->waitForDatabaseWrites(10000));
-    QVERIFY(Database::Instance()->flushLibraryQueue());
-    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
-    QVERIFY(row);
-    QCOMPARE(row->getHttpCode(), 23);
-    QVERIFY(row->medialocation & FILE_DOWNLOADING);
+    verifyStoredAsFullDisk(item);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // With room again, trying once more files the same download.
     QVERIFY(QFile::remove(filler));
@@ -540,19 +549,12 @@ void TestDataManageArchive::fullSaveFolderKeepsTheDownload()
     QTRY_VERIFY(!m_hub->isArchiving());
     QVERIFY(item->path.startsWith(g_smallDisk + QStringLiteral("video/")));
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
-    QCOMPARE(QDir(g_smallDisk + QStringLiteral("video"))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList{QFileInfo(item->path).fileName()});
+    QCOMPARE(everythingIn(g_smallDisk + QStringLiteral("video")), QStringList{QFileInfo(item->path).fileName()});
 }
 
 void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
 {
-    if (g_smallDisk.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI")) {
-            QFAIL("no mount namespace for a small disk here");
-        }
-        QSKIP("no mount namespace for a small disk here");
-    }
+    REQUIRE_PREREQUISITE(!g_smallDisk.isEmpty(), QStringLiteral("a mount namespace for a small disk"));
     // The downloading folder on a small file system of its own, which fills up once the download is in and the
     // filing has chosen its name: the note that tells a later start where the file went cannot be written.
     const QString downloading = StoragePath::defaultDownloadingPath();
@@ -583,9 +585,7 @@ void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
     // Nothing moved without its note: the whole download stays where it was, with no note beside it, and the item
     // shows failed as a full disk.
     QCOMPARE(archived.count(), 0);
-    QCOMPARE(QDir(saved + QStringLiteral("video"))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList());
+    QCOMPARE(everythingIn(saved + QStringLiteral("video")), QStringList());
     QVERIFY(item->getProgressState() & PROGRESS_FAILED);
     QCOMPARE(item->getHttpCode(), 23);
     QVERIFY(item->isDownloading());
@@ -593,12 +593,10 @@ void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
     QVERIFY(!QFileInfo::exists(ArchiveJob::notePath(item->path)));
     QVERIFY(!ArchiveJob::hasFiledCopy(item->path));
-    QVERIFY(m_hub->waitForDatabaseWrites(10000));
-    QVERIFY(Database::Instance()->flushLibraryQueue());
-    const LibraryItemPtr row = Database::Instance()->libraryGetByFileId(item->fileId);
-    QVERIFY(row);
-    QCOMPARE(row->getHttpCode(), 23);
-    QVERIFY(row->medialocation & FILE_DOWNLOADING);
+    verifyStoredAsFullDisk(item);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // With room again, trying once more files the same download, and its note goes with it.
     QVERIFY(QFile::remove(filler));
@@ -609,8 +607,7 @@ void TestDataManageArchive::fullDownloadingDiskKeepsTheDownload()
     QCOMPARE(QFileInfo(item->path).size(), qint64(4096));
     // The note goes once the record is written.
     QVERIFY(m_hub->waitForDatabaseWrites(10000));
-    QCOMPARE(QDir(downloading).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList());
+    QCOMPARE(everythingIn(downloading), QStringList());
 }
 
 void TestDataManageArchive::badExtensionStaysInTheFolder_data()

@@ -1,6 +1,7 @@
 #include "support/AppProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QtTest>
 
@@ -51,6 +52,22 @@ void AppProcess::startUnder(const QStringList &wrapper, const QStringList &argum
     m_log.clear();
     m_process.start(wrapper.value(0), wrapper.mid(1) + QStringList{executable()} + arguments);
     m_process.waitForStarted(10000);
+}
+
+bool AppProcess::wrapperRuns(const QStringList &wrapper)
+{
+    QProcess probe;
+    probe.start(wrapper.value(0), wrapper.mid(1) + QStringList{QStringLiteral("true")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+qint64 AppProcess::wrappedPid() const
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid()));
+    if (!children.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    return children.readAll().trimmed().toLongLong();
 }
 
 bool AppProcess::waitForLog(const QByteArray &text, int timeoutMs)

@@ -29,6 +29,11 @@ public:
     void start(const QStringList &arguments);
     // Starts the program as the last argument of `wrapper` (a program and its arguments, such as a namespace tool).
     void startUnder(const QStringList &wrapper, const QStringList &arguments);
+    // Whether `wrapper` can run a program here: `true` run under it ends normally with code 0 (a namespace tool
+    // without the rights it needs fails).
+    static bool wrapperRuns(const QStringList &wrapper);
+    // The pid of the program started by startUnder() (the wrapper's child); 0 when there is none (yet).
+    qint64 wrappedPid() const;
     // Waits until the log holds `text`; false when the program ended first or the time ran out.
     bool waitForLog(const QByteArray &text, int timeoutMs = 30000);
     // Waits until the log shows the main window (shown or hidden).

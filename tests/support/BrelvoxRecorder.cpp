@@ -175,6 +175,11 @@ EngineEvent BrelvoxRecorder::last(int callId, EngineEvent::Kind kind) const
     return found.isEmpty() ? EngineEvent() : found.last();
 }
 
+bool BrelvoxRecorder::ended(int callId) const
+{
+    return has(callId, EngineEvent::Done) || last(callId, EngineEvent::OperateState).code == int(BRELVOX_STATE_FAILED);
+}
+
 int BrelvoxRecorder::countAll(EngineEvent::Kind kind) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

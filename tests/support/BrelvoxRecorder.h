@@ -56,6 +56,8 @@ public:
     int count(int callId, EngineEvent::Kind kind) const;
     bool has(int callId, EngineEvent::Kind kind) const { return count(callId, kind) > 0; }
     EngineEvent last(int callId, EngineEvent::Kind kind) const;
+    // A download's final report has come: done, or failed (a cancel included) with its code.
+    bool ended(int callId) const;
     // Number of events of the kind, whatever their call.
     int countAll(EngineEvent::Kind kind) const;
 

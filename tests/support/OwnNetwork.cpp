@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -26,17 +25,6 @@ const char kOtherMachine[] = "192.0.2.10";
 
 // What enterOwnNetworkFromInitMain() found: empty when the network is there, else why it is not.
 QString g_ownNetworkProblem = QStringLiteral("the test did not ask for a network of its own");
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return written;
-}
 
 QString systemError(const char *what)
 {
@@ -59,16 +47,9 @@ namespace TestSupport
 
 bool enterOwnNetwork(QString *error)
 {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        // Without root: a user namespace gives the rights over a network of its own.
-        const QByteArray uid = QByteArray::number(::getuid());
-        const QByteArray gid = QByteArray::number(::getgid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
-            || !writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-            || !writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
-            *error = systemError("no network namespace of the test's own");
-            return false;
-        }
+    if (!unshareNamespaces(CLONE_NEWNET)) {
+        *error = systemError("no network namespace of the test's own");
+        return false;
     }
     if (!enterOwnMountNamespace()) {
         *error = systemError("no mount namespace of the test's own");

@@ -27,6 +27,19 @@ bool writeProcFile(const char *path, const QByteArray &text)
 
 namespace TestSupport
 {
+bool unshareNamespaces(int namespaces)
+{
+    if (::unshare(namespaces) == 0) {
+        return true;
+    }
+    // Without root: a user namespace gives the rights over namespaces of its own.
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray gid = QByteArray::number(::getgid());
+    return ::unshare(CLONE_NEWUSER | namespaces) == 0 && writeProcFile("/proc/self/setgroups", "deny")
+        && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+        && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1");
+}
+
 bool enterOwnMountNamespace()
 {
     // Once in, later mounts go into the same namespace; that also works once threads run.
@@ -34,14 +47,8 @@ bool enterOwnMountNamespace()
     if (entered) {
         return true;
     }
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const QByteArray uid = QByteArray::number(::getuid());
-        const QByteArray gid = QByteArray::number(::getgid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
-            || !writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-            || !writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
-            return false;
-        }
+    if (!unshareNamespaces(CLONE_NEWNS)) {
+        return false;
     }
     // Nothing mounted here reaches the rest of the system.
     entered = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;

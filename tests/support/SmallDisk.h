@@ -8,6 +8,10 @@
 
 namespace TestSupport
 {
+// unshare(2) of `namespaces` (CLONE_NEW* flags); where that needs rights the process lacks, in a new user namespace
+// that maps this user and group onto themselves and gives those rights (no second thread yet). False, with errno
+// set, where the system allows neither.
+bool unshareNamespaces(int namespaces);
 // Moves this process into a mount namespace of its own whose mounts reach nobody else; false where the system allows
 // none. Root gets one directly; anyone else through a user namespace (no second thread yet: call it from initMain()).
 // Once the process is in one, it stays there: later calls (and mountSmallDisk) succeed at once, threads or not.

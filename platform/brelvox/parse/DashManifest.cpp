@@ -406,7 +406,7 @@ public:
             if (piece.value == Id) {
                 text += id;
             } else if (piece.value == Bandwidth) {
-                writeValue(&text, bandwidth, piece.width);
+                appendPadded(&text, bandwidth, piece.width);
             } else if (piece.value != None) {
                 // Digits no other marker, nor any run of them across a marker's edge, can be mistaken for: it
                 // starts with the only "1" and ends with the only "2" it holds.
@@ -504,49 +504,9 @@ private:
         return at;
     }
 
-    static void writeValue(QString *out, qint64 value, int width)
-    {
-        const int start = out->size();
-        out->resize(start + paddedSize(value, width));
-        writePadded(out->data() + start, value, width);
-    }
-
     static qint64 valueOf(const Piece &piece, qint64 bandwidth, qint64 number, qint64 time)
     {
         return piece.value == Number ? number : piece.value == Time ? time : bandwidth;
-    }
-
-    static int paddedSize(qint64 value, int width)
-    {
-        int digits = 1;
-        for (quint64 left = value < 0 ? quint64(0) - quint64(value) : quint64(value); left >= 10; left /= 10) {
-            ++digits;
-        }
-        return (value < 0 ? 1 : 0) + qMax(digits, width);
-    }
-
-    // Writes the value with at least `width` digits; returns where it ends.
-    static QChar *writePadded(QChar *at, qint64 value, int width)
-    {
-        // Values are never negative here (see readNumber); the sign is kept all the same.
-        char digits[24];
-        int size = 0;
-        const bool negative = value < 0;
-        quint64 left = negative ? quint64(0) - quint64(value) : quint64(value);
-        do {
-            digits[size++] = char('0' + left % 10);
-            left /= 10;
-        } while (left > 0);
-        if (negative) {
-            *at++ = QLatin1Char('-');
-        }
-        for (int pad = size; pad < width; ++pad) {
-            *at++ = QLatin1Char('0');
-        }
-        while (size > 0) {
-            *at++ = QLatin1Char(digits[--size]);
-        }
-        return at;
     }
 
     QString m_pattern;

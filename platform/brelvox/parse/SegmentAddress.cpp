@@ -1,33 +1,9 @@
 #include "parse/SegmentAddress.h"
 
+#include "parse/Numbers.h"
+
 namespace brelvox
 {
-
-namespace
-{
-
-void appendPadded(QString *out, qint64 value, int width)
-{
-    char digits[24];
-    int size = 0;
-    const bool negative = value < 0;
-    quint64 left = negative ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        digits[size++] = char('0' + left % 10);
-        left /= 10;
-    } while (left > 0);
-    if (negative) {
-        out->append(QLatin1Char('-'));
-    }
-    for (int pad = size; pad < width; ++pad) {
-        out->append(QLatin1Char('0'));
-    }
-    while (size > 0) {
-        out->append(QLatin1Char(digits[--size]));
-    }
-}
-
-} // namespace
 
 QString SegmentAddress::toString() const
 {
