@@ -103,13 +103,20 @@ bool Program::quit()
     QSignalSpy quitting(m_window.get(), &MainWindow::sQuitStarted);
     auto *close = m_window->findChild<QPushButton *>(QStringLiteral("title_closebtn"));
     if (!close || !close->isVisible()) {
+        qWarning("the window's close button is not shown");
         return false;
     }
     QTest::mouseClick(close, Qt::LeftButton);
     if (quitting.isEmpty() && !quitting.wait(kQuitTimeoutMs)) {
+        qWarning("timed out after %d ms waiting for the quit to start", kQuitTimeoutMs);
         return false;
     }
-    return m_ended && !m_window->isVisible();
+    if (!m_ended || m_window->isVisible()) {
+        qWarning("the quit started but did not end the program (%s)",
+            m_ended ? "the window is still shown" : "its last step did not run");
+        return false;
+    }
+    return true;
 }
 
 Program::~Program()

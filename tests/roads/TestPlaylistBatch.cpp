@@ -22,6 +22,7 @@
 #include "support/MediaFixtureSite.h"
 #include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
+#include "support/ProgressWaits.h"
 #include "widgets/DownloadBaseListWidget.h"
 
 #include <QAbstractItemView>
@@ -50,8 +51,14 @@ using TestSupport::MediaFixtureSite;
 
 namespace
 {
-// Generous: on a loaded machine the extractor runs once per page and per entry, and the transfers take their time.
-constexpr int kTimeoutMs = 240000;
+// One step of the road: the first page's search, a picture. On a loaded machine the extractor runs slowly.
+constexpr int kTimeoutMs = 120000;
+// The steps through many entries (the remaining pages, the batch's downloads) wait while the entries move: they fail
+// when nothing moved for kStallMs, or as a guard when the whole step passes its cap. The extractor runs once per page
+// and per entry, and with many copies of the road beside busy processes one run can take tens of seconds.
+constexpr int kStallMs = 120000;
+constexpr int kPagesCapMs = 240000;
+constexpr int kBatchCapMs = 900000;
 // The stand-in extractor's playlist: three pages of 20.
 constexpr int kEntries = 45;
 constexpr int kPageSize = 20;
@@ -195,7 +202,12 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     QCOMPARE(page->batchState(), SearchPage::StateBatch);
     BatchTitleWd *bar = page->batchBar();
     QTRY_VERIFY(bar->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isLoopLoading() && page->currentCache()->getItemCnt() == kEntries, kTimeoutMs);
+    QTRY_VERIFY_WHILE_MOVING(!page->isLoopLoading() && page->currentCache()->getItemCnt() == kEntries,
+        QStringLiteral("%1 entries listed, %2")
+            .arg(page->currentCache()->getItemCnt())
+            .arg(page->isLoopLoading() ? QStringLiteral("loading more") : QStringLiteral("not loading")),
+        kStallMs,
+        kPagesCapMs);
     auto *count = page->findChild<QLabel *>(QStringLiteral("batch_title_number_label"));
     QVERIFY(count);
     QTRY_COMPARE(count->text(), QStringLiteral("(%1/%1)").arg(kEntries));
@@ -214,6 +226,19 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     DataManage *hub = DataManage::Instance();
     QSignalSpy inserted(hub, &DataManage::sInsertLibraryItem);
     QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
+    // What the batch has done so far: it moves while entries join the downloads, bytes come in and files are filed.
+    const auto batchState = [&] {
+        qint64 received = 0;
+        for (const QList<QVariant> &emitted : qAsConst(inserted)) {
+            received += emitted.at(0).value<LibraryItemPtr>()->getDownloadedSize();
+        }
+        return QStringLiteral("%1 of %2 entries in the downloads, %3 bytes received, %4 filed%5")
+            .arg(inserted.count())
+            .arg(kEntries)
+            .arg(received)
+            .arg(archived.count())
+            .arg(hub->isArchiving() ? QStringLiteral(", filing") : QString());
+    };
     auto *download = bar->findChild<QPushButton *>(QStringLiteral("batch_title_download_btn"));
     QVERIFY(download && download->isVisible());
     QVERIFY(Road::click(download));
@@ -236,15 +261,14 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
         }
         return rows >= 3 && partWay;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(rowsShown(), kTimeoutMs);
+    QTRY_VERIFY_WHILE_MOVING(rowsShown(), batchState(), kStallMs, kTimeoutMs);
     QVERIFY(archived.count() < kEntries);
     Road::screenshot(window, QStringLiteral("playlist-4-downloading"));
     m_paced = false;
 
     // 5. Every entry arrives once, as a whole clip, in the playlist's own folder under the save location, and the
     // finished-downloads page lists them all.
-    QTRY_VERIFY_WITH_TIMEOUT(archived.count() >= kEntries, kTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!hub->isArchiving(), kTimeoutMs);
+    QTRY_VERIFY_WHILE_MOVING(archived.count() >= kEntries && !hub->isArchiving(), batchState(), kStallMs, kBatchCapMs);
     QCOMPARE(archived.count(), kEntries);
     const QString listFolder = StoragePath::Instance()->path(false) + QStringLiteral("playlist/Long list/");
     QSet<QString> sources;

@@ -29,4 +29,13 @@ export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 status=0
 "$@" || status=$?
+# What ended a test that did not pass on its own, for the log: a signal (a crash or an abort after the test's own
+# handler was gone), or the display going from under it.
+if [ "$status" -gt 128 ]; then
+    echo "run-in-xvfb: $(basename "$1") ended by signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null))" >&2
+fi
+if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "run-in-xvfb: Xvfb ended before the test did" >&2
+    cat "$work/xvfb.log" >&2
+fi
 exit "$status"
