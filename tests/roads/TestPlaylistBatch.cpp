@@ -57,7 +57,8 @@ constexpr int kTimeoutMs = 120000;
 // when nothing moved for kStallMs, or as a guard when the whole step passes its cap. The extractor runs once per page
 // and per entry, and with many copies of the road beside busy processes one run can take tens of seconds.
 constexpr int kStallMs = 120000;
-constexpr int kPagesCapMs = 240000;
+// The first entries' parses before their rows show (each may take the engine's 90 s limit), and the remaining pages.
+constexpr int kStepCapMs = 300000;
 constexpr int kBatchCapMs = 900000;
 // The stand-in extractor's playlist: three pages of 20.
 constexpr int kEntries = 45;
@@ -207,7 +208,7 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
             .arg(page->currentCache()->getItemCnt())
             .arg(page->isLoopLoading() ? QStringLiteral("loading more") : QStringLiteral("not loading")),
         kStallMs,
-        kPagesCapMs);
+        kStepCapMs);
     auto *count = page->findChild<QLabel *>(QStringLiteral("batch_title_number_label"));
     QVERIFY(count);
     QTRY_COMPARE(count->text(), QStringLiteral("(%1/%1)").arg(kEntries));
@@ -227,17 +228,30 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
     QSignalSpy inserted(hub, &DataManage::sInsertLibraryItem);
     QSignalSpy archived(hub, &DataManage::sArchivesLibraryItem);
     // What the batch has done so far: it moves while entries join the downloads, bytes come in and files are filed.
+    // An entry that failed ends the waits at once, named with its error.
+    const auto failedEntries = [&] {
+        QStringList failed;
+        for (const QList<QVariant> &emitted : qAsConst(inserted)) {
+            const LibraryItemPtr item = emitted.at(0).value<LibraryItemPtr>();
+            if (item->getProgressState() & PROGRESS_FAILED) {
+                failed << QStringLiteral("%1 (%2)").arg(item->title, item->getDownloadErrorString());
+            }
+        }
+        return failed;
+    };
     const auto batchState = [&] {
         qint64 received = 0;
         for (const QList<QVariant> &emitted : qAsConst(inserted)) {
             received += emitted.at(0).value<LibraryItemPtr>()->getDownloadedSize();
         }
-        return QStringLiteral("%1 of %2 entries in the downloads, %3 bytes received, %4 filed%5")
+        const QStringList failed = failedEntries();
+        return QStringLiteral("%1 rows of %2 entries announced to the downloads, %3 bytes received, %4 filed%5%6")
             .arg(inserted.count())
             .arg(kEntries)
             .arg(received)
             .arg(archived.count())
-            .arg(hub->isArchiving() ? QStringLiteral(", filing") : QString());
+            .arg(hub->isArchiving() ? QStringLiteral(", filing") : QString())
+            .arg(failed.isEmpty() ? QString() : QStringLiteral(", failed: ") + failed.join(QStringLiteral(", ")));
     };
     auto *download = bar->findChild<QPushButton *>(QStringLiteral("batch_title_download_btn"));
     QVERIFY(download && download->isVisible());
@@ -261,14 +275,19 @@ void TestPlaylistBatch::playlistToBatchToLibrary()
         }
         return rows >= 3 && partWay;
     };
-    QTRY_VERIFY_WHILE_MOVING(rowsShown(), batchState(), kStallMs, kTimeoutMs);
+    QTRY_VERIFY_WHILE_MOVING(rowsShown() || !failedEntries().isEmpty(), batchState(), kStallMs, kStepCapMs);
+    QVERIFY2(failedEntries().isEmpty(), qPrintable(batchState()));
     QVERIFY(archived.count() < kEntries);
     Road::screenshot(window, QStringLiteral("playlist-4-downloading"));
     m_paced = false;
 
     // 5. Every entry arrives once, as a whole clip, in the playlist's own folder under the save location, and the
     // finished-downloads page lists them all.
-    QTRY_VERIFY_WHILE_MOVING(archived.count() >= kEntries && !hub->isArchiving(), batchState(), kStallMs, kBatchCapMs);
+    QTRY_VERIFY_WHILE_MOVING((archived.count() >= kEntries && !hub->isArchiving()) || !failedEntries().isEmpty(),
+        batchState(),
+        kStallMs,
+        kBatchCapMs);
+    QVERIFY2(failedEntries().isEmpty(), qPrintable(batchState()));
     QCOMPARE(archived.count(), kEntries);
     const QString listFolder = StoragePath::Instance()->path(false) + QStringLiteral("playlist/Long list/");
     QSet<QString> sources;

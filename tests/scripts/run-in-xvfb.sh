@@ -19,8 +19,10 @@ trap cleanup EXIT
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
+# Xvfb writes the display number once it listens, and the pipe ends when it ends without one. On a busy machine
+# with many displays already taken, the start can take a minute or more: the wait is on Xvfb's answer, not a time.
 display=
-if ! read -r -t 30 display <"$work/display" || [ -z "$display" ]; then
+if ! read -r display <"$work/display" || [ -z "$display" ]; then
     echo "run-in-xvfb: Xvfb did not start" >&2
     cat "$work/xvfb.log" >&2
     exit 1
