@@ -308,25 +308,23 @@ void DownloadScheduler::startDiscardersLocked()
 void DownloadScheduler::runDiscarder()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    // The jobs end once every discard waiting is done and told: a job's end may wait for a data sync that was under
-    // way, and the cancels behind it do not wait for that.
+    // The jobs end once every discard this thread found is done and told: a job's end may wait for a data sync that
+    // was under way, and neither the cancels behind it nor later ones (they get threads of their own) wait for that.
     std::vector<std::shared_ptr<DownloadJob>> ended;
     while (!m_discards.empty()) {
-        while (!m_discards.empty()) {
-            std::shared_ptr<DownloadJob> job = runDiscardLocked(lock, m_discards.begin(), true);
-            try {
-                ended.push_back(std::move(job));
-            } catch (const std::bad_alloc &) {
-                lock.unlock();
-                job.reset();
-                lock.lock();
-            }
+        std::shared_ptr<DownloadJob> job = runDiscardLocked(lock, m_discards.begin(), true);
+        try {
+            ended.push_back(std::move(job));
+        } catch (const std::bad_alloc &) {
+            lock.unlock();
+            job.reset();
+            lock.lock();
         }
-        lock.unlock();
-        ended.clear();
-        lock.lock();
     }
     --m_discarders;
+    lock.unlock();
+    ended.clear();
+    lock.lock();
     --m_runningThreads;
     m_threadsDone.notify_all();
 }
