@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace Bench
 {
@@ -100,6 +101,9 @@ FileServer::~FileServer()
 
 bool FileServer::start(QString *error)
 {
+    // sendfile() has no MSG_NOSIGNAL: a client that goes in the middle of an answer (a paused or cancelled
+    // download) must not end the process.
+    ::signal(SIGPIPE, SIG_IGN);
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -22,7 +22,8 @@
 //    report of a download with the switch on from the start (the 8-connection run of the same round, which goes
 //    first every other round).
 // 4. The time from a pause to its report while the system still writes the data out: a 2 GiB download at full speed
-//    from the file server, paused once 384 MiB are in.
+//    from the file server, paused once 384 MiB are in; then, right after the pause's report (its range map is
+//    being synced), a cancel: the time from the call to its report, and what is left of the files then.
 // 5. 10,000 files of 30 kB one after another, in blocks of 1,000, file by file in turn with libcurl in this
 //    process (which goes first alternating): the engine's cost a file against libcurl's, and the process's resident
 //    memory, in the first block and the last (target: both flat).
@@ -757,7 +758,8 @@ int main(int argc, char **argv)
             fastSize / mib,
             pauseAt / mib,
             rounds);
-        std::vector<double> pauses, pauseSpeeds, pausedIn;
+        std::vector<double> pauses, pauseSpeeds, pausedIn, cancels;
+        int leftBehind = 0;
         for (int round = 0; round < rounds && !failed; ++round) {
             BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
             recorder.clear();
@@ -784,11 +786,16 @@ int main(int argc, char **argv)
             pauses.push_back(seconds(recorder.last(id, EngineEvent::OperateState).at - asked) * 1000);
             pauseSpeeds.push_back(double(report.downloaded) / mib / seconds(report.at - started));
             pausedIn.push_back(double(report.downloaded) / mib);
+            const Clock::time_point cancelAsked = Clock::now();
             cancelDownoad(id);
-            QThread::msleep(200);
-            QFile::remove(target);
-            QFile::remove(target + QStringLiteral(".part"));
-            QFile::remove(target + QStringLiteral(".bxmap"));
+            while (recorder.count(id, EngineEvent::OperateState) < 2) {
+                QThread::msleep(1);
+            }
+            cancels.push_back(seconds(recorder.last(id, EngineEvent::OperateState).at - cancelAsked) * 1000);
+            for (const QString &suffix : {QStringLiteral(".part"), QStringLiteral(".bxmap"), QString()}) {
+                leftBehind += QFile::exists(target + suffix) ? 1 : 0;
+                QFile::remove(target + suffix);
+            }
         }
         if (failed) {
             return 1;
@@ -800,6 +807,11 @@ int main(int argc, char **argv)
             median(pauseSpeeds),
             median(pauses),
             Bench::highest(pauses));
+        std::printf("   cancel right after the pause's report, reported after: median %.0f ms, worst %.0f ms; files "
+                    "left at the report: %d\n",
+            median(cancels),
+            Bench::highest(cancels),
+            leftBehind);
     }
 
     if (runs('5')) {

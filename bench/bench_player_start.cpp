@@ -1,10 +1,14 @@
 // Start of playback: from the player's play entry (Playlist::playMusic, what a library row's play button calls) to
 // the media back end playing the file with its first buffers through, against a bare QMediaPlayer in the same
 // process asked to play the same file the same way and timed to the same moment. Rounds alternate between two files,
-// so each round loads the other file than the round before; within a round both sides open the same file, which side
-// goes first turning with the round, after the same warm-up (the file read whole just before the round). Printed:
-// each side's median and worst round, and the rounds' own ratios (player over bare), median and worst.
-// Usage: bench_player_start [rounds]   (target: the player under 300 ms)
+// so each round loads the other file than the round before; within a round both sides open the same file, after the
+// same warm-up (the file read whole just before the round). Which side goes first is crossed with the file: the
+// rounds run in cycles of four (each file opened first by the player, then each first by the bare player), so each
+// file is opened first by each side in turn and order cannot pass for the file or the file for order. Printed: each
+// round with its file and first side; each side's median and worst round, and the rounds' own ratios (player over
+// bare), median and worst; and each side's median for every file and first side.
+// Usage: bench_player_start [rounds, default 16; a multiple of 4 gives every file and order as many rounds]
+// (target: the player under 300 ms)
 
 #include "config/InitSkin.h"
 #include "data/Database.h"
@@ -22,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -83,7 +88,7 @@ int main(int argc, char **argv)
     TestSupport::initTestEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 16;
     auto objects = TestSupport::makeAppObjects();
     InitSkin();
     DataManage::Instance();
@@ -116,9 +121,19 @@ int main(int argc, char **argv)
     });
     stopAndSettle(&bare);
 
+    std::printf("%d rounds; files alternate round by round, and each file is opened first by each side in turn "
+                "(cycles of 4: %s player first, %s player first, %s bare first, %s bare first)\n",
+        rounds,
+        qPrintable(QFileInfo(files.at(1)).fileName()),
+        qPrintable(QFileInfo(files.at(0)).fileName()),
+        qPrintable(QFileInfo(files.at(1)).fileName()),
+        qPrintable(QFileInfo(files.at(0)).fileName()));
     std::vector<qint64> player;
     std::vector<qint64> reference;
     std::vector<double> ratios;
+    // By file and by whether the player went first.
+    std::vector<qint64> playerBy[2][2];
+    std::vector<qint64> referenceBy[2][2];
     for (int round = 0; round < rounds; ++round) {
         const int which = (round + 1) % 2;
         const QString path = library.path(files.at(which));
@@ -129,7 +144,7 @@ int main(int argc, char **argv)
             return 1;
         }
         file.close();
-        const bool playerFirst = round % 2 == 0;
+        const bool playerFirst = (round / 2) % 2 == 0;
         qint64 p = -1;
         qint64 r = -1;
         for (int turn = 0; turn < 2; ++turn) {
@@ -151,8 +166,11 @@ int main(int argc, char **argv)
         player.push_back(p);
         reference.push_back(r);
         ratios.push_back(double(p) / double(std::max<qint64>(r, 1)));
-        std::printf("round %2d (%s first): player %4lld ms, bare QMediaPlayer %4lld ms, player / bare %.2f\n",
+        playerBy[which][playerFirst ? 1 : 0].push_back(p);
+        referenceBy[which][playerFirst ? 1 : 0].push_back(r);
+        std::printf("round %2d (%s, %s first): player %4lld ms, bare QMediaPlayer %4lld ms, player / bare %.2f\n",
             round,
+            qPrintable(QFileInfo(files.at(which)).fileName()),
             playerFirst ? "player" : "bare",
             p,
             r,
@@ -169,6 +187,19 @@ int main(int argc, char **argv)
         median(ratios),
         *std::max_element(ratios.begin(), ratios.end()),
         median(player) < 300 ? "met" : "NOT met");
+    std::printf("by file and first side, median ms (rounds):\n");
+    for (int which = 0; which < 2; ++which) {
+        for (const bool playerFirst : {true, false}) {
+            const std::vector<qint64> &p = playerBy[which][playerFirst ? 1 : 0];
+            const std::vector<qint64> &r = referenceBy[which][playerFirst ? 1 : 0];
+            std::printf("   %-10s %-6s first: player %4lld, bare QMediaPlayer %4lld (%d)\n",
+                qPrintable(QFileInfo(files.at(which)).fileName()),
+                playerFirst ? "player" : "bare",
+                median(p),
+                median(r),
+                int(p.size()));
+        }
+    }
 
     bar.deleteLaters();
     Search::Instance()->stop();

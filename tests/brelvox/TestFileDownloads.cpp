@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 #include "transfer/CurlSetup.h"
 #include "transfer/DownloadScheduler.h"
+#include "transfer/RangeMapWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 using TestSupport::BrelvoxRecorder;
@@ -129,6 +135,50 @@ bool cancelReported(int callId)
     return state.code == int(BRELVOX_STATE_FAILED) && int(state.total) == int(BRELVOX_ERROR_CANCELLED);
 }
 
+// Holds every range map's data sync (a disk that does not answer) until it is opened.
+class SyncGate
+{
+public:
+    // On the writer's thread, before a sync.
+    void pass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_arrived = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+    // True once a sync is held or has passed.
+    bool waitForArrival()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(kTimeout), [this] { return m_arrived; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_arrived = false;
+    bool m_open = false;
+};
+
+// Runs `call` on a thread of its own: true when it returns while `gate` still holds the sync. When it does not
+// return, the gate is opened so that it can.
+bool returnsWhileHeld(SyncGate &gate, const std::function<void()> &call)
+{
+    std::future<void> done = std::async(std::launch::async, call);
+    const bool returned = done.wait_for(std::chrono::milliseconds(kTimeout)) == std::future_status::ready;
+    if (!returned) {
+        gate.open();
+    }
+    return returned;
+}
+
 QSet<int> firstIndexes(int count)
 {
     QSet<int> indexes;
@@ -184,6 +234,8 @@ private slots:
     void stopKeepsDataAndReportsDone();
     void cancelRemovesFileAndReportsOnce();
     void cancelOfPausedDownloadDoesNotWaitForTheDisk();
+    void rangeMapWriteDroppedByCancel_data();
+    void rangeMapWriteDroppedByCancel();
     void samePathAgainRightAfterCancel();
     void cancelsShareFewThreads();
     void noThreadToBeHad();
@@ -907,19 +959,24 @@ void TestFileDownloads::stopKeepsDataAndReportsDone()
 
 void TestFileDownloads::cancelRemovesFileAndReportsOnce()
 {
-    const qint64 size = 4 * 1024 * 1024;
-    HttpResponse file = HttpResponse::pattern(size);
+    // Every connection stalls after a few MiB: however late the cancel comes, the download has not ended before.
+    HttpResponse file = HttpResponse::pattern(64 * 1024 * 1024);
     file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 3 * 1024 * 1024;
     m_server->route(QStringLiteral("/big.bin"), file);
     m_server->route(QStringLiteral("/small.bin"), HttpResponse::pattern(1000));
     const QString path = savePath(QStringLiteral("cancelled.bin"));
 
     const int id = startDownload(m_server->url("/big.bin"), path, true);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    // Cancelled with its first range map on disk.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
     const int eventsBeforeCancel = recorder().events(id).size();
     cancelDownoad(id);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), kTimeout);
+    // Told once its files are gone.
+    QTRY_VERIFY_WITH_TIMEOUT(cancelReported(id), kTimeout);
+    QVERIFY(!QFile::exists(path + ".part"));
     QVERIFY(!QFile::exists(path + ".bxmap"));
+    QVERIFY(!QFile::exists(path + ".bxmap.tmp"));
 
     // Callbacks keep their order: once a later download is done, anything the cancelled one might still have
     // sent would have come. What came after the cancel is its final report, after at most a progress report that
@@ -941,20 +998,24 @@ void TestFileDownloads::cancelRemovesFileAndReportsOnce()
 
 void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
 {
-    // The pause's range map is still being synced on a slow disk when the download is cancelled: the cancel
-    // returns at once, and the files go (and the cancel is reported) once the disk is done.
-    const int syncDelayMs = 4000;
+    // A disk so slow that no range map's data sync ends while the test runs: the pause's map (and the first map,
+    // written before the pause) are still on their way when the download is cancelled. The cancel returns at once,
+    // drops them, removes the files and is told, none of it waiting for the disk; no map comes back after.
+    const int syncDelayMs = 60000;
     QVERIFY(brelvoxSetTuning("map-sync-delay-ms", syncDelayMs));
     HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
     file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 3 * 1024 * 1024; // not done before the pause, however late that comes
     m_server->route(QStringLiteral("/file.bin"), file);
     const QString path = savePath(QStringLiteral("cancel-paused.bin"));
 
     const int id = startDownload(m_server->url("/file.bin"), path);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
+    // The first map is handed to the writer once the first MiB is in.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 2 * 1024 * 1024, kTimeout);
     pauseDownload(id);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
     QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
+    QVERIFY(!QFile::exists(path + ".bxmap"));
 
     const auto before = std::chrono::steady_clock::now();
     cancelDownoad(id);
@@ -963,13 +1024,77 @@ void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
     QVERIFY2(ms < syncDelayMs / 2, qPrintable(QStringLiteral("cancel returned after %1 ms").arg(ms)));
 
     QTRY_VERIFY_WITH_TIMEOUT(recorder().count(id, EngineEvent::OperateState) == 2, kTimeout);
-    const EngineEvent final = recorder().last(id, EngineEvent::OperateState);
-    QCOMPARE(final.code, int(BRELVOX_STATE_FAILED));
-    QCOMPARE(int(final.total), int(BRELVOX_ERROR_CANCELLED));
-    // Reported once the files are gone.
+    QVERIFY(cancelReported(id));
+    // Told once the files are gone.
     QVERIFY(!QFile::exists(path + ".part"));
     QVERIFY(!QFile::exists(path + ".bxmap"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileDownloads::rangeMapWriteDroppedByCancel_data()
+{
+    QTest::addColumn<bool>("anotherWaiting"); // a newer map waits behind the write under way
+    QTest::addColumn<bool>("postedAfter"); // a map is posted after the cancel
+
+    QTest::newRow("a write under way") << false << false;
+    QTest::newRow("a write under way and one waiting") << true << false;
+    QTest::newRow("a map posted after the cancel") << true << true;
+}
+
+void TestFileDownloads::rangeMapWriteDroppedByCancel()
+{
+    // The data sync of the write under way does not end (a disk that does not answer). A cancel drops every map
+    // posted before it, and neither it nor a flush after it waits for that sync. Once the caller has removed the
+    // map file, none of the dropped maps brings it back, nor leaves its temporary file; a map posted after the
+    // cancel is written as ever.
+    QFETCH(bool, anotherWaiting);
+    QFETCH(bool, postedAfter);
+    const QString dataPath = savePath(QStringLiteral("writer.bin.part"));
+    const QString mapPath = savePath(QStringLiteral("writer.bin.bxmap"));
+    QFile data(dataPath);
+    QVERIFY(data.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QCOMPARE(data.write(QByteArray(64 * 1024, 'x')), qint64(64 * 1024));
+    QVERIFY(data.flush());
+    QFile older(mapPath); // the map an earlier write left
+    QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    older.close();
+    const auto mapTo = [](std::int64_t end) {
+        brelvox::RangeMap map;
+        map.total = 1024 * 1024;
+        map.done.add(0, end);
+        return map;
+    };
+
+    auto gate = std::make_shared<SyncGate>();
+    {
+        brelvox::RangeMapWriter writer(QFile::encodeName(mapPath).toStdString(), [gate] { gate->pass(); });
+        // Opened before the writer ends, also when a check fails: its thread then ends too.
+        auto openGate = qScopeGuard([gate] { gate->open(); });
+        writer.post(data.handle(), mapTo(16 * 1024));
+        QVERIFY(gate->waitForArrival());
+        if (anotherWaiting) {
+            writer.post(data.handle(), mapTo(32 * 1024));
+        }
+        QVERIFY2(returnsWhileHeld(*gate, [&writer] { writer.cancel(); }),
+            "the cancel waited for the data sync of a map it dropped");
+        QVERIFY(QFile::remove(mapPath));
+        if (postedAfter) {
+            writer.post(data.handle(), mapTo(48 * 1024));
+        } else {
+            QVERIFY2(returnsWhileHeld(*gate, [&writer] { writer.flush(); }),
+                "a flush after the cancel waited for the data sync of a map the cancel dropped");
+        }
+        gate->open();
+        writer.flush();
+    } // the writer's thread has ended: every write it had is done or dropped
+    QVERIFY(!QFile::exists(mapPath + ".tmp"));
+    if (!postedAfter) {
+        QVERIFY(!QFile::exists(mapPath));
+        return;
+    }
+    QFile map(mapPath);
+    QVERIFY(map.open(QIODevice::ReadOnly));
+    QCOMPARE(map.readAll().toStdString(), mapTo(48 * 1024).toText());
 }
 
 void TestFileDownloads::samePathAgainRightAfterCancel()

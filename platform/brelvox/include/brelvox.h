@@ -151,8 +151,9 @@ BRELVOX_API void pauseDownload(int callId);
 BRELVOX_API void goonDownload(int callId);
 /* Cancel ends the download, removes the part file and its map, and then reports BRELVOX_STATE_FAILED with
  * BRELVOX_ERROR_CANCELLED; no other report of it comes after the call (a download that had already ended stays
- * silent). The call returns at once: the files are removed on an engine thread (a new download to the same savePath
- * starts once they are gone). */
+ * silent). A range map still on its way to the disk (a pause's) is dropped: neither the removal nor the report
+ * waits for it, and it never comes back. The call returns at once: the files are removed on an engine thread (a new
+ * download to the same savePath starts once they are gone). */
 BRELVOX_API void cancelDownoad(int callId);
 /* Stop ends the download now and reports done with what it has: for a plain file, the unbroken run of bytes from
  * the start (what several connections fetched past a gap is dropped); the part file is cut to that length, takes

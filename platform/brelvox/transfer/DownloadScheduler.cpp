@@ -276,8 +276,8 @@ void DownloadScheduler::endLocked(int callId, std::unique_ptr<DownloadJob> disca
         }
         return;
     }
-    // Removing the files may wait for the disk (a range map being synced): never on the caller's thread. The job
-    // goes with it, since its end waits for the same.
+    // Removing the files (a large file's removal takes the disk a while) and the job's end (which may wait for a
+    // data sync under way): never on the caller's thread.
     // Out of memory before it is queued, the job ends here and keeps its files.
     Discard discard;
     discard.callId = callId;
@@ -308,10 +308,23 @@ void DownloadScheduler::startDiscardersLocked()
 void DownloadScheduler::runDiscarder()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    // The jobs end once every discard this thread found is done and told: a job's end may wait for a data sync that
+    // was under way, and neither the cancels behind it nor later ones (they get threads of their own) wait for that.
+    std::vector<std::shared_ptr<DownloadJob>> ended;
     while (!m_discards.empty()) {
-        runDiscardLocked(lock, m_discards.begin(), true);
+        std::shared_ptr<DownloadJob> job = runDiscardLocked(lock, m_discards.begin(), true);
+        try {
+            ended.push_back(std::move(job));
+        } catch (const std::bad_alloc &) {
+            lock.unlock();
+            job.reset();
+            lock.lock();
+        }
     }
     --m_discarders;
+    lock.unlock();
+    ended.clear();
+    lock.lock();
     --m_runningThreads;
     m_threadsDone.notify_all();
 }
@@ -329,11 +342,14 @@ void DownloadScheduler::discardQueuedLocked(std::unique_lock<std::mutex> &lock, 
         return discard.savePath == savePath;
     });
     if (found != m_discards.end()) {
-        runDiscardLocked(lock, found, false);
+        std::shared_ptr<DownloadJob> ended = runDiscardLocked(lock, found, false);
+        lock.unlock();
+        ended.reset();
+        lock.lock();
     }
 }
 
-void DownloadScheduler::runDiscardLocked(
+std::shared_ptr<DownloadJob> DownloadScheduler::runDiscardLocked(
     std::unique_lock<std::mutex> &lock, std::deque<Discard>::iterator which, bool byDiscarder)
 {
     Discard discard = std::move(*which);
@@ -341,7 +357,6 @@ void DownloadScheduler::runDiscardLocked(
     m_discardsInHand += byDiscarder ? 1 : 0;
     lock.unlock();
     discard.job->discard();
-    discard.job.reset();
     if (discard.reportCancel) {
         notify::downloadCancelled(discard.callId);
     }
@@ -349,6 +364,7 @@ void DownloadScheduler::runDiscardLocked(
     m_discardsInHand -= byDiscarder ? 1 : 0;
     m_discarding.erase(m_discarding.find(discard.savePath));
     m_threadsDone.notify_all();
+    return std::move(discard.job);
 }
 
 bool DownloadScheduler::startThreadLocked(std::function<void()> work)
@@ -595,14 +611,20 @@ void DownloadScheduler::runTask(std::shared_ptr<Task> task)
     endedJob.reset();
     if (discardJob) {
         discardJob->discard();
-        discardJob.reset();
         notify::downloadCancelled(callId);
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (task->discardMarked) {
-        m_discarding.erase(m_discarding.find(task->request.savePath));
-        task->discardMarked = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (task->discardMarked) {
+            m_discarding.erase(m_discarding.find(task->request.savePath));
+            task->discardMarked = false;
+        }
+        m_threadsDone.notify_all();
     }
+    // The files are gone and the cancel is told: the job's end may still wait for a data sync that was under way
+    // (of a file already removed), on this thread only.
+    discardJob.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
     --m_runningThreads;
     m_threadsDone.notify_all();
 }

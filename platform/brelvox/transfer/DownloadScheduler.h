@@ -6,9 +6,10 @@
 //
 // Only live tasks (queued, running, paused, failed) are kept: a finished, stopped or cancelled one is dropped, so
 // the cost of a start or an end does not grow with the downloads of the run. A cancel returns at once: removing the
-// files (which may wait for the disk) runs on the task's own thread, or for a task that was not running on a few
-// threads shared by all such cancels; a task for the same save path starts only once they are gone, from the moment
-// of the cancel on.
+// files runs on the task's own thread, or for a task that was not running on a few threads shared by all such
+// cancels; a task for the same save path starts only once they are gone, from the moment of the cancel on. The
+// cancel is told once the files are gone, never after a data sync of them: only the job's end, after that, waits
+// for a sync that was under way.
 //
 // When the system can make no more threads, a task that cannot get one stays queued (it is tried again at the next
 // start, end, resume or cancel), and files waiting to be removed wait likewise; nothing ends the program. A task
@@ -80,8 +81,10 @@ private:
     bool hasQueuedDiscardLocked(const std::string &savePath) const;
     // Removes the files of the first discard waiting for `savePath` on this thread (the lock is let go meanwhile).
     void discardQueuedLocked(std::unique_lock<std::mutex> &lock, const std::string &savePath);
-    // `byDiscarder`: on a discarding thread (counted in m_discardsInHand meanwhile), not a task's.
-    void runDiscardLocked(std::unique_lock<std::mutex> &lock, std::deque<Discard>::iterator which, bool byDiscarder);
+    // `byDiscarder`: on a discarding thread (counted in m_discardsInHand meanwhile), not a task's. Returns the job,
+    // for the caller to end without the lock (its end may wait for a data sync under way).
+    std::shared_ptr<DownloadJob> runDiscardLocked(
+        std::unique_lock<std::mutex> &lock, std::deque<Discard>::iterator which, bool byDiscarder);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_threadsDone; // also: a discard ended

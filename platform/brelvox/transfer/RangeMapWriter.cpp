@@ -9,13 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <system_error>
-#include <thread>
 
 namespace brelvox
 {
 
-RangeMapWriter::RangeMapWriter(std::string mapPath)
+RangeMapWriter::RangeMapWriter(std::string mapPath, std::function<void()> beforeSync)
     : m_mapPath(std::move(mapPath))
+    , m_beforeSync(std::move(beforeSync))
 {
 }
 
@@ -62,17 +62,23 @@ void RangeMapWriter::post(int fd, const RangeMap &map)
 void RangeMapWriter::flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_pendingFd < 0 && !m_busy; });
+    m_changed.wait(lock, [this] { return m_pendingFd < 0 && (!m_busy || m_busyGeneration != m_generation.load()); });
 }
 
 void RangeMapWriter::cancel()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_pendingFd >= 0) {
-        ::close(m_pendingFd);
-        m_pendingFd = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pendingFd >= 0) {
+            ::close(m_pendingFd);
+            m_pendingFd = -1;
+        }
+        ++m_generation;
     }
-    m_changed.wait(lock, [this] { return !m_busy; });
+    m_changed.notify_all();
+    // A write that found its generation still current may be replacing the map file right now: it ends before the
+    // caller removes the file. That is a small file's write and a rename, never a data sync.
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
 }
 
 void RangeMapWriter::run()
@@ -85,46 +91,65 @@ void RangeMapWriter::run()
         }
         const int fd = m_pendingFd;
         const RangeMap map = m_pending;
+        const std::uint64_t generation = m_generation.load();
         m_pendingFd = -1;
         m_busy = true;
-        lock.unlock();
+        m_busyGeneration = generation;
+        const auto voided = [this, generation] { return m_generation.load() != generation; };
 
         if (const int delay = Tuning::instance().mapSyncDelayMs.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            // A slow disk: a cancel ends the wait.
+            m_changed.wait_for(lock, std::chrono::milliseconds(delay), voided);
         }
-        ::fdatasync(fd);
+        lock.unlock();
+        if (m_beforeSync && !voided()) {
+            m_beforeSync();
+        }
+        // The data file of a voided map is on its way out: it is not synced.
+        if (!voided()) {
+            ::fdatasync(fd);
+        }
         ::close(fd);
-        const std::string temporary = m_mapPath + ".tmp";
-        bool written = false;
-        {
-            // A new regular file, never anything that was in its place (a symbolic link is removed, not followed).
-            ::unlink(temporary.c_str());
-            const int output = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-            if (output >= 0) {
-                const std::string text = map.toText();
-                size_t done = 0;
-                while (done < text.size()) {
-                    const ssize_t result = ::write(output, text.data() + done, text.size() - done);
-                    if (result < 0 && errno == EINTR) {
-                        continue;
-                    }
-                    if (result <= 0) {
-                        break;
-                    }
-                    done += size_t(result);
-                }
-                written = ::close(output) == 0 && done == text.size();
-            }
-        }
-        if (written) {
-            std::rename(temporary.c_str(), m_mapPath.c_str());
-        } else {
-            std::remove(temporary.c_str());
-        }
+        writeMap(map, generation);
 
         lock.lock();
         m_busy = false;
         m_changed.notify_all();
+    }
+}
+
+void RangeMapWriter::writeMap(const RangeMap &map, std::uint64_t generation)
+{
+    const std::string text = map.toText();
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    if (m_generation.load() != generation) {
+        return;
+    }
+    const std::string temporary = m_mapPath + ".tmp";
+    bool written = false;
+    {
+        // A new regular file, never anything that was in its place (a symbolic link is removed, not followed).
+        ::unlink(temporary.c_str());
+        const int output = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (output >= 0) {
+            size_t done = 0;
+            while (done < text.size()) {
+                const ssize_t result = ::write(output, text.data() + done, text.size() - done);
+                if (result < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (result <= 0) {
+                    break;
+                }
+                done += size_t(result);
+            }
+            written = ::close(output) == 0 && done == text.size();
+        }
+    }
+    if (written) {
+        std::rename(temporary.c_str(), m_mapPath.c_str());
+    } else {
+        std::remove(temporary.c_str());
     }
 }
 
