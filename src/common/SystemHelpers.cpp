@@ -1,6 +1,7 @@
 #include "common/SystemHelpers.h"
 
 #include "common/CommonLog.h"
+#include "system/FilePlacing.h"
 #include "system/LoginItems.h"
 #include "system/OsVersion.h"
 
@@ -25,6 +26,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -220,7 +223,96 @@ bool replaceFile(const QString &source, const QString &target)
     QFile::setPermissions(target, in.permissions());
     return true;
 }
+
+// Writes all of `count` bytes, through interrupted and short writes; false with errno set otherwise.
+bool writeAll(int fd, const char *bytes, ssize_t count)
+{
+    while (count > 0) {
+        const ssize_t put = ::write(fd, bytes, size_t(count));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            errno = put < 0 ? errno : ENOSPC;
+            return false;
+        }
+        bytes += put;
+        count -= put;
+    }
+    return true;
+}
 } // namespace
+
+Placing copyFileNoReplace(const QString &source, const QString &target, int *error)
+{
+    int failure = 0;
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        failure = errno;
+    }
+    struct stat status;
+    if (failure == 0 && ::fstat(in, &status) != 0) {
+        failure = errno;
+    }
+    // Written under a hidden name of its own beside the target, so that the last step stays on one file system.
+    const QFileInfo targetInfo(target);
+    QByteArray temporary = QFile::encodeName(
+        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    const int out = failure == 0 ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
+    if (failure == 0 && out < 0) {
+        failure = errno;
+    }
+    char buffer[64 * 1024];
+    while (failure == 0) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0 || (got > 0 && !writeAll(out, buffer, got))) {
+            failure = errno;
+        }
+        if (got <= 0) {
+            break;
+        }
+    }
+    // A full disk may show only when the data is flushed or the file closed.
+    if (failure == 0 && (::fchmod(out, status.st_mode & 07777) != 0 || ::fsync(out) != 0)) {
+        failure = errno;
+    }
+    if (out >= 0 && ::close(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (in >= 0) {
+        ::close(in);
+    }
+    Placing placing = Placing::Failed;
+    if (failure == 0) {
+        placing = renameNoReplace(QFile::decodeName(temporary), target, &failure);
+    }
+    if (placing != Placing::Placed && out >= 0) {
+        ::unlink(temporary.constData());
+    }
+    if (error) {
+        *error = failure;
+    }
+    return placing;
+}
+
+Placing moveFileNoReplace(const QString &source, const QString &target, int *error)
+{
+    int failure = 0;
+    Placing placing = renameNoReplace(source, target, &failure);
+    if (placing == Placing::Failed && failure == EXDEV) {
+        placing = copyFileNoReplace(source, target, &failure);
+        if (placing == Placing::Placed && !QFile::remove(source)) {
+            qCWarning(lcCommon) << "moved by a copy, but the original could not be removed:" << source;
+        }
+    }
+    if (error) {
+        *error = failure;
+    }
+    return placing;
+}
 
 bool copyFile(const QString &source, const QString &target, bool overwrite)
 {
@@ -250,9 +342,25 @@ bool copyFile(const QString &source, const QString &target, bool overwrite)
             qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
             return false;
         }
-    } else if (!QFile::copy(source, target)) {
-        qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
-        return false;
+    } else {
+        int failure = 0;
+        const Placing placing = copyFileNoReplace(source, target, &failure);
+        if (placing == Placing::Taken) {
+            // Another file took the name meanwhile: kept, unless it is to be overwritten.
+            if (!overwrite) {
+                qCInfo(lcCommon) << "目标文件已存在，跳过:" << target;
+                return true;
+            }
+            if (!replaceFile(source, target)) {
+                qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
+                return false;
+            }
+        }
+        if (placing == Placing::Failed) {
+            qCWarning(lcCommon).noquote()
+                << "文件复制失败:" << source << "->" << target << ":" << QString::fromLocal8Bit(std::strerror(failure));
+            return false;
+        }
     }
     qCInfo(lcCommon) << "已复制文件:" << source << "->" << target;
     return true;

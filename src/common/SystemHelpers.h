@@ -11,6 +11,7 @@
 
 class QFont;
 class QSaveFile;
+enum class Placing;
 
 // Opening with the desktop's handlers (QDesktopServices, so tests can record what is opened). False when the desktop
 // could not take it (no program for it, no desktop at all): the hand-off failure handler is then told.
@@ -37,6 +38,13 @@ QString check_and_makedir(const QString &path);
 QString check_and_makedir_with_subdir(const QString &base, const QString &sub);
 QString system_picture_path();
 
+// Copies one file to `target` through a hidden temporary name beside it, put at `target` once complete and only
+// while nothing stands there (system/FilePlacing.h: a name the file system takes for the same counts as taken). On
+// Taken or Failed nothing is left of the copy; `*error` gets the errno of a failure.
+Placing copyFileNoReplace(const QString &source, const QString &target, int *error = nullptr);
+// Moves one file to `target`, never over anything standing there: renamed on one file system; across file systems
+// copied as copyFileNoReplace does, the source removed once the copy stands in place.
+Placing moveFileNoReplace(const QString &source, const QString &target, int *error = nullptr);
 // Copies one file. An existing target is kept (and counts as success) unless overwrite is set; an overwritten
 // target is replaced only once the copy is complete, so a failed copy never loses it.
 bool copyFile(const QString &source, const QString &target, bool overwrite);

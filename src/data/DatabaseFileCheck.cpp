@@ -1,12 +1,15 @@
 #include "data/DatabaseFileCheck.h"
 
 #include "data/DataLog.h"
+#include "system/FilePlacing.h"
 #include "system/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace
 {
@@ -161,12 +164,13 @@ DatabaseFileCheck::Result DatabaseFileCheck::run(const QString &path, const QDat
         if (!QFileInfo::exists(path + suffix)) {
             continue;
         }
-        QFile file(path + suffix);
-        if (!file.rename(aside + suffix)) {
-            const QString failure = file.errorString();
+        int code = 0;
+        // Never over a file that stands there already.
+        if (renameNoReplace(path + suffix, aside + suffix, &code) != Placing::Placed) {
+            const QString failure = QString::fromLocal8Bit(std::strerror(code));
             // Put back what was moved, so the set of files stays together under one name.
             for (const QString &done : qAsConst(moved)) {
-                QFile::rename(aside + done, path + done);
+                renameNoReplace(aside + done, path + done);
             }
             return unusable(
                 QStringLiteral("%1 is damaged (%2) and could not be moved aside: %3").arg(path, reason, failure));

@@ -8,6 +8,7 @@
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
 #include "engine/LibraryFolders.h"
+#include "system/FilePlacing.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,14 +153,15 @@ bool isDiskFull(int error)
 }
 
 // Copies `source` to `destination` through a hidden temporary name beside it, renamed only once every byte is on
-// the disk: a failure leaves nothing under the final name and removes the partial copy. `*error` gets the errno.
-bool copyComplete(const QString &source, const QString &destination, int *error)
+// the disk and only while nothing stands at `destination`: a failure (or a name taken meanwhile) leaves the final
+// name as it was and removes the partial copy. `*error` gets the errno.
+Placing copyComplete(const QString &source, const QString &destination, int *error)
 {
     *error = 0;
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         *error = errno;
-        return false;
+        return Placing::Failed;
     }
     const QFileInfo target(destination);
     QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
@@ -168,7 +170,7 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
     if (out < 0) {
         *error = errno;
         ::close(in);
-        return false;
+        return Placing::Failed;
     }
     char buffer[64 * 1024];
     bool ok = true;
@@ -213,14 +215,11 @@ bool copyComplete(const QString &source, const QString &destination, int *error)
         ok = false;
         *error = errno;
     }
-    if (ok && std::rename(temporary.constData(), QFile::encodeName(destination).constData()) != 0) {
-        ok = false;
-        *error = errno;
-    }
-    if (!ok) {
+    const Placing placing = ok ? renameNoReplace(QFile::decodeName(temporary), destination, error) : Placing::Failed;
+    if (placing != Placing::Placed) {
         ::unlink(temporary.constData());
     }
-    return ok;
+    return placing;
 }
 
 // Removes the temporary files that copyComplete() left beside `destination` when the program was ended while
@@ -603,11 +602,27 @@ void ArchiveJob::run()
     }
 
     relativePath = ArchiveJob::relativePathFor(kind, format, title, head);
+    // The name is free when it is chosen, but only the step that puts the file there can tell whether it still is:
+    // another program may have put a file there meanwhile, or another filing one under a name that the save
+    // folder's file system takes for the same (on FAT, one that differs only in case). The file then goes under
+    // the next free name; a file already there is never replaced.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (fileUnderFreeName() != Placing::Taken) {
+            return;
+        }
+        qCInfo(lcAppEngine).noquote() << "the name" << name << "was taken before file" << fileId
+                                      << "got there; the next free one is chosen";
+    }
+    qCWarning(lcAppEngine) << "file" << fileId << "found every name it chose taken; it stays in the downloading folder";
+}
+
+Placing ArchiveJob::fileUnderFreeName()
+{
     QMutexLocker locker(&g_nameLock);
     if (cancelled->load()) {
         // Removed while it was being archived: the download goes with its item.
         QFile::remove(sourcePath);
-        return;
+        return Placing::Failed;
     }
     name = generate_not_duplication_filename(
         folder, limitNameBytes(relativePath), QLatin1Char('.') + format, [this](const QString &candidate) {
@@ -618,7 +633,7 @@ void ArchiveJob::run()
         // The name helper never leaves the folder; this guards the guarantee the rest of the program relies on.
         qCWarning(lcAppEngine) << "archive name of file" << fileId << "leaves its folder; kept in place";
         destination.clear();
-        return;
+        return Placing::Failed;
     }
     check_and_makedir(destination.left(destination.lastIndexOf(QLatin1Char('/'))));
     // A copy to this name that the program did not live to finish left its partial file beside it; the lock keeps
@@ -640,31 +655,36 @@ void ArchiveJob::run()
         qCWarning(lcAppEngine).noquote() << "the filing of file" << fileId << "could not be noted ("
                                          << QString::fromLocal8Bit(std::strerror(noteError))
                                          << "); it stays in the downloading folder";
-        return;
+        return Placing::Failed;
     }
     reachStep("intent");
     qCDebug(lcAppEngine) << "rename:" << destination;
-    // A plain rename: QFile::rename would fall back to a copy of its own straight under the final name.
-    if (std::rename(QFile::encodeName(sourcePath).constData(), QFile::encodeName(destination).constData()) == 0) {
-        moved = true;
-        reachStep("moved");
-        return;
-    }
-    qCWarning(lcAppEngine) << "Download finish move file failed."
-                           << "src path:" << sourcePath << "dst path:" << destination;
+    // Not QFile::rename: it would fall back to a copy of its own straight under the final name.
     int error = 0;
-    if (copyComplete(sourcePath, destination, &error)) {
-        reachStep("copied");
-        QFile::remove(sourcePath);
+    Placing placing = renameNoReplace(sourcePath, destination, &error);
+    if (placing == Placing::Failed) {
+        qCWarning(lcAppEngine) << "Download finish move file failed."
+                               << "src path:" << sourcePath << "dst path:" << destination;
+        placing = copyComplete(sourcePath, destination, &error);
+        if (placing == Placing::Placed) {
+            reachStep("copied");
+            QFile::remove(sourcePath);
+        }
+    }
+    if (placing == Placing::Placed) {
         moved = true;
         reachStep("moved");
-        return;
+        return placing;
     }
+    // The note names a place this file never reached.
     removeNote(sourcePath);
-    diskFull = isDiskFull(error);
-    qCWarning(lcAppEngine).noquote() << "copying file" << fileId << "to its folder failed too ("
-                                     << QString::fromLocal8Bit(std::strerror(error))
-                                     << "); it stays in the downloading folder";
+    if (placing == Placing::Failed) {
+        diskFull = isDiskFull(error);
+        qCWarning(lcAppEngine).noquote() << "copying file" << fileId << "to its folder failed too ("
+                                         << QString::fromLocal8Bit(std::strerror(error))
+                                         << "); it stays in the downloading folder";
+    }
+    return placing;
 }
 
 bool ArchiveJob::writeNote(int *error) const

@@ -10,12 +10,16 @@
 // finds the note with the file in its place records that file instead of fetching it again; one that finds no
 // whole file there files the download anew. A copy to another file system is written under a name of its own
 // (".<name>.XXXXXX.korvane-copy") and renamed only when complete; a filing to that name clears what a killed copy
-// left, and nothing else beside it.
+// left, and nothing else beside it. A filing never replaces a file: when its name is taken between the choice and
+// the move (by another program, or by a name the save folder's file system does not tell apart from it), the file
+// goes under the next free name.
 
 #include <QString>
 
 #include <atomic>
 #include <memory>
+
+enum class Placing;
 
 struct ArchiveJob {
     enum class Tagging {
@@ -107,4 +111,10 @@ private:
     // Notes the filing beside the download; false, with no note left and `*error` set to the errno, when the note
     // could not be written whole.
     bool writeNote(int *error) const;
+    // Chooses a free name, notes it and puts the file there (renamed, or copied from another file system), never
+    // over a file: Taken when the name was taken between the choice and the move, the download then untouched and
+    // its note gone; Failed when the filing cannot go on (the outputs and the log say why).
+    Placing fileUnderFreeName();
+    // How often a filing chooses again when each name it chose was taken before its file got there.
+    static constexpr int kNameAttempts = 100;
 };

@@ -1,11 +1,13 @@
 #include "engine/SubtitleDownloader.h"
 
 #include "common/ProcessObject.h"
+#include "common/SystemHelpers.h"
 #include "common/TextFormat.h"
 #include "data/Database.h"
 #include "engine/Brelvox.h"
 #include "engine/EngineLog.h"
 #include "engine/LibraryFolders.h"
+#include "system/FilePlacing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,6 +19,8 @@
 namespace
 {
 ProcessObject<SubtitleDownloader> g_instance("SubtitleDownloader");
+// How often a subtitle is parked under the next free name when each name chosen was taken before it got there.
+constexpr int kNameAttempts = 100;
 } // namespace
 
 SubtitleDownloader *SubtitleDownloader::Instance()
@@ -100,9 +104,16 @@ void SubtitleDownloader::doRenameFile(int callbackId)
     }
     // Only the file name is cleaned: the folder is the target's own and may hold any character.
     const QString folder = temp.absolutePath() + QLatin1Char('/');
-    const QString parked = folder
-        + generate_not_duplication_filename(folder, info.baseName + QStringLiteral("_temp"), '.' + temp.suffix());
-    const bool renamed = QFile::rename(info.tempPath, parked);
+    // The rename alone decides whether the name is still free (a file may have come meanwhile, or stand under a
+    // name the folder's file system does not tell apart): when it is not, the next free one.
+    QString parked;
+    Placing placing = Placing::Taken;
+    for (int attempt = 0; attempt < kNameAttempts && placing == Placing::Taken; ++attempt) {
+        parked = folder
+            + generate_not_duplication_filename(folder, info.baseName + QStringLiteral("_temp"), '.' + temp.suffix());
+        placing = renameNoReplace(info.tempPath, parked);
+    }
+    const bool renamed = placing == Placing::Placed;
     qCDebug(lcAppEngine) << "[Rename subtitles]" << info.tempPath << " to" << parked << (renamed ? "Done." : "Failed.");
     // A failed rename keeps the downloaded file under its temporary name, and the record names that file.
     const QString kept = renamed ? parked : info.tempPath;
@@ -141,7 +152,7 @@ void SubtitleDownloader::renameSubtitles(int fileId, const QString &mediaPath)
             continue;
         }
         // An existing file of that name is never overwritten: the subtitle then stays where it is.
-        moved << (!QFile::exists(target) && QFile::rename(path, target) ? target : path);
+        moved << (moveFileNoReplace(path, target) == Placing::Placed ? target : path);
     }
     // One row per file: each keeps pointing at its own file.
     Database::Instance()->removeDownloadedSubtitles(fileId);

@@ -18,6 +18,7 @@
 #include "search/SearchListItemWd.h"
 #include "search/SearchLog.h"
 #include "services/GAnalytics.h"
+#include "system/FilePlacing.h"
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/Pages.h"
@@ -35,6 +36,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstring>
 
 namespace
 {
@@ -92,13 +95,14 @@ QString SearchInsListItemWd::reservePictureFile(const QString &folder, const QSt
             qCWarning(lcAppSearch) << "[Ins] picture name leaves its folder, refused";
             return QString();
         }
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
+        int error = 0;
+        const Placing placing = createNoReplace(path, &error);
+        if (placing == Placing::Placed) {
             return path;
         }
-        if (!QFileInfo::exists(path)) {
-            qCWarning(lcAppSearch) << "[Ins] cannot create the picture file:" << file.errorString();
+        if (placing == Placing::Failed) {
+            qCWarning(lcAppSearch).noquote()
+                << "[Ins] cannot create the picture file:" << QString::fromLocal8Bit(std::strerror(error));
             return QString();
         }
     }
