@@ -88,17 +88,14 @@ inline bool costWithin(const CostRatio &cost, double bound)
 }
 
 // Measures `reference` (like work of a known good kind: a document of the same kind and size that is read as it
-// should be), then the work, then `reference` again, all in the calling process. `work` measures itself and returns
-// the processor time it took in nanoseconds (so that work done in a child process is measured there, see
-// BoundedChild.h). The reference's cost is the larger of its two runs: they enclose the work, so a change of load
-// while it ran weighs on the reference too, and a first run's set-up costs (memory the allocator has yet to take)
-// are counted as the work's are.
+// should be), then the work, both in the calling process. `work` measures itself and returns the processor time it
+// took in nanoseconds (so that work done in a child process is measured there, see BoundedChild.h). The reference
+// goes first: the memory it takes from the system first is then counted in it, not in the work.
 inline CostRatio compareCost(const std::function<qint64()> &work, const std::function<void()> &reference)
 {
     CostRatio cost;
-    const qint64 before = threadCpuNs(reference);
+    cost.referenceNs = threadCpuNs(reference);
     cost.workNs = work();
-    cost.referenceNs = qMax(before, threadCpuNs(reference));
     return cost;
 }
 
