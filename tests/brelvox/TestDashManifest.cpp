@@ -585,7 +585,7 @@ void TestDashManifest::longBaseAddresses()
             run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
             return run.workNs;
         },
-        [&] { read(shortBase); });
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(shortBase); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
     QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
@@ -724,7 +724,7 @@ void TestDashManifest::signedAddresses()
             run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
             return run.workNs;
         },
-        [&] { read(like); });
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
     QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));

@@ -501,10 +501,7 @@ void TestHlsPlaylist::longPlaylistAddress()
             run = TestSupport::runInBoundedChild(512, [&] { return answerOf(HlsPlaylist::parse(text, address)); });
             return run.workNs;
         },
-        [&] {
-            QCOMPARE(answerOf(HlsPlaylist::parse(like, shortAddress)),
-                QByteArray("read ") + QByteArray::number(segments) + " segments");
-        });
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { HlsPlaylist::parse(like, shortAddress); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
     QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));

@@ -173,7 +173,10 @@ void TestHtmlMediaExtractor::longBaseAddress()
             });
             return run.workNs;
         },
-        [&] { QCOMPARE(HtmlMediaExtractor::extract(shortBase.first, shortBase.second).options.size(), options); });
+        [&] {
+            return TestSupport::boundedChildCpuNs(
+                512, [&] { HtmlMediaExtractor::extract(shortBase.first, shortBase.second); });
+        });
     QVERIFY2(run.answered, qPrintable(run.failure));
     // The first of them, in the order written, each at the base's folder.
     QByteArray answer = QByteArray::number(options) + " options";

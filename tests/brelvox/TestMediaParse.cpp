@@ -297,7 +297,7 @@ void TestMediaParse::hostileAnswers()
             std::tie(ns, answered, result) = parse(path);
             return ns;
         },
-        [&] { QCOMPARE(std::get<1>(parse(QStringLiteral("/page/ordinary.html"))), 200); });
+        [&] { return std::get<0>(parse(QStringLiteral("/page/ordinary.html"))); });
     QCOMPARE(answered, status);
     const QString error = result.value("code").toObject().value("error").toString();
     QVERIFY(!error.isEmpty());

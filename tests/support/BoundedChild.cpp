@@ -90,6 +90,15 @@ void writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
+qint64 boundedChildCpuNs(qint64 extraMiB, const std::function<void()> &work)
+{
+    const BoundedChildRun run = runInBoundedChild(extraMiB, [&work] {
+        work();
+        return QByteArray();
+    });
+    return run.answered ? run.workNs : 0;
+}
+
 bool addressSpaceBoundable()
 {
     return !&__asan_init;

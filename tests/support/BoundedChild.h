@@ -31,6 +31,10 @@ constexpr int kBoundedChildWallGuardMs = 250000;
 // bounded: only the answer and the processor time are handed back. The child is ended past the guards above.
 BoundedChildRun runInBoundedChild(qint64 extraMiB, const std::function<QByteArray()> &work);
 
+// The processor time `work` takes in a child made as runInBoundedChild makes it: like work to compare with work done
+// there, measured the same way (a new child takes its memory from the system, as the work's child does).
+qint64 boundedChildCpuNs(qint64 extraMiB, const std::function<void()> &work);
+
 // False where the address space of a child cannot be bounded (under the address sanitizer).
 bool addressSpaceBoundable();
 

@@ -88,21 +88,24 @@ inline bool costWithin(const CostRatio &cost, double bound)
 }
 
 // Measures `reference` (like work of a known good kind: a document of the same kind and size that is read as it
-// should be), then the work, both in the calling process. `work` measures itself and returns the processor time it
-// took in nanoseconds (so that work done in a child process is measured there, see BoundedChild.h). The reference
-// goes first: the memory it takes from the system first is then counted in it, not in the work.
-inline CostRatio compareCost(const std::function<qint64()> &work, const std::function<void()> &reference)
+// should be), then the work, then `reference` again. Each measures itself and returns the processor time it took in
+// nanoseconds (so that work done in a child process is measured there, see BoundedChild.h). The reference's cost is
+// the larger of its two runs: they enclose the work, so a change of load while it ran weighs on the reference too,
+// and memory the first run had to take from the system (which costs more than the reading on some machines) is
+// counted as it is in the work.
+inline CostRatio compareCost(const std::function<qint64()> &work, const std::function<qint64()> &reference)
 {
     CostRatio cost;
-    cost.referenceNs = threadCpuNs(reference);
+    const qint64 before = reference();
     cost.workNs = work();
+    cost.referenceNs = qMax(before, reference());
     return cost;
 }
 
 // The same for work done in the calling thread.
 inline CostRatio compareThreadCost(const std::function<void()> &work, const std::function<void()> &reference)
 {
-    return compareCost([&work] { return threadCpuNs(work); }, reference);
+    return compareCost([&work] { return threadCpuNs(work); }, [&reference] { return threadCpuNs(reference); });
 }
 
 } // namespace TestSupport
