@@ -16,6 +16,35 @@
 using brelvox::DashManifest;
 using brelvox::DashRepresentation;
 
+namespace
+{
+
+// An ordinary manifest of at least `size` bytes: one set of representations of a segment each, as encoders write
+// them. What hostile manifests may cost is a multiple of what reading one of these of their size costs, measured in
+// the same process: the sanitizers and a busy machine weigh on both alike.
+QByteArray ordinaryManifest(int size)
+{
+    QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet )"
+                      R"(mimeType="video/mp4"><SegmentTemplate media="$RepresentationID$/$Number$.m4s" duration="2"/>)";
+    text.reserve(size + 64);
+    for (int i = 0; text.size() < size; ++i) {
+        text += R"(<Representation id="r)" + QByteArray::number(i) + R"(" bandwidth=")" + QByteArray::number(100000 + i)
+            + "\"/>\n";
+    }
+    return text + "</AdaptationSet></Period></MPD>";
+}
+
+// The reading of an ordinary manifest of `size` bytes, all of it (no segment limit in the way).
+std::function<void()> readOrdinary(const QByteArray &ordinary)
+{
+    return [&ordinary] {
+        const DashManifest read = DashManifest::parse(ordinary, QStringLiteral("http://127.0.0.1:1/m.mpd"), 10000000);
+        QVERIFY(read.valid);
+    };
+}
+
+} // namespace
+
 class TestDashManifest : public QObject
 {
     Q_OBJECT
@@ -345,17 +374,21 @@ void TestDashManifest::malformed_data()
 void TestDashManifest::malformed()
 {
     QFETCH(QByteArray, text);
-    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-    clock.start();
-    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 10000);
+    DashManifest manifest;
+    // Refused after reading at most what it holds: like an ordinary manifest of its size, or of 256 KiB for the
+    // small ones (read whole, the largest of these build hundreds of megabytes of addresses or a billion segments).
+    const QByteArray ordinary = ordinaryManifest(qMax(text.size(), 256 * 1024));
+    const TestSupport::CostRatio cost = TestSupport::compareThreadCost(
+        [&] { manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"), 10000); },
+        readOrdinary(ordinary));
     QVERIFY(!manifest.valid);
     QVERIFY(manifest.representations.isEmpty());
-    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // Manifests of a few megabytes whose parts multiply: read in time that grows with the product, they take the best
-// part of a minute or more (and room for every entry in every representation); read as they should, well under a
-// second. The bound lies far from both.
+// part of a minute or more (and room for every entry in every representation), hundreds of times what an ordinary
+// manifest of their size takes; read as they should, about as long as that. The bound lies far from both.
 void TestDashManifest::costFollowsSize_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -402,10 +435,11 @@ void TestDashManifest::costFollowsSize_data()
 void TestDashManifest::costFollowsSize()
 {
     QFETCH(QByteArray, text);
-    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-    clock.start();
-    const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
-    const qint64 elapsed = clock.elapsed();
+    DashManifest manifest;
+    const QByteArray ordinary = ordinaryManifest(text.size());
+    const TestSupport::CostRatio cost = TestSupport::compareThreadCost(
+        [&] { manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd")); },
+        readOrdinary(ordinary));
     QFETCH(int, representations);
     QCOMPARE(manifest.valid, representations > 0); // none: refused
     QCOMPARE(manifest.representations.size(), representations);
@@ -413,7 +447,7 @@ void TestDashManifest::costFollowsSize()
     for (const DashRepresentation &representation : manifest.representations) {
         QCOMPARE(representation.segments.size(), segmentsEach);
     }
-    QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // A representation without a segment cannot be downloaded: it is not offered, and a manifest of nothing else is
@@ -512,35 +546,49 @@ void TestDashManifest::longBaseAddresses()
     QFETCH(QByteArray, answer);
     // The base is written in parts of at most 16,000 characters (the longest BaseURL read): the manifest's, the
     // period's and the adaptation set's.
-    const QByteArray head = "http://127.0.0.1:1/";
-    QByteArray bases[3];
-    int left = baseLength - head.size();
-    for (QByteArray &part : bases) {
-        const int size = qBound(0, left, 15999);
-        part = size > 0 ? QByteArray(size, 'x') + "/" : QByteArray();
-        left -= size + 1;
-    }
-    bases[0].prepend(head);
-    auto baseUrl = [](const QByteArray &text) {
-        return text.isEmpty() ? QByteArray() : "<BaseURL>" + text + "</BaseURL>";
+    auto manifestOf = [&](int length) {
+        const QByteArray head = "http://127.0.0.1:1/";
+        QByteArray bases[3];
+        int left = length - head.size();
+        for (QByteArray &part : bases) {
+            const int size = qBound(0, left, 15999);
+            part = size > 0 ? QByteArray(size, 'x') + "/" : QByteArray();
+            left -= size + 1;
+        }
+        bases[0].prepend(head);
+        auto baseUrl = [](const QByteArray &text) {
+            return text.isEmpty() ? QByteArray() : "<BaseURL>" + text + "</BaseURL>";
+        };
+        QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S">)" + baseUrl(bases[0]) + "<Period>"
+            + baseUrl(bases[1]) + R"(<AdaptationSet mimeType="video/mp4">)" + baseUrl(bases[2]);
+        if (!representation.contains("SegmentTemplate")) {
+            text += R"(<SegmentTemplate media="$Number$.m4s"><SegmentTimeline/></SegmentTemplate>)";
+        }
+        for (int i = 0; i < representations; ++i) {
+            text += QByteArray(representation).replace("%1", QByteArray::number(i));
+        }
+        return text
+            + R"(</AdaptationSet><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="2">)"
+              R"(<BaseURL>http://127.0.0.1:1/v.mp4</BaseURL></Representation></AdaptationSet></Period></MPD>)";
     };
-    QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT2S">)" + baseUrl(bases[0]) + "<Period>"
-        + baseUrl(bases[1]) + R"(<AdaptationSet mimeType="video/mp4">)" + baseUrl(bases[2]);
-    if (!representation.contains("SegmentTemplate")) {
-        text += R"(<SegmentTemplate media="$Number$.m4s"><SegmentTimeline/></SegmentTemplate>)";
-    }
-    for (int i = 0; i < representations; ++i) {
-        text += QByteArray(representation).replace("%1", QByteArray::number(i));
-    }
-    text += R"(</AdaptationSet><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="2">)"
-            R"(<BaseURL>http://127.0.0.1:1/v.mp4</BaseURL></Representation></AdaptationSet></Period></MPD>)";
-    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
-        const DashManifest manifest = DashManifest::parse(text, QStringLiteral("http://127.0.0.1:1/m.mpd"));
+    const QByteArray text = manifestOf(baseLength);
+    auto read = [](const QByteArray &manifestText) {
+        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("http://127.0.0.1:1/m.mpd"));
         return manifest.valid ? "read " + QByteArray::number(manifest.representations.size())
                               : "refused: " + manifest.error.toUtf8();
-    });
+    };
+    // Like work: the same manifest under a short base.
+    const QByteArray shortBase = manifestOf(40);
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
+            return run.workNs;
+        },
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(shortBase); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // Content networks sign their addresses: a token of 600 to 1,200 characters in the path or the query of every
@@ -552,6 +600,7 @@ void TestDashManifest::signedAddresses_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("like"); // the same manifest with short addresses, read as it should be
 
     // A token as signing services write them: letters, digits and "~-_", keys and values joined by "=" and "&".
     auto token = [](int size) {
@@ -561,11 +610,14 @@ void TestDashManifest::signedAddresses_data()
         }
         return out.left(size);
     };
-    auto manifest = [](const QByteArray &duration, const QByteArray &base, QByteArray media, int count) {
+    auto head = [](const QByteArray &duration, const QByteArray &base) {
+        return R"(<MPD type="static" mediaPresentationDuration=")" + duration + R"("><BaseURL>)" + base
+            + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4">)";
+    };
+    auto manifest = [&head](const QByteArray &duration, const QByteArray &base, QByteArray media, int count) {
         media.replace("&", "&amp;");
-        QByteArray text = R"(<MPD type="static" mediaPresentationDuration=")" + duration + R"("><BaseURL>)" + base
-            + R"(</BaseURL><Period><AdaptationSet mimeType="video/mp4">)"
-              R"(<SegmentTemplate timescale="1" duration="1" initialization="$RepresentationID$/init.mp4" media=")"
+        QByteArray text = head(duration, base)
+            + R"(<SegmentTemplate timescale="1" duration="1" initialization="$RepresentationID$/init.mp4" media=")"
             + media + R"("/>)";
         for (int i = 0; i < count; ++i) {
             text += R"(<Representation id="r)" + QByteArray::number(i) + R"(" bandwidth=")"
@@ -573,52 +625,109 @@ void TestDashManifest::signedAddresses_data()
         }
         return text + "</AdaptationSet></Period></MPD>";
     };
+    // Representations of `count` listed segments each; "%1" in `entry` is the representation's number, "%2" the
+    // segment's. Without an entry, each segment is a range of the representation's one file.
+    auto list = [&head](const QByteArray &base, const QByteArray &entry, int representations, int count) {
+        QByteArray text = head("PT" + QByteArray::number(count) + "S", base);
+        for (int i = 0; i < representations; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            text += R"(<Representation id="r)" + n + R"(" bandwidth=")" + QByteArray::number(100000 + i) + R"(">)";
+            if (entry.isEmpty()) {
+                text += "<BaseURL>r" + n + ".mp4</BaseURL>";
+            }
+            text += "<SegmentList duration=\"1\">";
+            for (int k = 1; k <= count; ++k) {
+                text += entry.isEmpty() ? R"(<SegmentURL mediaRange=")" + QByteArray::number(k * 1000) + "-"
+                        + QByteArray::number(k * 1000 + 999) + R"("/>)"
+                                        : R"(<SegmentURL media=")"
+                        + QByteArray(entry).replace("%1", n).replace("%2", QByteArray::number(k)).replace("&", "&amp;")
+                        + R"("/>)";
+            }
+            text += "</SegmentList></Representation>";
+        }
+        return text + "</AdaptationSet></Period></MPD>";
+    };
+    const QByteArray shortBase = "https://cdn.example/v/";
     const QByteArray path = "https://cdn.example/v/" + token(600) + "/";
+    auto resolved = [&path](const char *reference) {
+        return brelvox::resolveWebAddress(QUrl(QString::fromUtf8(path)), QString::fromUtf8(reference)).toUtf8();
+    };
     QTest::newRow("2 h of 1-second segments, 12 representations, a 600-character signed path")
         << manifest("PT2H", path, "$RepresentationID$/seg-$Number%05d$.m4s", 12)
-        << "read 12 of 7200 each; " + path + "r0/seg-00001.m4s; " + path + "r11/seg-07200.m4s";
+        << "read 12 of 7200 each; " + path + "r0/seg-00001.m4s; " + path + "r11/seg-07200.m4s"
+        << manifest("PT2H", shortBase, "$RepresentationID$/seg-$Number%05d$.m4s", 12);
+    QTest::newRow("the same with times and a query")
+        << manifest("PT2H", path, "$RepresentationID$/t$Time$.m4s?v=1", 12)
+        << "read 12 of 7200 each; " + path + "r0/t0.m4s?v=1; " + path + "r11/t7199.m4s?v=1"
+        << manifest("PT2H", shortBase, "$RepresentationID$/t$Time$.m4s?v=1", 12);
+    // Resolving reads the number's digits as part of a percent-encoded character, or encodes the "%" on its own.
+    QTest::newRow("the same with a percent sign before the number")
+        << manifest("PT2H", path, "$RepresentationID$/seg%$Number$.m4s", 12)
+        << "read 12 of 7200 each; " + resolved("r0/seg%1.m4s") + "; " + resolved("r11/seg%7200.m4s")
+        << manifest("PT2H", shortBase, "$RepresentationID$/seg%$Number$.m4s", 12);
+    QTest::newRow("the same as a list of plain entries")
+        << list(path, "v%1/s%2.m4s", 12, 7200)
+        << "read 12 of 7200 each; " + path + "v0/s1.m4s; " + path + "v11/s7200.m4s"
+        << list(shortBase, "v%1/s%2.m4s", 12, 7200);
+    QTest::newRow("the same as a list of entries with a query")
+        << list(path, "v%1/s%2.m4s?v=1", 12, 7200)
+        << "read 12 of 7200 each; " + path + "v0/s1.m4s?v=1; " + path + "v11/s7200.m4s?v=1"
+        << list(shortBase, "v%1/s%2.m4s?v=1", 12, 7200);
+    QTest::newRow("the same as a list of entries with commas and characters to encode")
+        << list(path, "v%1/s,%2 [a].m4s?a=1&b=2", 12, 7200)
+        << "read 12 of 7200 each; " + resolved("v0/s,1 [a].m4s?a=1&b=2") + "; " + resolved("v11/s,7200 [a].m4s?a=1&b=2")
+        << list(shortBase, "v%1/s,%2 [a].m4s?a=1&b=2", 12, 7200);
+    QTest::newRow("the same as ranges of one file each")
+        << list(path, "", 12, 7200) << "read 12 of 7200 each; " + path + "r0.mp4; " + path + "r11.mp4"
+        << list(shortBase, "", 12, 7200);
     const QByteArray query = "?" + token(1200).replace("~", "&").replace("exp", "Expires");
     QTest::newRow("the segment limit, a 1,200-character signed query")
         << manifest("PT10000S", "https://cdn.example/v/", "$RepresentationID$/$Time$.m4s" + query, 10)
         << "read 10 of 10000 each; https://cdn.example/v/r0/0.m4s" + query + "; https://cdn.example/v/r9/9999.m4s"
-            + query;
+            + query
+        << manifest("PT10000S", "https://cdn.example/v/", "$RepresentationID$/$Time$.m4s", 10);
     // Every representation fills its own 8,000-character pattern, and there are 100,000 of them.
-    QTest::newRow("a long pattern of its own for each of many representations") << manifest("PT1S",
-        "https://cdn.example/v/",
-        "$RepresentationID$/$Number$.m4s" + query.repeated(7).left(8000),
-        100000) << QByteArray("refused: segment addresses too long");
+    QTest::newRow("a long pattern of its own for each of many representations")
+        << manifest("PT1S",
+               "https://cdn.example/v/",
+               "$RepresentationID$/$Number$.m4s" + query.repeated(7).left(8000),
+               100000)
+        << QByteArray("refused: segment addresses too long")
+        << manifest("PT1S", "https://cdn.example/v/", "$RepresentationID$/$Number$.m4s", 100000);
 }
 
 void TestDashManifest::signedAddresses()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, answer);
-    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
-        TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-        clock.start();
-        const DashManifest manifest = DashManifest::parse(text, QStringLiteral("https://cdn.example/m.mpd"));
-        const qint64 elapsed = clock.elapsed();
-        if (elapsed > 5000) {
-            return "took " + QByteArray::number(elapsed) + " ms of processor time";
-        }
+    QFETCH(QByteArray, like);
+    auto read = [](const QByteArray &manifestText) {
+        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("https://cdn.example/m.mpd"));
         if (!manifest.valid) {
             return "refused: " + manifest.error.toUtf8();
         }
         const DashRepresentation &first = manifest.representations.first();
         const DashRepresentation &last = manifest.representations.last();
-        QByteArray read = "read " + QByteArray::number(manifest.representations.size()) + " of "
+        QByteArray out = "read " + QByteArray::number(manifest.representations.size()) + " of "
             + QByteArray::number(first.segments.size()) + " each";
         for (const DashRepresentation &representation : manifest.representations) {
             if (representation.segments.size() != first.segments.size()) {
-                read +=
-                    "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
+                out += "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
             }
         }
-        return read + "; " + first.segments.first().url.toString().toUtf8() + "; "
+        return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
             + last.segments.last().url.toString().toUtf8();
-    });
+    };
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
+            return run.workNs;
+        },
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // A segment's address is its pattern resolved once and filled with its number and time: for every pattern that
@@ -648,6 +757,10 @@ void TestDashManifest::sharedPatternsResolveAsEachAddress_data()
                                           << "$Number$-100000000000003002-10000000000000$Number$002.m4s";
     QTest::newRow("another address's base") << "https://cdn.example/v/"
                                             << "//other.example:8080/p/$Number$.m4s#frag";
+    QTest::newRow("percent sign before the number") << "https://cdn.example/v/"
+                                                    << "seg%$Number$.m4s";
+    QTest::newRow("percent sign two before the time") << "https://cdn.example/v/"
+                                                      << "$Number$-%3$Time$%.m4s";
 }
 
 void TestDashManifest::sharedPatternsResolveAsEachAddress()

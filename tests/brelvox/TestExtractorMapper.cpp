@@ -31,23 +31,30 @@ private slots:
 void TestExtractorMapper::manySubtitleLanguages()
 {
     // Written as text and read once: built key by key, the object alone would take a while.
-    QByteArray text = R"({"title":"t","url":"https://media.example/v.mp4")";
-    for (const char *key : {"subtitles", "automatic_captions"}) {
-        text += ",\"" + QByteArray(key) + "\":{";
-        for (int i = 0; i < 100000; ++i) {
-            const QByteArray n = QByteArray::number(i);
-            text += QByteArray(i ? "," : "") + "\"l" + n + R"(":[{"ext":"vtt","url":"https://subs.example/)" + n
-                + ".vtt\"}]";
+    auto answerOf = [](int languages) {
+        QByteArray text = R"({"title":"t","url":"https://media.example/v.mp4")";
+        for (const char *key : {"subtitles", "automatic_captions"}) {
+            text += ",\"" + QByteArray(key) + "\":{";
+            for (int i = 0; i < languages; ++i) {
+                const QByteArray n = QByteArray::number(i);
+                text += QByteArray(i ? "," : "") + "\"l" + n + R"(":[{"ext":"vtt","url":"https://subs.example/)" + n
+                    + ".vtt\"}]";
+            }
+            text += '}';
         }
         text += '}';
-    }
-    text += '}';
-    const QJsonObject answer = QJsonDocument::fromJson(text).object();
+        return QJsonDocument::fromJson(text).object();
+    };
+    const QJsonObject answer = answerOf(100000);
     QCOMPARE(answer.value(QStringLiteral("subtitles")).toObject().size(), 100000);
-    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-    clock.start();
-    const MediaInfo info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch"));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // At most 500 subtitles are offered: the work is that of an answer of 500 languages, not of all it names
+    // (looked for among those kept one by one, the languages took seconds; all of them read, many times 500).
+    const QJsonObject fewer = answerOf(500);
+    MediaInfo info;
+    const TestSupport::CostRatio cost = TestSupport::compareThreadCost(
+        [&] { info = ExtractorMapper::mediaInfo(answer, QStringLiteral("https://site.example/watch")); },
+        [&] { (void)ExtractorMapper::mediaInfo(fewer, QStringLiteral("https://site.example/watch")); });
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 
     QSet<QString> languages;
     int count = 0;

@@ -75,6 +75,18 @@ QByteArray answerOf(const HlsPlaylist &playlist)
                           : "refused: " + playlist.error.toUtf8();
 }
 
+// An ordinary media playlist of at least `size` bytes. What hostile playlists may cost is a multiple of what reading
+// one of these of their size costs, measured in the same process: the sanitizers and a busy machine weigh on both
+// alike.
+QByteArray ordinaryPlaylist(int size)
+{
+    QByteArray text = "#EXTM3U\n#EXT-X-TARGETDURATION:4\n";
+    for (int i = 0; text.size() < size; ++i) {
+        text += "#EXTINF:4.000,\nseg-" + QByteArray::number(i) + ".ts\n";
+    }
+    return text + "#EXT-X-ENDLIST\n";
+}
+
 } // namespace
 
 void TestHlsPlaylist::masterWithRenditions()
@@ -431,12 +443,16 @@ void TestHlsPlaylist::malformed_data()
 void TestHlsPlaylist::malformed()
 {
     QFETCH(QByteArray, text);
-    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-    clock.start();
-    const HlsPlaylist playlist = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 100);
+    HlsPlaylist playlist;
+    // Refused after reading at most what it holds: like an ordinary playlist of its size, or of 256 KiB for the
+    // small ones (the long variables copied into every address would take gigabytes).
+    const QByteArray ordinary = ordinaryPlaylist(qMax(text.size(), 256 * 1024));
+    const TestSupport::CostRatio cost = TestSupport::compareThreadCost(
+        [&] { playlist = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 100); },
+        [&] { QVERIFY(HlsPlaylist::parse(ordinary, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 10000000).valid); });
     QVERIFY(!playlist.valid);
     QVERIFY(!playlist.error.isEmpty());
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // A long playlist address is copied into every address resolved against it: what the copies come to is budgeted,
@@ -471,10 +487,24 @@ void TestHlsPlaylist::longPlaylistAddress()
     const QByteArray text = playlistOf(segments, entry);
     const QString address = addressOfLength(addressLength);
     // Read, the largest of these holds some 100 MiB of addresses; built whole, the long ones would take gigabytes.
-    const TestSupport::BoundedChildRun run =
-        TestSupport::runInBoundedChild(512, 30, [&] { return answerOf(HlsPlaylist::parse(text, address)); });
+    // Like work: the same playlist at a short address; where the long addresses are read, with each of them
+    // written out in it (the same addresses made, from the text).
+    const QString shortAddress = addressOfLength(40);
+    QByteArray like = text;
+    if (answer.startsWith("read") && addressLength > 40) {
+        const QUrl folder(address);
+        like.replace("\na\n", "\n" + folder.resolved(QUrl(QStringLiteral("a"))).toString().toUtf8() + "\n");
+    }
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] { return answerOf(HlsPlaylist::parse(text, address)); });
+            return run.workNs;
+        },
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { HlsPlaylist::parse(like, shortAddress); }); });
     QVERIFY2(run.answered, qPrintable(run.failure));
     QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 // The engine raises the stop flag when it shuts down: a parse under way ends with "stopped" instead of reading on.

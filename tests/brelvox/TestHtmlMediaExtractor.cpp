@@ -10,6 +10,25 @@
 using brelvox::HtmlMediaExtractor;
 using brelvox::MediaInfo;
 
+namespace
+{
+
+// An ordinary page of at least `size` bytes, its video at its end. What hostile pages may cost is a multiple of what
+// reading one of these of their size costs, measured in the same process: the sanitizers and a busy machine weigh on
+// both alike.
+QByteArray ordinaryPage(int size)
+{
+    QByteArray page = "<html><head><title>A &amp; B</title></head><body>";
+    page.reserve(size + 128);
+    while (page.size() < size) {
+        page += R"(<div class="c"><a href="/p/1">Title &amp; more</a><img src="i.jpg" alt="&quot;x&quot;"></div>)"
+                "\n";
+    }
+    return page + R"(<video src="v.mp4"></video></body></html>)";
+}
+
+} // namespace
+
 class TestHtmlMediaExtractor : public QObject
 {
     Q_OBJECT
@@ -48,11 +67,18 @@ void TestHtmlMediaExtractor::hostilePagesReadInLinearTime()
 {
     QFETCH(QByteArray, page);
     QFETCH(QString, firstOption);
-    TestSupport::ThreadCpuTimer clock; // the work done, whatever the machine's load
-    clock.start();
-    const MediaInfo info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/a/page.html"));
-    // Read in linear time this takes well under a second; the quadratic reading took minutes.
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    MediaInfo info;
+    const QByteArray ordinary = ordinaryPage(page.size());
+    // Read in linear time this takes about what an ordinary page of its size takes; the quadratic reading took
+    // minutes.
+    const TestSupport::CostRatio cost = TestSupport::compareThreadCost(
+        [&] { info = HtmlMediaExtractor::extract(page, QStringLiteral("https://site.example/a/page.html")); },
+        [&] {
+            QCOMPARE(HtmlMediaExtractor::extract(ordinary, QStringLiteral("https://site.example/a/page.html"))
+                         .options.size(),
+                1);
+        });
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
     QVERIFY(!info.options.isEmpty());
     QCOMPARE(info.options.first().url, firstOption);
 }
@@ -115,24 +141,42 @@ void TestHtmlMediaExtractor::longBaseAddress()
     QFETCH(QByteArray, element);
     QFETCH(int, options);
     const QString head = QStringLiteral("https://site.example/");
-    const QString folder = head + QString(qMax(0, baseLength - head.size() - 1), QLatin1Char('x')) + QLatin1Char('/');
-    QByteArray page = "<html><head>";
-    if (baseTag) {
-        page += R"(<base href=")" + folder.toUtf8() + R"(">)";
-    }
-    for (int i = 0; i < count; ++i) {
-        page += QByteArray(element).replace("%1", QByteArray::number(i));
-    }
-    page += "</head></html>";
-    const QString pageUrl = baseTag ? QStringLiteral("https://site.example/a/page.html") : folder + "page.html";
-    const TestSupport::BoundedChildRun run = TestSupport::runInBoundedChild(512, 20, [&] {
-        const MediaInfo info = HtmlMediaExtractor::extract(page, pageUrl);
-        QByteArray answer = QByteArray::number(info.options.size()) + " options";
-        for (const auto &option : info.options) {
-            answer += " " + option.url.mid(folder.size()).toUtf8() + " (" + option.ext.toUtf8() + ")";
+    auto folderOf = [&head](int length) {
+        return head + QString(qMax(0, length - head.size() - 1), QLatin1Char('x')) + QLatin1Char('/');
+    };
+    // The page, and the address it is read from.
+    auto pageOf = [&](const QString &folder) {
+        QByteArray page = "<html><head>";
+        if (baseTag) {
+            page += R"(<base href=")" + folder.toUtf8() + R"(">)";
         }
-        return answer;
-    });
+        for (int i = 0; i < count; ++i) {
+            page += QByteArray(element).replace("%1", QByteArray::number(i));
+        }
+        page += "</head></html>";
+        return qMakePair(page, baseTag ? QStringLiteral("https://site.example/a/page.html") : folder + "page.html");
+    };
+    const QString folder = folderOf(baseLength);
+    const auto page = pageOf(folder);
+    // Like work: the same page under a short base.
+    const auto shortBase = pageOf(folderOf(40));
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] {
+                const MediaInfo info = HtmlMediaExtractor::extract(page.first, page.second);
+                QByteArray answer = QByteArray::number(info.options.size()) + " options";
+                for (const auto &option : info.options) {
+                    answer += " " + option.url.mid(folder.size()).toUtf8() + " (" + option.ext.toUtf8() + ")";
+                }
+                return answer;
+            });
+            return run.workNs;
+        },
+        [&] {
+            return TestSupport::boundedChildCpuNs(
+                512, [&] { HtmlMediaExtractor::extract(shortBase.first, shortBase.second); });
+        });
     QVERIFY2(run.answered, qPrintable(run.failure));
     // The first of them, in the order written, each at the base's folder.
     QByteArray answer = QByteArray::number(options) + " options";
@@ -142,6 +186,7 @@ void TestHtmlMediaExtractor::longBaseAddress()
                                : " v" + QByteArray::number(i) + (openGraph ? " (webm)" : ".mp4 (mp4)");
     }
     QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 20), qPrintable(cost.describe(20)));
 }
 
 QTEST_GUILESS_MAIN(TestHtmlMediaExtractor)

@@ -14,6 +14,8 @@
 
 #include <brelvox.h>
 
+#include <tuple>
+
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
 using TestSupport::MediaFixtureSite;
@@ -272,17 +274,35 @@ void TestMediaParse::hostileAnswers()
     if (!body.isEmpty()) {
         m_site.put(path, body, QByteArray());
     }
-    // The work the answer costs, on every thread of the process (the engine's and the site's), whatever the load.
-    TestSupport::ProcessCpuTimer clock;
-    clock.start();
-    const int callId = parseUtubedlUrl(m_site.url(path).toUtf8().constData(), "");
+    // The work the answer costs, on every thread of the process (the engine's and the site's), against like work
+    // measured the same way: the parse of an ordinary page of 1 MB (ten times the largest of these) that offers
+    // nothing. Read whole, the billion segments alone would take minutes.
+    QByteArray ordinary = "<html><head><title>Nothing here</title></head><body>";
+    while (ordinary.size() < 1000000) {
+        ordinary += "<div class=\"c\"><p>Some text &amp; more</p><a href=\"/p/1\">a link</a></div>\n";
+    }
+    m_site.put(QStringLiteral("/page/ordinary.html"), ordinary + "</body></html>", QByteArray());
+    auto parse = [this](const QString &at) {
+        const qint64 before = TestSupport::processCpuNs();
+        const int callId = parseUtubedlUrl(m_site.url(at).toUtf8().constData(), "");
+        int answered = 0;
+        QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl, &answered);
+        return std::make_tuple(TestSupport::processCpuNs() - before, answered, result);
+    };
     int answered = 0;
-    const QJsonObject result = answer(callId, EngineEvent::ParseUtubedlUrl, &answered);
+    QJsonObject result;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            qint64 ns = 0;
+            std::tie(ns, answered, result) = parse(path);
+            return ns;
+        },
+        [&] { return std::get<0>(parse(QStringLiteral("/page/ordinary.html"))); });
     QCOMPARE(answered, status);
     const QString error = result.value("code").toObject().value("error").toString();
     QVERIFY(!error.isEmpty());
     QVERIFY(error != QLatin1String("0000"));
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
 void TestMediaParse::protectedStreams_data()

@@ -1,5 +1,6 @@
 // Segment addresses resolved in bulk against one base give what a full resolution gives, for plain paths (the
-// quick way) and for everything else (the full way).
+// quick way), for other references below the base's folder (the folder shared) and for everything else (the full
+// way).
 
 #include "parse/WebAddress.h"
 
@@ -48,6 +49,18 @@ void TestWebAddress::resolverMatchesFullResolution_data()
                                   << "https://cdn.example/a/b/x.ts?a=1&b=2";
     QTest::newRow("space and non-ASCII") << base << "x y/é.ts"
                                          << "https://cdn.example/a/b/x%20y/%C3%A9.ts";
+    QTest::newRow("comma and brackets") << base << "s,1 [a].ts?x=1,2"
+                                        << "https://cdn.example/a/b/s,1%20[a].ts?x=1,2";
+    QTest::newRow("percent sign alone and encoded") << base << "x%y%41%2F.ts"
+                                                    << "https://cdn.example/a/b/x%25y%2541%252F.ts";
+    QTest::newRow("encoded characters") << base << "x%41%2F%2e.ts"
+                                        << "https://cdn.example/a/b/xA%2F..ts";
+    QTest::newRow("encoded dot segment") << base << "c/%2E%2E/x.ts"
+                                         << "https://cdn.example/a/b/x.ts";
+    QTest::newRow("only a query") << base << "?a=1"
+                                  << "https://cdn.example/a/b/list.m3u8?a=1";
+    QTest::newRow("fragment") << base << "x.ts#t=1"
+                              << "https://cdn.example/a/b/x.ts#t=1";
     QTest::newRow("colon: a scheme") << base << "file:x.ts"
                                      << "";
     QTest::newRow("surrounding blanks") << base << " x.ts\r"
@@ -74,6 +87,11 @@ void TestWebAddress::resolverMatchesFullResolution()
     const WebAddressResolver resolver{QUrl(base)};
     QCOMPARE(resolveWebAddress(QUrl(base), reference), expected);
     QCOMPARE(resolver.resolve(reference), expected);
+    // What follows the folder, where the reference resolves below it.
+    const QString tail = resolver.tailAfterFolder(reference);
+    if (!tail.isNull()) {
+        QCOMPARE(resolver.folder() + tail, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebAddress)

@@ -40,3 +40,12 @@ foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/brelvox/lsan.supp")
     endif()
 endforeach()
+
+# The readers' tests read documents of many megabytes, each beside the like work it is compared with: a minute or
+# two alone, several under the sanitizers, and many copies at once on a busy machine take several times that. Their
+# limits (the whole test's, and each function's in QtTest) only end a hang; what the work may cost, the tests assert
+# as ratios to like work.
+foreach(test_name brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 1800)
+    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1700000")
+endforeach()

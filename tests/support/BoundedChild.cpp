@@ -1,5 +1,7 @@
 #include "support/BoundedChild.h"
 
+#include "support/ThreadCpuTimer.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -51,15 +53,16 @@ void writeAll(int fd, const QByteArray &bytes)
     }
 }
 
-// In the child: sets the bounds, runs the work, writes its answer and ends without running the test's own
-// clean-up. Exit status 0: answered; 3: memory ran out (the allocation failed where it could be caught).
-[[noreturn]] void runChild(int fd, qint64 extraMiB, int cpuSeconds, const std::function<QByteArray()> &work)
+// In the child: sets the bounds, runs the work, writes the processor time it took (8 bytes) and its answer, and
+// ends without running the test's own clean-up. Exit status 0: answered; 3: memory ran out (the allocation failed
+// where it could be caught).
+[[noreturn]] void runChild(int fd, qint64 extraMiB, const std::function<QByteArray()> &work)
 {
     // The test framework's handlers would report the child's end as the test's own crash.
     for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGXCPU}) {
         std::signal(signal, SIG_DFL);
     }
-    const rlimit cpu{rlim_t(cpuSeconds), rlim_t(cpuSeconds) + 5};
+    const rlimit cpu{rlim_t(kBoundedChildCpuGuardSeconds), rlim_t(kBoundedChildCpuGuardSeconds) + 5};
     if (::setrlimit(RLIMIT_CPU, &cpu) != 0) {
         writeAll(fd, "cannot bound the processor time");
         ::_exit(4);
@@ -74,8 +77,11 @@ void writeAll(int fd, const QByteArray &bytes)
         }
     }
     try {
+        ThreadCpuTimer clock;
+        clock.start();
         const QByteArray answer = work();
-        writeAll(fd, answer);
+        const qint64 workNs = clock.elapsedNs();
+        writeAll(fd, QByteArray(reinterpret_cast<const char *>(&workNs), sizeof workNs) + answer);
     } catch (const std::bad_alloc &) {
         ::_exit(3);
     }
@@ -84,13 +90,21 @@ void writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
+qint64 boundedChildCpuNs(qint64 extraMiB, const std::function<void()> &work)
+{
+    const BoundedChildRun run = runInBoundedChild(extraMiB, [&work] {
+        work();
+        return QByteArray();
+    });
+    return run.answered ? run.workNs : 0;
+}
+
 bool addressSpaceBoundable()
 {
     return !&__asan_init;
 }
 
-BoundedChildRun runInBoundedChild(
-    qint64 extraMiB, int cpuSeconds, const std::function<QByteArray()> &work, int timeoutMs)
+BoundedChildRun runInBoundedChild(qint64 extraMiB, const std::function<QByteArray()> &work)
 {
     BoundedChildRun run;
     int fds[2];
@@ -107,13 +121,13 @@ BoundedChildRun runInBoundedChild(
     }
     if (pid == 0) {
         ::close(fds[0]);
-        runChild(fds[1], extraMiB, cpuSeconds, work);
+        runChild(fds[1], extraMiB, work);
     }
     ::close(fds[1]);
 
     // The child's answer, up to the end of the pipe: it ends when the child has.
     QByteArray output;
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(kBoundedChildWallGuardMs);
     bool ended = false;
     while (!ended) {
         pollfd readable{fds[0], POLLIN, 0};
@@ -143,14 +157,15 @@ BoundedChildRun runInBoundedChild(
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!ended) {
-        run.failure = QStringLiteral("the child had not ended after %1 s").arg(timeoutMs / 1000);
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        run.failure = QStringLiteral("the child had not ended after %1 s").arg(kBoundedChildWallGuardMs / 1000);
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && output.size() >= int(sizeof run.workNs)) {
         run.answered = true;
-        run.answer = output;
+        std::memcpy(&run.workNs, output.constData(), sizeof run.workNs);
+        run.answer = output.mid(int(sizeof run.workNs));
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 3) {
         run.failure = QStringLiteral("the child ran out of its %1 MiB of memory").arg(extraMiB);
     } else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
-        run.failure = QStringLiteral("the child used up its %1 s of processor time").arg(cpuSeconds);
+        run.failure = QStringLiteral("the child used up its %1 s of processor time").arg(kBoundedChildCpuGuardSeconds);
     } else if (WIFSIGNALED(status)) {
         // An allocation that fails where it cannot be caught ends the child by abort().
         run.failure = QStringLiteral("the child ended by signal %1 (within %2 MiB of memory): %3")

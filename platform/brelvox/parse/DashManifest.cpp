@@ -395,12 +395,24 @@ public:
     // The pattern filled with `id` and `bandwidth` and resolved by `resolver`, as parts that only a segment's number
     // and time are left to fill in; null when the resolved address cannot be cut so. Numbers and times are digits,
     // which resolving leaves as they are wherever they stand after the host: the pattern is resolved once with
-    // markers in their place, and cut where the markers stand.
+    // markers in their place, and cut where the markers stand. Only a "%" just before a number (or a "%" and one
+    // character) makes its digits part of what resolving reads: a percent-encoded character, or a bare "%" that is
+    // encoded itself, depending on the digits. Such a pattern is not cut.
     std::shared_ptr<const SegmentAddress::Pattern> resolvedPattern(
         const WebAddressResolver &resolver, const QString &id, qint64 bandwidth) const
     {
-        QStringList markers;
+        // Digits no other marker, nor any run of them across a marker's edge, can be mistaken for: each starts with
+        // the only "1" and ends with the only "2" it holds.
+        static const std::array<QString, 7> kMarkers = [] {
+            std::array<QString, 7> out;
+            for (size_t i = 0; i < out.size(); ++i) {
+                out[i] = QStringLiteral("10000000000000%1002").arg(i + 3);
+            }
+            return out;
+        }();
+        size_t markers = 0;
         QString text;
+        text.reserve(m_pattern.size() + id.size() + 64);
         for (const Piece &piece : m_pieces) {
             text += piece.text;
             if (piece.value == Id) {
@@ -408,13 +420,15 @@ public:
             } else if (piece.value == Bandwidth) {
                 appendPadded(&text, bandwidth, piece.width);
             } else if (piece.value != None) {
-                // Digits no other marker, nor any run of them across a marker's edge, can be mistaken for: it
-                // starts with the only "1" and ends with the only "2" it holds.
-                if (markers.size() >= 7) {
+                const int size = text.size();
+                if ((size >= 1 && text.at(size - 1) == QLatin1Char('%'))
+                    || (size >= 2 && text.at(size - 2) == QLatin1Char('%'))) {
                     return nullptr;
                 }
-                markers << QStringLiteral("10000000000000%1002").arg(markers.size() + 3);
-                text += markers.last();
+                if (markers >= kMarkers.size()) {
+                    return nullptr;
+                }
+                text += kMarkers[markers++];
             }
         }
         const QString resolved = resolver.resolve(text);
@@ -429,12 +443,12 @@ public:
         }
         auto parts = std::make_shared<SegmentAddress::Pattern>();
         int from = 0;
-        int marker = 0;
+        size_t marker = 0;
         for (const Piece &piece : m_pieces) {
             if (piece.value != Number && piece.value != Time) {
                 continue;
             }
-            const QString &digits = markers.at(marker++);
+            const QString &digits = kMarkers[marker++];
             const int at = resolved.indexOf(digits, from);
             if (at < hostEnd || resolved.indexOf(digits, at + 1) >= 0) {
                 return nullptr;
@@ -1177,6 +1191,10 @@ private:
         }
         const std::vector<SegmentUrl> &entries = m_lists[size_t(urls->extra)];
         out->segments.reserve(int(qBound<qint64>(0, qint64(entries.size()), m_maxSegments - m_totalSegments)));
+        // What the entries share, made and paid for on first need: the base's folder in front of each that resolves
+        // below it, and the base itself for those without an address of their own (ranges of one file).
+        std::shared_ptr<const SegmentAddress::Pattern> folder;
+        std::shared_ptr<const SegmentAddress::Pattern> whole;
         for (const SegmentUrl &entry : entries) {
             if (m_totalSegments + out->segments.size() >= m_maxSegments) {
                 return fail(QStringLiteral("too many segments"));
@@ -1184,20 +1202,24 @@ private:
             DashSegment segment;
             const QLatin1String bytes(entry.media, entry.mediaSize);
             if (bytes.size() == 0) {
-                segment.url = address(base);
-            } else if (entry.mediaPlain && resolver->joinsPlainly(bytes)) {
-                // A plain path is ASCII: its bytes are its characters. The base's folder in front is shared.
-                const std::shared_ptr<const SegmentAddress::Pattern> folder = folderPattern(*resolver);
-                if (!folder) {
+                if (!whole) {
+                    const QString &own = address(base);
+                    if (own.isEmpty()) {
+                        return false; // (the budget ran out: it is a web address)
+                    }
+                    if (!spendChars(own.size(), own.size())) {
+                        return false;
+                    }
+                    whole = std::make_shared<const SegmentAddress::Pattern>(
+                        SegmentAddress::Pattern{{own, SegmentAddress::Part::None, 0}});
+                }
+                segment.url = SegmentAddress(whole, 0, 0);
+            } else {
+                segment.url = underBase(
+                    *resolver, XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain), &folder);
+                if (!m_manifest.error.isEmpty()) {
                     return false;
                 }
-                if (resolver->folder().size() + bytes.size() > kMaxSegmentAddress) {
-                    return fail(QStringLiteral("segment address too long"));
-                }
-                segment.url = SegmentAddress(folder, 0, 0, QString(bytes));
-            } else {
-                segment.url =
-                    resolver->resolve(XmlTokenizer::value(XmlView{entry.media, entry.mediaSize}, entry.mediaPlain));
             }
             if (segment.url.isEmpty() || !readRange(entry, &segment)) {
                 return fail(QStringLiteral("bad segment address"));
@@ -1294,14 +1316,16 @@ private:
             return false;
         }
         // Each segment keeps its numbers only, with the pattern shared; where the resolved pattern cannot be cut
-        // so, each address is written out, and paid for.
+        // so, each address is written out (after the base's folder, shared, where it resolves below it), and paid
+        // for.
+        std::shared_ptr<const SegmentAddress::Pattern> folder;
         auto add = [&](qint64 number, qint64 time) {
             DashSegment segment;
             if (pattern) {
                 segment.url = SegmentAddress(pattern, number, time);
             } else {
-                segment.url = resolver->resolve(media.fill(id, bandwidth, number, time));
-                if (!spend(segment.url)) {
+                segment.url = underBase(*resolver, media.fill(id, bandwidth, number, time), &folder);
+                if (!m_manifest.error.isEmpty() || !spend(segment.url)) {
                     return false;
                 }
             }
@@ -1413,13 +1437,9 @@ private:
     {
         m_builtChars = 0;
         if (m_manifest.representations.isEmpty()) {
-            for (int i = 0; i < found.size(); ++i) {
-                const DashRepresentation &representation = found.at(i);
+            for (const DashRepresentation &representation : found) {
                 m_resultSegments += representation.segments.size();
                 m_resultChars += addressChars(representation) + representation.init.url.ownSize();
-                m_lastHeaders.append(representation.init);
-                m_targets.push_back(Matcher::keysOf(representation));
-                m_targetsByKind[size_t(representation.kind)].push_back(i);
             }
             m_manifest.representations = found;
             return true;
@@ -1432,6 +1452,19 @@ private:
         }
         if (candidates.empty()) {
             return true;
+        }
+        // What the representations are matched by, made when a later period first has any to join (most manifests
+        // have one period: their representations need none of it).
+        if (m_targets.empty()) {
+            const QVector<DashRepresentation> &representations = m_manifest.representations;
+            m_lastHeaders.reserve(representations.size());
+            m_targets.reserve(size_t(representations.size()));
+            for (int i = 0; i < representations.size(); ++i) {
+                const DashRepresentation &representation = representations.at(i);
+                m_lastHeaders.append(representation.init);
+                m_targets.push_back(Matcher::keysOf(representation));
+                m_targetsByKind[size_t(representation.kind)].push_back(i);
+            }
         }
         std::vector<qint64> sizes(size_t(found.size()), -1); // the characters of a match's segment addresses
         const Matcher matcher(found, candidates);
@@ -1530,7 +1563,31 @@ private:
         return m_pattern;
     }
 
-    // The folder of `resolver` as a pattern for the listed segments that join it plainly; made and paid for once
+    // The address `reference` resolves to: the folder of `resolver` (shared, made on first need into `folder`)
+    // followed by the reference's own part where it resolves below the folder, else written out whole. Empty when it
+    // is no web address; with the manifest failed, when the budget ran out or the address is too long.
+    SegmentAddress underBase(const WebAddressResolver &resolver,
+        const QString &reference,
+        std::shared_ptr<const SegmentAddress::Pattern> *folder)
+    {
+        const QString tail = resolver.tailAfterFolder(reference);
+        if (tail.isNull()) {
+            return resolver.resolve(reference);
+        }
+        if (!*folder) {
+            *folder = folderPattern(resolver);
+            if (!*folder) {
+                return SegmentAddress();
+            }
+        }
+        if (resolver.folder().size() + tail.size() > kMaxSegmentAddress) {
+            fail(QStringLiteral("segment address too long"));
+            return SegmentAddress();
+        }
+        return SegmentAddress(*folder, 0, 0, tail);
+    }
+
+    // The folder of `resolver` as a pattern for the segments that resolve below it; made and paid for once
     // for a run of representations under one base. Null (with the manifest failed) when the budget ran out.
     std::shared_ptr<const SegmentAddress::Pattern> folderPattern(const WebAddressResolver &resolver)
     {

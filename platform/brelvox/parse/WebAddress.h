@@ -55,6 +55,51 @@ public:
     bool joinsPlainly(const QString &reference) const { return !m_folder.isEmpty() && isPlainPath(reference); }
     bool joinsPlainly(QLatin1String reference) const { return !m_folder.isEmpty() && isPlainPath(reference); }
 
+    // What resolve(reference) puts after folder(), for any relative path that stays below the folder (a query, a
+    // fragment, commas, characters to encode: the reference encoded as QUrl writes it); a null string when the
+    // reference resolves otherwise (an address or path of its own, a scheme, dot segments, only a query). Many
+    // references under one long base so share the base, which is read once.
+    QString tailAfterFolder(const QString &reference) const
+    {
+        if (m_folder.isEmpty()) {
+            return QString();
+        }
+        if (isPlainPath(reference)) {
+            return reference;
+        }
+        const QString trimmed = reference.trimmed();
+        if (trimmed.isEmpty() || trimmed.at(0) == QLatin1Char('/') || trimmed.at(0) == QLatin1Char('?')
+            || trimmed.at(0) == QLatin1Char('#')) {
+            return QString();
+        }
+        const QUrl relative(trimmed);
+        if (!relative.isValid() || !relative.scheme().isEmpty()) {
+            return QString();
+        }
+        const QString tail = relative.toString(QUrl::FullyEncoded);
+        // The path as it is merged with the folder's: dot segments in it (written so or percent-encoded, which QUrl
+        // decodes) would be folded away.
+        int pathEnd = 0;
+        while (pathEnd < tail.size() && tail.at(pathEnd) != QLatin1Char('?') && tail.at(pathEnd) != QLatin1Char('#')) {
+            ++pathEnd;
+        }
+        if (pathEnd == 0 || tail.at(0) == QLatin1Char('/')) {
+            return QString();
+        }
+        int segmentStart = 0;
+        for (int i = 0; i <= pathEnd; ++i) {
+            if (i < pathEnd && tail.at(i) != QLatin1Char('/')) {
+                continue;
+            }
+            const QStringRef segment = tail.midRef(segmentStart, i - segmentStart);
+            if (segment == QLatin1String(".") || segment == QLatin1String("..")) {
+                return QString();
+            }
+            segmentStart = i + 1;
+        }
+        return tail;
+    }
+
 private:
     template <typename Text>
     static bool isPlainPath(const Text &reference)
