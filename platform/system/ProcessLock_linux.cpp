@@ -24,18 +24,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace
 {
 const int kRetryMs = 50;
 // A lock file is a few lines; more is not one of ours.
 const int kMaxContentBytes = 4096;
-// A lock file that names nobody is being written by a start that has just made it, unless it is older than this:
-// then that start ended between making and writing it.
-const int kUnnamedStaleSeconds = 10;
 // The helper files of a take-over (a claim, a new file not yet in place) live for a few system calls; older ones
 // were left by a start that ended meanwhile.
 const int kLeftoverSeconds = 60;
@@ -44,9 +44,25 @@ const int kMaxClaimDepth = 3;
 // The pid namespace every system starts with has this fixed number.
 const QByteArray kInitialPidNamespace = QByteArrayLiteral("4026531836");
 
+// The system's reason, led by what it means for the user where that is plainer.
 QString systemError(const QString &what, const QString &path, int code)
 {
-    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(code)));
+    const QString reason = QString::fromLocal8Bit(std::strerror(code));
+    QString cause;
+    if (code == ENOSPC || code == EDQUOT) {
+        cause = QStringLiteral("the disk is full");
+    } else if (code == EROFS) {
+        cause = QStringLiteral("the folder is read-only");
+    } else if (code == EACCES || code == EPERM) {
+        cause = QStringLiteral("the folder is read-only for this user");
+    }
+    return cause.isEmpty() ? QStringLiteral("%1 %2: %3").arg(what, path, reason)
+                           : QStringLiteral("%1 %2: %3 (%4)").arg(what, path, cause, reason);
+}
+
+bool diskFull(int code)
+{
+    return code == ENOSPC || code == EDQUOT;
 }
 
 // The answers of flock on a file system that gives no such locks (rather than of a lock that is taken).
@@ -175,7 +191,7 @@ bool heldHere(const QByteArray &token)
 
 // What a lock file (or a claim) says of the process that made it. Lines one to three (process id, program, host)
 // are what every version writes and reads; the others are "key value" lines that older versions do not write.
-struct Holder {
+struct FileHolder {
     // The file names a process.
     bool named = false;
     qint64 pid = 0;
@@ -185,17 +201,48 @@ struct Holder {
     QByteArray started;
     QByteArray boot;
     QByteArray pidNamespace;
+    QByteArray session;
     // Tells this writing of the file from any other: written by its maker, or for a file of an older version made
     // from the file's own contents and times. Empty when the file is not there.
     QByteArray token;
-    // When the file was last changed.
+    // When the file was last changed or touched by its holder's heartbeat.
     qint64 changed = 0;
+    // A file that names nobody and that its owner may not write was made on a full disk by a holder without kernel
+    // locks (which marks it so, since it cannot write its name).
+    bool ownerWritable = true;
 };
 
 // The name a new lock file is made under before it is put in place at `native`.
 QByteArray newFileName(const QByteArray &native, const QByteArray &token)
 {
     return native + '.' + token + ".new";
+}
+
+// The second name of the holder's file, which stays when the file at the path is deleted.
+QByteArray heldFileName(const QByteArray &native, const QByteArray &token)
+{
+    return native + '.' + token + ".held";
+}
+
+// The login session of this process, as the box of a start kept out names it: the session's number where the
+// system gives one, else the display.
+QByteArray ownSession()
+{
+    QByteArray session = qgetenv("XDG_SESSION_ID");
+    if (session.isEmpty()) {
+        session = qgetenv("WAYLAND_DISPLAY");
+    }
+    if (session.isEmpty()) {
+        session = qgetenv("DISPLAY");
+    }
+    // One short line of plain characters.
+    QByteArray plain;
+    for (const char c : session.left(64)) {
+        if (c > ' ' && c < 127) {
+            plain += c;
+        }
+    }
+    return plain;
 }
 
 QByteArray holderContent(const QByteArray &mode, const QByteArray &token)
@@ -213,13 +260,18 @@ QByteArray holderContent(const QByteArray &mode, const QByteArray &token)
     if (!own.started.isEmpty()) {
         content += "started " + own.started + '\n';
     }
+    const QByteArray session = ownSession();
+    if (!session.isEmpty()) {
+        content += "session " + session + '\n';
+    }
     return content;
 }
 
-Holder parseHolder(const QByteArray &content, const struct stat &info)
+FileHolder parseHolder(const QByteArray &content, const struct stat &info)
 {
-    Holder holder;
+    FileHolder holder;
     holder.changed = qint64(info.st_mtime);
+    holder.ownerWritable = (info.st_mode & S_IWUSR) != 0;
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
     const qint64 number = lines.value(0).trimmed().toLongLong(&ok);
@@ -243,6 +295,8 @@ Holder parseHolder(const QByteArray &content, const struct stat &info)
             holder.pidNamespace = value;
         } else if (key == "started") {
             holder.started = value;
+        } else if (key == "session") {
+            holder.session = value;
         }
     }
     if (holder.token.isEmpty()) {
@@ -259,11 +313,11 @@ Holder parseHolder(const QByteArray &content, const struct stat &info)
     return holder;
 }
 
-Holder readHolderFrom(int fd)
+FileHolder readHolderFrom(int fd)
 {
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
-        return Holder();
+        return FileHolder();
     }
     QByteArray content(kMaxContentBytes, '\0');
     const ssize_t length = ::pread(fd, content.data(), size_t(content.size()), 0);
@@ -273,36 +327,75 @@ Holder readHolderFrom(int fd)
 
 // The file at `native` as it stands, without following a link; a file this user may not read is known by its times
 // alone. Empty token when there is no such file.
-Holder readHolderAt(const QByteArray &native)
+FileHolder readHolderAt(const QByteArray &native)
 {
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd >= 0) {
-        const Holder holder = readHolderFrom(fd);
+        const FileHolder holder = readHolderFrom(fd);
         ::close(fd);
         return holder;
     }
     struct stat info = {};
     if (::lstat(native.constData(), &info) != 0) {
-        return Holder();
+        return FileHolder();
     }
     return parseHolder(QByteArray(), info);
 }
 
-// Whether the process `pid` as this process sees it is a run of this program that began at `started` (any, when that
-// is not known). A process whose program cannot be read counts as one.
-bool isRunOfThisProgram(const QByteArray &pid, const QByteArray &started)
+// What the process `pid`, as this process sees it, is.
+enum class ProcessState {
+    Gone,
+    // A run of this program that began when the file says (or began at any time, when the file does not say).
+    ThisProgram,
+    // Another program, or a later process that got the same number.
+    Other,
+    // It lives, but what it runs cannot be read from here (another user's process).
+    Unknown,
+};
+
+ProcessState processState(const QByteArray &pid, const QByteArray &started)
 {
     if (::kill(pid_t(pid.toLongLong()), 0) != 0 && errno == ESRCH) {
-        return false;
+        return ProcessState::Gone;
     }
     if (!started.isEmpty()) {
         const QByteArray actual = startTimeOf(pid);
         if (!actual.isEmpty() && actual != started) {
-            return false;
+            return ProcessState::Other;
         }
     }
     const QByteArray program = executableOf(pid);
-    return program.isEmpty() || program == ownIdentity().program;
+    if (program.isEmpty()) {
+        return ProcessState::Unknown;
+    }
+    return program == ownIdentity().program ? ProcessState::ThisProgram : ProcessState::Other;
+}
+
+// Whether the file has gone untouched for longer than a live holder's heartbeat allows.
+bool isStale(const FileHolder &holder)
+{
+    return std::time(nullptr) - holder.changed > ProcessLock::kStaleSeconds;
+}
+
+enum class Where {
+    // This boot of this computer, in any pid namespace (and whatever host name a container gave it).
+    ThisComputer,
+    // An earlier boot of this host: nothing of it runs any more.
+    EarlierBoot,
+    OtherComputer,
+};
+
+Where whereRan(const FileHolder &holder)
+{
+    const Identity &own = ownIdentity();
+    const bool sameHostName = holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
+    if (!holder.boot.isEmpty() && !own.boot.isEmpty()) {
+        if (holder.boot == own.boot) {
+            return Where::ThisComputer;
+        }
+        return sameHostName ? Where::EarlierBoot : Where::OtherComputer;
+    }
+    return sameHostName ? Where::ThisComputer : Where::OtherComputer;
 }
 
 // The process `holder` names, in a pid namespace other than this process's own: found among the processes this one
@@ -314,7 +407,7 @@ enum class Seen {
     Unseen,
 };
 
-Seen seekInNamespace(const Holder &holder)
+Seen seekInNamespace(const FileHolder &holder)
 {
     bool namespaceSeen = false;
     const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -338,47 +431,84 @@ Seen seekInNamespace(const Holder &holder)
         const QList<QByteArray> numbers =
             status.mid(at + 7, status.indexOf('\n', at + 1) - at - 7).simplified().split(' ');
         if (numbers.value(numbers.size() - 1).toLongLong() == holder.pid
-            && isRunOfThisProgram(process, holder.started)) {
+            && processState(process, holder.started) != ProcessState::Other) {
             return Seen::Alive;
         }
     }
     return namespaceSeen ? Seen::Gone : Seen::Unseen;
 }
 
-// Whether the process a lock file or claim names has ended, so that its file may be taken over. Only what can be
-// told for certain counts: a run on another host, or in a pid namespace that encloses this one, is taken to live.
-bool holderIsGone(const Holder &holder)
+// Whether the process a lock file or claim names has ended, so that its file may be taken over. Its process decides
+// where it can be seen from here; elsewhere (another computer, a sibling or enclosing pid namespace, another user's
+// process) the heartbeat does: a file untouched for several periods is a crashed run's.
+bool holderIsGone(const FileHolder &holder)
 {
     if (!holder.named) {
-        return std::time(nullptr) - holder.changed > kUnnamedStaleSeconds;
+        // Being written by a start that has just made it, or made on a full disk by a holder that touches it.
+        return isStale(holder);
     }
-    const Identity &own = ownIdentity();
-    const bool sameHostName = holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
-    if (!holder.boot.isEmpty() && !own.boot.isEmpty()) {
-        if (holder.boot != own.boot) {
-            // An earlier boot of this host, or another host, whose processes cannot be seen from here.
-            return sameHostName;
-        }
-        // The same boot is this system, whatever host name its container gave it.
-    } else if (!sameHostName) {
-        return false;
+    switch (whereRan(holder)) {
+    case Where::EarlierBoot:
+        return true;
+    case Where::OtherComputer:
+        // The previous version's file gives no heartbeat: it keeps this start out (told so) until it is deleted.
+        return !holder.mode.isEmpty() && isStale(holder);
+    case Where::ThisComputer:
+        break;
     }
     if (heldHere(holder.token)) {
         return false;
     }
+    const Identity &own = ownIdentity();
     if (holder.pidNamespace.isEmpty() || own.pidNamespace.isEmpty() || holder.pidNamespace == own.pidNamespace) {
         // Two live processes of one namespace never share a number, so a file naming this process's own (and not
         // held by it) was left by a run that ended: in a container or sandbox started again, the next run gets the
         // same number. Equal namespace numbers also mean the holder's namespace has ended and this one got its number.
         const QByteArray pid = QByteArray::number(holder.pid);
-        return pid == own.pid || !isRunOfThisProgram(pid, holder.started);
-    }
-    if (holder.pidNamespace == kInitialPidNamespace || enclosingPidNamespaces().contains(holder.pidNamespace)) {
+        if (pid == own.pid) {
+            return true;
+        }
+        switch (processState(pid, holder.started)) {
+        case ProcessState::Gone:
+        case ProcessState::Other:
+            return true;
+        case ProcessState::ThisProgram:
+            return false;
+        case ProcessState::Unknown:
+            return isStale(holder);
+        }
         return false;
     }
-    // A namespace inside this one shows its processes here; one that shows none has ended with its processes (or is
-    // a sibling that cannot be looked into, which a run that crashed in a new sandbox cannot be told from).
-    return seekInNamespace(holder) != Seen::Alive;
+    if (holder.pidNamespace == kInitialPidNamespace || enclosingPidNamespaces().contains(holder.pidNamespace)) {
+        // An enclosing namespace's processes cannot be seen from here.
+        return isStale(holder);
+    }
+    // A namespace inside this one shows its processes here; one that shows none has ended with its processes, or is
+    // a sibling that cannot be looked into.
+    switch (seekInNamespace(holder)) {
+    case Seen::Alive:
+        return false;
+    case Seen::Gone:
+        return true;
+    case Seen::Unseen:
+        break;
+    }
+    return isStale(holder);
+}
+
+// Whether the run a file names has ended, for a start that `kernelFree`: holds the kernel lock on that very file. The
+// kernel lock decides for a file held by one on this computer, for one of the previous version (which held its file
+// by a kernel lock alone) and for one that names nobody (a start writes its name before it puts its file in place,
+// unless the disk is full; a holder without kernel locks then marks it read-only); the file's text decides for the
+// others.
+bool holderEnded(const FileHolder &holder, bool kernelFree)
+{
+    if (kernelFree
+        && ((!holder.named && holder.ownerWritable) || (holder.named && holder.mode.isEmpty())
+            || (holder.mode == "kernel" && whereRan(holder) == Where::ThisComputer))) {
+        return true;
+    }
+    return holderIsGone(holder);
 }
 
 enum class KernelLockState {
@@ -441,7 +571,7 @@ Claim underClaim(
         if (attempt > 0 || depth >= kMaxClaimDepth) {
             return Claim::Busy;
         }
-        const Holder claimant = readHolderAt(claim);
+        const FileHolder claimant = readHolderAt(claim);
         if (claimant.token.isEmpty()) {
             continue;
         }
@@ -483,7 +613,122 @@ Claim underClaim(
     }
     return result;
 }
+// The second names ("<lock>.<token>.held") of other holders' files beside the lock `native`: those of runs that
+// ended are removed; true when one of a run that may live is there (its file at the path was deleted under it, and it
+// is about to put it back). `kernelLocks`: this start's kernel locks work.
+bool liveHolderBeside(const QByteArray &native, const QByteArray &ownToken, bool kernelLocks)
+{
+    const QFileInfo lock(QFile::decodeName(native));
+    const QDir folder = lock.dir();
+    const QStringList names =
+        folder.entryList({lock.fileName() + QStringLiteral(".*.held")}, QDir::Files | QDir::Hidden | QDir::System);
+    bool live = false;
+    for (const QString &name : names) {
+        if (!ownToken.isEmpty() && name.contains(QString::fromLatin1(ownToken))) {
+            continue;
+        }
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        bool kernelFree = false;
+        if (kernelLocks) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                kernelFree = true;
+            } else if (errno == EWOULDBLOCK) {
+                ::close(fd);
+                live = true;
+                continue;
+            }
+        }
+        const bool ended = holderEnded(readHolderFrom(fd), kernelFree);
+        if (ended) {
+            ::unlink(path.constData());
+        } else {
+            live = true;
+        }
+        ::close(fd);
+    }
+    return live;
+}
+
+// Whether the file `fd` is the one that stands at `native`.
+bool standsAt(int fd, const QByteArray &native)
+{
+    struct stat held = {};
+    struct stat current = {};
+    return ::fstat(fd, &held) == 0 && ::lstat(native.constData(), &current) == 0 && held.st_dev == current.st_dev
+        && held.st_ino == current.st_ino;
+}
 } // namespace
+
+// Touches the holder's file every few seconds, and puts it back at the path (the same file, by its second name) when
+// it was deleted there.
+class ProcessLock::Heartbeat
+{
+public:
+    Heartbeat(int fd, const QByteArray &native, const QByteArray &held)
+        : m_fd(fd)
+        , m_native(native)
+        , m_held(held)
+        , m_thread([this] { run(); })
+    {
+    }
+
+    ~Heartbeat()
+    {
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    Heartbeat(const Heartbeat &) = delete;
+    Heartbeat &operator=(const Heartbeat &) = delete;
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        while (!m_wake.wait_for(locker, std::chrono::seconds(kHeartbeatSeconds), [this] { return m_stop; })) {
+            locker.unlock();
+            beat();
+            locker.lock();
+        }
+    }
+
+    void beat()
+    {
+        if (!standsAt(m_fd, m_native)) {
+            struct stat current = {};
+            const bool gone = ::lstat(m_native.constData(), &current) != 0 && errno == ENOENT;
+            // Put back only while the second name is still this very file.
+            if (gone && !m_held.isEmpty() && standsAt(m_fd, m_held)
+                && ::link(m_held.constData(), m_native.constData()) == 0) {
+                qWarning().noquote() << "the lock file" << QFile::decodeName(m_native)
+                                     << "was deleted while this run held it; it is back";
+                m_told = false;
+            } else if (!gone && !m_told) {
+                m_told = true;
+                qWarning().noquote() << "the lock file" << QFile::decodeName(m_native)
+                                     << "was replaced while this run held it";
+            }
+        }
+        ::futimens(m_fd, nullptr);
+    }
+
+    const int m_fd;
+    const QByteArray m_native;
+    const QByteArray m_held;
+    bool m_told = false;
+    bool m_stop = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+};
 
 ProcessLock::ProcessLock(const QString &path)
     : m_path(path)
@@ -581,22 +826,15 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
         }
         tellNoKernelLock(code);
         kernelLock = false;
-    } else {
+    } else if (!standsAt(fd, native)) {
         // The holder that ended in order removed the file while it held it; a start that had opened it just before
         // then holds a lock on a file nobody else sees. Only the file that stands at the path counts.
-        struct stat current = {};
-        if (::stat(native.constData(), &current) != 0 || current.st_dev != opened.st_dev
-            || current.st_ino != opened.st_ino) {
-            ::close(fd);
-            return Result::Held;
-        }
+        ::close(fd);
+        return Result::Held;
     }
-    // Nobody holds a kernel lock on it. It still keeps this start out when its holder holds it by the file alone
-    // (its file system gave it no kernel lock, as on a network home whose lock service it cannot reach) and lives,
-    // or cannot be seen from here; a holder that held a kernel lock has ended.
-    const Holder holder = readHolderFrom(fd);
-    const bool ended = (kernelLock && holder.mode == "kernel") || holderIsGone(holder);
-    if (!ended) {
+    // Nobody holds a kernel lock on it: what the file says decides whether its run has ended.
+    const FileHolder holder = readHolderFrom(fd);
+    if (!holderEnded(holder, kernelLock)) {
         ::close(fd);
         return Result::Held;
     }
@@ -610,6 +848,10 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
         return Result::Taken;
     }
     ::close(fd);
+    if (result == Result::Taken) {
+        // The second name of the run that ended (closed just now, since this start's kernel lock on it would count).
+        liveHolderBeside(native, m_token, kernelLock);
+    }
     if (error && result == Result::Failed) {
         *error = replaceError;
     }
@@ -618,7 +860,8 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
 
 int ProcessLock::makeNewFile(const QByteArray &token, bool *kernelLock, QString *error)
 {
-    const QByteArray name = newFileName(QFile::encodeName(m_path), token);
+    const QByteArray native = QFile::encodeName(m_path);
+    const QByteArray name = newFileName(native, token);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         if (error) {
@@ -644,16 +887,27 @@ int ProcessLock::makeNewFile(const QByteArray &token, bool *kernelLock, QString 
     const QByteArray content =
         holderContent(*kernelLock ? QByteArrayLiteral("kernel") : QByteArrayLiteral("file"), token);
     // Where the file itself is the lock, it is on the disk before it stands at the path: a file that does not name
-    // this process would be taken for a crashed run's.
+    // this process would be taken for a crashed run's once its heartbeat stops.
     if (::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()
         || (!*kernelLock && ::fsync(fd) != 0)) {
         const int code = errno;
-        ::unlink(name.constData());
-        ::close(fd);
-        if (error) {
-            *error = systemError(QStringLiteral("cannot write the lock file"), m_path, code);
+        if (!diskFull(code)) {
+            ::unlink(name.constData());
+            ::close(fd);
+            if (error) {
+                *error = systemError(QStringLiteral("cannot write the lock file"), m_path, code);
+            }
+            return -1;
         }
-        return -1;
+        // A full disk keeps nobody out: the file is the lock all the same, and its heartbeat tells that it lives.
+        if (::ftruncate(fd, 0) != 0) {
+            qWarning().noquote() << systemError(QStringLiteral("cannot empty"), QFile::decodeName(name), errno);
+        }
+        if (!*kernelLock) {
+            ::fchmod(fd, 0400);
+        }
+        qWarning().noquote() << systemError(QStringLiteral("cannot write the lock file"), m_path, code)
+                             << "; it is held all the same, naming nobody";
     }
     return fd;
 }
@@ -673,6 +927,15 @@ ProcessLock::Result ProcessLock::create(QString *error)
     const int code = errno;
     ::unlink(name.constData());
     if (linked) {
+        // The file of a run that lives may have been deleted under it, which puts it back in a moment: that run
+        // keeps what it holds.
+        if (liveHolderBeside(native, token, kernelLock)) {
+            if (standsAt(fd, native)) {
+                ::unlink(native.constData());
+            }
+            ::close(fd);
+            return Result::Held;
+        }
         takeWith(fd, token, !kernelLock);
         return Result::Taken;
     }
@@ -704,12 +967,22 @@ ProcessLock::Result ProcessLock::create(QString *error)
         holderContent(kernelLock ? QByteArrayLiteral("kernel") : QByteArrayLiteral("file"), token);
     if (::pwrite(made, content.constData(), size_t(content.size()), 0) != content.size() || ::fsync(made) != 0) {
         const int writeError = errno;
-        ::unlink(native.constData());
-        ::close(made);
-        if (error) {
-            *error = systemError(QStringLiteral("cannot write the lock file"), m_path, writeError);
+        if (!diskFull(writeError)) {
+            ::unlink(native.constData());
+            ::close(made);
+            if (error) {
+                *error = systemError(QStringLiteral("cannot write the lock file"), m_path, writeError);
+            }
+            return Result::Failed;
         }
-        return Result::Failed;
+        if (::ftruncate(made, 0) != 0) {
+            qWarning().noquote() << systemError(QStringLiteral("cannot empty"), m_path, errno);
+        }
+        if (!kernelLock) {
+            ::fchmod(made, 0400);
+        }
+        qWarning().noquote() << systemError(QStringLiteral("cannot write the lock file"), m_path, writeError)
+                             << "; it is held all the same, naming nobody";
     }
     takeWith(made, token, !kernelLock);
     return Result::Taken;
@@ -764,6 +1037,21 @@ void ProcessLock::takeWith(int fd, const QByteArray &token, bool byFile)
         g_heldTokens.insert(token);
     }
     removeLeftovers();
+    // Its second name, where the file system allows one (without it, a file deleted under its holder stays away);
+    // made once the file stands at the path, so that a start that is still at it is never taken for a holder.
+    const QByteArray native = QFile::encodeName(m_path);
+    QByteArray held = heldFileName(native, token);
+    const bool linked = standsAt(fd, native) && ::link(native.constData(), held.constData()) == 0;
+    if (!linked || !standsAt(fd, held)) {
+        if (linked) {
+            // The path changed meanwhile: that is somebody else's file.
+            ::unlink(held.constData());
+        }
+        held.clear();
+    }
+    // The file is touched from now on (also when it is the old one, held as it stands).
+    ::futimens(fd, nullptr);
+    m_heartbeat = std::make_unique<Heartbeat>(fd, native, held);
 }
 
 void ProcessLock::removeLeftovers() const
@@ -790,13 +1078,16 @@ void ProcessLock::unlock()
     if (m_fd < 0) {
         return;
     }
+    // The heartbeat puts back nothing any more.
+    m_heartbeat.reset();
     // Removed while still held, so no other start can lock this file between the removal and the release; only
     // while it is still this process's own file.
     const QByteArray native = QFile::encodeName(m_path);
-    struct stat held = {};
-    struct stat current = {};
-    if (::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &current) == 0 && held.st_dev == current.st_dev
-        && held.st_ino == current.st_ino) {
+    const QByteArray held = heldFileName(native, m_token);
+    if (standsAt(m_fd, held)) {
+        ::unlink(held.constData());
+    }
+    if (standsAt(m_fd, native)) {
         ::unlink(native.constData());
     }
     ::close(m_fd);
@@ -811,11 +1102,24 @@ void ProcessLock::unlock()
 
 bool ProcessLock::holderInfo(qint64 *pid, QString *host) const
 {
-    const Holder holder = readHolderAt(QFile::encodeName(m_path));
-    if (!holder.named) {
+    const Holder found = holder();
+    if (!found.named) {
         return false;
     }
-    *pid = holder.pid;
-    *host = holder.host;
+    *pid = found.pid;
+    *host = found.host;
     return true;
+}
+
+ProcessLock::Holder ProcessLock::holder() const
+{
+    const FileHolder file = readHolderAt(QFile::encodeName(m_path));
+    Holder found;
+    found.named = file.named;
+    found.pid = file.pid;
+    found.host = file.host;
+    found.session = QString::fromUtf8(file.session);
+    found.thisComputer = whereRan(file) == Where::ThisComputer;
+    found.fresh = !file.token.isEmpty() && !isStale(file);
+    return found;
 }

@@ -2299,6 +2299,34 @@ gehalten, die %2 nennt. Sobald dieser Lauf beendet ist (etwa weil sein Computer 
         <source>no process</source>
         <translation>keinen Prozess</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>Prozess %1 in Sitzung %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 läuft bereits auf diesem Computer mit derselben Bibliothek (%2), in einer anderen Sitzung oder Sandbox. Schließen Sie es dort und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 läuft bereits mit derselben Bibliothek auf dem Computer %2 (%3). Schließen Sie es dort und starten Sie %1 dann erneut.
+
+Wurde dieser Computer ausgeschaltet, ohne %1 zu schließen, darf die Sperrdatei
+
+%4
+
+gelöscht werden; starten Sie %1 danach erneut.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2299,6 +2299,34 @@ which names %2. Once that run has ended (for example, its computer was switched 
         <source>no process</source>
         <translation>no process</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>process %1 in session %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

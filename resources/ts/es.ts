@@ -2299,6 +2299,34 @@ que nombra a %2. Cuando esa ejecución haya terminado (por ejemplo, si su ordena
         <source>no process</source>
         <translation>ningún proceso</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>proceso %1 en la sesión %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 ya se está ejecutando en este ordenador con la misma biblioteca (%2), en otra sesión o entorno aislado. Ciérrelo allí y vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 ya se está ejecutando con la misma biblioteca en el ordenador %2 (%3). Ciérrelo allí y vuelva a iniciar %1.
+
+Si ese ordenador se apagó sin cerrar %1, se puede eliminar el archivo de bloqueo
+
+%4
+
+y después volver a iniciar %1.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2299,6 +2299,34 @@ qui désigne %2. Une fois cette exécution terminée (par exemple, si son ordina
         <source>no process</source>
         <translation>aucun processus</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>processus %1 dans la session %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution sur cet ordinateur avec la même bibliothèque (%2), dans une autre session ou un bac à sable. Fermez-le là-bas, puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 est déjà en cours d&apos;exécution avec la même bibliothèque sur l&apos;ordinateur %2 (%3). Fermez-le là-bas, puis redémarrez %1.
+
+Si cet ordinateur a été éteint sans fermer %1, le fichier de verrou
+
+%4
+
+peut être supprimé ; redémarrez ensuite %1.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2299,6 +2299,34 @@ che indica %2. Quando quell&apos;esecuzione è terminata (ad esempio, se il suo 
         <source>no process</source>
         <translation>nessun processo</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>processo %1 nella sessione %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 è già in esecuzione su questo computer con la stessa libreria (%2), in un&apos;altra sessione o sandbox. Chiudilo lì, poi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 è già in esecuzione con la stessa libreria sul computer %2 (%3). Chiudilo lì, poi avvia di nuovo %1.
+
+Se quel computer è stato spento senza chiudere %1, il file di blocco
+
+%4
+
+può essere eliminato; poi avvia di nuovo %1.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2299,6 +2299,34 @@ which names %2. Once that run has ended (for example, its computer was switched 
         <source>no process</source>
         <translation>프로세스 없음</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>세션 %2의 프로세스 %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>프로세스 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1이(가) 이 컴퓨터의 다른 세션 또는 샌드박스에서 같은 라이브러리로 이미 실행 중입니다(%2). 그곳에서 닫은 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1이(가) 컴퓨터 %2에서 같은 라이브러리로 이미 실행 중입니다(%3). 그곳에서 닫은 다음 %1을(를) 다시 시작하세요.
+
+해당 컴퓨터가 %1을(를) 닫지 않은 채 꺼졌다면 잠금 파일
+
+%4
+
+을(를) 삭제한 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2299,6 +2299,34 @@ dat %2 noemt. Zodra die sessie is beëindigd (bijvoorbeeld omdat de computer is 
         <source>no process</source>
         <translation>geen proces</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>proces %1 in sessie %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 draait al op deze computer met dezelfde bibliotheek (%2), in een andere sessie of sandbox. Sluit het daar en start %1 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 draait al met dezelfde bibliotheek op de computer %2 (%3). Sluit het daar en start %1 daarna opnieuw.
+
+Als die computer is uitgeschakeld zonder %1 te sluiten, mag het vergrendelingsbestand
+
+%4
+
+worden verwijderd; start %1 daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

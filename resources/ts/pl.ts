@@ -2299,6 +2299,34 @@ wskazujący %2. Gdy tamto uruchomienie się zakończy (na przykład gdy jego kom
         <source>no process</source>
         <translation>żaden proces</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>proces %1 w sesji %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 jest już uruchomiony na tym komputerze z tą samą biblioteką (%2), w innej sesji lub piaskownicy. Zamknij go tam, a następnie uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 jest już uruchomiony z tą samą biblioteką na komputerze %2 (%3). Zamknij go tam, a następnie uruchom %1 ponownie.
+
+Jeśli tamten komputer został wyłączony bez zamknięcia %1, plik blokady
+
+%4
+
+można usunąć; następnie uruchom %1 ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

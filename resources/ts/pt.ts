@@ -2299,6 +2299,34 @@ que indica %2. Quando essa execução terminar (por exemplo, se o computador del
         <source>no process</source>
         <translation>nenhum processo</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>processo %1 na sessão %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>O %1 já está em execução neste computador com a mesma biblioteca (%2), em outra sessão ou sandbox. Feche-o lá e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>O %1 já está em execução com a mesma biblioteca no computador %2 (%3). Feche-o lá e inicie o %1 novamente.
+
+Se esse computador foi desligado sem fechar o %1, o arquivo de bloqueio
+
+%4
+
+pode ser excluído; depois, inicie o %1 novamente.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

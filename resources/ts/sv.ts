@@ -2299,6 +2299,34 @@ som anger %2. När den körningen har avslutats (till exempel om dess dator stä
         <source>no process</source>
         <translation>ingen process</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>process %1 i session %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 körs redan på den här datorn med samma bibliotek (%2), i en annan session eller sandlåda. Stäng det där och starta sedan %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 körs redan med samma bibliotek på datorn %2 (%3). Stäng det där och starta sedan %1 igen.
+
+Om den datorn stängdes av utan att %1 avslutades får låsfilen
+
+%4
+
+tas bort; starta sedan %1 igen.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

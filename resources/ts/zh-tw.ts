@@ -2299,6 +2299,34 @@ which names %2. Once that run has ended (for example, its computer was switched 
         <source>no process</source>
         <translation>無程序</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>工作階段 %2 中的程序 %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>程序 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 已在這台電腦的另一個工作階段或沙箱中使用同一媒體庫執行（%2）。請在那裡關閉它，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 已在電腦 %2 上使用同一媒體庫執行（%3）。請在那裡關閉它，然後重新啟動 %1。
+
+如果那台電腦在未關閉 %1 的情況下被關機，可以刪除鎖定檔案
+
+%4
+
+然後重新啟動 %1。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

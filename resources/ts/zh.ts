@@ -2299,6 +2299,34 @@ which names %2. Once that run has ended (for example, its computer was switched 
         <source>no process</source>
         <translation>无进程</translation>
     </message>
+    <message>
+        <source>process %1 in session %2</source>
+        <translation>会话 %2 中的进程 %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>进程 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
+        <translation>%1 已在这台电脑的另一个会话或沙盒中使用同一媒体库运行（%2）。请在那里关闭它，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
+
+If that computer was switched off without closing %1, the lock file
+
+%4
+
+may be deleted; then start %1 again.</source>
+        <translation>%1 已在电脑 %2 上使用同一媒体库运行（%3）。请在那里关闭它，然后重新启动 %1。
+
+如果那台电脑在未关闭 %1 的情况下被关机，可以删除锁定文件
+
+%4
+
+然后重新启动 %1。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

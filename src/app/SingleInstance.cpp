@@ -12,7 +12,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -135,20 +134,20 @@ SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &fol
         m_dataLock = std::move(lock);
         return DataFolderLock::Taken;
     case ProcessLock::Result::Held: {
-        qint64 pid = 0;
-        QString host;
-        m_dataFolderHolder.clear();
-        if (lock->holderInfo(&pid, &host)) {
-            const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
-            m_dataFolderHolder =
-                here ? QStringLiteral("process %1").arg(pid) : QStringLiteral("process %1 on %2").arg(pid).arg(host);
+        m_dataFolderHolder = lock->holder();
+        QString who;
+        if (m_dataFolderHolder.named) {
+            who = QStringLiteral(" (process %1").arg(m_dataFolderHolder.pid);
+            if (!m_dataFolderHolder.thisComputer) {
+                who += QStringLiteral(" on %1").arg(m_dataFolderHolder.host);
+            } else if (!m_dataFolderHolder.session.isEmpty()) {
+                who += QStringLiteral(" in session %1").arg(m_dataFolderHolder.session);
+            }
+            who += QLatin1Char(')');
         }
-        // The file that keeps this start out, and what to do about it when its holder cannot be seen from here.
-        *error = QStringLiteral("the data folder %1 is in use by another running program%2; its lock file %3 may be "
-                                "deleted once that program has ended")
-                     .arg(QDir::toNativeSeparators(folder),
-                         m_dataFolderHolder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_dataFolderHolder),
-                         QDir::toNativeSeparators(lock->path()));
+        // The file that keeps this start out, for the log.
+        *error = QStringLiteral("the data folder %1 is in use by another running program%2; its lock file is %3")
+                     .arg(QDir::toNativeSeparators(folder), who, QDir::toNativeSeparators(lock->path()));
         return DataFolderLock::InUse;
     }
     case ProcessLock::Result::Failed:

@@ -14,6 +14,8 @@
 // GUI thread only. The second start waits for the first one's receipt before it has any window; the first one reads
 // and answers without ever blocking.
 
+#include "system/ProcessLock.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,6 @@
 
 #include <memory>
 
-class ProcessLock;
 class QLocalServer;
 class QLocalSocket;
 
@@ -67,9 +68,9 @@ public:
     // with the holder's process id when known and the lock file. A holder that is just ending is waited for, at most
     // `timeoutMs`.
     DataFolderLock lockDataFolder(const QString &folder, int timeoutMs, QString *error);
-    // After InUse: the holder the data folder's lock file names ("process 4711", "process 4711 on other-host"); empty
-    // when it names none.
-    QString dataFolderHolder() const { return m_dataFolderHolder; }
+    // After InUse: what the data folder's lock file says of its holder (whether it runs on this computer, its process,
+    // host and session).
+    ProcessLock::Holder dataFolderHolder() const { return m_dataFolderHolder; }
 
     // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
     // held ones first, each from the event loop.
@@ -98,7 +99,7 @@ private:
     QString m_socketPath;
     std::unique_ptr<ProcessLock> m_lock;
     std::unique_ptr<ProcessLock> m_dataLock;
-    QString m_dataFolderHolder;
+    ProcessLock::Holder m_dataFolderHolder;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;
     QList<QStringList> m_held;

@@ -222,23 +222,54 @@ void showAlreadyRunningBox()
     box.exec();
 }
 
-// Names the lock file that keeps this start out and the run it names, since that run may be one that cannot be seen
-// from here (on another computer sharing the home folder, or of another user) and may have ended long ago.
-void showDataFolderInUseBox(const QString &lockFile, const QString &holder)
+// The box is in the user's language, although start-up has not set it yet at this point.
+void useSavedLanguage()
 {
+    LinkTranslatorManage::Instance()->changeLanguage(StoragePath::getLang());
+}
+
+// The holder as the box names it: its process, and its session where it runs on this computer and said which.
+QString holderDescription(const ProcessLock::Holder &holder)
+{
+    if (!holder.named) {
+        return startupText(QT_TRANSLATE_NOOP("Startup", "no process"));
+    }
+    if (holder.thisComputer && !holder.session.isEmpty()) {
+        return startupText(QT_TRANSLATE_NOOP("Startup", "process %1 in session %2"))
+            .arg(holder.pid)
+            .arg(holder.session);
+    }
+    return startupText(QT_TRANSLATE_NOOP("Startup", "process %1")).arg(holder.pid);
+}
+
+// Says who holds the library and what to do. A run on this computer is closed where it runs, and its lock file is
+// never offered for deletion (deleting it would let a second run onto the library); only a run on another computer
+// (which cannot be seen from here and may have been switched off) or a file that names nobody gets that advice.
+void showDataFolderInUseBox(const QString &lockFile, const ProcessLock::Holder &holder)
+{
+    useSavedLanguage();
     const QString appName = AppInfo::Instance()->appName();
-    const QString running =
-        startupText("%1 is already running for this user in another session, on the same library. Close it there, "
-                    "then start %1 again.")
-            .arg(appName);
-    const QString file = startupText(QT_TRANSLATE_NOOP("Startup",
-                                         "The library is held by the lock file\n\n%1\n\nwhich names %2. Once that "
-                                         "run has ended (for example, its computer was switched off), this file may "
-                                         "be deleted; then start %3 again."))
-                             .arg(QDir::toNativeSeparators(lockFile),
-                                 holder.isEmpty() ? startupText(QT_TRANSLATE_NOOP("Startup", "no process")) : holder,
-                                 appName);
-    QMessageBox box(QMessageBox::Warning, appName, running + QStringLiteral("\n\n") + file, QMessageBox::Ok);
+    const QString file = QDir::toNativeSeparators(lockFile);
+    QString text;
+    if (holder.named && holder.thisComputer) {
+        text = startupText(QT_TRANSLATE_NOOP("Startup",
+                               "%1 is already running on this computer on the same library (%2), in another session "
+                               "or sandbox. Close it there, then start %1 again."))
+                   .arg(appName, holderDescription(holder));
+    } else if (holder.named) {
+        text = startupText(QT_TRANSLATE_NOOP("Startup",
+                               "%1 is already running on the same library on the computer %2 (%3). Close it there, "
+                               "then start %1 again.\n\nIf that computer was switched off without closing %1, the lock "
+                               "file\n\n%4\n\nmay be deleted; then start %1 again."))
+                   .arg(appName, holder.host, holderDescription(holder), file);
+    } else {
+        text = startupText(QT_TRANSLATE_NOOP("Startup",
+                               "The library is held by the lock file\n\n%1\n\nwhich names %2. Once that run has "
+                               "ended (for example, its computer was switched off), this file may be deleted; then "
+                               "start %3 again."))
+                   .arg(file, holderDescription(holder), appName);
+    }
+    QMessageBox box(QMessageBox::Warning, appName, text, QMessageBox::Ok);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setObjectName(QStringLiteral("dataFolderInUseBox"));
     box.exec();

@@ -118,7 +118,9 @@ void TestSingleInstance::lockOfACrashedRunIsTakenOver()
     crashed.process().kill();
     QVERIFY(crashed.waitForEnd());
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QStringList left = QDir(runtime).entryList({QStringLiteral("korvane-*")}, QDir::Files | QDir::System);
+    // Its lock and its socket (the lock's second name aside).
+    const QStringList left = QDir(runtime).entryList(
+        {QStringLiteral("korvane-*.lock"), QStringLiteral("korvane-*.socket")}, QDir::Files | QDir::System);
     QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
 
     // The lock names a process that is gone and the socket has nobody behind it: the next start runs normally.
@@ -201,15 +203,18 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QByteArray>("more");
+    // How long ago the run last touched its files.
+    QTest::addColumn<int>("age");
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     // A run killed in a PID namespace (a container or sandbox restarted in the same boot) leaves a pid that the
     // next run of the same program gets again: a live process of the name the file gives, here the test itself.
     QTest::newRow("pid of a live process of that name, this host")
-        << QCoreApplication::applicationPid() << self << QSysInfo::machineHostName() << QByteArray();
+        << QCoreApplication::applicationPid() << self << QSysInfo::machineHostName() << QByteArray() << 0;
     // A home folder shared over the network: a run on another machine, whose pid means nothing here, that held a
-    // kernel lock (which nobody holds now).
+    // kernel lock (which may not reach this machine) and has not touched its files for two days.
     QTest::newRow("another host") << QCoreApplication::applicationPid() << QStringLiteral("korvane")
-                                  << QStringLiteral("another-machine.invalid") << QByteArray("lock kernel\n");
+                                  << QStringLiteral("another-machine.invalid") << QByteArray("lock kernel\n")
+                                  << 2 * 24 * 3600;
 }
 
 void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
@@ -218,12 +223,19 @@ void TestSingleInstance::lockFilesWithoutAHolderKeepNobodyOut()
     QFETCH(QString, program);
     QFETCH(QString, host);
     QFETCH(QByteArray, more);
+    QFETCH(int, age);
     // Both lock files as such a run leaves them, with nobody holding them.
     const QByteArray content = QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' + more;
     const QString runtimeLock = SingleInstance(programDataFolder()).lockFilePath();
     QVERIFY(!runtimeLock.isEmpty());
-    QVERIFY(TestSupport::writeFileBytes(runtimeLock, content));
-    QVERIFY(TestSupport::writeFileBytes(SingleInstance::dataFolderLockPath(programDataFolder()), content));
+    const QString dataLock = SingleInstance::dataFolderLockPath(programDataFolder());
+    for (const QString &file : {runtimeLock, dataLock}) {
+        QVERIFY(TestSupport::writeFileBytes(file, content));
+        const QDateTime touched = QDateTime::currentDateTime().addSecs(-age);
+        QFile opened(file);
+        QVERIFY(opened.open(QIODevice::ReadWrite));
+        QVERIFY(opened.setFileTime(touched, QFileDevice::FileModificationTime));
+    }
 
     // The new run holds both: a later start hands over to it.
     startsAndTakesALaterStart();

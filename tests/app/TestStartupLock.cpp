@@ -1,14 +1,15 @@
 // The real program where its data folder cannot be locked the usual way: a home whose file system gives no kernel
 // locks (flock made to fail as such file systems answer, by the preloaded support/FlockFailure library), for this
-// start or for another that runs, starts at the same instant, a run killed in a PID namespace, a lock file left
-// read-only with nobody holding it, and a read-only home. The superuser gives up its power over file rights, so
-// that a read-only file is read-only for it too.
+// start or for another that runs, starts at the same instant, a run killed in a PID namespace, two runs in sibling
+// PID namespaces, a lock file left read-only with nobody holding it, a full home and a read-only home. The superuser
+// gives up its power over file rights, so that a read-only file is read-only for it too.
 
 #include "app/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/FileAccessPrivileges.h"
 #include "support/HttpTestServer.h"
 #include "support/Prerequisites.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -18,7 +19,9 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +33,26 @@ using TestSupport::HttpResponse;
 namespace
 {
 bool g_withoutOverride = false;
+bool g_ownMounts = false;
+
+// Sets the file's times back by an hour, as the files of a run that ended an hour ago have them.
+bool makeOlder(const QString &path)
+{
+    struct timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Each run the first process of a new PID namespace with its own /proc, as in a container or sandbox; the namespace
+// tool kills the program when it is killed itself.
+const QStringList kInNamespace = {QStringLiteral("unshare"),
+    QStringLiteral("--pid"),
+    QStringLiteral("--mount"),
+    QStringLiteral("--fork"),
+    QStringLiteral("--mount-proc"),
+    QStringLiteral("--kill-child")};
 
 QString programDataFolder()
 {
@@ -62,6 +85,8 @@ public:
     {
         TestSupport::initTestEnvironment();
         g_withoutOverride = TestSupport::dropFileAccessOverride();
+        // Before any thread exists, for the full home's small disk.
+        g_ownMounts = TestSupport::enterOwnMountNamespace();
     }
 
 private slots:
@@ -72,6 +97,8 @@ private slots:
     void runHoldingByTheFileAloneKeepsOtherSessionsOut();
     void startsAtOneInstantAfterACrash();
     void runKilledInAPidNamespaceKeepsNobodyOut();
+    void runsInSiblingPidNamespaces();
+    void fullHome();
     void readOnlyLockFileWithoutAHolder();
     void readOnlyHome_data();
     void readOnlyHome();
@@ -191,15 +218,8 @@ void TestStartupLock::startsAtOneInstantAfterACrash()
 void TestStartupLock::runKilledInAPidNamespaceKeepsNobodyOut()
 {
     qputenv("KORVANE_TEST_FLOCK_ERROR", "ENOLCK");
-    // Each run is the first process of a new PID namespace with its own /proc, as in a container or sandbox started
-    // again in the same boot: every run has pid 1, and a killed run's lock files name the next run's own pid. The
-    // namespace tool kills the program when it is killed itself.
-    const QStringList inNamespace = {QStringLiteral("unshare"),
-        QStringLiteral("--pid"),
-        QStringLiteral("--mount"),
-        QStringLiteral("--fork"),
-        QStringLiteral("--mount-proc"),
-        QStringLiteral("--kill-child")};
+    // Every run has pid 1, and a killed run's lock files name the next run's own pid.
+    const QStringList &inNamespace = kInNamespace;
     const bool namespaces = AppProcess::wrapperRuns(inNamespace);
     REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
 
@@ -210,6 +230,10 @@ void TestStartupLock::runKilledInAPidNamespaceKeepsNobodyOut()
     killed.process().kill();
     QVERIFY(killed.waitForEnd());
     QVERIFY(TestSupport::readFileBytes(dataFolderLock()).startsWith("1\n"));
+    // A run of a namespace that cannot be looked into is told from a live one by its heartbeat: its files, as they
+    // are once it has been dead for a while.
+    QVERIFY(makeOlder(dataFolderLock()));
+    QVERIFY(makeOlder(SingleInstance(programDataFolder()).lockFilePath()));
 
     AppProcess next(m_services.url());
     next.startUnder(inNamespace, {});
@@ -221,6 +245,74 @@ void TestStartupLock::runKilledInAPidNamespaceKeepsNobodyOut()
     QVERIFY2(next.waitForEnd(), next.log().constData());
     QCOMPARE(next.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(dataFolderLock()));
+}
+
+void TestStartupLock::runsInSiblingPidNamespaces()
+{
+    qputenv("KORVANE_TEST_FLOCK_ERROR", "ENOLCK");
+    const bool namespaces = AppProcess::wrapperRuns(kInNamespace);
+    REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
+    // Two sandboxes side by side, neither of which can see the other's processes, and no kernel locks: the live run
+    // keeps the other start off the library, which hands its command line over and ends.
+    AppProcess first(m_services.url());
+    first.startUnder(kInNamespace, {});
+    QVERIFY2(first.waitForLog("main window shown"), first.log().constData());
+    AppProcess second(m_services.url());
+    second.startUnder(kInNamespace, {});
+    QVERIFY2(second.waitForEnd(60000), second.log().constData());
+    QVERIFY2(!second.log().contains("main window"), second.log().constData());
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(first.waitForLog("a later start handed over"), first.log().constData());
+    const qint64 program = first.wrappedPid();
+    QVERIFY(program > 0);
+    QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
+    QVERIFY2(first.waitForEnd(), first.log().constData());
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(dataFolderLock()));
+}
+
+void TestStartupLock::fullHome()
+{
+    REQUIRE_PREREQUISITE(g_ownMounts, "a mount namespace of the test's own");
+    // The user's home on a small disk: a run there before it filled up, then the disk full to the last byte.
+    const QString disk = TestSupport::testRoot() + QStringLiteral("/full-home");
+    QVERIFY(TestSupport::mountSmallDisk(disk, 64 * 1024 * 1024));
+    const auto onTheDisk = [&disk](AppProcess &process) {
+        QProcessEnvironment environment = process.process().processEnvironment();
+        environment.insert(QStringLiteral("HOME"), disk);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), disk + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), disk + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), disk + QStringLiteral("/.cache"));
+        process.process().setProcessEnvironment(environment);
+    };
+    AppProcess before(m_services.url());
+    onTheDisk(before);
+    before.start({});
+    QVERIFY2(before.waitForLog("main window shown"), before.log().constData());
+    QVERIFY2(before.stop(), before.log().constData());
+    QVERIFY(TestSupport::fillDisk(disk + QStringLiteral("/filler")));
+
+    // The lock keeps nobody out: it is taken, and says why its file names nobody.
+    AppProcess start(m_services.url());
+    onTheDisk(start);
+    start.start({});
+    QVERIFY2(QTest::qWaitFor(
+                 [&start] {
+                     return start.log().contains("main window shown") || start.log().contains("this start ends")
+                         || start.log().contains("cannot be used") || !start.isRunning();
+                 },
+                 60000),
+        start.log().constData());
+    QVERIFY2(start.log().contains("the disk is full") && start.log().contains("it is held all the same"),
+        start.log().constData());
+    QVERIFY2(!endingLine(start.log()).contains("instance.lock"), start.log().constData());
+    // Past the lock, the library database is looked at over a read-only connection, which SQLite cannot open on a
+    // full disk (it cannot make its shared-memory file), and the start ends there.
+    QEXPECT_FAIL("", "the library database cannot be opened on a full disk", Continue);
+    QVERIFY2(start.log().contains("main window shown"), start.log().constData());
+    start.process().kill();
+    QVERIFY(start.waitForEnd());
+    QVERIFY(TestSupport::unmountSmallDisk(disk));
 }
 
 void TestStartupLock::homeWithoutKernelLocks_data()

@@ -1,8 +1,9 @@
 // The library held through its lock file alone by a run on another computer sharing the home folder (its file system
 // gives no kernel locks there, nor here: flock fails as such file systems answer, by the preloaded
 // support/FlockFailure library). That run cannot be seen from here and may have ended long ago, so the start that is
-// kept out names the lock file and says that it may be deleted once that run has ended. Runs the start-up sequence
-// in this process, so the message can be read and closed from inside it.
+// kept out names that computer, says to close it there, and names the lock file that may be deleted if that computer
+// was switched off. Runs the start-up sequence in this process, so the message can be read, pictured and closed from
+// inside it.
 
 #include "app/Startup.h"
 #include "config/StoragePath.h"
@@ -31,7 +32,8 @@ void prepare()
     // As a version that names only process, program and host writes it.
     g_written =
         QDir().mkpath(folder) && TestSupport::writeFileBytes(g_lockFile, "4711\nkorvane\nother-machine.invalid\n");
-    TestSupport::answerStartupBox(&g_box, QStringLiteral("dataFolderInUseBox"), QString());
+    TestSupport::answerStartupBox(
+        &g_box, QStringLiteral("dataFolderInUseBox"), QStringLiteral("startup-library-held-on-another-computer"));
 }
 Q_COREAPP_STARTUP_FUNCTION(prepare)
 
@@ -49,14 +51,14 @@ int main(int argc, char **argv)
     failures += TestSupport::check(code == 1, "start-up ends with 1");
     failures +=
         TestSupport::check(g_box.name == QLatin1String("dataFolderInUseBox"), "the library-in-use box is shown");
-    failures += TestSupport::check(g_box.text.contains(QLatin1String("Close it there, then start")),
-        "the box keeps its text on the other session");
+    failures += TestSupport::check(
+        g_box.text.contains(QLatin1String("on the computer other-machine.invalid (process 4711). Close it there")),
+        "the box names the other computer and the run, and says to close it there");
     failures += TestSupport::check(
         g_box.text.contains(QDir::toNativeSeparators(g_lockFile)), "the box names the lock file that keeps it out");
-    failures += TestSupport::check(g_box.text.contains(QLatin1String("process 4711 on other-machine.invalid")),
-        "the box names the run the file names");
-    failures += TestSupport::check(g_box.text.contains(QLatin1String("this file may be deleted")),
-        "the box says the file may be deleted once that run has ended");
+    failures += TestSupport::check(g_box.text.contains(QLatin1String("may be deleted")),
+        "the box says the file may be deleted if that computer was switched off");
+    failures += TestSupport::check(!g_box.screenshot.isEmpty(), "the box was pictured");
     failures += TestSupport::check(
         TestSupport::readFileBytes(g_lockFile).startsWith("4711\n"), "the other computer's lock file is left as it is");
     return failures;
