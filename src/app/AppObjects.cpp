@@ -23,6 +23,7 @@
 #include "services/GAnalytics.h"
 #include "services/IPCClient.h"
 #include "upgrade/Upgrade.h"
+#include "web/CacheClearing.h"
 #include "web/CefBridge.h"
 #include "web/CefCookiesManage.h"
 #include "web/DownloadManager.h"
@@ -242,6 +243,8 @@ void AppObjects::startEngine()
     made(nullptr, Stage::Engine, [this] { m_config->setHooks({}); });
     // Freed first: once the engine stopped, no callback reaches the objects of this stage while they go.
     made(nullptr, Stage::Engine, [] { Brelvox::Instance()->TerminationAll(); });
+    // A cache clearing the user confirmed in a run that quit before it had finished.
+    CacheClearing::instance()->resumeUnfinished();
 }
 
 void AppObjects::stopEngine()

@@ -14,7 +14,8 @@
 //   engine   GAnalytics, Ad, IPCClient, CefCookiesManage, Brelvox, Upgrade, HightSpeedManage, SubtitleDownloader,
 //            Search, PlaylistLoadMananger, DataManage, Playlist, CefBridge, DownloadManager, User (the account
 //            session, which logs in through the engine); after the browser context, and freed (stopEngine) before
-//            it. The settings' and the account session's hooks into these areas are installed with this stage.
+//            it. The settings' and the account session's hooks into these areas are installed with this stage, and
+//            a cache clearing that a run before confirmed but did not finish is taken up again.
 // Each Instance() hands out what this made and ends the program when called before (or after) it.
 
 #include "data/Config.h"

@@ -10,12 +10,14 @@
 #include "config/EditionSettings.h"
 #include "engine/EngineLog.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 DownloadRecords::DownloadRecords()
@@ -25,6 +27,42 @@ DownloadRecords::DownloadRecords()
     m_sender->moveToThread(m_thread.get());
     // Deferred deletions still run once the thread's loop has ended.
     connect(m_thread.get(), &QThread::finished, m_sender, &QObject::deleteLater);
+}
+
+DownloadRecords::~DownloadRecords()
+{
+    // Queued behind every record handed over so far: finish() finds them all waiting.
+    const QDeadlineTimer deadline(kQuitWaitMs);
+    QMetaObject::invokeMethod(
+        m_sender, [this, deadline] { finish(deadline); }, Qt::QueuedConnection);
+    // The thread ends itself by the deadline, whatever the backend does; a moment more covers a loaded machine. Past
+    // that its loop is told to stop at once. Either way it has ended before any member goes.
+    if (!m_thread->wait(QDeadlineTimer(kQuitWaitMs + kQuitMarginMs))) {
+        qCWarning(lcAppEngine) << "download records: the sending thread was stopped before it had finished";
+    }
+    m_thread.reset();
+}
+
+void DownloadRecords::finish(const QDeadlineTimer &deadline)
+{
+    m_finishing = true;
+    if (!m_sending && m_waiting.isEmpty()) {
+        m_sender->thread()->quit();
+        return;
+    }
+    QTimer::singleShot(qMax<qint64>(0, deadline.remainingTime()), m_sender, [this] { dropRemaining(); });
+}
+
+void DownloadRecords::dropRemaining()
+{
+    const int dropped = m_waiting.size() + (m_reply ? 1 : 0);
+    qCInfo(lcAppEngine) << "download records dropped at quit:" << dropped << "not taken by the backend in time";
+    m_waiting.clear();
+    if (m_reply) {
+        // Ends in finished(), which finds nothing more to send.
+        m_reply->abort();
+    }
+    m_sender->thread()->quit();
 }
 
 void DownloadRecords::postBody(const QString &url, const QByteArray &body)
@@ -57,6 +95,9 @@ void DownloadRecords::send(const QString &url, const QByteArray &body)
 void DownloadRecords::sendNext()
 {
     if (m_waiting.isEmpty()) {
+        if (m_finishing) {
+            m_sender->thread()->quit();
+        }
         return;
     }
     const Record record = m_waiting.takeFirst();
@@ -72,9 +113,11 @@ void DownloadRecords::sendNext()
     // A backend that never answers holds up the records after it no longer than this.
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply *reply = m_networkManager->post(request, record.body);
+    m_reply = reply;
     m_sending = true;
     connect(reply, &QNetworkReply::finished, m_sender, [this, reply] {
         reply->deleteLater();
+        m_reply = nullptr;
         m_sending = false;
         sendNext();
     });

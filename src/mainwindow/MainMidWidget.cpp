@@ -1019,10 +1019,12 @@ void MainMidWidget::resizeEvent(QResizeEvent *event)
 
 void MainMidWidget::placeAreas()
 {
+    // Both areas reach the middle area's last row, and the right one its last column: nothing of the middle area
+    // itself shows beside them (on a display scaled by a fraction such a column shows black).
     const QRect left = m_leftWd->geometry();
-    m_leftWd->setGeometry(left.x(), left.y(), left.width(), height() - 1 - left.y());
+    m_leftWd->setGeometry(left.x(), left.y(), left.width(), height() - left.y());
     m_rightWd->setGeometry(
-        QRect(QPoint(m_leftWd->geometry().right() + 1, m_rightWd->y()), QPoint(width() - 2, height() - 1)));
+        QRect(QPoint(m_leftWd->geometry().right() + 1, m_rightWd->y()), QPoint(width() - 1, height() - 1)));
     for (QWidget *page : pages()) {
         page->setGeometry(0, 0, m_rightWd->width(), m_rightWd->height());
     }

@@ -2,8 +2,11 @@
 
 #include "web/CefCookiesManage.h"
 #include "web/WebCache.h"
+#include "web/WebLog.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,6 +18,13 @@ const int kPollMs = 200;
 const qint64 kShrunkSettledMs = 600;
 const qint64 kUnchangedSettledMs = 3000;
 const qint64 kLimitMs = 15000;
+
+// Present from the confirmation until the clearing has finished. Beside the cache folder, not in it: neither
+// measured nor cleared with it.
+QString pendingMarker()
+{
+    return WebCache::cacheFolder() + QStringLiteral(".clearing");
+}
 } // namespace
 
 CacheClearing *CacheClearing::instance()
@@ -37,8 +47,21 @@ void CacheClearing::start()
         return;
     }
     m_running = true;
+    QFile marker(pendingMarker());
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcWeb) << "cache clearing: could not record it until it is done:" << marker.errorString();
+    }
     // What the end reports is measured against the size taken now.
     measureThen(&CacheClearing::clearFrom);
+}
+
+void CacheClearing::resumeUnfinished()
+{
+    if (m_running || !QFileInfo::exists(pendingMarker())) {
+        return;
+    }
+    qCInfo(lcWeb) << "cache clearing: the one confirmed before the last quit is carried out now";
+    start();
 }
 
 void CacheClearing::measureThen(void (CacheClearing::*done)(qint64 bytes))
@@ -82,5 +105,6 @@ void CacheClearing::onPolled(qint64 bytes)
     const qint64 freed = qMax<qint64>(0, m_sizeBefore - bytes);
     m_running = false;
     m_sizeBefore = -1;
+    QFile::remove(pendingMarker());
     emit finished(freed, bytes);
 }

@@ -21,6 +21,8 @@ public:
     // Starts a clearing unless one runs: the size before it is measured, then the browser is asked to clear its
     // cache and cookies, and the folder is measured until it stops shrinking (or a bounded time has passed).
     void start();
+    // Starts the clearing a run before this one confirmed but did not finish; nothing when there is none.
+    void resumeUnfinished();
 
 signals:
     // While it runs: the size of the cache folder now (the first one is the size before the clearing).

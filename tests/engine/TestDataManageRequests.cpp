@@ -23,9 +23,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <memory>
@@ -34,11 +36,60 @@ using TestSupport::BrelvoxCallLog;
 using TestSupport::HttpRequest;
 using TestSupport::HttpResponse;
 
+Q_DECLARE_METATYPE(HttpResponse)
+
 namespace
 {
 QJsonObject json(const QByteArray &text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+// A loopback backend answering on a thread of its own, so that it goes on answering while the test's thread waits.
+class ThreadedBackend
+{
+public:
+    explicit ThreadedBackend(const HttpResponse &answer)
+    {
+        m_server.setFallback([answer](const HttpRequest &) { return answer; });
+        m_started = m_server.start();
+        m_server.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ThreadedBackend() { stop(); }
+    ThreadedBackend(const ThreadedBackend &) = delete;
+    ThreadedBackend &operator=(const ThreadedBackend &) = delete;
+
+    bool started() const { return m_started; }
+    QUrl url() const { return m_server.url(); }
+    // Ends its thread; what it received can then be read.
+    QList<HttpRequest> stop()
+    {
+        if (m_thread.isRunning()) {
+            QMetaObject::invokeMethod(
+                &m_server, [this] { m_server.moveToThread(m_thread.thread()); }, Qt::BlockingQueuedConnection);
+            m_thread.quit();
+            m_thread.wait();
+        }
+        return m_server.requests();
+    }
+
+private:
+    TestSupport::HttpTestServer m_server;
+    QThread m_thread;
+    bool m_started = false;
+};
+
+// The number the sender logged for the records it dropped at its end; 0 when it logged none.
+int droppedAtEnd(const TestSupport::LogCapture &log)
+{
+    static const QRegularExpression dropped(QStringLiteral("dropped at quit: (\\d+)"));
+    int total = 0;
+    for (const QString &line : log.messages()) {
+        const QRegularExpressionMatch match = dropped.match(line);
+        total += match.hasMatch() ? match.captured(1).toInt() : 0;
+    }
+    return total;
 }
 } // namespace
 
@@ -70,6 +121,8 @@ private slots:
     void batchRecord();
     void recordsGoOnlyWhereTheRuleAllows_data();
     void recordsGoOnlyWhereTheRuleAllows();
+    void endWithRecordsWaiting_data();
+    void endWithRecordsWaiting();
 
 private:
     // Sends the request and returns the item it created (the newest one the hub announced).
@@ -538,6 +591,58 @@ void TestDataManageRequests::recordsGoOnlyWhereTheRuleAllows()
     QCOMPARE(only.method, QByteArray("POST"));
     QVERIFY2(!only.viaProxy, only.url.toString().toUtf8().constData());
     QVERIFY(only.body.contains("quality=marker"));
+}
+
+void TestDataManageRequests::endWithRecordsWaiting_data()
+{
+    QTest::addColumn<HttpResponse>("answer");
+    QTest::addColumn<int>("records");
+    QTest::newRow("answers at once") << HttpResponse::text("ok") << 3;
+    // About a second per answer, paced.
+    HttpResponse slow = HttpResponse::pattern(8192);
+    slow.bytesPerSecond = 4096;
+    QTest::newRow("answers slowly") << slow << 200;
+    HttpResponse stall;
+    stall.neverReply = true;
+    QTest::newRow("never answers") << stall << 200;
+}
+
+void TestDataManageRequests::endWithRecordsWaiting()
+{
+    // The sender goes while its thread still has records to send: those the backend takes by a short deadline
+    // went out, the rest are logged as dropped, and the end waits no longer than that for the backend.
+    QFETCH(HttpResponse, answer);
+    QFETCH(int, records);
+    ThreadedBackend backend(answer);
+    QVERIFY(backend.started());
+    const QByteArray configured = qgetenv("KORVANE_BACKEND_ORIGIN");
+    auto restore = qScopeGuard([configured] { qputenv("KORVANE_BACKEND_ORIGIN", configured); });
+    qputenv("KORVANE_BACKEND_ORIGIN", backend.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    TestSupport::LogCapture log;
+    {
+        DownloadRecords sender;
+        for (int i = 0; i < records; ++i) {
+            sender.post(QStringLiteral("q%1").arg(i));
+        }
+    }
+    QCOMPARE(log.count(QStringLiteral("stopped before it had finished")), 0);
+    const int dropped = droppedAtEnd(log);
+    const QList<HttpRequest> received = backend.stop();
+    QVERIFY(received.size() <= records);
+    // Each record reached the backend or was dropped (one under way when the deadline came is both).
+    QVERIFY2(received.size() + dropped >= records && dropped <= records,
+        qPrintable(QStringLiteral("%1 received, %2 dropped").arg(received.size()).arg(dropped)));
+    for (int i = 0; i < received.size(); ++i) {
+        QVERIFY(received.at(i).body.contains("quality=q" + QByteArray::number(i) + "&"));
+    }
+    if (answer.neverReply) {
+        QCOMPARE(dropped, records);
+    } else if (answer.bytesPerSecond == 0) {
+        QCOMPARE(dropped, 0);
+        QCOMPARE(received.size(), records);
+    } else {
+        QVERIFY(dropped > 0);
+    }
 }
 
 QTEST_MAIN(TestDataManageRequests)

@@ -2,7 +2,8 @@
 // on the same desktop once a compositing manager runs. The first start puts the window in the middle of the screen.
 // The paste dialog and the site guide show nothing black where their translucent parts lie, in both modes, and
 // switch when the compositing manager starts or stops while they are open; so do the paste dialog's drop-down lists.
-// The site browser's right edge shows no black line in either mode. The update notice shows its card alone, with
+// The site browser's pages reach the window's right edge with no black line there, in either mode, at several window
+// sizes with the window in the middle of a larger screen. The update notice shows its card alone, with
 // nothing white around it, inside the main window.
 // The program learns of a compositing manager starting or stopping from the X server as it happens, without a timer
 // asking again. The paste dialog's folder chooser takes a click on its "Choose" button's word and hands the folder
@@ -214,6 +215,7 @@ private slots:
     void dropdownListsOfEveryKind();
     void guideUnderACompositingManager();
     void compositingManagerFollowedAsItHappens();
+    void siteBrowserEdges_data();
     void siteBrowserEdges();
 
 private:
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<MainWindow> m_fresh;
     QProcess m_compositor;
     QTemporaryDir m_folders;
+    bool m_guideSeen = false;
 };
 
 void TestPlainDesktop::initTestCase()
@@ -522,39 +525,71 @@ void TestPlainDesktop::compositingManagerFollowedAsItHappens()
     }
 }
 
+void TestPlainDesktop::siteBrowserEdges_data()
+{
+    QTest::addColumn<QSize>("size");
+    // A common laptop screen's worth, a smaller one, the smallest the window allows, and a larger one.
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1024x660") << QSize(1024, 660);
+    QTest::newRow("1500x900") << QSize(1500, 900);
+}
+
 void TestPlainDesktop::siteBrowserEdges()
 {
+    QFETCH(QSize, size);
     MainWindow *window = m_program->window();
-    QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.width() > size.width() && screen.height() > size.height());
+    if (!window->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"))
+        || !window->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"))->isVisible()) {
+        QVERIFY(Road::click(m_program->find<QWidget>("mid_sitesbtn")));
+    }
     auto *sites = m_program->find<CefBrowserWidget>("mid_siteswd");
     QVERIFY(sites);
     QTRY_VERIFY(sites->isVisible());
     // The guide to downloading from sites comes up on the browser's first showing.
     QPointer<HowToDownloadForSites10> guide;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (guide = window->findChild<HowToDownloadForSites10 *>()) && guide->isVisible(), kTimeoutMs);
-    QVERIFY(Road::click(guide->findChild<QWidget *>(QStringLiteral("howtodownloadforsites_gotitBtn"))));
-    QTRY_VERIFY_WITH_TIMEOUT(!guide, kTimeoutMs);
+    if (QTest::qWaitFor([&] { return (guide = window->findChild<HowToDownloadForSites10 *>()) && guide->isVisible(); },
+            m_guideSeen ? 0 : kTimeoutMs)) {
+        m_guideSeen = true;
+        QVERIFY(Road::click(guide->findChild<QWidget *>(QStringLiteral("howtodownloadforsites_gotitBtn"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!guide, kTimeoutMs);
+    }
     MultiCefBrowser *tab = sites->currentWebWd();
     QVERIFY(tab);
     QTRY_VERIFY_WITH_TIMEOUT(tab->view() && tab->view()->isLoadFinished(), kTimeoutMs);
 
+    // Where a desktop puts a window of that size: in the middle of the screen.
+    const QRect placed(QPoint(screen.left() + (screen.width() - size.width()) / 2,
+                           screen.top() + (screen.height() - size.height()) / 2),
+        size);
+    window->setGeometry(placed);
+    QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), placed, kTimeoutMs);
+    // The page reaches the window's right edge, with the browser and its area around it.
+    const auto right = [](const QWidget *widget) { return widget->mapToGlobal(QPoint(widget->width() - 1, 0)).x(); };
+    QTRY_COMPARE_WITH_TIMEOUT(right(tab->view()), right(sites), kTimeoutMs);
+
     // The page's right edge and the window's last column beside it (the tip over the toolbar is dark by design).
     const QRect page = globalRect(tab->view());
     const QRect edge(QPoint(page.right() - 2, page.top()), QPoint(window->geometry().right(), page.bottom()));
+    const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     Road::shown(window);
-    saveScreen(QStringLiteral("7-sites"));
-    QVERIFY2(
-        darkShare(edge) == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(darkShare(edge) * 100)));
+    saveScreen(QStringLiteral("7-sites-") + name);
+    const double plain = darkShare(edge);
+    QVERIFY2(plain == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(plain * 100)));
+    QCOMPARE(right(sites), right(window->findChild<QWidget *>(QStringLiteral("mainMidWd"))));
+    QCOMPARE(right(sites), placed.right());
     if (!startCompositor()) {
         QVERIFY2(qEnvironmentVariableIsEmpty("CI"), "xcompmgr is missing");
         QSKIP("xcompmgr is missing");
     }
     QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
     Road::shown(window);
-    saveScreen(QStringLiteral("8-sites-composited"));
+    saveScreen(QStringLiteral("8-sites-composited-") + name);
     const double composited = darkShare(edge);
     stopCompositor();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShellSurface::composited(), kTimeoutMs);
     QVERIFY2(composited == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(composited * 100)));
 }
 

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -69,6 +70,7 @@ private slots:
     void clearingTheCacheKeepsCookiesFileAndTellsWhatWent();
     void clearingGoesOnAfterThePageCloses_data();
     void clearingGoesOnAfterThePageCloses();
+    void clearingConfirmedBeforeAQuitIsDoneAtTheNextStart();
     void keepingTheCacheClearsNothing();
     void adultBoxHidesAdultSites();
 
@@ -336,6 +338,47 @@ void TestGeneralSetting::clearingGoesOnAfterThePageCloses()
     } else {
         QCOMPARE(DialogRunner::pendingAnswers(), 0);
     }
+    QDir(WebCache::cacheFolder()).removeRecursively();
+}
+
+void TestGeneralSetting::clearingConfirmedBeforeAQuitIsDoneAtTheNextStart()
+{
+    // Many files: the size taken before the clearing is still being measured when the program quits.
+    for (int i = 0; i < 2000; ++i) {
+        writeFile(WebCache::cacheFolder() + QStringLiteral("/f_%1").arg(i), 16);
+    }
+    const QString path = WebCache::cacheFolder() + QStringLiteral("/f_0");
+    writeFile(WebCache::cacheFolder() + QStringLiteral("/Cookies"), 1024);
+    {
+        GeneralSetting page;
+        page.resize(kPageSize);
+        page.show();
+        DialogRunner::setNextAnswer([](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+        });
+        QTest::mouseClick(page.findChild<QLabel *>(QStringLiteral("claear_label")), Qt::LeftButton);
+        QCOMPARE(DialogRunner::pendingAnswers(), 0);
+        QVERIFY(CacheClearing::instance()->isRunning());
+    }
+    // The quit: the event loop ends with the measurement's answer undelivered, the pool is drained, and the
+    // process-wide objects and the application's own (the clearing among them) go.
+    delete CacheClearing::instance();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    m_objects.reset();
+    QVERIFY(QFile::exists(path));
+
+    // The next start carries the clearing out.
+    m_objects = TestSupport::makeAppObjects();
+    QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(path), "the cache cleared at the next start", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!CacheClearing::instance()->isRunning(), "the clearing ending", 30000);
+    QVERIFY(QFile::exists(WebCache::cacheFolder() + QStringLiteral("/Cookies")));
+    QCOMPARE(QDir(WebCache::cacheFolder()).entryList(QDir::Files).size(), 1);
+    // Done once: a start after that one clears nothing.
+    writeFile(path, 16);
+    m_objects.reset();
+    m_objects = TestSupport::makeAppObjects();
+    QVERIFY(!CacheClearing::instance()->isRunning());
     QDir(WebCache::cacheFolder()).removeRecursively();
 }
 
