@@ -138,7 +138,7 @@ void TestSearchRoad::keywordToRowsToNextPageToNoResult()
     QCOMPARE(first->titleText(), QStringLiteral("found entry 1"));
     QCOMPARE(first->durationText(), QStringLiteral("01:01"));
     QVERIFY(first->viewText().contains(QStringLiteral("1001")));
-    // The pictures come from the loopback server through the engine.
+    // The pictures come from the server elsewhere through the engine.
     QTRY_VERIFY_WITH_TIMEOUT(first->hasThumbnail(), 30000);
     QVERIFY(youtube->findChild<QWidget *>(QStringLiteral("searchNoFound"))->isHidden());
     TestSupport::saveScreenshot(m_mainWindow, QStringLiteral("search_road_results"));
