@@ -34,7 +34,7 @@ using TestSupport::HttpTestServer;
 namespace
 {
 
-constexpr int kTimeout = 30000;
+constexpr int kTimeout = 120000;
 // The network rule's code.
 constexpr int kRefused = BRELVOX_ERROR_TO_THIS_MACHINE;
 

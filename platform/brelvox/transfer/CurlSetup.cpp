@@ -260,8 +260,17 @@ bool urlResolvesToThisMachine(const std::string &url, std::string *address)
     if (!hostOf(url, &host)) {
         return false;
     }
+    // An address written as one is no name: urlMayNameThisMachine() judges it, and nothing is looked up.
+    std::string literal = convertedHost(host);
+    if (literal.size() > 2 && literal.front() == '[' && literal.back() == ']') {
+        literal = literal.substr(1, literal.size() - 2);
+    }
+    in6_addr bytes{};
+    if (inet_pton(AF_INET, literal.c_str(), &bytes) == 1 || inet_pton(AF_INET6, literal.c_str(), &bytes) == 1) {
+        return false;
+    }
     std::vector<bool> thisMachine;
-    const std::vector<std::string> found = addressesOf(convertedHost(host), &thisMachine);
+    const std::vector<std::string> found = addressesOf(literal, &thisMachine);
     for (size_t i = 0; i < found.size(); ++i) {
         if (thisMachine[i]) {
             if (address) {

@@ -302,6 +302,9 @@ private:
     // (ConnectionRule). Decided on the first run, on the transfer thread.
     bool m_fromThisMachine = false;
     bool m_originKnown = false;
+    // The rule as every connection of the task starts with it: it keeps the proxy's addresses, looked up once for the
+    // task rather than for each attempt.
+    ConnectionRule m_taskRule{false};
     int m_fd = -1;
     bool m_prepared = false; // the file and map were opened or loaded once
     RangeSet m_done;
@@ -608,8 +611,9 @@ void FileDownload::startAttempt(Connection &connection)
     applyCommonOptions(easy);
     const ProxySettings proxy = Engine::instance().proxy();
     applyProxy(easy, proxy);
-    connection.rule = ConnectionRule(m_fromThisMachine);
+    connection.rule = m_taskRule;
     connection.rule.apply(easy, proxy.server);
+    m_taskRule = connection.rule;
     if (!connection.rule.admits(currentUrl())) {
         // Refused before it is asked for: a new connection, which the rule refuses at its socket.
         curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
@@ -1223,6 +1227,7 @@ JobResult FileDownload::run(JobContext &context)
     }
     if (!m_originKnown) {
         m_fromThisMachine = taskBeginsOnThisMachine(m_request.url);
+        m_taskRule = ConnectionRule(m_fromThisMachine);
         m_originKnown = true;
     }
     m_context = &context;
