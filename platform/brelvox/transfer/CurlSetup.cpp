@@ -322,17 +322,19 @@ void ConnectionRule::apply(CURL *easy, const std::string &proxy)
         m_proxyPort = 0;
         if (!proxy.empty() && !m_fromThisMachine) {
             // libcurl's reading of the proxy text: a missing scheme is an HTTP proxy, a missing port its 1080.
-            std::string host;
+            // The host is read from the handle: a socks5h:// proxy is no address libcurl would fetch (hostOf()).
             CURLU *handle = curl_url();
+            char *host = nullptr;
             char *port = nullptr;
             const std::string url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
             if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
-                && hostOf(url, &host)) {
+                && curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
                 m_proxyPort = curl_url_get(handle, CURLUPART_PORT, &port, 0) == CURLUE_OK && port
                     ? unsigned(std::strtoul(port, nullptr, 10))
                     : (url.compare(0, 8, "https://") == 0 ? 443u : 1080u);
                 m_proxyAddresses = addressesOf(host);
             }
+            curl_free(host);
             curl_free(port);
             curl_url_cleanup(handle);
         }
