@@ -1512,6 +1512,10 @@ Netzwerkverbindung.</translation>
         <translation>Fehler beim Analysieren der URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Diese Adresse auf Ihrem Computer kann von einer Seite einer anderen Website aus nicht erreicht werden</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: Ungültige Anfrage</translation>
     </message>

@@ -1512,6 +1512,10 @@ de red.</translation>
         <translation>Error al analizar la URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>No se puede acceder a esta dirección de su ordenador desde una página de otro sitio</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: solicitud no válida</translation>
     </message>

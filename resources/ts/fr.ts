@@ -1512,6 +1512,10 @@ réseau.</translation>
         <translation>Erreur d&apos;analyse de l&apos;URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Cette adresse de votre ordinateur n&apos;est pas accessible depuis une page d&apos;un autre site</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP : requête non valide</translation>
     </message>

@@ -1512,6 +1512,10 @@ di rete.</translation>
         <translation>Errore di analisi dell&apos;URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Questo indirizzo del tuo computer non è raggiungibile da una pagina di un altro sito</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: richiesta non valida</translation>
     </message>

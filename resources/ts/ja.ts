@@ -1512,6 +1512,10 @@ connection.</source>
         <translation>URL の解析エラー</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>このコンピューター上のアドレスには、別のサイトのページからはアクセスできません</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: 不正なリクエスト</translation>
     </message>

@@ -1512,6 +1512,10 @@ connection.</source>
         <translation>URL 분석 오류</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>다른 사이트의 페이지에서는 이 컴퓨터의 주소에 접근할 수 없습니다</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP 잘못된 요청</translation>
     </message>

@@ -1512,6 +1512,10 @@ netwerkverbinding.</translation>
         <translation>Fout bij analyseren van URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Dit adres op uw computer is niet bereikbaar vanaf een pagina van een andere site</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: ongeldig verzoek</translation>
     </message>

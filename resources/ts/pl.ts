@@ -1512,6 +1512,10 @@ sieciowe.</translation>
         <translation>Błąd analizy URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Tego adresu na Twoim komputerze nie można otworzyć ze strony innej witryny</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: nieprawidłowe żądanie</translation>
     </message>

@@ -1512,6 +1512,10 @@ de rede.</translation>
         <translation>Erro ao analisar a URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Este endereço no seu computador não pode ser acessado a partir de uma página de outro site</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: solicitação inválida</translation>
     </message>

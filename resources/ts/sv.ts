@@ -1512,6 +1512,10 @@ nätverksanslutning.</translation>
         <translation>Fel vid analys av URL</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>Den här adressen på din dator kan inte nås från en sida på en annan webbplats</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP: ogiltig begäran</translation>
     </message>

@@ -1512,6 +1512,10 @@ connection.</source>
         <translation>網址解析錯誤</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>無法從其他網站的頁面存取您電腦上的這個位址</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP 要求無效</translation>
     </message>

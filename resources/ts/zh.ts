@@ -1512,6 +1512,10 @@ connection.</source>
         <translation>网址解析错误</translation>
     </message>
     <message>
+        <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
+        <translation>无法从其他网站的页面访问您电脑上的这个地址</translation>
+    </message>
+    <message>
         <source>HTTP INVALID REQUEST</source>
         <translation>HTTP 请求无效</translation>
     </message>

@@ -114,6 +114,9 @@ const StatusText kStatusTexts[] = {
     {3006, QT_TRANSLATE_NOOP("NetworkErrorCode", "INTENEL ERROR")},
     {3007, QT_TRANSLATE_NOOP("NetworkErrorCode", "DOWNLOAD ERROR")},
     {3008, QT_TRANSLATE_NOOP("NetworkErrorCode", "PARSE URL ERROR")},
+    {3009,
+        QT_TRANSLATE_NOOP(
+            "NetworkErrorCode", "THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE")},
     {400, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INVALID REQUEST")},
     {401, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP UNAUTHORIZED")},
     {403, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP ACCESS FORBIDDEN")},
@@ -163,4 +166,5 @@ QString NetworkErrorCode::codeMessage(int code) const
     return tr("UNKNOWN");
 }
 
-static_assert(std::size(kStatusTexts) == 114, "the status table holds 114 codes");
+// The 114 codes of the transfers and HTTP, and the engine's refusal of a link to this machine from elsewhere.
+static_assert(std::size(kStatusTexts) == 115, "the status table holds 115 codes");

@@ -449,7 +449,9 @@ void Search::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bo
     }
     std::lock_guard<std::mutex> locker(m_imageLock);
     const QSharedPointer<ImageInfo> image = m_downloadingImages.take(callbackId);
-    if (!image || image->tries >= kMaxPictureTries) {
+    // The engine's network rule refused the picture (brelvox.h: BRELVOX_ERROR_TO_THIS_MACHINE): it would again.
+    constexpr int kRefusedToThisMachine = 3009;
+    if (!image || image->tries >= kMaxPictureTries || httpCode == kRefusedToThisMachine) {
         return;
     }
     m_imageQueue.append(image);

@@ -683,7 +683,7 @@ void TestFileDownloads::redirectFromElsewhereToThisMachineRefused()
     const int id = startDownload(QUrl(QStringLiteral("http://media.invalid/file.bin")), path);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(id), kTimeout);
     QCOMPARE(m_server->requestCount(QStringLiteral("/local.bin")), 0);
-    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 1);
+    QCOMPARE(recorder().last(id, EngineEvent::Begin).code, int(BRELVOX_ERROR_TO_THIS_MACHINE));
     const QString all = log.messages("platform.brelvox").join(QLatin1Char('\n'));
     QVERIFY2(all.contains(QStringLiteral("redirect to %1 refused (from another machine to this one)").arg(location)),
         qPrintable(all));

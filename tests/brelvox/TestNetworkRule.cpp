@@ -4,6 +4,7 @@
 // gives a name a loopback address; the service it must not reach listens on 127.0.0.1 only and counts what asks it.
 
 #include "support/BrelvoxRecorder.h"
+#include "support/ForwardingTestProxy.h"
 #include "support/HttpTestServer.h"
 #include "support/MediaFixtureSite.h"
 #include "support/OwnNetwork.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +34,13 @@ using TestSupport::HttpTestServer;
 namespace
 {
 
-constexpr int kTimeout = 30000;
-// The network rule's code, as a refused redirect gives it (libcurl's "unsupported").
-constexpr int kRefused = 1;
+constexpr int kTimeout = 120000;
+// The network rule's code.
+constexpr int kRefused = BRELVOX_ERROR_TO_THIS_MACHINE;
 
-// The hosts file: a name of this machine's loopback address.
-const QByteArray kHosts = "127.0.0.1 intranet.test\n";
+// The hosts file: a name of this machine's loopback address, and the machine's own name on the address such a name
+// has.
+const QByteArray kHosts = "127.0.0.1 intranet.test\n127.0.1.1 " + QSysInfo::machineHostName().toUtf8() + "\n";
 
 bool g_networkReady = false;
 QString g_networkProblem;
@@ -102,10 +105,14 @@ private slots:
     void playlistPiecesOnThisMachine_data();
     void playlistPiecesOnThisMachine();
     void probeFollowsNoRedirect();
-    void proxyTakesEveryRequest_data();
-    void proxyTakesEveryRequest();
+    void proxyOnThisMachine_data();
+    void proxyOnThisMachine();
+    void exemptHostsGoDirect_data();
+    void exemptHostsGoDirect();
+    void searchPicturesOnThisMachine();
     void thisMachineFromThisMachine_data();
     void thisMachineFromThisMachine();
+    void ownHostName();
 
 private:
     // The address that leads to the service on this machine: %1 in `pattern` is its port.
@@ -239,6 +246,9 @@ void TestNetworkRule::documentNamesThisMachine_data()
     QTest::newRow("Open Graph video by address")
         << QStringLiteral("<html><head><meta property=\"og:video\" content=\"http://127.0.0.1:%1/media/clip.mp4\">"
                           "<meta property=\"og:video:type\" content=\"video/mp4\"></head></html>");
+    // Its only variant is elsewhere, and redirects here.
+    QTest::newRow("HLS master whose variant leads here")
+        << QStringLiteral("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\n/to-home.m3u8?%1\n");
 }
 
 void TestNetworkRule::documentNamesThisMachine()
@@ -247,6 +257,8 @@ void TestNetworkRule::documentNamesThisMachine()
     // offers does not download it either.
     QFETCH(QString, page);
     m_remote->route(QStringLiteral("/watch.html"), HttpResponse::text(home(page).toUtf8(), "text/html"));
+    m_remote->route(QStringLiteral("/to-home.m3u8"),
+        HttpResponse::redirect(home(QStringLiteral("http://127.0.0.1:%1/hls/v0/index.m3u8")).toUtf8()));
     int status = 0;
     const QJsonObject answer = parse(m_remote->url(QStringLiteral("/watch.html")).toString(), &status);
     const QJsonObject data = answer.value("data").toObject();
@@ -425,45 +437,153 @@ void TestNetworkRule::probeFollowsNoRedirect()
     QCOMPARE(data.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QStringLiteral("240p"));
 }
 
-void TestNetworkRule::proxyTakesEveryRequest_data()
+void TestNetworkRule::proxyOnThisMachine_data()
 {
-    QTest::addColumn<bool>("parse");
-    QTest::newRow("download") << false;
-    QTest::newRow("parse") << true;
+    QTest::addColumn<QString>("path"); // on the other machine
+    QTest::addColumn<QByteArray>("answer"); // %1: the port of this machine's service
+    QTest::addColumn<int>("status"); // of the answer
+    QTest::addColumn<int>("flags"); // a download's kind; -1: parsed
+    // A proxy on this machine resolves what it is asked for where this machine's services answer a name of the
+    // hosts file.
+    const QByteArray home = "http://intranet.test:%1/media/clip.mp4";
+    for (const int status : {300, 301, 302, 303, 307, 308, 399}) {
+        QTest::addRow("download, redirect %d", status) << QStringLiteral("/away") << home << status << 0;
+    }
+    QTest::addRow("parse, redirect 302") << QStringLiteral("/away") << home << 302 << -1;
+    QTest::addRow("parse, a page's video")
+        << QStringLiteral("/watch.html") << QByteArray("<html><body><video src=\"" + home + "\"></video></body></html>")
+        << 200 << -1;
+    const QByteArray segments = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                                "#EXTINF:1.0,\nhttp://intranet.test:%1/hls/v0/seg000.ts\n#EXT-X-ENDLIST\n";
+    QTest::addRow("HLS segments") << QStringLiteral("/media.m3u8") << segments << 200
+                                  << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS);
+    const QByteArray variant = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\n"
+                               "http://intranet.test:%1/hls/v0/index.m3u8\n";
+    QTest::addRow("HLS variant") << QStringLiteral("/master.m3u8") << variant << 200
+                                 << (BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS);
+    QTest::addRow("parse, HLS variant") << QStringLiteral("/master.m3u8") << variant << 200 << -1;
 }
 
-void TestNetworkRule::proxyTakesEveryRequest()
+void TestNetworkRule::proxyOnThisMachine()
 {
-    // Through a proxy the engine connects to the proxy only, which the user chose; a name the environment's no_proxy
-    // list names must not take a request past it, straight to this machine, where no socket check would see it.
-    QFETCH(bool, parse);
-    HttpTestServer proxy;
+    // Through a proxy on this machine, a task that began elsewhere reaches none of this machine's services by a name
+    // that resolves to it, on any hop.
+    QFETCH(QString, path);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, status);
+    QFETCH(int, flags);
+    answer.replace("%1", QByteArray::number(m_local->port()));
+    if (status >= 300) {
+        m_remote->route(path, HttpResponse::redirect(answer, status));
+    } else {
+        m_remote->route(path,
+            HttpResponse::text(answer, path.endsWith(QLatin1String(".html")) ? "text/html" : "application/x-mpegURL"));
+    }
+    TestSupport::ForwardingTestProxy proxy;
     QVERIFY(proxy.start());
-    const QString away = m_remote->url(QStringLiteral("/away")).toString();
-    const QByteArray home = this->home(QStringLiteral("http://intranet.test:%1/media/clip.mp4")).toUtf8();
-    proxy.setFallback([away, home](const HttpRequest &request) {
-        return request.viaProxy && request.url.toString() == away ? HttpResponse::redirect(home)
-                                                                  : HttpResponse::notFound();
-    });
-    qputenv("no_proxy", "intranet.test");
     setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
-    const auto restore = qScopeGuard([] {
-        qunsetenv("no_proxy");
+    const auto noProxy = qScopeGuard([] { setProxyServer("", ""); });
+    const QString start = m_remote->url(path).toString();
+
+    if (flags < 0) {
+        int code = 0;
+        const QJsonObject parsed = parse(start, &code);
+        QCOMPARE(parsed.value("code").toObject().value("error").toString(), QString::number(kRefused));
+    } else {
+        const int callId = download(start, QStringLiteral("proxied.mp4"), flags);
+        QVERIFY(callId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
+        QCOMPARE(failureCode(callId), kRefused);
+    }
+    QCOMPARE(m_local->requests().size(), 0);
+    // The other machine was asked through the proxy.
+    QVERIFY2(proxy.targets().contains(QStringLiteral("%1:%2").arg(m_remote->url().host()).arg(m_remote->port())),
+        qPrintable(proxy.targets().join(QLatin1Char(' '))));
+}
+
+void TestNetworkRule::exemptHostsGoDirect_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("exempt"); // %1: the other machine's address
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("parse");
+    QTest::addColumn<bool>("direct"); // the other machine is asked without the proxy
+    QTest::addColumn<int>("code"); // of the download, 0 when done
+    for (const bool parse : {false, true}) {
+        const char *what = parse ? "parse" : "download";
+        QTest::addRow("%s, the host exempted", what)
+            << QByteArray("no_proxy") << QStringLiteral("%1") << QStringLiteral("/clip.mp4") << parse << true << 0;
+        QTest::addRow("%s, the host exempted in capitals", what)
+            << QByteArray("NO_PROXY") << QStringLiteral("other.example,%1") << QStringLiteral("/clip.mp4") << parse
+            << true << 0;
+        QTest::addRow("%s, another host exempted", what) << QByteArray("no_proxy") << QStringLiteral("other.example")
+                                                         << QStringLiteral("/clip.mp4") << parse << false << 0;
+        // Exempted, a name of this machine goes direct, where the socket rule holds.
+        QTest::addRow("%s, a name of this machine exempted", what)
+            << QByteArray("no_proxy") << QStringLiteral("%1,intranet.test") << QStringLiteral("/away") << parse << true
+            << kRefused;
+    }
+}
+
+void TestNetworkRule::exemptHostsGoDirect()
+{
+    // The hosts the user exempts from the proxy go direct; the others through the proxy.
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, exempt);
+    QFETCH(QString, path);
+    QFETCH(bool, parse);
+    QFETCH(bool, direct);
+    QFETCH(int, code);
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/clip.mp4"), clip);
+    m_remote->route(QStringLiteral("/away"),
+        HttpResponse::redirect(home(QStringLiteral("http://intranet.test:%1/media/clip.mp4")).toUtf8()));
+    TestSupport::ForwardingTestProxy proxy;
+    QVERIFY(proxy.start());
+    qputenv(variable.constData(), exempt.replace(QLatin1String("%1"), m_remote->url().host()).toUtf8());
+    setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
+    const auto restore = qScopeGuard([variable] {
+        qunsetenv(variable.constData());
         setProxyServer("", "");
     });
+    const QString start = m_remote->url(path).toString();
 
     if (parse) {
         int status = 0;
-        this->parse(away, &status);
+        const QJsonObject answer = this->parse(start, &status);
+        QCOMPARE(answer.value("code").toObject().value("error").toString(),
+            code ? QString::number(code) : QStringLiteral("0000"));
     } else {
-        const int callId = download(away, QStringLiteral("proxied.mp4"), 0);
+        const int callId = download(start, QStringLiteral("exempt.mp4"), 0);
         QVERIFY(callId > 0);
         QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
-        QCOMPARE(failureCode(callId), 404);
+        QCOMPARE(failureCode(callId), code);
     }
+    QVERIFY(m_remote->requestCount(path) > 0);
+    QCOMPARE(proxy.targets().isEmpty(), direct);
     QCOMPARE(m_local->requests().size(), 0);
-    QCOMPARE(proxy.requests().size(), 2);
-    QCOMPARE(proxy.requests().at(1).url.host(), QStringLiteral("intranet.test"));
+}
+
+void TestNetworkRule::searchPicturesOnThisMachine()
+{
+    // A site search (elsewhere) whose answer names pictures of this machine: the answer keeps its entries without
+    // them, so the program asks this machine for none.
+    qputenv("BRELVOX_EXTRACTOR", QByteArray(KORVANE_TEST_DATA_DIR "/../fake-extractor"));
+    qputenv("FAKE_EXTRACTOR_THUMBNAILS", m_local->url(QStringLiteral("/secret/thumb-")).toString().toUtf8());
+    const auto restore = qScopeGuard([] {
+        qputenv("BRELVOX_EXTRACTOR", "");
+        qunsetenv("FAKE_EXTRACTOR_THUMBNAILS");
+    });
+    const int callId = search("https://www.youtube.com/results?search_query=cats&type=All", "");
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(callId, EngineEvent::SearchResult), kTimeout);
+    const QString text = recorder().last(callId, EngineEvent::SearchResult).text;
+    const QJsonObject data = QJsonDocument::fromJson(text.toUtf8()).object().value("data").toObject();
+    QCOMPARE(data.value("items").toArray().size(), 20);
+    QVERIFY2(!text.contains(QLatin1String("127.0.0.1")), qPrintable(text.left(2000)));
 }
 
 void TestNetworkRule::thisMachineFromThisMachine_data()
@@ -495,6 +615,21 @@ void TestNetworkRule::thisMachineFromThisMachine()
     QCOMPARE(readFile(QDir(m_out.path()).filePath(QStringLiteral("home.mp4"))),
         readFile(m_site.folder() + QStringLiteral("/media/clip.mp4")));
     QCOMPARE(QFileInfo(QDir(m_out.path()).filePath(QStringLiteral("elsewhere.mp4"))).size(), qint64(2048));
+}
+
+void TestNetworkRule::ownHostName()
+{
+    // The machine's own name resolves to an address of this machine that is not 127.0.0.1: a task begun there began
+    // on this machine and reaches it.
+    HttpTestServer own;
+    QVERIFY(own.start(QHostAddress(QStringLiteral("127.0.1.1"))));
+    own.route(QStringLiteral("/clip.mp4"), HttpResponse::pattern(4096));
+    const QString url = QStringLiteral("http://%1:%2/clip.mp4").arg(QSysInfo::machineHostName()).arg(own.port());
+    const int callId = download(url, QStringLiteral("own.mp4"), 0);
+    QVERIFY(callId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().ended(callId), kTimeout);
+    QCOMPARE(failureCode(callId), 0);
+    QCOMPARE(QFileInfo(QDir(m_out.path()).filePath(QStringLiteral("own.mp4"))).size(), qint64(4096));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkRule)

@@ -83,6 +83,8 @@ private slots:
     void startedProgramsEndWithTheRun_data();
     void startedProgramsEndWithTheRun();
     void startedProgramsEndWithTheHost();
+    void processorTimeLimit_data();
+    void processorTimeLimit();
 };
 
 void TestProcessRunner::startedProgramsEndWithTheRun_data()
@@ -150,6 +152,33 @@ void TestProcessRunner::startedProgramsEndWithTheHost()
         return running.join(QLatin1Char(' '));
     };
     QTRY_COMPARE_WITH_TIMEOUT(anyRuns(), QString(), 20000);
+}
+
+void TestProcessRunner::processorTimeLimit_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("ended"); // by the limit
+    // A runaway ends at its processor time; a program that only waits outlasts that time in wall-clock time.
+    QTest::newRow("runaway") << "while :; do :; done" << true;
+    QTest::newRow("waiting") << "sleep 2; echo done" << false;
+}
+
+void TestProcessRunner::processorTimeLimit()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, ended);
+    ProcessOptions options;
+    options.cpuSecondsLimit = 1;
+    options.timeoutMs = 10 * 60 * 1000; // only for a run that never ends
+    const ProcessResult result = ProcessRunner::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, options);
+    QVERIFY(result.started);
+    QVERIFY(!result.timedOut);
+    if (ended) {
+        QVERIFY2(result.signal == SIGXCPU || result.signal == SIGKILL, qPrintable(QString::number(result.signal)));
+    } else {
+        QVERIFY(result.ok());
+        QCOMPARE(result.out.trimmed(), QByteArray("done"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProcessRunner)

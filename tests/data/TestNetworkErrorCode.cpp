@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("open file") << 98 << "OPEN FILE ERROR";
         QTest::newRow("misspelt internal") << 3006 << "INTENEL ERROR";
         QTest::newRow("parse url") << 3008 << "PARSE URL ERROR";
+        QTest::newRow("refused: this machine from elsewhere")
+            << 3009 << "THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE";
         QTest::newRow("forbidden") << 403 << "HTTP ACCESS FORBIDDEN";
         QTest::newRow("last http") << 503 << "HTTP CANNOT GET SERVICE";
         for (int code : {0, -1, 97, 99, 200, 206, 402, 408, 504, 3005, 10002}) {

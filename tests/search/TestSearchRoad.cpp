@@ -1,7 +1,7 @@
 // The keyword search road, end to end in the main window: a keyword typed in the title bar's search box goes
 // through the site search and the real media engine to a stand-in extractor program, whose results (pictures on a
-// loopback server) come back as rows of the searched site's page; scrolling to the end fetches the next page; a
-// second keyword without results shows the no-result panel.
+// server at the other machine's address of a network of the test's own) come back as rows of the searched site's page;
+// scrolling to the end fetches the next page; a second keyword without results shows the no-result panel.
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
@@ -20,6 +20,8 @@
 #include "search/SearchPages.h"
 #include "support/FakeCefViewBackend.h"
 #include "support/HttpTestServer.h"
+#include "support/OwnNetwork.h"
+#include "support/Prerequisites.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
@@ -46,6 +48,9 @@ public:
     static void initMain()
     {
         TestSupport::initTestEnvironment();
+        // A keyword search asks a site elsewhere, so its pictures are elsewhere too: they stand on the other
+        // machine's address in a network of the test's own, entered before any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 
@@ -65,7 +70,10 @@ private:
 
 void TestSearchRoad::initTestCase()
 {
-    QVERIFY(m_pictures.start());
+    QString error;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&error),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(error));
+    QVERIFY(m_pictures.start(TestSupport::otherMachineAddress()));
     QImage picture(320, 180, QImage::Format_RGB32);
     picture.fill(QColor(0x3D, 0x8E, 0xC9));
     QByteArray png;
@@ -130,7 +138,7 @@ void TestSearchRoad::keywordToRowsToNextPageToNoResult()
     QCOMPARE(first->titleText(), QStringLiteral("found entry 1"));
     QCOMPARE(first->durationText(), QStringLiteral("01:01"));
     QVERIFY(first->viewText().contains(QStringLiteral("1001")));
-    // The pictures come from the loopback server through the engine.
+    // The pictures come from the server elsewhere through the engine.
     QTRY_VERIFY_WITH_TIMEOUT(first->hasThumbnail(), 30000);
     QVERIFY(youtube->findChild<QWidget *>(QStringLiteral("searchNoFound"))->isHidden());
     TestSupport::saveScreenshot(m_mainWindow, QStringLiteral("search_road_results"));

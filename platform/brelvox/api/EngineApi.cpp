@@ -6,6 +6,7 @@
 
 #include <brelvox.h>
 
+#include <cstdlib>
 #include <string>
 
 using brelvox::Engine;
@@ -27,6 +28,12 @@ void setProxyServer(const char *server, const char *credentials)
         brelvox::ProxySettings proxy;
         proxy.server = server ? server : "";
         proxy.credentials = credentials ? credentials : "";
+        // The program hands over the proxy the system names, whose exemptions the user sets in the environment.
+        const char *exempt = std::getenv("no_proxy");
+        if (!exempt || !*exempt) {
+            exempt = std::getenv("NO_PROXY");
+        }
+        proxy.exempt = exempt && !proxy.server.empty() ? exempt : "";
         Engine::instance().setProxy(proxy);
     });
 }

@@ -68,6 +68,7 @@ brelvox::ResolveOptions resolveOptions(const char *cookies)
     options.cookies = text(cookies);
     options.proxy = QString::fromLocal8Bit(proxy.server.c_str());
     options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
+    options.noProxy = QString::fromLocal8Bit(proxy.exempt.c_str());
     options.abort = &stopFlag();
     return options;
 }

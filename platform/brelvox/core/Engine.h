@@ -51,6 +51,8 @@ struct Callbacks {
 struct ProxySettings {
     std::string server; // "host:port" (HTTP proxy) or "socks5h://host:port"; empty for a direct connection
     std::string credentials; // "user:password" or empty; never logged
+    // The hosts that go direct all the same, as the user's no_proxy (or NO_PROXY) lists them; empty for none.
+    std::string exempt;
 };
 
 // One call of the C interface on this thread; callSafely() makes it. The ids that newCallId() hands out during it

@@ -65,7 +65,9 @@ enum {
     BRELVOX_ERROR_OPEN_FILE = 98,
     BRELVOX_ERROR_INTERNAL = 3006,
     BRELVOX_ERROR_DOWNLOAD = 3007,
-    BRELVOX_ERROR_PARSE_URL = 3008
+    BRELVOX_ERROR_PARSE_URL = 3008,
+    /* The network rule refused it: a task begun elsewhere led to an address of this machine. */
+    BRELVOX_ERROR_TO_THIS_MACHINE = 3009
 };
 
 /* 1. Progress of a download, a few times a second: threadIdx -1 for the whole task, else the connection's index

@@ -1,5 +1,6 @@
 #include "media/FfmpegTool.h"
 
+#include "core/EngineLog.h"
 #include "media/ProcessRunner.h"
 #include "safejson/SafeJson.h"
 
@@ -26,6 +27,8 @@ constexpr char kLocalFilesOnly[] = "file";
 // refuses a new one). Twice the extractor's limit: no page decides what ffmpeg reads, and a merge it cannot finish
 // loses a download, where the extractor only fails a parse.
 constexpr qint64 kAddressSpaceLimit = qint64(8) << 30;
+// A probe may take this many times its processor-time limit in wall-clock time.
+constexpr int kProbeWaitFactor = 8;
 
 ProcessOptions toolOptions(int timeoutMs)
 {
@@ -180,7 +183,10 @@ MediaProbe FfmpegTool::probe(const QString &file, int timeoutMs)
     if (program.isEmpty() || file.isEmpty()) {
         return probe;
     }
-    ProcessOptions options = toolOptions(timeoutMs);
+    // The limit is the program's own processor time: on a busy machine ffprobe may wait long for its turn, which is no
+    // runaway. The wall-clock limit only ends one that waits on something else.
+    ProcessOptions options = toolOptions(timeoutMs * kProbeWaitFactor);
+    options.cpuSecondsLimit = qMax(1, timeoutMs / 1000);
     options.maxOutput = 4 * 1024 * 1024;
     const ProcessResult result = ProcessRunner::run(program,
         {QStringLiteral("-v"),
@@ -194,6 +200,9 @@ MediaProbe FfmpegTool::probe(const QString &file, int timeoutMs)
             safePath(file)},
         options);
     if (!result.ok()) {
+        qCWarning(lcEngine).noquote() << "ffprobe failed: started" << result.started << "timed out" << result.timedOut
+                                      << "exit" << result.exitCode << "signal" << result.signal
+                                      << QString::fromUtf8(result.err.right(300));
         return probe;
     }
     const QJsonObject root = safejson::fromJson(result.out).object();

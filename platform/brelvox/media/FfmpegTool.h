@@ -34,7 +34,8 @@ public:
     static QString ffprobeProgram();
     static bool available();
 
-    // Reads a local file (an address is read as a file's name: the tools never fetch anything themselves).
+    // Reads a local file (an address is read as a file's name: the tools never fetch anything themselves). `timeoutMs`
+    // bounds the processor time ffprobe takes; the wall-clock time it may take is a multiple of that.
     static MediaProbe probe(const QString &file, int timeoutMs = 20000);
     // Whole seconds; 0 when the file is no readable media.
     static int mediaDuration(const QString &path);

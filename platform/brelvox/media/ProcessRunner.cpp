@@ -41,6 +41,7 @@ struct ChildSetup {
     std::vector<char *> argv;
     std::vector<char *> envp;
     rlimit addressSpace{RLIM_INFINITY, RLIM_INFINITY};
+    rlimit cpuTime{RLIM_INFINITY, RLIM_INFINITY};
     int input = -1;
     int output = -1;
     int error = -1;
@@ -99,6 +100,9 @@ bool placeFd(int fd, int target)
         fail();
     }
     if (setup.addressSpace.rlim_cur != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &setup.addressSpace) != 0) {
+        fail();
+    }
+    if (setup.cpuTime.rlim_cur != RLIM_INFINITY && ::setrlimit(RLIMIT_CPU, &setup.cpuTime) != 0) {
         fail();
     }
     if (!placeFd(setup.input, 0) || !placeFd(setup.output, 1) || !placeFd(setup.error, 2)) {
@@ -299,6 +303,11 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     if (options.addressSpaceLimit > 0) {
         setup.addressSpace.rlim_cur = rlim_t(options.addressSpaceLimit);
         setup.addressSpace.rlim_max = rlim_t(options.addressSpaceLimit);
+    }
+    if (options.cpuSecondsLimit > 0) {
+        // SIGXCPU at the limit, SIGKILL a second later for a program that catches it.
+        setup.cpuTime.rlim_cur = rlim_t(options.cpuSecondsLimit);
+        setup.cpuTime.rlim_max = rlim_t(options.cpuSecondsLimit) + 1;
     }
 
     Pipes pipes;

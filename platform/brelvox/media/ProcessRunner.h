@@ -41,6 +41,9 @@ struct ProcessOptions {
     // The most address space the program (and what it starts) may take, in bytes; 0 for no limit. Past it, its
     // allocations fail, so that a runaway ends on its own instead of taking the machine's memory.
     qint64 addressSpaceLimit = 0;
+    // The most processor time the program may take, in seconds; 0 for no limit. Past it the system ends it, so a
+    // runaway ends on its own while a program that only waits for its turn on a busy machine does not.
+    int cpuSecondsLimit = 0;
 };
 
 class ProcessRunner

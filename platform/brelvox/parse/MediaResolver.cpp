@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <brelvox.h>
 
 namespace brelvox
 {
@@ -42,6 +45,7 @@ FetchOptions fetchOptions(const ResolveOptions &options)
     fetch.cookies = options.cookies;
     fetch.proxy = options.proxy;
     fetch.proxyCredentials = options.proxyCredentials;
+    fetch.noProxy = options.noProxy;
     fetch.abort = options.abort;
     fetch.timeoutMs = kPageTimeoutMs;
     fetch.taskUrl = options.taskUrl;
@@ -88,15 +92,41 @@ MediaProbe probeFetched(const QString &url, qint64 size, const ResolveOptions &o
     return FfmpegTool::probe(file.fileName(), kProbeTimeoutMs);
 }
 
+// Whether an address of an answer about another machine leads to this one: it names this machine, or its name
+// resolves here to one of its addresses (a download of it would count as begun on this machine). Each host is looked
+// up once.
+class ThisMachineAddresses
+{
+public:
+    bool operator()(const QString &url)
+    {
+        if (url.isEmpty()) {
+            return false;
+        }
+        if (urlMayNameThisMachine(url.toStdString())) {
+            return true;
+        }
+        const QString host = QUrl(url).host();
+        const auto known = m_hosts.constFind(host);
+        if (known != m_hosts.constEnd()) {
+            return known.value();
+        }
+        const bool here = urlResolvesToThisMachine(url.toStdString());
+        m_hosts.insert(host, here);
+        return here;
+    }
+
+private:
+    QHash<QString, bool> m_hosts;
+};
+
 // Drops what a parse of a page elsewhere found on this machine: the answer's addresses become downloads whose first
 // address is the one written in the page, so a page must not hand out this machine's own. True when it dropped a
 // stream.
 bool dropThisMachine(MediaInfo *info)
 {
     bool dropped = false;
-    const auto onThisMachine = [](const QString &url) {
-        return !url.isEmpty() && urlMayNameThisMachine(url.toStdString());
-    };
+    ThisMachineAddresses onThisMachine;
     for (int i = 0; i < info->options.size(); ++i) {
         MediaOption &option = info->options[i];
         if (onThisMachine(option.url) || onThisMachine(option.audioUrl)) {
@@ -113,10 +143,31 @@ bool dropThisMachine(MediaInfo *info)
     return dropped;
 }
 
-// What a parse answers when the network rule refused what it found: the code of a refused redirect.
+// What a parse answers when the network rule refused what it found.
 QString refusedCode()
 {
-    return QString::number(int(CURLE_UNSUPPORTED_PROTOCOL));
+    return QString::number(int(BRELVOX_ERROR_TO_THIS_MACHINE));
+}
+
+// The same for a search or list page about another machine: entries on this machine are dropped, and pictures there
+// are not named. True when it dropped an entry.
+bool dropThisMachine(ListPage *page)
+{
+    ThisMachineAddresses onThisMachine;
+    const int before = page->entries.size();
+    page->entries.erase(std::remove_if(page->entries.begin(),
+                            page->entries.end(),
+                            [&](const ListEntry &entry) { return onThisMachine(entry.url); }),
+        page->entries.end());
+    for (ListEntry &entry : page->entries) {
+        if (onThisMachine(entry.thumbnail)) {
+            entry.thumbnail.clear();
+        }
+    }
+    if (onThisMachine(page->cover)) {
+        page->cover.clear();
+    }
+    return page->entries.size() != before;
 }
 
 QString withoutSearchMarks(QString url)
@@ -134,12 +185,14 @@ QString audioName(const HlsRendition &rendition)
     return rendition.name.isEmpty() ? rendition.language : rendition.name;
 }
 
-// The qualities of an HLS master playlist, or the one stream of a media playlist.
+// The qualities of an HLS master playlist, or the one stream of a media playlist. `refused` is set when the network
+// rule refused a variant.
 void addHls(const HlsPlaylist &playlist,
     const QString &url,
     MediaOption::Kind kind,
     const ResolveOptions &options,
-    MediaInfo *info)
+    MediaInfo *info,
+    bool *refused)
 {
     if (!playlist.isMaster) {
         MediaOption option;
@@ -222,10 +275,26 @@ void addHls(const HlsPlaylist &playlist,
         info->options.append(option);
     }
     // The duration comes from one variant; a variant that is itself a master (or the same playlist) is not followed.
-    if (info->durationSeconds <= 0 && !variants.isEmpty()) {
+    // A variant the network rule refuses is no option: it is dropped, and the next one read in its place.
+    for (int i = variants.size() - 1; i >= 0 && info->durationSeconds <= 0; --i) {
+        const QString variantUrl = variants.at(i).url;
+        if (variantUrl == url) {
+            continue;
+        }
         FetchOptions fetch = fetchOptions(options);
         fetch.maxBytes = 4 * 1024 * 1024;
-        const FetchResult result = PageFetcher::fetch(variants.last().url, fetch);
+        const FetchResult result = PageFetcher::fetch(variantUrl, fetch);
+        if (result.refused) {
+            for (int k = 0; k < info->options.size(); ++k) {
+                if (info->options.at(k).url == variantUrl) {
+                    info->options.removeAt(k--);
+                }
+            }
+            if (refused) {
+                *refused = true;
+            }
+            continue;
+        }
         if (result.ok) {
             const HlsPlaylist media =
                 HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables, options.abort);
@@ -234,6 +303,7 @@ void addHls(const HlsPlaylist &playlist,
                 info->live = !media.ended;
             }
         }
+        break;
     }
 }
 
@@ -286,9 +356,14 @@ void addDash(const DashManifest &manifest, const QString &url, MediaInfo *info)
     });
 }
 
-// Reads a fetched manifest into `info`; false when the text is neither kind or is malformed.
-bool addManifest(
-    const FetchResult &fetched, MediaOption::Kind kind, const ResolveOptions &options, MediaInfo *info, QString *error)
+// Reads a fetched manifest into `info`; false when the text is neither kind or is malformed. `refused` is set when the
+// network rule refused a playlist it names.
+bool addManifest(const FetchResult &fetched,
+    MediaOption::Kind kind,
+    const ResolveOptions &options,
+    MediaInfo *info,
+    QString *error,
+    bool *refused = nullptr)
 {
     if (HlsPlaylist::looksLikePlaylist(fetched.body) || fetched.contentType.contains(QLatin1String("mpegurl"))) {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl, 100000, {}, options.abort);
@@ -296,7 +371,7 @@ bool addManifest(
             *error = QLatin1String(playlist.unsupportedEncryption ? ErrorCode::Unsupported : ErrorCode::BadReply);
             return false;
         }
-        addHls(playlist, fetched.effectiveUrl, kind, options, info);
+        addHls(playlist, fetched.effectiveUrl, kind, options, info, refused);
         return true;
     }
     if (DashManifest::looksLikeManifest(fetched.body) || fetched.contentType.contains(QLatin1String("dash+xml"))) {
@@ -383,12 +458,13 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         info.title = fileTitle(page.effectiveUrl);
         info.titleIsFileName = true;
         QString error;
-        if (!addManifest(page, MediaOption::Video, options, &info, &error)) {
+        bool refused = false;
+        if (!addManifest(page, MediaOption::Video, options, &info, &error, &refused)) {
             outcome.error = error;
             return outcome;
         }
         outcome.ok = info.hasMedia();
-        outcome.error = outcome.ok ? QString() : QLatin1String(ErrorCode::NoMedia);
+        outcome.error = outcome.ok ? QString() : refused ? refusedCode() : QLatin1String(ErrorCode::NoMedia);
         return outcome;
     }
 
@@ -416,7 +492,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             refused = refused || fetched.refused;
             QString error;
             if (fetched.ok) {
-                addManifest(fetched, option.kind, options, &info, &error);
+                addManifest(fetched, option.kind, options, &info, &error, &refused);
             }
             continue;
         }
@@ -636,7 +712,7 @@ MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const Resol
         options.taskUrl = url;
     }
     Outcome outcome = resolveFrom(url, options);
-    if (outcome.ok && !urlNamesThisMachine(options.taskUrl.toStdString()) && dropThisMachine(&outcome.info)) {
+    if (outcome.ok && !taskBeginsOnThisMachine(options.taskUrl.toStdString()) && dropThisMachine(&outcome.info)) {
         outcome.ok = outcome.info.hasMedia();
         outcome.error = outcome.ok ? QString() : refusedCode();
     }
@@ -759,6 +835,10 @@ Answer MediaResolver::search(const QString &rawUrl, const ResolveOptions &option
         return answer;
     }
     ListPage listPage = ExtractorMapper::listPage(result.json, url, kPageSize, !keyword.isEmpty());
+    // A keyword search asks a site elsewhere; a list is judged by where its address leads.
+    if (!keyword.isEmpty() || !taskBeginsOnThisMachine(url.toStdString())) {
+        dropThisMachine(&listPage);
+    }
     if (listPage.hasNext) {
         listPage.nextPage = pageAddress(rawUrl, page + 1);
     }

@@ -21,6 +21,7 @@ struct ResolveOptions {
     QString cookies;
     QString proxy;
     QString proxyCredentials;
+    QString noProxy; // the hosts that go direct, as no_proxy lists them
     const std::atomic<bool> *abort = nullptr;
     // The address the parse began with (set by resolve()): what the network rule judges every fetch of it by.
     QString taskUrl;

@@ -6,6 +6,7 @@
 
 #include <QUrl>
 
+#include <brelvox.h>
 #include <curl/curl.h>
 
 #include <cerrno>
@@ -133,7 +134,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
     ConnectionRule rule = ConnectionRule::forTask((options.taskUrl.isEmpty() ? url : options.taskUrl).toStdString());
     const auto refuse = [&](const QString &what) {
         result.refused = true;
-        result.transferCode = int(CURLE_UNSUPPORTED_PROTOCOL);
+        result.transferCode = BRELVOX_ERROR_TO_THIS_MACHINE;
         result.error = QStringLiteral("%1 refused (%2)").arg(what, QLatin1String(kToThisMachine));
         qCWarning(lcEngine).noquote() << "fetch of" << loggableUrl(current) << "failed:" << result.error;
         return result;
@@ -164,6 +165,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         const QByteArray cookieBytes = options.cookies.toUtf8();
         const QByteArray proxyBytes = options.proxy.toUtf8();
         const QByteArray proxyAuthBytes = options.proxyCredentials.toUtf8();
+        const QByteArray noProxyBytes = options.noProxy.toUtf8();
         const QByteArray refererBytes = options.referer.toUtf8();
         const QByteArray agent = userAgent();
         QByteArray range;
@@ -185,10 +187,16 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         if (!cookieBytes.isEmpty() && sameSite(firstUrl, QUrl(current))) {
             curl_easy_setopt(curl, CURLOPT_COOKIE, cookieBytes.constData());
         }
-        rule.apply(curl, !proxyBytes.isEmpty());
+        rule.apply(curl, proxyBytes.toStdString());
+        if (!rule.admits(current.toStdString())) {
+            curl_easy_cleanup(curl);
+            return refuse(QStringLiteral("request to %1 (%2)")
+                              .arg(loggableUrl(current), QString::fromStdString(rule.refusedAddress())));
+        }
         if (!proxyBytes.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PROXY, proxyBytes.constData());
-            curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+            // The hosts the user exempted from the proxy go direct, where the socket rule sees them.
+            curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxyBytes.constData());
             if (!proxyAuthBytes.isEmpty()) {
                 curl_easy_setopt(curl, CURLOPT_PROXYUSERPWD, proxyAuthBytes.constData());
             }
@@ -231,7 +239,7 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             result.body.clear();
             return result;
         }
-        if (code == CURLE_COULDNT_CONNECT && rule.refused()) {
+        if (rule.refusedWith(code)) {
             curl_easy_cleanup(curl);
             return refuse(QStringLiteral("connection to ") + QString::fromStdString(rule.refusedAddress()));
         }
@@ -256,7 +264,10 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             std::string target;
             std::string reason;
             if (!redirectAllowedFrom(current.toStdString(), redirect.toStdString(), &target, &reason)) {
-                result.transferCode = int(CURLE_UNSUPPORTED_PROTOCOL);
+                // Refused as leading to this machine, it is the network rule's refusal; else one of a redirect.
+                result.refused = reason == kToThisMachine;
+                result.transferCode =
+                    result.refused ? int(BRELVOX_ERROR_TO_THIS_MACHINE) : int(CURLE_UNSUPPORTED_PROTOCOL);
                 const QString shown = loggableUrl(target);
                 result.error = QStringLiteral("redirect to %1 refused (%2)")
                                    .arg(shown.isEmpty() ? QStringLiteral("an address of another kind") : shown,

@@ -17,6 +17,7 @@ struct FetchOptions {
     QString cookies; // "name=value; name2=value2", sent to the first host only
     QString proxy; // "host:port" or "socks5h://host:port"; empty for none
     QString proxyCredentials; // "user:password"
+    QString noProxy; // the hosts that go direct all the same, as no_proxy lists them
     QString referer;
     // The first address of the task this fetch serves. Unless it names this machine, the fetch and its redirects never
     // connect to this machine (ConnectionRule); empty: the fetched address is the task's first.
@@ -41,8 +42,8 @@ struct FetchResult {
     QString error; // short reason when not ok
     int transferCode = 0; // libcurl's result code when the transfer itself failed (no server, TLS, time-out), else 0
     bool tooLarge = false;
-    // The network rule refused the request (or the connection it was about to make): transferCode is then libcurl's
-    // "unsupported" code, as for a refused redirect.
+    // The network rule refused the request, a redirect of it or the connection it was about to make: transferCode is
+    // then BRELVOX_ERROR_TO_THIS_MACHINE.
     bool refused = false;
     bool aborted = false;
     // The system's error number when writing to FetchOptions::output failed (ENOSPC on a full disk), else 0.

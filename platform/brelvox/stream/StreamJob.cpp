@@ -272,6 +272,7 @@ FetchOptions StreamJob::fetchOptions() const
     FetchOptions options;
     options.proxy = QString::fromLocal8Bit(proxy.server.c_str());
     options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
+    options.noProxy = QString::fromLocal8Bit(proxy.exempt.c_str());
     options.abort = &m_abort;
     options.timeoutMs = kPieceTimeoutMs;
     // Playlists, manifests, keys and pieces reach this machine only for a task whose every first address names it.

@@ -6,7 +6,9 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -166,6 +168,55 @@ bool hostOf(const std::string &url, std::string *host)
     return ok;
 }
 
+// The addresses a name resolves to here, as text; empty when it does not resolve.
+std::vector<std::string> addressesOf(std::string host, std::vector<bool> *thisMachine = nullptr)
+{
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    std::vector<std::string> found;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *list = nullptr;
+    if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &list) != 0) {
+        return found;
+    }
+    for (const addrinfo *entry = list; entry; entry = entry->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        const void *bytes = nullptr;
+        if (entry->ai_family == AF_INET) {
+            bytes = &reinterpret_cast<const sockaddr_in *>(entry->ai_addr)->sin_addr;
+        } else if (entry->ai_family == AF_INET6) {
+            bytes = &reinterpret_cast<const sockaddr_in6 *>(entry->ai_addr)->sin6_addr;
+        }
+        if (bytes && inet_ntop(entry->ai_family, bytes, text, sizeof(text))) {
+            found.emplace_back(text);
+            if (thisMachine) {
+                thisMachine->push_back(isThisMachineAddress(entry->ai_addr, entry->ai_addrlen));
+            }
+        }
+    }
+    freeaddrinfo(list);
+    return found;
+}
+
+// The address of a socket address as text, and its port.
+std::string addressText(const sockaddr *address, unsigned *port)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address->sa_family == AF_INET) {
+        const auto *inet = reinterpret_cast<const sockaddr_in *>(address);
+        inet_ntop(AF_INET, &inet->sin_addr, text, sizeof(text));
+        *port = ntohs(inet->sin_port);
+    } else if (address->sa_family == AF_INET6) {
+        const auto *inet6 = reinterpret_cast<const sockaddr_in6 *>(address);
+        inet_ntop(AF_INET6, &inet6->sin6_addr, text, sizeof(text));
+        *port = ntohs(inet6->sin6_port);
+    }
+    return text;
+}
+
 } // namespace
 
 const char kToThisMachine[] = "from another machine to this one";
@@ -174,6 +225,61 @@ bool urlNamesThisMachine(const std::string &url)
 {
     std::string host;
     return hostOf(url, &host) && isLoopbackHost(host);
+}
+
+bool taskBeginsOnThisMachine(const std::string &url)
+{
+    std::string host;
+    if (!hostOf(url, &host)) {
+        return false;
+    }
+    if (isLoopbackHost(host)) {
+        return true;
+    }
+    // The machine's own host name, when it leads here alone. Any other name that resolves here now (a page's name
+    // whose address changed since the page was read) does not count.
+    char own[256] = {};
+    if (gethostname(own, sizeof(own) - 1) != 0 || !*own) {
+        return false;
+    }
+    std::string name = lowered(host);
+    if (!name.empty() && name.back() == '.') {
+        name.pop_back();
+    }
+    if (name != lowered(own)) {
+        return false;
+    }
+    std::vector<bool> thisMachine;
+    addressesOf(convertedHost(host), &thisMachine);
+    return !thisMachine.empty() && std::all_of(thisMachine.begin(), thisMachine.end(), [](bool here) { return here; });
+}
+
+bool urlResolvesToThisMachine(const std::string &url, std::string *address)
+{
+    std::string host;
+    if (!hostOf(url, &host)) {
+        return false;
+    }
+    // An address written as one is no name: urlMayNameThisMachine() judges it, and nothing is looked up.
+    std::string literal = convertedHost(host);
+    if (literal.size() > 2 && literal.front() == '[' && literal.back() == ']') {
+        literal = literal.substr(1, literal.size() - 2);
+    }
+    in6_addr bytes{};
+    if (inet_pton(AF_INET, literal.c_str(), &bytes) == 1 || inet_pton(AF_INET6, literal.c_str(), &bytes) == 1) {
+        return false;
+    }
+    std::vector<bool> thisMachine;
+    const std::vector<std::string> found = addressesOf(literal, &thisMachine);
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (thisMachine[i]) {
+            if (address) {
+                *address = found[i];
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 bool urlMayNameThisMachine(const std::string &url)
@@ -206,30 +312,81 @@ bool isThisMachineAddress(const sockaddr *address, socklen_t length)
     return address->sa_family != AF_INET && address->sa_family != AF_INET6;
 }
 
-void ConnectionRule::apply(CURL *easy, bool viaProxy)
+void ConnectionRule::apply(CURL *easy, const std::string &proxy)
 {
-    m_viaProxy = viaProxy;
     m_refused.clear();
+    m_blocked = false;
+    if (proxy != m_proxy || (!proxy.empty() && m_proxyAddresses.empty())) {
+        m_proxy = proxy;
+        m_proxyAddresses.clear();
+        m_proxyPort = 0;
+        if (!proxy.empty() && !m_fromThisMachine) {
+            // libcurl's reading of the proxy text: a missing scheme is an HTTP proxy, a missing port its 1080.
+            // The host is read from the handle: a socks5h:// proxy is no address libcurl would fetch (hostOf()).
+            CURLU *handle = curl_url();
+            char *host = nullptr;
+            char *port = nullptr;
+            const std::string url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
+            if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
+                && curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+                m_proxyPort = curl_url_get(handle, CURLUPART_PORT, &port, 0) == CURLUE_OK && port
+                    ? unsigned(std::strtoul(port, nullptr, 10))
+                    : (url.compare(0, 8, "https://") == 0 ? 443u : 1080u);
+                m_proxyAddresses = addressesOf(host);
+            }
+            curl_free(host);
+            curl_free(port);
+            curl_url_cleanup(handle);
+        }
+    }
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &ConnectionRule::openSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+}
+
+bool ConnectionRule::admits(const std::string &url)
+{
+    if (m_fromThisMachine) {
+        return true;
+    }
+    std::string host;
+    std::string address;
+    if (!allows(url)) {
+        m_refused = hostOf(url, &host) ? host : std::string("an address of this machine");
+    } else if (!m_proxy.empty() && urlResolvesToThisMachine(url, &address)) {
+        // The proxy would resolve the name where this machine's own services answer it.
+        hostOf(url, &host);
+        m_refused = host + " (" + address + ')';
+    } else {
+        return true;
+    }
+    m_blocked = true;
+    return false;
+}
+
+bool ConnectionRule::isProxyAddress(const sockaddr *address, socklen_t) const
+{
+    unsigned port = 0;
+    const std::string text = addressText(address, &port);
+    return !text.empty() && port == m_proxyPort
+        && std::find(m_proxyAddresses.begin(), m_proxyAddresses.end(), text) != m_proxyAddresses.end();
 }
 
 curl_socket_t ConnectionRule::openSocket(void *data, curlsocktype, curl_sockaddr *address)
 {
     auto *rule = static_cast<ConnectionRule *>(data);
-    if (!rule->m_fromThisMachine && !rule->m_viaProxy && isThisMachineAddress(&address->addr, address->addrlen)) {
-        char text[INET6_ADDRSTRLEN] = "?";
+    const sockaddr *target = &address->addr;
+    const bool refuse = rule->m_blocked
+        || (!rule->m_fromThisMachine && isThisMachineAddress(target, address->addrlen)
+            && !(!rule->m_proxy.empty() && rule->isProxyAddress(target, address->addrlen)));
+    if (refuse) {
         unsigned port = 0;
-        if (address->family == AF_INET) {
-            const auto *inet = reinterpret_cast<const sockaddr_in *>(&address->addr);
-            inet_ntop(AF_INET, &inet->sin_addr, text, sizeof(text));
-            port = ntohs(inet->sin_port);
-            rule->m_refused = std::string(text) + ':' + std::to_string(port);
+        const std::string text = addressText(target, &port);
+        if (rule->m_blocked && !rule->m_refused.empty()) {
+            // Already says what was refused.
+        } else if (address->family == AF_INET) {
+            rule->m_refused = text + ':' + std::to_string(port);
         } else if (address->family == AF_INET6) {
-            const auto *inet6 = reinterpret_cast<const sockaddr_in6 *>(&address->addr);
-            inet_ntop(AF_INET6, &inet6->sin6_addr, text, sizeof(text));
-            port = ntohs(inet6->sin6_port);
-            rule->m_refused = '[' + std::string(text) + "]:" + std::to_string(port);
+            rule->m_refused = '[' + text + "]:" + std::to_string(port);
         } else {
             rule->m_refused = "a local socket";
         }
@@ -317,8 +474,8 @@ void applyProxy(CURL *easy, const ProxySettings &proxy)
     const bool hasScheme = server.find("://") != std::string::npos;
     const std::string address = hasScheme ? server : "http://" + server;
     curl_easy_setopt(easy, CURLOPT_PROXY, address.c_str());
-    // Every request goes through the proxy: none bypasses it by the environment's no_proxy list.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+    // The hosts the user exempted from the proxy go direct (where the socket rule sees them); only those.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, proxy.exempt.c_str());
     if (!proxy.credentials.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXYAUTH, CURLAUTH_ANY);

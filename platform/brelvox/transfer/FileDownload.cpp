@@ -209,7 +209,7 @@ QString describeFailure(const Connection &connection, CURLcode result)
     if (connection.headersTooLarge) {
         return QStringLiteral("header block too large");
     }
-    if (connection.rule.refused() && result == CURLE_COULDNT_CONNECT) {
+    if (connection.rule.refusedWith(result)) {
         return QStringLiteral("connection to %1 refused (%2)")
             .arg(QString::fromStdString(connection.rule.refusedAddress()), QLatin1String(kToThisMachine));
     }
@@ -242,7 +242,6 @@ public:
         , m_partPath(request.savePath + kPartSuffix)
         , m_mapPath(request.savePath + kMapSuffix)
         , m_mapWriter(m_mapPath)
-        , m_fromThisMachine(urlNamesThisMachine(request.url))
     {
     }
 
@@ -299,8 +298,13 @@ private:
     const std::string m_partPath;
     const std::string m_mapPath;
     RangeMapWriter m_mapWriter; // the map is written off the transfer thread
-    // The task's first address names this machine: its connections may go there (ConnectionRule).
-    const bool m_fromThisMachine;
+    // The task began on this machine (its first address leads there): its connections may go there
+    // (ConnectionRule). Decided on the first run, on the transfer thread.
+    bool m_fromThisMachine = false;
+    bool m_originKnown = false;
+    // The rule as every connection of the task starts with it: it keeps the proxy's addresses, looked up once for the
+    // task rather than for each attempt.
+    ConnectionRule m_taskRule{false};
     int m_fd = -1;
     bool m_prepared = false; // the file and map were opened or loaded once
     RangeSet m_done;
@@ -607,8 +611,13 @@ void FileDownload::startAttempt(Connection &connection)
     applyCommonOptions(easy);
     const ProxySettings proxy = Engine::instance().proxy();
     applyProxy(easy, proxy);
-    connection.rule = ConnectionRule(m_fromThisMachine);
-    connection.rule.apply(easy, !proxy.server.empty());
+    connection.rule = m_taskRule;
+    connection.rule.apply(easy, proxy.server);
+    m_taskRule = connection.rule;
+    if (!connection.rule.admits(currentUrl())) {
+        // Refused before it is asked for: a new connection, which the rule refuses at its socket.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, connection.errorText);
     curl_easy_setopt(easy, CURLOPT_URL, currentUrl().c_str());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
@@ -707,9 +716,18 @@ size_t FileDownload::onHeader(Connection &connection, const char *data, size_t s
             // rule. (An answer of any other status is refused at the end of its headers, before anything follows.)
             if (answer.hasLocation && answer.status >= 300 && answer.status < 400
                 && !redirectAllowed(connection.easy, value, &answer.refusedRedirect, &answer.refusedReason)) {
-                connection.httpFailure = CURLE_UNSUPPORTED_PROTOCOL;
+                connection.httpFailure = answer.refusedReason == kToThisMachine ? int(BRELVOX_ERROR_TO_THIS_MACHINE)
+                                                                                : int(CURLE_UNSUPPORTED_PROTOCOL);
                 return 0;
             }
+            // Through a proxy, a name is checked where the proxy would resolve it.
+            if (answer.hasLocation && answer.status >= 300 && answer.status < 400
+                && !connection.rule.admits(answer.refusedRedirect)) {
+                answer.refusedReason = kToThisMachine;
+                connection.httpFailure = BRELVOX_ERROR_TO_THIS_MACHINE;
+                return 0;
+            }
+            answer.refusedRedirect.clear();
         }
         return size;
     }
@@ -877,10 +895,9 @@ FileDownload::Step FileDownload::onConnectionDone(Connection &connection, CURLco
         m_diskFull = isDiskFull(connection.writeError);
         return fail(CURLE_WRITE_ERROR, describeFailure(connection, result));
     }
-    if (connection.rule.refused() && result == CURLE_COULDNT_CONNECT) {
-        // The network rule refused every address this connection could go to: the same as a refused redirect, and
-        // no passing fault.
-        return fail(CURLE_UNSUPPORTED_PROTOCOL, describeFailure(connection, result));
+    if (connection.rule.refusedWith(result)) {
+        // The network rule refused every address this connection could go to: no passing fault.
+        return fail(BRELVOX_ERROR_TO_THIS_MACHINE, describeFailure(connection, result));
     }
     if (connection.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !connection.headersDone)) {
         // A header block too large to read (libcurl refuses a single header line over its limit as "out of
@@ -1207,6 +1224,11 @@ JobResult FileDownload::run(JobContext &context)
     }
     if (m_extraHeaders.empty()) {
         m_extraHeaders = requestHeadersFor(m_request.url);
+    }
+    if (!m_originKnown) {
+        m_fromThisMachine = taskBeginsOnThisMachine(m_request.url);
+        m_taskRule = ConnectionRule(m_fromThisMachine);
+        m_originKnown = true;
     }
     m_context = &context;
     m_multi = curl_multi_init();
