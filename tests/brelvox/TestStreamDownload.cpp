@@ -298,26 +298,32 @@ void TestStreamDownload::pausedAndResumedWhileConverting_data()
 
 void TestStreamDownload::pausedAndResumedWhileConverting()
 {
-    // Music from a long sound file, which takes ffmpeg a while: a pause and at once a resume while it converts, the
-    // resume coming before the pause has taken effect. The download goes on and ends with the whole file.
+    // Music from a sound file that takes ffmpeg a second or so (two minutes of a low-rate mono tone, small to make
+    // and to fetch): a pause and at once a resume while it converts, the resume coming before the pause has taken
+    // effect. The download goes on and ends with the whole file.
     QFETCH(int, percent);
     const QString source = m_site.folder() + QStringLiteral("/media/long.m4a");
-    constexpr double kLongSeconds = 300;
+    constexpr double kLongSeconds = 120;
     if (!QFile::exists(source)) {
         QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ffmpeg.start(QStringLiteral("ffmpeg"),
             {QStringLiteral("-v"),
                 QStringLiteral("error"),
                 QStringLiteral("-f"),
                 QStringLiteral("lavfi"),
                 QStringLiteral("-i"),
-                QStringLiteral("sine=frequency=440:duration=%1").arg(kLongSeconds),
+                QStringLiteral("sine=frequency=440:sample_rate=22050:duration=%1").arg(kLongSeconds),
+                QStringLiteral("-ac"),
+                QStringLiteral("1"),
                 QStringLiteral("-c:a"),
                 QStringLiteral("aac"),
                 QStringLiteral("-b:a"),
                 QStringLiteral("32k"),
                 source + QStringLiteral(".part.m4a")});
-        QVERIFY(ffmpeg.waitForFinished(120000));
+        // Its end, however long the machine takes; the test's own time limit guards against a hang.
+        QVERIFY(ffmpeg.waitForFinished(-1));
+        QCOMPARE(ffmpeg.exitStatus(), QProcess::NormalExit);
         QCOMPARE(ffmpeg.exitCode(), 0);
         QVERIFY(QFile::rename(source + QStringLiteral(".part.m4a"), source));
     }

@@ -198,6 +198,17 @@ void endDescendants()
     }
 }
 
+// A fork in a guard, itself a fork of the engine's threaded process: no fork handlers run, which may take locks
+// that another thread of the engine held at the first fork.
+pid_t forkBare()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    return ::_Fork();
+#else
+    return pid_t(::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
+#endif
+}
+
 void writeError(int fd, int error)
 {
     const ssize_t written = ::write(fd, &error, sizeof error);
@@ -345,7 +356,7 @@ void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t p
         ::_exit(127);
     }
     const pid_t self = ::getpid();
-    const pid_t program = ::fork();
+    const pid_t program = forkBare();
     if (program == 0) {
         startProgram(setup, self);
     }
@@ -385,7 +396,7 @@ void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t p
     const int keep[] = {setup.input, setup.output, setup.error, setup.status, setup.guard, setup.report, watcher.fd};
     closeOtherFds(keep, 7);
     const pid_t self = ::getpid();
-    const pid_t inner = ::fork();
+    const pid_t inner = forkBare();
     if (inner == 0) {
         innerGuard(setup, self);
     }
