@@ -186,6 +186,12 @@ void endDescendants()
 {
     const pid_t self = ::getpid();
     for (;;) {
+        // No child, running or ended, means no descendant at all (what a child had started would have been handed
+        // to this process at the child's death): the usual end, which needs no look through /proc.
+        siginfo_t info = {};
+        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD) {
+            return;
+        }
         if (signalChildren(self, SIGKILL) < 0) {
             // Without /proc only what has ended already can be collected.
             while (::waitpid(-1, nullptr, WNOHANG) > 0) {}
