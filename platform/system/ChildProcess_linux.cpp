@@ -1,12 +1,70 @@
 #include "system/ChildProcess.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#ifndef SYS_close_range
+#define SYS_close_range 436
+#endif
 
 namespace system_child
 {
+
+namespace
+{
+
+constexpr unsigned int kCloseRangeCloexec = 1U << 2;
+
+void closeAtExec(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0 && !(flags & FD_CLOEXEC)) {
+        ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+// Every descriptor above 2 closes at exec. They are marked rather than closed: the one through which QProcess
+// learns that the exec failed must stay open until then, and it is already marked.
+void closeOthersAtExec()
+{
+    if (::syscall(SYS_close_range, 3U, ~0U, kCloseRangeCloexec) == 0) {
+        return;
+    }
+    // A kernel before 5.11: the open descriptors as /proc lists them; without /proc, every number up to the limit.
+    const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        rlimit limit{};
+        const rlim_t top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
+        for (int fd = 3; fd < int(top); ++fd) {
+            closeAtExec(fd);
+        }
+        return;
+    }
+    alignas(8) char buffer[4096];
+    long got;
+    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
+        for (long at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += entry->d_reclen;
+            int fd = 0;
+            const char *name = entry->d_name;
+            for (; *name >= '0' && *name <= '9'; ++name) {
+                fd = fd * 10 + (*name - '0');
+            }
+            if (*name == '\0' && name != entry->d_name && fd > 2) {
+                closeAtExec(fd);
+            }
+        }
+    }
+    ::close(dir);
+}
+
+} // namespace
 
 void prepareChildProcess(qint64 parentPid, qint64 addressSpaceBytes)
 {
@@ -23,6 +81,8 @@ void prepareChildProcess(qint64 parentPid, qint64 addressSpaceBytes)
             ::_exit(127);
         }
     }
+    // QProcess leaves the application's descriptors open in the program (the browser's files and sockets).
+    closeOthersAtExec();
 }
 
 } // namespace system_child

@@ -22,7 +22,10 @@
 #include <QThread>
 
 #include <brelvox.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -34,13 +37,20 @@ namespace
 {
 
 // Set for a process of this test that only runs the engine on a page the extractor program holds on to, until
-// the test kills it.
+// the test kills it; the value is the page.
 constexpr char kEngineOnly[] = "BRELVOX_TEST_ENGINE_ONLY";
 
 [[noreturn]] void runEngineOnly()
 {
     TestSupport::joinTestEnvironment();
-    search("https://www.youtube.com/playlist?list=hold-on", "");
+    // Descriptors of the host's own, as the browser's files and sockets are, opened the way a library may open
+    // them: without close-on-exec.
+    const int file = ::open("/dev/null", O_RDONLY);
+    int sockets[2] = {-1, -1};
+    const int paired = ::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets);
+    Q_UNUSED(file)
+    Q_UNUSED(paired)
+    search(qgetenv(kEngineOnly).constData(), "");
     // Killed long before; a test that went wrong leaves nothing behind.
     std::this_thread::sleep_for(std::chrono::seconds(150));
     std::_Exit(1);
@@ -61,6 +71,28 @@ bool fakeExtractorRuns(qint64 pid)
     const QByteArray stat = status.readAll();
     const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
     return state != "Z" && state != "X";
+}
+
+// Whether a process runs under that id (one that has ended but is not collected yet no longer runs).
+bool runs(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray stat = status.readAll();
+    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+    return state != "Z" && state != "X";
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray stat = status.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 4).split(' ').value(0).toLongLong();
 }
 
 } // namespace
@@ -87,6 +119,8 @@ private slots:
     void failures_data();
     void failures();
     void programEndsWithTheEngine();
+    void helpersTakeNothingAndEndWithTheRun_data();
+    void helpersTakeNothingAndEndWithTheRun();
     void clearedBatchParseIsNotAnswered();
     void noExtractor_data();
     void noExtractor();
@@ -269,7 +303,7 @@ void TestExtractorProgram::programEndsWithTheEngine()
     const QString pidFile = m_dir.filePath(QStringLiteral("holding.pid"));
     QProcess engine;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kEngineOnly), QStringLiteral("1"));
+    environment.insert(QLatin1String(kEngineOnly), QStringLiteral("https://www.youtube.com/playlist?list=hold-on"));
     environment.insert(QStringLiteral("FAKE_EXTRACTOR_PID_FILE"), pidFile);
     engine.setProcessEnvironment(environment);
     engine.start(QCoreApplication::applicationFilePath(), QStringList());
@@ -288,6 +322,84 @@ void TestExtractorProgram::programEndsWithTheEngine()
     QCOMPARE(::kill(pid_t(engine.processId()), SIGKILL), 0);
     QVERIFY(engine.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!fakeExtractorRuns(program), 20000);
+}
+
+void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun_data()
+{
+    // What is killed (as a crash, a "kill -9" or a user's kill would end it): the process that runs the engine, or
+    // one of what the engine put between itself and the program, counted up from the program.
+    QTest::addColumn<int>("generation");
+    QTest::newRow("the engine's process") << 0;
+    QTest::newRow("the program's parent") << 1;
+    QTest::newRow("the parent's parent") << 2;
+}
+
+void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun()
+{
+    // The engine, in a process of its own that holds descriptors of its own, runs a program that starts helpers
+    // which leave its process group (a new session, a new group, a new session whose parent is gone) and holds on.
+    QFETCH(int, generation);
+    const QString pidFile = m_dir.filePath(QStringLiteral("left.json"));
+    QFile::remove(pidFile);
+    QProcess engine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kEngineOnly), QStringLiteral("https://www.youtube.com/playlist?list=leave-group"));
+    environment.insert(QStringLiteral("FAKE_EXTRACTOR_PID_FILE"), pidFile);
+    engine.setProcessEnvironment(environment);
+    engine.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(engine.waitForStarted(30000), qPrintable(engine.errorString()));
+    const auto endEngine = qScopeGuard([&engine] {
+        engine.kill();
+        engine.waitForFinished(30000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // the program and its helpers have started
+    QFile named(pidFile);
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    const QJsonObject left = QJsonDocument::fromJson(named.readAll()).object();
+    QList<qint64> started{qint64(left.value("program").toDouble())};
+    for (const QJsonValue &helper : left.value("helpers").toArray()) {
+        started << qint64(helper.toDouble());
+    }
+    const auto endLeft = qScopeGuard([started] {
+        for (qint64 pid : started) {
+            if (runs(pid)) {
+                ::kill(pid_t(pid), SIGKILL);
+            }
+        }
+    });
+    QCOMPARE(started.size(), 4);
+    for (qint64 pid : started) {
+        QVERIFY(runs(pid));
+    }
+    QStringList given;
+    for (const QJsonValue &descriptor : left.value("given").toArray()) {
+        given << descriptor.toString();
+    }
+    QVERIFY2(given.isEmpty(), qPrintable("the program holds the engine's " + given.join(", ")));
+
+    qint64 target = engine.processId();
+    if (generation > 0) {
+        target = started.first();
+        for (int i = 0; i < generation; ++i) {
+            target = parentOf(target);
+        }
+        QVERIFY2(target != engine.processId() && target != QCoreApplication::applicationPid() && target > 1,
+            "the program runs under a guard of the engine's");
+    }
+    QCOMPARE(::kill(pid_t(target), SIGKILL), 0);
+    if (generation == 0) {
+        QVERIFY(engine.waitForFinished(30000));
+    }
+    const auto running = [&started] {
+        QStringList ids;
+        for (qint64 pid : started) {
+            if (runs(pid)) {
+                ids << QString::number(pid);
+            }
+        }
+        return ids.join(QLatin1Char(' '));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(running(), QString(), 20000);
 }
 
 void TestExtractorProgram::clearedBatchParseIsNotAnswered()

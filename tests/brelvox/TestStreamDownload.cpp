@@ -47,6 +47,8 @@ private slots:
     void liveUntilStopped();
     void speedSwitchMidStream();
     void stopWhileConverting();
+    void pausedAndResumedWhileConverting_data();
+    void pausedAndResumedWhileConverting();
     void musicFromOneFileMovesWhileItComes();
     void encryptedStreams_data();
     void encryptedStreams();
@@ -283,6 +285,68 @@ void TestStreamDownload::stopWhileConverting()
         || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
     const double duration = MediaFixtureSite::probeDuration(target);
     QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
+}
+
+void TestStreamDownload::pausedAndResumedWhileConverting_data()
+{
+    // When the pause comes, by the conversion's progress: as it begins, at its first report, past its half.
+    QTest::addColumn<int>("percent");
+    QTest::newRow("at once") << -1;
+    QTest::newRow("first report") << 1;
+    QTest::newRow("past half") << 50;
+}
+
+void TestStreamDownload::pausedAndResumedWhileConverting()
+{
+    // Music from a sound file that takes ffmpeg a second or so (two minutes of a low-rate mono tone, small to make
+    // and to fetch): a pause and at once a resume while it converts, the resume coming before the pause has taken
+    // effect. The download goes on and ends with the whole file.
+    QFETCH(int, percent);
+    const QString source = m_site.folder() + QStringLiteral("/media/long.m4a");
+    constexpr double kLongSeconds = 120;
+    if (!QFile::exists(source)) {
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"),
+                QStringLiteral("error"),
+                QStringLiteral("-f"),
+                QStringLiteral("lavfi"),
+                QStringLiteral("-i"),
+                QStringLiteral("sine=frequency=440:sample_rate=22050:duration=%1").arg(kLongSeconds),
+                QStringLiteral("-ac"),
+                QStringLiteral("1"),
+                QStringLiteral("-c:a"),
+                QStringLiteral("aac"),
+                QStringLiteral("-b:a"),
+                QStringLiteral("32k"),
+                source + QStringLiteral(".part.m4a")});
+        // Its end, however long the machine takes; the test's own time limit guards against a hang.
+        QVERIFY(ffmpeg.waitForFinished(-1));
+        QCOMPARE(ffmpeg.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        QVERIFY(QFile::rename(source + QStringLiteral(".part.m4a"), source));
+    }
+    const QString target = QDir(m_out.path()).filePath(QStringLiteral("resumed-%1.mp3").arg(QTest::currentDataTag()));
+    const int callId = start(m_site.url("/media/long.m4a"), target, BRELVOX_KIND_AUDIO, 128);
+    QVERIFY(callId > 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const auto reached = [&] {
+        for (const EngineEvent &event : recorder.events(callId, EngineEvent::ConvertProgress)) {
+            if (int(event.total) >= percent) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reached() || recorder.ended(callId), 60000);
+    pauseDownload(callId);
+    goonDownload(callId);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.ended(callId), 120000);
+    QVERIFY2(recorder.has(callId, EngineEvent::Done),
+        qPrintable(QStringLiteral("failed with code %1").arg(recorder.last(callId, EngineEvent::OperateState).total)));
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(qAbs(duration - kLongSeconds) < 0.5, qPrintable(QString::number(duration)));
 }
 
 void TestStreamDownload::musicFromOneFileMovesWhileItComes()

@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -111,6 +114,7 @@ private slots:
     void missingInputFails();
     void downloadImage();
     void ffmpegEndsWithTheProgram();
+    void ffmpegTakesNoDescriptors();
 
 private:
     QString makeMp3(const QString &name);
@@ -348,6 +352,43 @@ void TestAudioTags::ffmpegEndsWithTheProgram()
     QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
     QVERIFY(program.waitForFinished(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!standInRuns(ffmpeg), 20000);
+}
+
+void TestAudioTags::ffmpegTakesNoDescriptors()
+{
+    // The application holds files and sockets (the browser's) opened without close-on-exec; the ffmpeg it runs
+    // gets none of them.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString held = folder.filePath(QStringLiteral("held-by-the-application"));
+    const int file = ::open(QFile::encodeName(held).constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(file >= 0);
+    int sockets[2] = {-1, -1};
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    const auto closeHeld = qScopeGuard([file, sockets] {
+        ::close(file);
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+    });
+    QFile standIn(folder.filePath(QStringLiteral("ffmpeg")));
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nls -l /proc/$$/fd/ > \"$0.list\"\n");
+    standIn.close();
+    QVERIFY(standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+
+    QString failure;
+    QVERIFY2(run_ffmpeg({QStringLiteral("-version")}, 60000, &failure, nullptr), qPrintable(failure));
+    QFile listed(standIn.fileName() + QStringLiteral(".list"));
+    QVERIFY(listed.open(QIODevice::ReadOnly));
+    const QByteArray descriptors = listed.readAll();
+    const QByteArray socket = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(sockets[1])).toUtf8();
+    QVERIFY2(!socket.isEmpty(), "the socket's name is known");
+    QVERIFY2(!descriptors.contains(QFile::encodeName(held))
+            && !descriptors.contains(socket.mid(socket.lastIndexOf('/') + 1)),
+        descriptors.constData());
 }
 
 QTEST_MAIN(TestAudioTags)

@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,10 @@
 #include <vector>
 
 extern char **environ;
+
+#ifndef SYS_close_range
+#define SYS_close_range 436
+#endif
 
 namespace brelvox
 {
@@ -36,6 +43,184 @@ void closeFd(int &fd)
     }
 }
 
+// What runs between fork and exec, and the guards, which never exec, run in a copy of a process with other threads
+// that may have held locks (the allocator's among them) at the fork: they make system calls only.
+
+// Closes every descriptor above 2 but those in `keep` (at most 8): the new process takes nothing of the engine's
+// (the host's files and sockets), whatever flags they were opened with.
+void closeOtherFds(const int *keep, int count)
+{
+    int sorted[8];
+    int kept = 0;
+    for (int i = 0; i < count && kept < 8; ++i) {
+        if (keep[i] > 2) {
+            int at = kept++;
+            for (; at > 0 && sorted[at - 1] > keep[i]; --at) {
+                sorted[at] = sorted[at - 1];
+            }
+            sorted[at] = keep[i];
+        }
+    }
+    unsigned int from = 3;
+    bool ranged = true;
+    for (int i = 0; i <= kept && ranged; ++i) {
+        const unsigned int to = i < kept ? unsigned(sorted[i]) - 1 : ~0U;
+        if (to >= from && ::syscall(SYS_close_range, from, to, 0) != 0) {
+            ranged = false; // a kernel before 5.9
+        }
+        from = i < kept ? unsigned(sorted[i]) + 1 : from;
+    }
+    if (ranged) {
+        return;
+    }
+    const auto isKept = [&](int fd) {
+        for (int i = 0; i < kept; ++i) {
+            if (sorted[i] == fd) {
+                return true;
+            }
+        }
+        return fd <= 2;
+    };
+    // The open descriptors as /proc lists them; without /proc, every number up to the limit.
+    const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        rlimit limit{};
+        const rlim_t top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
+        for (int fd = 3; fd < int(top); ++fd) {
+            if (!isKept(fd)) {
+                ::close(fd);
+            }
+        }
+        return;
+    }
+    alignas(8) char buffer[4096];
+    long got;
+    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
+        for (long at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += entry->d_reclen;
+            int fd = 0;
+            const char *name = entry->d_name;
+            for (; *name >= '0' && *name <= '9'; ++name) {
+                fd = fd * 10 + (*name - '0');
+            }
+            if (*name == '\0' && name != entry->d_name && fd != dir && !isKept(fd)) {
+                ::close(fd);
+            }
+        }
+    }
+    ::close(dir);
+}
+
+// The ids of the processes whose parent is `parent`, read from /proc (one process's children list needs a kernel
+// option that is not always there); each gets `signal`. The number found; -1 without /proc.
+int signalChildren(pid_t parent, int signal)
+{
+    const int dir = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        return -1;
+    }
+    int found = 0;
+    alignas(8) char buffer[4096];
+    long got;
+    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
+        for (long at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += entry->d_reclen;
+            const char *name = entry->d_name;
+            pid_t pid = 0;
+            for (; *name >= '0' && *name <= '9'; ++name) {
+                pid = pid * 10 + (*name - '0');
+            }
+            if (*name != '\0' || pid <= 0) {
+                continue;
+            }
+            char path[32] = "/proc/";
+            int length = 6;
+            for (const char *digit = entry->d_name; *digit && length < 20; ++digit) {
+                path[length++] = *digit;
+            }
+            const char stat[] = "/stat";
+            for (const char *c = stat; *c; ++c) {
+                path[length++] = *c;
+            }
+            path[length] = '\0';
+            const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (file < 0) {
+                continue;
+            }
+            char line[512];
+            const ssize_t size = ::read(file, line, sizeof line - 1);
+            ::close(file);
+            if (size <= 0) {
+                continue;
+            }
+            line[size] = '\0';
+            // "pid (name) state ppid ...": the name may hold anything, so the last ")" ends it.
+            const char *close = nullptr;
+            for (const char *c = line; *c; ++c) {
+                if (*c == ')') {
+                    close = c;
+                }
+            }
+            if (!close || close[1] != ' ' || !close[2] || close[3] != ' ') {
+                continue;
+            }
+            pid_t parentOf = 0;
+            for (const char *c = close + 4; *c >= '0' && *c <= '9'; ++c) {
+                parentOf = parentOf * 10 + (*c - '0');
+            }
+            if (parentOf == parent) {
+                ++found;
+                ::kill(pid, signal);
+            }
+        }
+    }
+    ::close(dir);
+    return found;
+}
+
+// Ends every descendant of this process, which is a child subreaper: the children are killed, and what each of them
+// had started becomes a child in turn when it dies, until none is left.
+void endDescendants()
+{
+    const pid_t self = ::getpid();
+    for (;;) {
+        // No child, running or ended, means no descendant at all (what a child had started would have been handed
+        // to this process at the child's death): the usual end, which needs no look through /proc.
+        siginfo_t info = {};
+        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD) {
+            return;
+        }
+        if (signalChildren(self, SIGKILL) < 0) {
+            // Without /proc only what has ended already can be collected.
+            while (::waitpid(-1, nullptr, WNOHANG) > 0) {}
+            return;
+        }
+        // A child that is collected has handed its own children over to this process before.
+        if (::waitpid(-1, nullptr, 0) < 0 && errno != EINTR) {
+            return; // none left
+        }
+    }
+}
+
+// A fork in a guard, itself a fork of the engine's threaded process: no fork handlers run, which may take locks
+// that another thread of the engine held at the first fork.
+pid_t forkBare()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    return ::_Fork();
+#else
+    return pid_t(::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0));
+#endif
+}
+
+void writeError(int fd, int error)
+{
+    const ssize_t written = ::write(fd, &error, sizeof error);
+    (void)written;
+}
+
 struct ChildSetup {
     QByteArray path;
     std::vector<char *> argv;
@@ -45,17 +230,11 @@ struct ChildSetup {
     int input = -1;
     int output = -1;
     int error = -1;
-    int status = -1;
-    pid_t parent = 0;
-    pid_t group = 0; // the process group to join; 0: one of its own
-    bool diesWithParent = true;
+    int status = -1; // why a start failed goes here (an errno); it closes at the program's exec
+    int guard = -1; // the guards' end of a pipe whose other end only the engine holds
+    int report = -1; // where the inner guard writes the program's wait status
+    pid_t engine = 0;
 };
-
-// The guard of a run: the first of the run's process group, it waits for the end of its standard input, a pipe
-// whose other end only the engine holds, and then kills the whole group. The engine kills the group itself when
-// the run ends; the pipe ends by itself only when the engine's process does (a crash, a "kill -9"), and then the
-// guard ends what the program started, which the parent-death signal does not reach.
-const char kGuardScript[] = "read line; kill -9 0";
 
 // The child's descriptors 0-2 (dup2 clears close-on-exec; a descriptor already in place keeps it, so it is cleared
 // by hand).
@@ -68,27 +247,22 @@ bool placeFd(int fd, int target)
     return ::dup2(fd, target) == target;
 }
 
-// In the new process, between fork and exec: system calls only.
-[[noreturn]] void startChild(const ChildSetup &setup)
+// The program, in the inner guard's new child.
+[[noreturn]] void startProgram(const ChildSetup &setup, pid_t guard)
 {
     auto fail = [&setup] {
-        const int error = errno;
-        const ssize_t written = ::write(setup.status, &error, sizeof error);
-        (void)written;
+        writeError(setup.status, errno);
         ::_exit(127);
     };
-    // Killed when the thread that started it ends. run() keeps that thread until the program has ended, so the
-    // signal comes only when the engine's process dies (a crash, a "kill -9"), which would otherwise leave the
-    // program running on its own.
-    if (setup.diesWithParent && ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+    // Killed when its guard dies, however that dies.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
         fail();
     }
-    // The engine may have died before that: then no signal will come.
-    if (::getppid() != setup.parent) {
+    if (::getppid() != guard) {
         ::_exit(127);
     }
-    // The run's own process group, so that its end also ends what the program started itself.
-    if (::setpgid(0, setup.group) != 0) {
+    // A process group of its own, so that its end also ends what it started itself at once.
+    if (::setpgid(0, 0) != 0) {
         fail();
     }
     // Signals as a new program expects them: none blocked, a broken pipe ends it.
@@ -108,32 +282,163 @@ bool placeFd(int fd, int target)
     if (!placeFd(setup.input, 0) || !placeFd(setup.output, 1) || !placeFd(setup.error, 2)) {
         fail();
     }
+    // The status pipe is closed at exec.
+    closeOtherFds(&setup.status, 1);
     ::execve(setup.path.constData(), setup.argv.data(), setup.envp.data());
     fail();
     ::_exit(127);
 }
 
+// A guard: a child subreaper, so that whatever the program started stays its descendant even when it leaves the
+// program's process group or session, and is ended with it. It ends them all when the engine ends the run or dies
+// (the guard pipe ends), when its parent dies, or (`program`, the inner guard) when the program ends.
+// Two guards, one the parent of the other: when either is killed, the other ends everything, and what the killed
+// inner one had adopted passes to the outer one.
+struct GuardSignals {
+    int fd = -1; // a signalfd: SIGCHLD, and SIGHUP for the parent's death
+};
+
+bool becomeGuard(pid_t parent, GuardSignals *watcher)
+{
+    // Signals: the host's handlers do not belong here; a report to an engine that died must not end the guard
+    // before its work is done. The watched ones are blocked first, to be read from the signalfd.
+    sigset_t watched;
+    sigemptyset(&watched);
+    sigaddset(&watched, SIGCHLD);
+    sigaddset(&watched, SIGHUP);
+    if (::sigprocmask(SIG_SETMASK, &watched, nullptr) != 0) {
+        return false;
+    }
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        ::sigaction(signal, &action, nullptr);
+    }
+    action.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &action, nullptr);
+    if (::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGHUP) != 0) {
+        return false;
+    }
+    // The parent may have died before the line above: then no signal will come.
+    if (::getppid() != parent) {
+        ::_exit(127);
+    }
+    watcher->fd = ::signalfd(-1, &watched, SFD_CLOEXEC);
+    return watcher->fd >= 0;
+}
+
+// Waits until the run is over for this guard: the guard pipe ended, the parent died, or `program` (if positive)
+// ended, which is then left to collect.
+void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t program)
+{
+    for (;;) {
+        if (program > 0) {
+            siginfo_t info = {};
+            if (::waitid(P_PID, id_t(program), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == program) {
+                return;
+            }
+        }
+        pollfd fds[2] = {{setup.guard, POLLIN, 0}, {watcher.fd, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (fds[0].revents) {
+            return; // the engine ended the run, or died
+        }
+        if (fds[1].revents) {
+            signalfd_siginfo info;
+            while (::read(watcher.fd, &info, sizeof info) < 0 && errno == EINTR) {}
+            if (info.ssi_signo == SIGHUP) {
+                return;
+            }
+        }
+    }
+}
+
+[[noreturn]] void innerGuard(const ChildSetup &setup, pid_t outer)
+{
+    GuardSignals watcher;
+    if (!becomeGuard(outer, &watcher)) {
+        writeError(setup.status, errno);
+        ::_exit(127);
+    }
+    const pid_t self = ::getpid();
+    const pid_t program = forkBare();
+    if (program == 0) {
+        startProgram(setup, self);
+    }
+    if (program < 0) {
+        writeError(setup.status, errno);
+        ::_exit(127);
+    }
+    // The program's ends are its own now: the engine sees its output end with it.
+    const int keep[] = {setup.guard, setup.report, watcher.fd};
+    closeOtherFds(keep, 3);
+    ::close(0);
+    ::close(1);
+    ::close(2);
+    waitForTheEnd(setup, watcher, program);
+    // What the program started itself goes with it, at once (the program's id stays its group's until it is
+    // collected, so this reaches no one else), then whatever left the group.
+    ::kill(-program, SIGKILL);
+    int status = 0;
+    pid_t done;
+    while ((done = ::waitpid(program, &status, 0)) < 0 && errno == EINTR) {}
+    endDescendants();
+    if (done == program) {
+        const ssize_t written = ::write(setup.report, &status, sizeof status);
+        (void)written;
+    }
+    ::_exit(0);
+}
+
+[[noreturn]] void outerGuard(const ChildSetup &setup)
+{
+    GuardSignals watcher;
+    // Its own process group: what the terminal sends to the host's group does not end it before its work is done.
+    if (!becomeGuard(setup.engine, &watcher) || ::setpgid(0, 0) != 0) {
+        writeError(setup.status, errno);
+        ::_exit(127);
+    }
+    const int keep[] = {setup.input, setup.output, setup.error, setup.status, setup.guard, setup.report, watcher.fd};
+    closeOtherFds(keep, 7);
+    const pid_t self = ::getpid();
+    const pid_t inner = forkBare();
+    if (inner == 0) {
+        innerGuard(setup, self);
+    }
+    if (inner < 0) {
+        writeError(setup.status, errno);
+        ::_exit(127);
+    }
+    const int own[] = {setup.guard, watcher.fd};
+    closeOtherFds(own, 2);
+    ::close(0);
+    ::close(1);
+    ::close(2);
+    waitForTheEnd(setup, watcher, inner);
+    endDescendants();
+    ::_exit(0);
+}
+
 // The descriptors of one run; closed on every way out. All are closed at exec: a program started by another run
-// at the same time holds none of them, so the guard's pipe ends when the engine's process does.
+// at the same time holds none of them.
 struct Pipes {
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
     int status[2] = {-1, -1};
     int guard[2] = {-1, -1};
+    int report[2] = {-1, -1};
     int devNull = -1;
 
     bool open()
     {
         devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         return devNull >= 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0
-            && ::pipe2(guard, O_CLOEXEC) == 0;
-    }
-    // A new status pipe for each process started.
-    bool openStatus()
-    {
-        closeFd(status[0]);
-        closeFd(status[1]);
-        return ::pipe2(status, O_CLOEXEC) == 0;
+            && ::pipe2(status, O_CLOEXEC) == 0 && ::pipe2(guard, O_CLOEXEC) == 0 && ::pipe2(report, O_CLOEXEC) == 0;
     }
     void closeChildEnds()
     {
@@ -141,6 +446,7 @@ struct Pipes {
         closeFd(err[1]);
         closeFd(status[1]);
         closeFd(guard[0]);
+        closeFd(report[1]);
         closeFd(devNull);
     }
     ~Pipes()
@@ -150,96 +456,57 @@ struct Pipes {
         closeFd(err[0]);
         closeFd(status[0]);
         closeFd(guard[1]);
+        closeFd(report[0]);
     }
 };
 
-// Forks a process that runs `setup`: its id (the caller collects it), or -1 when the fork failed. `error` is set to
-// why it did not start, 0 when it did.
-pid_t startProcess(const ChildSetup &setup, Pipes &pipes, int *error)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        startChild(setup);
-    }
-    closeFd(pipes.status[1]);
-    if (pid < 0) {
-        *error = errno;
-        return -1;
-    }
-    // The status pipe closes at a successful exec; before that, the child writes why it failed.
-    int childError = 0;
-    ssize_t statusBytes;
-    while ((statusBytes = ::read(pipes.status[0], &childError, sizeof childError)) < 0 && errno == EINTR) {}
-    closeFd(pipes.status[0]);
-    if (statusBytes > 0) {
-        *error = childError;
-        return pid;
-    }
-    *error = 0;
-    return pid;
-}
-
-// The process group of a run, once started: its guard, then the program. end() kills the whole group, what the
-// program started itself included, and collects the guard and the program. The guard is collected last: until
-// then the group's id cannot be taken by another group, so a kill never reaches anything but the run's own.
+// The guards of a run, once started. end() closes the guard pipe, on which the guards end the program and
+// everything it started, and collects the outer guard, which ends last.
 class RunGroup
 {
 public:
-    RunGroup() = default;
+    RunGroup(Pipes &pipes)
+        : m_pipes(pipes)
+    {
+    }
     ~RunGroup() { end(); }
     RunGroup(const RunGroup &) = delete;
     RunGroup &operator=(const RunGroup &) = delete;
 
     void setGuard(pid_t guard) { m_guard = guard; }
-    void setProgram(pid_t program) { m_program = program; }
 
-    // True once the program has ended (or someone else collected it); it is left to collect, so its status stays
-    // to be read.
-    bool programEnded() const
+    // True once the program's wait status has come, or can no longer come; `status` is -1 in the second case.
+    bool programEnded(int timeoutMs)
     {
-        if (m_program <= 0) {
+        if (m_pipes.report[0] < 0) {
             return true;
         }
-        siginfo_t info = {};
-        if (::waitid(P_PID, id_t(m_program), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
-            return errno == ECHILD;
+        pollfd fd = {m_pipes.report[0], POLLIN, 0};
+        if (::poll(&fd, 1, timeoutMs) <= 0) {
+            return false;
         }
-        return info.si_pid == m_program;
-    }
-    void killAll()
-    {
-        if (m_guard > 0) {
-            ::kill(-m_guard, SIGKILL);
-        }
-        if (m_program > 0) {
-            ::kill(m_program, SIGKILL);
-        }
-    }
-    // Collects the program (with what it started killed first); its wait status, or -1 when someone else did.
-    int collectProgram()
-    {
-        killAll();
         int status = 0;
-        pid_t done;
-        while ((done = ::waitpid(m_program, &status, 0)) < 0 && errno == EINTR) {}
-        m_program = -1;
-        return done > 0 ? status : -1;
+        ssize_t got;
+        while ((got = ::read(m_pipes.report[0], &status, sizeof status)) < 0 && errno == EINTR) {}
+        m_status = got == ssize_t(sizeof status) ? status : -1;
+        closeFd(m_pipes.report[0]);
+        return true;
     }
+    int reportFd() const { return m_pipes.report[0]; }
+    int status() const { return m_status; }
     void end()
     {
-        killAll();
-        for (pid_t *pid : {&m_program, &m_guard}) {
-            if (*pid > 0) {
-                int status = 0;
-                while (::waitpid(*pid, &status, 0) < 0 && errno == EINTR) {}
-                *pid = -1;
-            }
+        closeFd(m_pipes.guard[1]);
+        if (m_guard > 0) {
+            while (::waitpid(m_guard, nullptr, 0) < 0 && errno == EINTR) {}
+            m_guard = -1;
         }
     }
 
 private:
+    Pipes &m_pipes;
     pid_t m_guard = -1;
-    pid_t m_program = -1;
+    int m_status = -1;
 };
 
 } // namespace
@@ -311,48 +578,37 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     }
 
     Pipes pipes;
-    if (!pipes.open() || !pipes.openStatus()) {
+    if (!pipes.open()) {
         result.err = "no pipe";
         return result;
     }
-    setup.parent = ::getpid();
-
-    // The guard first: the group is there before the program can start anything, and ends with the engine's
-    // process whenever that dies.
-    ChildSetup guard;
-    guard.path = QByteArrayLiteral("/bin/sh");
-    QByteArray guardArguments[] = {QByteArrayLiteral("sh"), QByteArrayLiteral("-c"), QByteArray(kGuardScript)};
-    for (QByteArray &bytes : guardArguments) {
-        guard.argv.push_back(bytes.data());
-    }
-    guard.argv.push_back(nullptr);
-    guard.envp.push_back(nullptr);
-    guard.input = pipes.guard[0];
-    guard.output = pipes.devNull;
-    guard.error = pipes.devNull;
-    guard.status = pipes.status[1];
-    guard.parent = setup.parent;
-    guard.diesWithParent = false;
-    // From here on, what started is killed and collected on every way out, an exception's too.
-    RunGroup group;
-    int startError = 0;
-    const pid_t guardPid = startProcess(guard, pipes, &startError);
-    group.setGuard(guardPid);
-    if (guardPid < 0 || startError != 0 || !pipes.openStatus()) {
-        result.err = QByteArray("cannot start the guard of ") + programBytes + ": "
-            + QByteArray(std::strerror(startError ? startError : errno));
-        return result;
-    }
-
+    setup.engine = ::getpid();
     setup.input = pipes.devNull;
     setup.output = pipes.out[1];
     setup.error = pipes.err[1];
     setup.status = pipes.status[1];
-    setup.group = guardPid;
-    const pid_t pid = startProcess(setup, pipes, &startError);
+    setup.guard = pipes.guard[0];
+    setup.report = pipes.report[1];
+
+    // From here on, what started is ended and collected on every way out, an exception's too.
+    RunGroup group(pipes);
+    const pid_t guardPid = ::fork();
+    if (guardPid == 0) {
+        outerGuard(setup);
+    }
+    const int forkError = errno;
     pipes.closeChildEnds();
-    group.setProgram(pid);
-    if (pid < 0 || startError != 0) {
+    group.setGuard(guardPid);
+    if (guardPid < 0) {
+        result.err = QByteArray("cannot start ") + programBytes + ": " + QByteArray(std::strerror(forkError));
+        return result;
+    }
+    // The status pipe closes at the program's exec; before that, a guard or the program writes why it failed.
+    int startError = 0;
+    ssize_t statusBytes;
+    while ((statusBytes = ::read(pipes.status[0], &startError, sizeof startError)) < 0 && errno == EINTR) {}
+    closeFd(pipes.status[0]);
+    if (statusBytes > 0) {
         result.err = QByteArray("cannot start ") + programBytes + ": " + QByteArray(std::strerror(startError));
         return result;
     }
@@ -367,7 +623,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
     bool stop = false;
     bool programEnded = false;
     while ((outPipe[0] >= 0 || errPipe[0] >= 0) && !stop) {
-        pollfd fds[2];
+        pollfd fds[3];
         int count = 0;
         if (outPipe[0] >= 0) {
             fds[count++] = {outPipe[0], POLLIN, 0};
@@ -375,11 +631,18 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
         if (errPipe[0] >= 0) {
             fds[count++] = {errPipe[0], POLLIN, 0};
         }
+        const int outputs = count;
+        if (group.reportFd() >= 0) {
+            fds[count++] = {group.reportFd(), POLLIN, 0};
+        }
         const int ready = ::poll(fds, nfds_t(count), 100);
         if (ready < 0 && errno != EINTR) {
             break;
         }
-        for (int i = 0; i < count && ready > 0; ++i) {
+        if (count > outputs && fds[outputs].revents) {
+            group.programEnded(0);
+        }
+        for (int i = 0; i < outputs && ready > 0; ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
                 continue;
             }
@@ -422,11 +685,10 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
         } else if (clock.elapsed() > options.timeoutMs) {
             result.timedOut = true;
             stop = true;
-        } else if (!programEnded && group.programEnded()) {
-            // What the program left running goes with it, and no longer holds the output open: what it wrote
-            // is read to its end.
+        } else if (!programEnded && group.reportFd() < 0) {
+            // The guard has ended what the program left running, which no longer holds the output open: what it
+            // wrote is read to its end.
             programEnded = true;
-            group.killAll();
         }
     }
     closeFd(outPipe[0]);
@@ -437,19 +699,18 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
         return result;
     }
     // Output closed: the program is ending; still bounded by the time limit.
-    while (!group.programEnded()) {
+    while (!group.programEnded(100)) {
         if (clock.elapsed() > options.timeoutMs || (options.abort && options.abort->load())) {
             result.timedOut = clock.elapsed() > options.timeoutMs;
             result.aborted = !result.timedOut;
             group.end();
             return result;
         }
-        ::usleep(10000);
     }
-    const int status = group.collectProgram();
     group.end();
+    const int status = group.status();
     if (status < 0) {
-        return result; // collected by someone else: its end is unknown
+        return result; // the guard was killed before it could tell: the program's end is unknown
     }
     if (options.onLine && !lineBuffer.trimmed().isEmpty()) {
         options.onLine(lineBuffer.trimmed());

@@ -1,11 +1,12 @@
 #pragma once
 
 // Runs a helper program (ffmpeg, ffprobe, the extractor) with an argument list, never a shell line, and a time
-// limit. Output is capped; a program that runs past its limit or is aborted is killed. Nothing a run starts
-// outlives it: the program runs in a process group of the run's own, which is killed when the run ends, however it
-// ends, so what the program started itself goes too. Nor does anything outlive the engine: a small guard at the
-// head of the group kills it when the engine's process dies, and run() keeps its thread until the program has
-// ended (it waits for it, on every road out). It may also get a limit on its address space.
+// limit. Output is capped; a program that runs past its limit or is aborted is killed. The program takes none of the
+// engine's descriptors but its standard input, output and error. Nothing a run starts outlives it, nor the engine:
+// the program runs under two small guards, each a child subreaper, so that what it starts stays their descendant
+// even when it leaves the program's process group or session; they end all of it when the program ends, when the
+// run ends however it ends, when the engine's process dies, or when the other guard dies. run() keeps its thread
+// until the guards are done. The program may also get a limit on its address space.
 
 #include <QByteArray>
 #include <QString>

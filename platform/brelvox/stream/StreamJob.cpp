@@ -159,6 +159,13 @@ private:
     QString pieceDir(int streamIndex) const { return m_workDir + QStringLiteral("/s%1").arg(streamIndex); }
     static QString pieceName(int index) { return QStringLiteral("%1.piece").arg(index, 6, 10, QLatin1Char('0')); }
     JobResult finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped);
+    // Makes the target from the joined streams (`joined`, by stream), converted as the mode asks; false with
+    // ffmpeg's words in `error` when it cannot, or was cut short by m_abort.
+    bool convert(JobContext &context,
+        const std::vector<StreamSource> &sources,
+        const std::vector<QString> &joined,
+        JobResult *result,
+        QString *error);
     void report(JobContext &context, bool force);
     JobResult::Outcome interruptedOutcome(JobContext &context) const;
 
@@ -354,7 +361,8 @@ JobResult::Outcome StreamJob::interruptedOutcome(JobContext &context) const
     case Interrupt::Stop:
         return JobResult::Stopped;
     case Interrupt::None:
-        break;
+        // A pause withdrawn before it took effect, which had cut the work short: the scheduler runs the job again.
+        return JobResult::Paused;
     }
     return JobResult::Failed;
 }
@@ -657,6 +665,54 @@ int StreamJob::joinPieces(int streamIndex, const StreamSource &source, const QSt
     return 0;
 }
 
+bool StreamJob::convert(JobContext &context,
+    const std::vector<StreamSource> &sources,
+    const std::vector<QString> &joined,
+    JobResult *result,
+    QString *error)
+{
+    bool ok = true;
+    switch (m_mode) {
+    case SubtitlePlaylist:
+        QFile::remove(m_output);
+        ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
+        if (ok && suffixOf(m_output) == QLatin1String("lrc") && SubtitleToLyrics::convertFile(m_output)) {
+            result->lyricsFile = m_request.savePath.substr(0, m_request.savePath.find(';'));
+        }
+        break;
+    case Merge:
+        context.convertProgress(2, 0);
+        ok = FfmpegTool::merge(
+            reachable(joined[0]),
+            reachable(joined[1]),
+            m_output,
+            [&context](int percent) { context.convertProgress(2, unsigned(percent)); },
+            &m_abort,
+            error);
+        break;
+    case Music:
+        context.convertProgress(1, 0);
+        ok = FfmpegTool::convert(
+            reachable(joined[0]),
+            m_output,
+            true,
+            m_request.quality > 0 ? m_request.quality : 192,
+            [&context](int percent) { context.convertProgress(1, unsigned(percent)); },
+            &m_abort,
+            error);
+        break;
+    case Single:
+        if (sources.front().kind == StreamSource::File) {
+            QFile::remove(m_output);
+            ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
+        } else {
+            ok = FfmpegTool::convert(reachable(joined[0]), m_output, false, 0, {}, &m_abort, error);
+        }
+        break;
+    }
+    return ok;
+}
+
 JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource> &sources, bool stopped)
 {
     JobResult result;
@@ -702,43 +758,18 @@ JobResult StreamJob::finish(JobContext &context, const std::vector<StreamSource>
     }
     QString error;
     bool ok = true;
-    switch (m_mode) {
-    case SubtitlePlaylist:
-        QFile::remove(m_output);
-        ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
-        if (ok && suffixOf(m_output) == QLatin1String("lrc") && SubtitleToLyrics::convertFile(m_output)) {
-            result.lyricsFile = m_request.savePath.substr(0, m_request.savePath.find(';'));
+    for (;;) {
+        ok = convert(context, sources, joined, &result, &error);
+        if (ok || !m_abort.load()) {
+            break;
         }
-        break;
-    case Merge:
-        context.convertProgress(2, 0);
-        ok = FfmpegTool::merge(
-            reachable(joined[0]),
-            reachable(joined[1]),
-            m_output,
-            [&context](int percent) { context.convertProgress(2, unsigned(percent)); },
-            &m_abort,
-            &error);
-        break;
-    case Music:
-        context.convertProgress(1, 0);
-        ok = FfmpegTool::convert(
-            reachable(joined[0]),
-            m_output,
-            true,
-            m_request.quality > 0 ? m_request.quality : 192,
-            [&context](int percent) { context.convertProgress(1, unsigned(percent)); },
-            &m_abort,
-            &error);
-        break;
-    case Single:
-        if (sources.front().kind == StreamSource::File) {
-            QFile::remove(m_output);
-            ok = m_work.moveOut(localPath(joined.front()), localPath(m_output));
-        } else {
-            ok = FfmpegTool::convert(reachable(joined[0]), m_output, false, 0, {}, &m_abort, &error);
+        // Cut short by an interrupt. The flag is cleared before the interrupt is read: one that comes after the
+        // read sets it again.
+        m_abort = false;
+        if (context.interrupt() != Interrupt::None && context.interrupt() != Interrupt::Stop) {
+            break;
         }
-        break;
+        // A pause withdrawn at once, or a stop after it, which lets the conversion end: it starts again.
     }
     if (!ok) {
         if (context.interrupt() != Interrupt::None && context.interrupt() != Interrupt::Stop) {
@@ -812,7 +843,7 @@ JobResult StreamJob::run(JobContext &context)
             options,
             manifest);
         if (!source.ok) {
-            if (context.interrupt() != Interrupt::None) {
+            if (context.interrupt() != Interrupt::None || m_abort.load()) {
                 result.outcome = interruptedOutcome(context);
                 if (result.outcome == JobResult::Stopped) {
                     result.outcome = JobResult::Failed;
