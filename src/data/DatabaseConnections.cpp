@@ -3,9 +3,13 @@
 #include "data/DataLog.h"
 
 #include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QUrl>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -25,6 +29,9 @@ struct ConnectionRegistry {
     quint64 serial = ++g_registrySerial;
     QStringList names;
     bool closed = false;
+    // Set once a connection found no room for the write-ahead log's shared memory: every connection made after it
+    // keeps that memory in the process instead (see DatabaseConnections::connection()).
+    std::atomic<bool> withoutSharedMemory{false};
 };
 
 namespace
@@ -82,6 +89,25 @@ struct ThreadConnections {
 };
 
 thread_local ThreadConnections t_connections;
+
+// SQLite's extended result code of the connection's last failure; 0 where the driver gives no handle.
+int extendedErrorCode(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return 0;
+    }
+    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    return native ? sqlite3_extended_errcode(native) : 0;
+}
+
+// The failures of a connection that cannot make or grow the file its write-ahead log shares between connections
+// (the file's name ends in "-shm"), as on a full disk.
+bool isSharedMemoryFailure(int code)
+{
+    return code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP
+        || code == SQLITE_IOERR_SHMLOCK || (code & 0xff) == SQLITE_FULL;
+}
 } // namespace
 
 DatabaseConnections::DatabaseConnections()
@@ -147,12 +173,26 @@ QSqlDatabase DatabaseConnections::connection()
     }
     t_connections.entries[serial] = {m_registry, name};
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    watchProcessExit();
-    db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
-    if (!db.open()) {
-        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
+    QSqlDatabase db = openConnection(name);
+    if (db.isOpen() && !m_registry->withoutSharedMemory) {
+        // The first read makes the log's shared memory. Where it finds no room (a full disk), the library is
+        // still read: the connections of this process share one cache of the file and hold it alone, which
+        // lets SQLite keep that memory in the process. No other program opens the file meanwhile: the data
+        // folder's lock keeps other runs off it. Writes fail as the disk's room runs out, as they would anyway.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+            && isSharedMemoryFailure(extendedErrorCode(db))) {
+            qCWarning(lcData).noquote() << "no room for the database's shared memory (" + probe.lastError().text()
+                    + "); the library is opened by this process alone";
+            m_registry->withoutSharedMemory = true;
+            probe = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            db = openConnection(name);
+        }
+    }
+    if (!db.isOpen()) {
         // Forget it, so the next statement of this thread tries again.
         t_connections.entries.erase(serial);
         {
@@ -162,6 +202,30 @@ QSqlDatabase DatabaseConnections::connection()
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         return QSqlDatabase();
+    }
+    return db;
+}
+
+QSqlDatabase DatabaseConnections::openConnection(const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    watchProcessExit();
+    const bool withoutSharedMemory = m_registry->withoutSharedMemory;
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load());
+    if (withoutSharedMemory) {
+        db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + QStringLiteral("?cache=shared"));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(m_path);
+    }
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
+        return db;
+    }
+    if (withoutSharedMemory) {
+        // Before the first read, which would otherwise look for the shared memory file.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     }
     // Write-ahead log: readers never wait for the writer. With it, NORMAL keeps every committed row across a crash
     // of the program and flushes the disk once per checkpoint instead of once per statement.

@@ -2,7 +2,9 @@
 
 // The connections to one SQLite file: one per thread, named after this object and a counter, made on first use and
 // closed when the thread ends (QThread, pool worker or plain std::thread alike), since Qt lets only the thread that
-// made a connection use it. Each connection runs in WAL mode with the busy time-out set when it was made.
+// made a connection use it. Each connection runs in WAL mode with the busy time-out set when it was made. Where the
+// disk has no room for the log's shared memory file, the connections share one cache of the file and hold it alone
+// instead, so that the library is still read (the data folder's lock keeps other runs off the file).
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,6 +39,9 @@ public:
     void closeAllConnections();
 
 private:
+    // Adds and opens the connection `name` on the file, in the registry's mode; not open where it failed.
+    QSqlDatabase openConnection(const QString &name);
+
     std::shared_ptr<ConnectionRegistry> m_registry;
     QString m_path;
     std::atomic<int> m_busyTimeoutMs{10000};

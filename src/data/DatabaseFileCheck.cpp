@@ -23,6 +23,13 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(db); }
 };
 
+// The failures of a connection that cannot make or grow the write-ahead log's shared memory file ("-shm").
+bool isSharedMemoryFailure(int code)
+{
+    return code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP
+        || code == SQLITE_IOERR_SHMLOCK || (code & 0xff) == SQLITE_FULL;
+}
+
 bool isDamageCode(int code)
 {
     const int primary = code & 0xff;
@@ -54,7 +61,7 @@ namespace
 {
 // One quick check of the file over a connection opened with `flags`; the (extended) result code, with the check's
 // first line in `found` or SQLite's message in `message`.
-int quickCheck(const QByteArray &path, int flags, QString *found, QString *message)
+int quickCheck(const QByteArray &path, int flags, QString *found, QString *message, bool alone = false)
 {
     Handle handle;
     int code = sqlite3_open_v2(path.constData(), &handle.db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -64,15 +71,22 @@ int quickCheck(const QByteArray &path, int flags, QString *found, QString *messa
         // Closing this connection must leave the file and its write-ahead log as they were found, so a damaged set
         // moves aside whole and a sound one is opened by the database exactly as the last run left it.
         sqlite3_db_config(handle.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (alone) {
+            // Holding the file alone, SQLite keeps the write-ahead log's shared memory in the process instead of
+            // in a file beside it. Set before the first read, which would otherwise look for that file.
+            code = sqlite3_exec(handle.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        }
         sqlite3_stmt *statement = nullptr;
-        code = sqlite3_prepare_v2(handle.db, kQuickCheck, -1, &statement, nullptr);
         if (code == SQLITE_OK) {
-            code = sqlite3_step(statement);
-            if (code == SQLITE_ROW) {
-                *found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-                code = SQLITE_OK;
-            } else if (code == SQLITE_DONE) {
-                code = SQLITE_OK;
+            code = sqlite3_prepare_v2(handle.db, kQuickCheck, -1, &statement, nullptr);
+            if (code == SQLITE_OK) {
+                code = sqlite3_step(statement);
+                if (code == SQLITE_ROW) {
+                    *found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+                    code = SQLITE_OK;
+                } else if (code == SQLITE_DONE) {
+                    code = SQLITE_OK;
+                }
             }
         }
         sqlite3_finalize(statement);
@@ -96,6 +110,14 @@ DatabaseFileCheck::Integrity DatabaseFileCheck::checkIntegrity(const QString &pa
         // what opening the file does anyway, and it brings the file back to its last committed state.
         message.clear();
         code = quickCheck(native, SQLITE_OPEN_READWRITE, &found, &message);
+    }
+    if (isSharedMemoryFailure(code)) {
+        // No room for the shared memory file of the write-ahead log (a full disk): nothing is known of the file's
+        // contents yet. The look is taken again holding the file alone, which needs no such file; holding it alone
+        // takes a connection that may write, though a look writes nothing. The data folder's lock keeps other runs
+        // off the library meanwhile.
+        message.clear();
+        code = quickCheck(native, SQLITE_OPEN_READWRITE, &found, &message, true);
     }
     if (code == SQLITE_OK) {
         if (found == QLatin1String("ok")) {

@@ -306,10 +306,12 @@ void TestStartupLock::fullHome()
     QVERIFY2(start.log().contains("the disk is full") && start.log().contains("it is held all the same"),
         start.log().constData());
     QVERIFY2(!endingLine(start.log()).contains("instance.lock"), start.log().constData());
-    // Past the lock, the library database is looked at over a read-only connection, which SQLite cannot open on a
-    // full disk (it cannot make its shared-memory file), and the start ends there.
-    QEXPECT_FAIL("", "the library database cannot be opened on a full disk", Continue);
+    // Past the lock, the library opens as it stands, for reading, with no room for the log's shared memory file:
+    // not taken for a damaged file, nor for one that cannot be used.
     QVERIFY2(start.log().contains("main window shown"), start.log().constData());
+    QVERIFY2(start.log().contains("the library is opened by this process alone"), start.log().constData());
+    QVERIFY2(!start.log().contains("damaged") && !start.log().contains("connection with database failed"),
+        start.log().constData());
     start.process().kill();
     QVERIFY(start.waitForEnd());
     QVERIFY(TestSupport::unmountSmallDisk(disk));
