@@ -515,9 +515,9 @@ void TestMainMidWidget::resizeGeometry()
     m_mid->resize(900, 600);
     auto *left = m_mid->findChild<QWidget *>(QStringLiteral("mid_leftwd"));
     auto *right = m_mid->findChild<QWidget *>(QStringLiteral("mid_rightwd"));
-    QCOMPARE(left->geometry(), QRect(0, 0, 170, 599));
-    // One column at the right edge stays uncovered.
-    QCOMPARE(right->geometry(), QRect(QPoint(170, 0), QPoint(898, 599)));
+    // The two areas cover the middle area to its last row and column.
+    QCOMPARE(left->geometry(), QRect(0, 0, 170, 600));
+    QCOMPARE(right->geometry(), QRect(QPoint(170, 0), QPoint(899, 599)));
     for (const QString &name : kPageNames) {
         QCOMPARE(m_mid->findChild<QWidget *>(name)->geometry(), QRect(QPoint(0, 0), right->size()));
     }
