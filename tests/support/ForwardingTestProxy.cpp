@@ -25,6 +25,15 @@ ForwardingTestProxy::ForwardingTestProxy(QObject *parent)
 ForwardingTestProxy::~ForwardingTestProxy()
 {
     m_server->close();
+    for (Client *client : qAsConst(m_clients)) {
+        if (client->socket) {
+            client->socket->disconnect(this);
+        }
+        if (client->upstream) {
+            client->upstream->disconnect(this);
+        }
+    }
+    qDeleteAll(m_clients);
 }
 
 bool ForwardingTestProxy::start()
@@ -41,6 +50,7 @@ void ForwardingTestProxy::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         auto *client = new Client;
+        m_clients.insert(client);
         client->socket = socket;
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, client] { onClientData(client); });
@@ -65,6 +75,7 @@ void ForwardingTestProxy::close(Client *client)
         upstream->disconnectFromHost();
         upstream->deleteLater();
     }
+    m_clients.remove(client);
     delete client;
 }
 

@@ -7,6 +7,7 @@
 // thread that owns it and stops when destroyed.
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class QTcpServer;
@@ -36,6 +37,7 @@ private:
     void close(Client *client);
 
     QTcpServer *m_server;
+    QSet<Client *> m_clients; // open ones; what is still open at the end goes with the proxy
     QStringList m_targets;
 };
 
