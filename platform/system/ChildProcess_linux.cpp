@@ -1,6 +1,6 @@
+#include "posix/OpenDescriptors.h"
 #include "system/ChildProcess.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -35,33 +35,8 @@ void closeOthersAtExec()
     if (::syscall(SYS_close_range, 3U, ~0U, kCloseRangeCloexec) == 0) {
         return;
     }
-    // A kernel before 5.11: the open descriptors as /proc lists them; without /proc, every number up to the limit.
-    const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        rlimit limit{};
-        const rlim_t top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
-        for (int fd = 3; fd < int(top); ++fd) {
-            closeAtExec(fd);
-        }
-        return;
-    }
-    alignas(8) char buffer[4096];
-    long got;
-    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
-        for (long at = 0; at < got;) {
-            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
-            at += entry->d_reclen;
-            int fd = 0;
-            const char *name = entry->d_name;
-            for (; *name >= '0' && *name <= '9'; ++name) {
-                fd = fd * 10 + (*name - '0');
-            }
-            if (*name == '\0' && name != entry->d_name && fd > 2) {
-                closeAtExec(fd);
-            }
-        }
-    }
-    ::close(dir);
+    // A kernel before 5.11.
+    posix_proc::forEachDescriptorAbove2(closeAtExec);
 }
 
 } // namespace

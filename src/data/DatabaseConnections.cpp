@@ -1,6 +1,7 @@
 #include "data/DatabaseConnections.h"
 
 #include "data/DataLog.h"
+#include "data/DatabaseFileCheck.h"
 
 #include <QMutex>
 #include <QSqlDriver>
@@ -100,14 +101,6 @@ int extendedErrorCode(const QSqlDatabase &db)
     sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
     return native ? sqlite3_extended_errcode(native) : 0;
 }
-
-// The failures of a connection that cannot make or grow the file its write-ahead log shares between connections
-// (the file's name ends in "-shm"), as on a full disk.
-bool isSharedMemoryFailure(int code)
-{
-    return code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP
-        || code == SQLITE_IOERR_SHMLOCK || (code & 0xff) == SQLITE_FULL;
-}
 } // namespace
 
 DatabaseConnections::DatabaseConnections()
@@ -181,7 +174,7 @@ QSqlDatabase DatabaseConnections::connection()
         // folder's lock keeps other runs off it. Writes fail as the disk's room runs out, as they would anyway.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-            && isSharedMemoryFailure(extendedErrorCode(db))) {
+            && DatabaseFileCheck::isSharedMemoryFailure(extendedErrorCode(db))) {
             qCWarning(lcData).noquote() << "no room for the database's shared memory (" + probe.lastError().text()
                     + "); the library is opened by this process alone";
             m_registry->withoutSharedMemory = true;

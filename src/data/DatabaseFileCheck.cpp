@@ -23,13 +23,6 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(db); }
 };
 
-// The failures of a connection that cannot make or grow the write-ahead log's shared memory file ("-shm").
-bool isSharedMemoryFailure(int code)
-{
-    return code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP
-        || code == SQLITE_IOERR_SHMLOCK || (code & 0xff) == SQLITE_FULL;
-}
-
 bool isDamageCode(int code)
 {
     const int primary = code & 0xff;
@@ -205,4 +198,10 @@ DatabaseFileCheck::Result DatabaseFileCheck::run(const QString &path, const QDat
     result.movedTo = aside;
     result.reason = reason;
     return result;
+}
+
+bool DatabaseFileCheck::isSharedMemoryFailure(int code)
+{
+    return code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP
+        || code == SQLITE_IOERR_SHMLOCK || (code & 0xff) == SQLITE_FULL;
 }

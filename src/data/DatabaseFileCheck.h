@@ -44,4 +44,8 @@ public:
     };
     // Opens the file without creating it and runs "PRAGMA quick_check"; reason tells what was found.
     static Integrity checkIntegrity(const QString &path, QString *reason);
+
+    // Whether an SQLite result code (extended) says a connection cannot make or grow the file its write-ahead log
+    // shares between connections (the "-shm" file), as on a full disk: no sign of damage.
+    static bool isSharedMemoryFailure(int code);
 };

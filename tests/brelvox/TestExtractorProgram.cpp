@@ -5,6 +5,7 @@
 #include "extractor/ExtractorMapper.h"
 #include "extractor/ExtractorProgram.h"
 #include "support/BrelvoxRecorder.h"
+#include "support/KnownProcess.h"
 #include "support/MediaFixtureSite.h"
 #include "support/Prerequisites.h"
 #include "support/TestEnvironment.h"
@@ -56,43 +57,15 @@ constexpr char kEngineOnly[] = "BRELVOX_TEST_ENGINE_ONLY";
     std::_Exit(1);
 }
 
-// Whether the fake extractor program still runs under that process id (an ended one that nobody has collected
-// yet no longer runs).
-bool fakeExtractorRuns(qint64 pid)
+// The fake extractor program running under that id, if that is what runs there.
+TestSupport::KnownProcess fakeExtractor(qint64 pid)
 {
     QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!command.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) {
-        return false;
+    const TestSupport::KnownProcess process = TestSupport::KnownProcess::runningAs(pid);
+    if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains("fake-extractor")) {
+        return {};
     }
-    if (!command.readAll().contains("fake-extractor")) {
-        return false;
-    }
-    const QByteArray stat = status.readAll();
-    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
-    return state != "Z" && state != "X";
-}
-
-// Whether a process runs under that id (one that has ended but is not collected yet no longer runs).
-bool runs(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray stat = status.readAll();
-    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
-    return state != "Z" && state != "X";
-}
-
-qint64 parentOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray stat = status.readAll();
-    return stat.mid(stat.lastIndexOf(')') + 4).split(' ').value(0).toLongLong();
+    return process;
 }
 
 } // namespace
@@ -311,17 +284,13 @@ void TestExtractorProgram::programEndsWithTheEngine()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // the program has started
     QFile named(pidFile);
     QVERIFY(named.open(QIODevice::ReadOnly));
-    const qint64 program = named.readAll().trimmed().toLongLong();
-    QVERIFY(fakeExtractorRuns(program));
-    const auto endProgram = qScopeGuard([program] {
-        if (fakeExtractorRuns(program)) {
-            ::kill(pid_t(program), SIGKILL);
-        }
-    });
+    const TestSupport::KnownProcess program = fakeExtractor(named.readAll().trimmed().toLongLong());
+    QVERIFY(program.isValid());
+    const auto endProgram = qScopeGuard([program] { program.killIfRunning(); });
 
     QCOMPARE(::kill(pid_t(engine.processId()), SIGKILL), 0);
     QVERIFY(engine.waitForFinished(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(!fakeExtractorRuns(program), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.runs(), 20000);
 }
 
 void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun_data()
@@ -356,20 +325,19 @@ void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun()
     QFile named(pidFile);
     QVERIFY(named.open(QIODevice::ReadOnly));
     const QJsonObject left = QJsonDocument::fromJson(named.readAll()).object();
-    QList<qint64> started{qint64(left.value("program").toDouble())};
+    QList<TestSupport::KnownProcess> started{
+        TestSupport::KnownProcess::runningAs(qint64(left.value("program").toDouble()))};
     for (const QJsonValue &helper : left.value("helpers").toArray()) {
-        started << qint64(helper.toDouble());
+        started << TestSupport::KnownProcess::runningAs(qint64(helper.toDouble()));
     }
     const auto endLeft = qScopeGuard([started] {
-        for (qint64 pid : started) {
-            if (runs(pid)) {
-                ::kill(pid_t(pid), SIGKILL);
-            }
+        for (const TestSupport::KnownProcess &process : started) {
+            process.killIfRunning();
         }
     });
     QCOMPARE(started.size(), 4);
-    for (qint64 pid : started) {
-        QVERIFY(runs(pid));
+    for (const TestSupport::KnownProcess &process : started) {
+        QVERIFY(process.isValid());
     }
     QStringList given;
     for (const QJsonValue &descriptor : left.value("given").toArray()) {
@@ -379,9 +347,9 @@ void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun()
 
     qint64 target = engine.processId();
     if (generation > 0) {
-        target = started.first();
+        target = started.first().pid;
         for (int i = 0; i < generation; ++i) {
-            target = parentOf(target);
+            target = TestSupport::readProcessStat(target).parent;
         }
         QVERIFY2(target != engine.processId() && target != QCoreApplication::applicationPid() && target > 1,
             "the program runs under a guard of the engine's");
@@ -390,16 +358,7 @@ void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun()
     if (generation == 0) {
         QVERIFY(engine.waitForFinished(30000));
     }
-    const auto running = [&started] {
-        QStringList ids;
-        for (qint64 pid : started) {
-            if (runs(pid)) {
-                ids << QString::number(pid);
-            }
-        }
-        return ids.join(QLatin1Char(' '));
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(running(), QString(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::stillRunning(started), QString(), 20000);
 }
 
 void TestExtractorProgram::clearedBatchParseIsNotAnswered()

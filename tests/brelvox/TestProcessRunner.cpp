@@ -2,6 +2,7 @@
 // once the run has ended, whether the program ends by itself or the process that hosts the engine is killed.
 
 #include "media/ProcessRunner.h"
+#include "support/KnownProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 using brelvox::ProcessOptions;
 using brelvox::ProcessResult;
 using brelvox::ProcessRunner;
+using TestSupport::KnownProcess;
 
 namespace
 {
@@ -39,28 +41,6 @@ constexpr char kHostOnly[] = "BRELVOX_TEST_RUNNER_HOST";
             idFile},
         options);
     std::_Exit(1);
-}
-
-// Whether a process runs under that id: one that has ended but is not collected yet no longer runs.
-bool runs(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray stat = status.readAll();
-    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
-    return state != "Z" && state != "X";
-}
-
-// Ends the test's own programs that are still running, on every way out of a test.
-void endAll(const QList<qint64> &pids)
-{
-    for (qint64 pid : pids) {
-        if (runs(pid)) {
-            ::kill(pid_t(pid), SIGKILL);
-        }
-    }
 }
 
 } // namespace
@@ -91,9 +71,12 @@ void TestProcessRunner::startedProgramsEndWithTheRun_data()
 {
     // The program names a program it left running in the background and ends at once.
     QTest::addColumn<QString>("script");
-    QTest::newRow("left running, output let go") << "sleep 45 >/dev/null 2>&1 & echo $!";
+    // It names it by its id and the moment it started (the 22nd field of its stat line), since the id may belong to
+    // another process by the time the test reads it.
+    QTest::newRow("left running, output let go")
+        << "sleep 45 >/dev/null 2>&1 & echo $! $(cut -d' ' -f22 /proc/$!/stat)";
     // The one left running still holds the output: the run must not wait for it.
-    QTest::newRow("left running, output held") << "sleep 45 & echo $!";
+    QTest::newRow("left running, output held") << "sleep 45 & echo $! $(cut -d' ' -f22 /proc/$!/stat)";
 }
 
 void TestProcessRunner::startedProgramsEndWithTheRun()
@@ -102,12 +85,13 @@ void TestProcessRunner::startedProgramsEndWithTheRun()
     ProcessOptions options;
     options.timeoutMs = 30000;
     const ProcessResult result = ProcessRunner::run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, options);
-    const qint64 left = result.out.trimmed().toLongLong();
-    const auto cleanUp = qScopeGuard([left] { endAll({left}); });
-    QVERIFY2(left > 0, result.out.constData());
+    const QList<QByteArray> named = result.out.simplified().split(' ');
+    const KnownProcess left{named.value(0).toLongLong(), named.value(1, "-1").toLongLong()};
+    const auto cleanUp = qScopeGuard([left] { left.killIfRunning(); });
+    QVERIFY2(left.isValid(), result.out.constData());
     QVERIFY2(!result.timedOut, "the run waited for what the program left running");
     QVERIFY(result.ok());
-    QTRY_VERIFY2_WITH_TIMEOUT(!runs(left), "the program the run's program left running has ended", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!left.runs(), "the program the run's program left running has ended", 20000);
 }
 
 void TestProcessRunner::startedProgramsEndWithTheHost()
@@ -130,28 +114,23 @@ void TestProcessRunner::startedProgramsEndWithTheHost()
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(idFile), "the host's program has named what it started", 60000);
     QFile named(idFile);
     QVERIFY(named.open(QIODevice::ReadOnly));
-    QList<qint64> started;
+    QList<KnownProcess> started;
     for (const QByteArray &id : named.readAll().simplified().split(' ')) {
-        started << id.toLongLong();
+        started << KnownProcess::runningAs(id.toLongLong());
     }
-    const auto cleanUp = qScopeGuard([started] { endAll(started); });
+    const auto cleanUp = qScopeGuard([started] {
+        for (const KnownProcess &process : started) {
+            process.killIfRunning();
+        }
+    });
     QCOMPARE(started.size(), 3);
-    for (qint64 pid : started) {
-        QVERIFY(runs(pid));
+    for (const KnownProcess &process : started) {
+        QVERIFY(process.isValid());
     }
 
     QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
     QVERIFY(host.waitForFinished(30000));
-    const auto anyRuns = [&started] {
-        QStringList running;
-        for (qint64 pid : started) {
-            if (runs(pid)) {
-                running << QString::number(pid);
-            }
-        }
-        return running.join(QLatin1Char(' '));
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(anyRuns(), QString(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::stillRunning(started), QString(), 20000);
 }
 
 void TestProcessRunner::processorTimeLimit_data()

@@ -42,10 +42,13 @@ foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
 endforeach()
 
 # The readers' tests read documents of many megabytes, each beside the like work it is compared with: a minute or
-# two alone, several under the sanitizers, and many copies at once on a busy machine take several times that. Their
-# limits (the whole test's, and each function's in QtTest) only end a hang; what the work may cost, the tests assert
-# as ratios to like work.
+# two alone, several under the sanitizers, and many copies at once on a busy machine take many times that on the
+# wall clock. What the work may cost, the tests assert as ratios to like work. A runaway is ended by the processor
+# time the test process uses (KORVANE_TEST_CPU_SECONDS, several times what the sanitizer build uses alone), which the
+# machine's load hardly changes; the wall-clock limits (the whole test's, and each function's in QtTest) are left to
+# end a test that waits forever.
 foreach(test_name brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
-    set_tests_properties(${test_name} PROPERTIES TIMEOUT 1800)
-    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1700000")
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 3600)
+    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3500000"
+                                                               "KORVANE_TEST_CPU_SECONDS=1200")
 endforeach()

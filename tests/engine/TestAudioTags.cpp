@@ -1,6 +1,7 @@
 #include "config/StoragePath.h"
 #include "engine/AudioTags.h"
 #include "support/HttpTestServer.h"
+#include "support/KnownProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>
@@ -75,20 +76,15 @@ constexpr char kFfmpegOnly[] = "KORVANE_TEST_FFMPEG_ONLY";
     std::_Exit(1); // killed long before
 }
 
-// Whether the stand-in still runs under that process id (an ended one that nobody has collected yet does not).
-bool standInRuns(qint64 pid)
+// The stand-in running under that id, once it has become "sleep".
+TestSupport::KnownProcess runningStandIn(qint64 pid)
 {
     QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!command.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) {
-        return false;
+    const TestSupport::KnownProcess process = TestSupport::KnownProcess::runningAs(pid);
+    if (!command.open(QIODevice::ReadOnly) || !command.readAll().startsWith("sleep")) {
+        return {};
     }
-    if (!command.readAll().startsWith("sleep")) {
-        return false;
-    }
-    const QByteArray stat = status.readAll();
-    const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
-    return state != "Z" && state != "X";
+    return process;
 }
 } // namespace
 
@@ -341,17 +337,14 @@ void TestAudioTags::ffmpegEndsWithTheProgram()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 60000); // ffmpeg has started
     QFile named(pidFile);
     QVERIFY(named.open(QIODevice::ReadOnly));
-    const qint64 ffmpeg = named.readAll().trimmed().toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(standInRuns(ffmpeg), 30000); // it became "sleep"
-    const auto endStandIn = qScopeGuard([ffmpeg] {
-        if (standInRuns(ffmpeg)) {
-            ::kill(pid_t(ffmpeg), SIGKILL);
-        }
-    });
+    const qint64 ffmpegId = named.readAll().trimmed().toLongLong();
+    TestSupport::KnownProcess ffmpeg;
+    QTRY_VERIFY_WITH_TIMEOUT((ffmpeg = runningStandIn(ffmpegId)).isValid(), 30000); // it became "sleep"
+    const auto endStandIn = qScopeGuard([ffmpeg] { ffmpeg.killIfRunning(); });
 
     QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
     QVERIFY(program.waitForFinished(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(!standInRuns(ffmpeg), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ffmpeg.runs(), 20000);
 }
 
 void TestAudioTags::ffmpegTakesNoDescriptors()

@@ -10,6 +10,7 @@
 #include "engine/ArchiveJob.h"
 #include "engine/DataManage.h"
 #include "support/HttpTestServer.h"
+#include "support/KnownProcess.h"
 #include "support/Prerequisites.h"
 #include "support/SmallDisk.h"
 #include "support/TestAppObjects.h"
@@ -97,13 +98,7 @@ int downloadInChild(int argc, char **argv)
 // Whether the process is stopped (by a signal), as the kernel reports it.
 bool isStopped(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray text = stat.readAll();
-    const int end = text.lastIndexOf(')');
-    return end > 0 && text.size() > end + 2 && text.at(end + 2) == 'T';
+    return TestSupport::readProcessStat(pid).state == 'T';
 }
 
 // Every name in `folder`, hidden ones too.

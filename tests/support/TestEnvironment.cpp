@@ -6,6 +6,13 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 // Defined by the program's test support; absent from the engine's own tests, which do not link the program.
 extern "C" void korvane_test_prepare_app_process() __attribute__((weak));
 
@@ -39,6 +46,34 @@ void prepareProcess()
         korvane_test_prepare_app_process();
     }
 }
+// A test whose work grows with the machine's load (it shares the processors with other tests and builds) is
+// guarded against a runaway by the processor time it uses, which that load hardly changes: "KORVANE_TEST_CPU_SECONDS"
+// bounds it. Past it the test process ends, saying why; its wall-clock limit is left to end a test that waits
+// forever.
+void endRunaway(int)
+{
+    static const char message[] =
+        "\nFAIL! : the test process used all of its processor time (KORVANE_TEST_CPU_SECONDS): "
+        "a runaway\n";
+    const ssize_t written = ::write(STDOUT_FILENO, message, sizeof message - 1);
+    (void)written;
+    ::_exit(70);
+}
+
+void guardProcessorTime()
+{
+    const qint64 seconds = qEnvironmentVariableIntValue("KORVANE_TEST_CPU_SECONDS");
+    if (seconds <= 0) {
+        return;
+    }
+    struct sigaction action = {};
+    action.sa_handler = endRunaway;
+    ::sigaction(SIGXCPU, &action, nullptr);
+    const rlimit limit{rlim_t(seconds), rlim_t(seconds + 30)};
+    if (::setrlimit(RLIMIT_CPU, &limit) != 0) {
+        qFatal("cannot bound the test's processor time: %s", std::strerror(errno));
+    }
+}
 } // namespace
 
 void initTestEnvironment()
@@ -60,6 +95,7 @@ void initTestEnvironment()
     g_rootPath = base;
     qputenv(kRootVariable, QFile::encodeName(base));
     prepareProcess();
+    guardProcessorTime();
 }
 
 bool joinTestEnvironment()

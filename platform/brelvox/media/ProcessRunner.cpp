@@ -1,12 +1,13 @@
 #include "media/ProcessRunner.h"
 
+#include "posix/OpenDescriptors.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -81,35 +82,12 @@ void closeOtherFds(const int *keep, int count)
         }
         return fd <= 2;
     };
-    // The open descriptors as /proc lists them; without /proc, every number up to the limit.
-    const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        rlimit limit{};
-        const rlim_t top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
-        for (int fd = 3; fd < int(top); ++fd) {
-            if (!isKept(fd)) {
-                ::close(fd);
-            }
+    // A kernel before 5.9.
+    posix_proc::forEachDescriptorAbove2([&](int fd) {
+        if (!isKept(fd)) {
+            ::close(fd);
         }
-        return;
-    }
-    alignas(8) char buffer[4096];
-    long got;
-    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
-        for (long at = 0; at < got;) {
-            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
-            at += entry->d_reclen;
-            int fd = 0;
-            const char *name = entry->d_name;
-            for (; *name >= '0' && *name <= '9'; ++name) {
-                fd = fd * 10 + (*name - '0');
-            }
-            if (*name == '\0' && name != entry->d_name && fd != dir && !isKept(fd)) {
-                ::close(fd);
-            }
-        }
-    }
-    ::close(dir);
+    });
 }
 
 // The ids of the processes whose parent is `parent`, read from /proc (one process's children list needs a kernel
@@ -121,61 +99,56 @@ int signalChildren(pid_t parent, int signal)
         return -1;
     }
     int found = 0;
-    alignas(8) char buffer[4096];
-    long got;
-    while ((got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer)) > 0) {
-        for (long at = 0; at < got;) {
-            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
-            at += entry->d_reclen;
-            const char *name = entry->d_name;
-            pid_t pid = 0;
-            for (; *name >= '0' && *name <= '9'; ++name) {
-                pid = pid * 10 + (*name - '0');
-            }
-            if (*name != '\0' || pid <= 0) {
-                continue;
-            }
-            char path[32] = "/proc/";
-            int length = 6;
-            for (const char *digit = entry->d_name; *digit && length < 20; ++digit) {
-                path[length++] = *digit;
-            }
-            const char stat[] = "/stat";
-            for (const char *c = stat; *c; ++c) {
-                path[length++] = *c;
-            }
-            path[length] = '\0';
-            const int file = ::open(path, O_RDONLY | O_CLOEXEC);
-            if (file < 0) {
-                continue;
-            }
-            char line[512];
-            const ssize_t size = ::read(file, line, sizeof line - 1);
-            ::close(file);
-            if (size <= 0) {
-                continue;
-            }
-            line[size] = '\0';
-            // "pid (name) state ppid ...": the name may hold anything, so the last ")" ends it.
-            const char *close = nullptr;
-            for (const char *c = line; *c; ++c) {
-                if (*c == ')') {
-                    close = c;
-                }
-            }
-            if (!close || close[1] != ' ' || !close[2] || close[3] != ' ') {
-                continue;
-            }
-            pid_t parentOf = 0;
-            for (const char *c = close + 4; *c >= '0' && *c <= '9'; ++c) {
-                parentOf = parentOf * 10 + (*c - '0');
-            }
-            if (parentOf == parent) {
-                ++found;
-                ::kill(pid, signal);
+    posix_proc::forEachNumberedEntry(dir, [&](long number) {
+        const pid_t pid = pid_t(number);
+        if (pid <= 0 || pid != number) {
+            return;
+        }
+        // "/proc/<pid>/stat", written out by hand.
+        char digits[24];
+        int count = 0;
+        for (pid_t rest = pid; rest > 0 && count < 20; rest /= 10) {
+            digits[count++] = char('0' + rest % 10);
+        }
+        char path[40] = "/proc/";
+        int length = 6;
+        while (count > 0) {
+            path[length++] = digits[--count];
+        }
+        for (const char *c = "/stat"; *c; ++c) {
+            path[length++] = *c;
+        }
+        path[length] = '\0';
+        const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (file < 0) {
+            return;
+        }
+        char line[512];
+        const ssize_t size = ::read(file, line, sizeof line - 1);
+        ::close(file);
+        if (size <= 0) {
+            return;
+        }
+        line[size] = '\0';
+        // "pid (name) state ppid ...": the name may hold anything, so the last ")" ends it.
+        const char *close = nullptr;
+        for (const char *c = line; *c; ++c) {
+            if (*c == ')') {
+                close = c;
             }
         }
-    }
+        if (!close || close[1] != ' ' || !close[2] || close[3] != ' ') {
+            return;
+        }
+        pid_t parentOf = 0;
+        for (const char *c = close + 4; *c >= '0' && *c <= '9'; ++c) {
+            parentOf = parentOf * 10 + (*c - '0');
+        }
+        if (parentOf == parent) {
+            ++found;
+            ::kill(pid, signal);
+        }
+    });
     ::close(dir);
     return found;
 }
@@ -358,6 +331,31 @@ void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t p
     }
 }
 
+// Forks the next process of the chain, which runs `child` and never comes back; a failed fork ends this guard, and
+// the engine is told why.
+template <typename Child>
+pid_t forkNext(const ChildSetup &setup, Child child)
+{
+    const pid_t pid = forkBare();
+    if (pid == 0) {
+        child();
+    }
+    if (pid < 0) {
+        writeError(setup.status, errno);
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Closes every descriptor but those in `keep`, the standard three too.
+void keepOnly(const int *keep, int count)
+{
+    closeOtherFds(keep, count);
+    ::close(0);
+    ::close(1);
+    ::close(2);
+}
+
 [[noreturn]] void innerGuard(const ChildSetup &setup, pid_t outer)
 {
     GuardSignals watcher;
@@ -366,20 +364,10 @@ void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t p
         ::_exit(127);
     }
     const pid_t self = ::getpid();
-    const pid_t program = forkBare();
-    if (program == 0) {
-        startProgram(setup, self);
-    }
-    if (program < 0) {
-        writeError(setup.status, errno);
-        ::_exit(127);
-    }
+    const pid_t program = forkNext(setup, [&] { startProgram(setup, self); });
     // The program's ends are its own now: the engine sees its output end with it.
     const int keep[] = {setup.guard, setup.report, watcher.fd};
-    closeOtherFds(keep, 3);
-    ::close(0);
-    ::close(1);
-    ::close(2);
+    keepOnly(keep, 3);
     waitForTheEnd(setup, watcher, program);
     // What the program started itself goes with it, at once (the program's id stays its group's until it is
     // collected, so this reaches no one else), then whatever left the group.
@@ -406,19 +394,9 @@ void waitForTheEnd(const ChildSetup &setup, const GuardSignals &watcher, pid_t p
     const int keep[] = {setup.input, setup.output, setup.error, setup.status, setup.guard, setup.report, watcher.fd};
     closeOtherFds(keep, 7);
     const pid_t self = ::getpid();
-    const pid_t inner = forkBare();
-    if (inner == 0) {
-        innerGuard(setup, self);
-    }
-    if (inner < 0) {
-        writeError(setup.status, errno);
-        ::_exit(127);
-    }
+    const pid_t inner = forkNext(setup, [&] { innerGuard(setup, self); });
     const int own[] = {setup.guard, watcher.fd};
-    closeOtherFds(own, 2);
-    ::close(0);
-    ::close(1);
-    ::close(2);
+    keepOnly(own, 2);
     waitForTheEnd(setup, watcher, inner);
     endDescendants();
     ::_exit(0);
