@@ -1250,7 +1250,8 @@ void TestFileDownloads::noThreadToBeHad()
 void TestFileDownloads::taskLimitHolds()
 {
     setDownloadTask(2);
-    // The first answers are held until all five downloads are asked for: the first two are still running then.
+    // The first two answers are held until all five downloads are asked for and both have begun: they run at once,
+    // and the others wait, however fast or slow the machine.
     HttpResponse file = HttpResponse::pattern(256 * 1024);
     file.stallAfter = 64 * 1024;
     m_server->route(QStringLiteral("/file.bin"), file);
@@ -1260,6 +1261,8 @@ void TestFileDownloads::taskLimitHolds()
     for (int i = 0; i < 5; ++i) {
         ids.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("limited%1.bin").arg(i))));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(ids.at(0), EngineEvent::Begin), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(ids.at(1), EngineEvent::Begin), kTimeout);
     file.stallAfter = -1;
     m_server->route(QStringLiteral("/file.bin"), file);
     m_server->resumeStalled();
@@ -1394,7 +1397,8 @@ void TestFileDownloads::slowConnectionRestarted()
     QVERIFY(brelvoxSetTuning("connections", 4));
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
     QCOMPARE(compareWithPattern(path, size), QString());
-    // What the crawling connection was asked for, a fresh connection fetched the rest of.
+    // What the crawling connection was asked for, another connection fetched the rest of: a fresh one, or one that
+    // the engine had finished with (which one is free then is a matter of speed), from wherever the crawl had got to.
     qint64 slowFirst = -1;
     qint64 slowLast = -1;
     bool replaced = false;
@@ -1403,8 +1407,8 @@ void TestFileDownloads::slowConnectionRestarted()
         if (request.connectionId == 2 && slowFirst < 0) {
             slowFirst = rangeStart(request);
             slowLast = range.mid(range.indexOf('-') + 1).toLongLong();
-        } else if (request.connectionId > 2 && slowFirst >= 0) {
-            replaced = replaced || (rangeStart(request) > slowFirst && rangeStart(request) <= slowLast);
+        } else if (request.connectionId != 2 && slowFirst >= 0) {
+            replaced = replaced || (rangeStart(request) >= slowFirst && rangeStart(request) <= slowLast);
         }
     }
     QVERIFY(replaced);
