@@ -1173,9 +1173,17 @@ void TestFileDownloads::cancelsShareFewThreads()
 
     const int before = TestSupport::threadsOfThisProcess();
     QVERIFY(before > 0);
-    for (int id : ids) {
-        cancelDownoad(id);
+    {
+        // The cancels come together: while no thread can be made, each one waits in the queue, whether or not the
+        // files of the ones before would have been removed by the next cancel on a machine of its speed.
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.active());
+        for (int id : ids) {
+            cancelDownoad(id);
+        }
     }
+    // Threads again: the next start, end or cancel (here the task limit) takes the queue up.
+    setDownloadTask(kDownloads);
     // The maps are still being synced: every thread that removes files waits for that now.
     const int added = TestSupport::threadsOfThisProcess() - before;
     QVERIFY2(added <= kFewThreads, qPrintable(QStringLiteral("%1 threads for %2 cancels").arg(added).arg(kDownloads)));
