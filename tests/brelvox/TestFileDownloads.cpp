@@ -692,9 +692,12 @@ void TestFileDownloads::redirectFromElsewhereToThisMachineRefused()
 
 void TestFileDownloads::pauseAndResume()
 {
+    // The server holds the download after its first bytes, so the pause comes before the end, however slow the
+    // test is to send it (and is not taken for a stalled connection).
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     const qint64 size = 1536 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 512 * 1024;
     m_server->route(QStringLiteral("/slow.bin"), file);
     const QString path = savePath(QStringLiteral("paused.bin"));
 
@@ -711,7 +714,7 @@ void TestFileDownloads::pauseAndResume()
     QVERIFY(!recorder().has(id, EngineEvent::Done));
 
     // Resuming asks only for the missing bytes.
-    file.bytesPerSecond = 0;
+    file.stallAfter = -1;
     m_server->route(QStringLiteral("/slow.bin"), file);
     goonDownload(id);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
@@ -736,10 +739,12 @@ void TestFileDownloads::resumeAfterPauseChecksThePartFile()
 {
     // The part file changes while the download is paused: the resume fetches what is no longer there, rather than
     // trusting what the download knew at the pause.
+    // The server holds the download after its first bytes until the pause has come.
     QFETCH(qint64, keep);
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     const qint64 size = 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 256 * 1024;
     m_server->route(QStringLiteral("/file.bin"), file);
     const QString path = savePath(QStringLiteral("shrunk.bin"));
 
@@ -754,7 +759,7 @@ void TestFileDownloads::resumeAfterPauseChecksThePartFile()
         QVERIFY(QFile::resize(path + ".part", keep));
     }
 
-    file.bytesPerSecond = 0;
+    file.stallAfter = -1;
     m_server->route(QStringLiteral("/file.bin"), file);
     goonDownload(id);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
@@ -765,9 +770,11 @@ void TestFileDownloads::resumeAfterPauseChecksThePartFile()
 void TestFileDownloads::resumeAfterRestart()
 {
     // A download paused in one run of the application is started again under a new id with the same save path.
+    // The first run is held after its first bytes until it is paused.
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     const qint64 size = 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = 512 * 1024;
+    file.stallAfter = 256 * 1024;
     file.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v1\"")));
     m_server->route(QStringLiteral("/file.bin"), file);
     const QString path = savePath(QStringLiteral("restarted.bin"));
@@ -778,7 +785,7 @@ void TestFileDownloads::resumeAfterRestart()
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(first, EngineEvent::OperateState), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".bxmap"), kTimeout);
 
-    file.bytesPerSecond = 0;
+    file.stallAfter = -1;
     m_server->route(QStringLiteral("/file.bin"), file);
     const int second = startDownload(m_server->url("/file.bin"), path);
     QVERIFY(second != first);
@@ -823,7 +830,7 @@ void TestFileDownloads::firstMapWrittenEarly()
     int id = -1;
     qint64 before = 0; // bytes the map named when the run under test began
     if (!earlier.isEmpty()) {
-        file.bytesPerSecond = 512 * 1024;
+        file.stallAfter = 256 * 1024; // held until the pause
         m_server->route(QStringLiteral("/file.bin"), file);
         id = startDownload(m_server->url("/file.bin"), path);
         QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 64 * 1024, kTimeout);
@@ -831,7 +838,6 @@ void TestFileDownloads::firstMapWrittenEarly()
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(mappedEnd() > 0, kTimeout);
         before = mappedEnd();
-        file.bytesPerSecond = 0;
     }
     file.stallAfter = sent; // then nothing more comes while the test looks
     m_server->route(QStringLiteral("/file.bin"), file);
@@ -919,30 +925,30 @@ void TestFileDownloads::wrongContentLengthFails()
 
 void TestFileDownloads::refusedConnectionFailsAtOnce()
 {
-    // Nothing listens: no pause between attempts brings a server there. With retries seconds apart, the failure
-    // comes at once all the same.
-    QVERIFY(brelvoxSetTuning("retry-delay-ms", 3000));
+    // Nothing listens: no pause between attempts brings a server there. With retries three times as far apart as
+    // the test waits, a failure that came after a retry never comes in time.
+    constexpr int kRetryDelayMs = 3 * kTimeout;
+    QVERIFY(brelvoxSetTuning("retry-delay-ms", kRetryDelayMs));
     TestSupport::RefusingPort refusing;
     QVERIFY(refusing.isValid());
     const QString path = savePath(QStringLiteral("refused-connection.bin"));
 
-    const auto startedAt = std::chrono::steady_clock::now();
     const int id = startDownload(refusing.url(QStringLiteral("/file.bin")), path);
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::OperateState), kTimeout);
     const EngineEvent failed = recorder().last(id, EngineEvent::OperateState);
     QCOMPARE(failed.code, int(BRELVOX_STATE_FAILED));
     QCOMPARE(int(failed.total), 7); // libcurl's "couldn't connect"
     QCOMPARE(recorder().last(id, EngineEvent::Begin).code, 7);
-    const double seconds = std::chrono::duration<double>(failed.at - startedAt).count();
-    QVERIFY2(seconds < 5, qPrintable(QStringLiteral("failed after %1 s").arg(seconds)));
     QVERIFY(!QFile::exists(path) && !QFile::exists(path + ".part"));
 }
 
 void TestFileDownloads::stopKeepsDataAndReportsDone()
 {
+    // Held after its first MiB: the stop comes before the end, however late.
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     const qint64 size = 4 * 1024 * 1024;
     HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 1024 * 1024;
     m_server->route(QStringLiteral("/live.bin"), file);
     const QString path = savePath(QStringLiteral("stopped.bin"));
 
@@ -1000,8 +1006,9 @@ void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
 {
     // A disk so slow that no range map's data sync ends while the test runs: the pause's map (and the first map,
     // written before the pause) are still on their way when the download is cancelled. The cancel returns at once,
-    // drops them, removes the files and is told, none of it waiting for the disk; no map comes back after.
-    const int syncDelayMs = 60000;
+    // drops them, removes the files and is told, none of it waiting for the disk; no map comes back after. The sync
+    // takes three times as long as the test waits: a cancel that waited for it never returns in time.
+    constexpr int syncDelayMs = 3 * kTimeout;
     QVERIFY(brelvoxSetTuning("map-sync-delay-ms", syncDelayMs));
     HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
     file.bytesPerSecond = 1024 * 1024;
@@ -1017,11 +1024,9 @@ void TestFileDownloads::cancelOfPausedDownloadDoesNotWaitForTheDisk()
     QCOMPARE(recorder().last(id, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
     QVERIFY(!QFile::exists(path + ".bxmap"));
 
-    const auto before = std::chrono::steady_clock::now();
-    cancelDownoad(id);
-    const qint64 ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count();
-    QVERIFY2(ms < syncDelayMs / 2, qPrintable(QStringLiteral("cancel returned after %1 ms").arg(ms)));
+    std::future<void> cancelled = std::async(std::launch::async, [id] { cancelDownoad(id); });
+    QVERIFY2(cancelled.wait_for(std::chrono::milliseconds(kTimeout)) == std::future_status::ready,
+        "the cancel waited for the disk");
 
     QTRY_VERIFY_WITH_TIMEOUT(recorder().count(id, EngineEvent::OperateState) == 2, kTimeout);
     QVERIFY(cancelReported(id));
@@ -1145,8 +1150,10 @@ void TestFileDownloads::cancelsShareFewThreads()
     constexpr int kFewThreads = 4;
     setDownloadTask(kDownloads);
     auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    // Held after their first bytes: none is done before its pause, however late that comes.
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     HttpResponse file = HttpResponse::pattern(4 * 1024 * 1024);
-    file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 512 * 1024;
     m_server->route(QStringLiteral("/file.bin"), file);
     QList<int> ids;
     for (int i = 0; i < kDownloads; ++i) {
@@ -1166,9 +1173,17 @@ void TestFileDownloads::cancelsShareFewThreads()
 
     const int before = TestSupport::threadsOfThisProcess();
     QVERIFY(before > 0);
-    for (int id : ids) {
-        cancelDownoad(id);
+    {
+        // The cancels come together: while no thread can be made, each one waits in the queue, whether or not the
+        // files of the ones before would have been removed by the next cancel on a machine of its speed.
+        NoNewThreads noThreads;
+        QVERIFY(noThreads.active());
+        for (int id : ids) {
+            cancelDownoad(id);
+        }
     }
+    // Threads again: the next start, end or cancel (here the task limit) takes the queue up.
+    setDownloadTask(kDownloads);
     // The maps are still being synced: every thread that removes files waits for that now.
     const int added = TestSupport::threadsOfThisProcess() - before;
     QVERIFY2(added <= kFewThreads, qPrintable(QStringLiteral("%1 threads for %2 cancels").arg(added).arg(kDownloads)));
@@ -1189,8 +1204,9 @@ void TestFileDownloads::noThreadToBeHad()
     constexpr int kWaiting = 1000;
     setDownloadTask(1);
     auto restoreLimit = qScopeGuard([] { setDownloadTask(6); });
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
     HttpResponse slow = HttpResponse::pattern(4 * 1024 * 1024);
-    slow.bytesPerSecond = 256 * 1024;
+    slow.stallAfter = 256 * 1024; // running until it is cancelled
     m_server->route(QStringLiteral("/slow.bin"), slow);
     const qint64 size = 64 * 1024;
     m_server->route(QStringLiteral("/file.bin"), HttpResponse::pattern(size));
@@ -1242,8 +1258,10 @@ void TestFileDownloads::noThreadToBeHad()
 void TestFileDownloads::taskLimitHolds()
 {
     setDownloadTask(2);
+    // The first two answers are held until all five downloads are asked for and both have begun: they run at once,
+    // and the others wait, however fast or slow the machine.
     HttpResponse file = HttpResponse::pattern(256 * 1024);
-    file.bytesPerSecond = 1024 * 1024;
+    file.stallAfter = 64 * 1024;
     m_server->route(QStringLiteral("/file.bin"), file);
 
     recorder().clear();
@@ -1251,6 +1269,11 @@ void TestFileDownloads::taskLimitHolds()
     for (int i = 0; i < 5; ++i) {
         ids.append(startDownload(m_server->url("/file.bin"), savePath(QStringLiteral("limited%1.bin").arg(i))));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(ids.at(0), EngineEvent::Begin), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder().has(ids.at(1), EngineEvent::Begin), kTimeout);
+    file.stallAfter = -1;
+    m_server->route(QStringLiteral("/file.bin"), file);
+    m_server->resumeStalled();
     for (int id : ids) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
     }
@@ -1307,29 +1330,59 @@ void TestFileDownloads::endedTasksDropped()
 
 void TestFileDownloads::speedUpSwitchedOnWhileRunning()
 {
-    // Every connection is capped, so the time shows how many shared the rest of the file.
+    // The one running connection is held after its first MiB while the speed-up is switched on, so the test knows
+    // where it stands when the rest of the file is shared out. The rest is shared by all the connections, not split
+    // once: the running connection keeps about its fair part, and the other connections ask for the remainder in
+    // pieces of their own, none larger than that part. A held connection is neither stalled nor slow here.
+    QVERIFY(brelvoxSetTuning("stall-ms", 600000));
+    QVERIFY(brelvoxSetTuning("slow-window-ms", 600000));
     const qint64 size = 8 * 1024 * 1024;
-    const qint64 cap = 1024 * 1024;
-    HttpResponse file = HttpResponse::pattern(size);
-    file.bytesPerSecond = cap;
-    m_server->route(QStringLiteral("/file.bin"), file);
+    const qint64 held = 1024 * 1024;
+    m_server->route(QStringLiteral("/file.bin"), [=](const HttpRequest &request) {
+        HttpResponse file = HttpResponse::pattern(size);
+        if (request.connectionId == 1) {
+            file.stallAfter = held;
+        }
+        return file;
+    });
     const QString path = savePath(QStringLiteral("switched.bin"));
 
     const int id = startDownload(m_server->url("/file.bin"), path, false);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder().last(id, EngineEvent::Downloading).downloaded > 100 * 1024, kTimeout);
-    QCOMPARE(m_server->connectionCount(), 1);
-    const qint64 left = size - qint64(recorder().last(id, EngineEvent::Downloading).downloaded);
-    const auto switchedAt = std::chrono::steady_clock::now();
+    QTRY_COMPARE_WITH_TIMEOUT(qint64(recorder().last(id, EngineEvent::Downloading).downloaded), held, kTimeout);
+    QCOMPARE(m_server->requests().size(), 1);
     setHightSpeedDownload(id, true);
+    // Every other connection asks for a piece while the first one is still held.
+    const auto othersAsking = [this] {
+        QSet<int> others;
+        for (const HttpRequest &request : m_server->requests().mid(1)) {
+            others.insert(request.connectionId);
+        }
+        others.remove(1);
+        return others.size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(othersAsking(), kConnections - 1, kTimeout);
+    m_server->resumeStalled();
     QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
-    const double seconds =
-        std::chrono::duration<double>(recorder().last(id, EngineEvent::Done).at - switchedAt).count();
     QCOMPARE(compareWithPattern(path, size), QString());
-    // The running connection's rest is shared by all of them, not split once.
     QCOMPARE(connectionIndexes(id), firstIndexes(kConnections));
-    const double oneConnection = double(left) / double(cap);
-    QVERIFY2(seconds < oneConnection * 0.75,
-        qPrintable(QStringLiteral("%1 s after the switch; one connection takes %2 s").arg(seconds).arg(oneConnection)));
+
+    const QList<HttpRequest> pieces = m_server->requests().mid(1);
+    qint64 othersFrom = size;
+    qint64 largestPiece = 0;
+    for (const HttpRequest &request : pieces) {
+        const QByteArray range = request.headers.value("range");
+        const qint64 first = rangeStart(request);
+        othersFrom = qMin(othersFrom, first);
+        largestPiece = qMax(largestPiece, range.mid(range.indexOf('-') + 1).toLongLong() + 1 - first);
+    }
+    const qint64 fair = (size - held) / kConnections;
+    const qint64 kept = othersFrom - held;
+    QVERIFY2(qAbs(kept - fair) <= fair / 8,
+        qPrintable(QStringLiteral("the running connection kept %1 of the %2 bytes left; its fair part is %3")
+                       .arg(kept)
+                       .arg(size - held)
+                       .arg(fair)));
+    QVERIFY2(largestPiece <= fair, qPrintable(QStringLiteral("a piece of %1 bytes").arg(largestPiece)));
 }
 
 void TestFileDownloads::slowConnectionRestarted()
@@ -1352,7 +1405,8 @@ void TestFileDownloads::slowConnectionRestarted()
     QVERIFY(brelvoxSetTuning("connections", 4));
     QVERIFY(brelvoxSetTuning("min-split-bytes", 256 * 1024));
     QCOMPARE(compareWithPattern(path, size), QString());
-    // What the crawling connection was asked for, a fresh connection fetched the rest of.
+    // What the crawling connection was asked for, another connection fetched the rest of: a fresh one, or one that
+    // the engine had finished with (which one is free then is a matter of speed), from wherever the crawl had got to.
     qint64 slowFirst = -1;
     qint64 slowLast = -1;
     bool replaced = false;
@@ -1361,8 +1415,8 @@ void TestFileDownloads::slowConnectionRestarted()
         if (request.connectionId == 2 && slowFirst < 0) {
             slowFirst = rangeStart(request);
             slowLast = range.mid(range.indexOf('-') + 1).toLongLong();
-        } else if (request.connectionId > 2 && slowFirst >= 0) {
-            replaced = replaced || (rangeStart(request) > slowFirst && rangeStart(request) <= slowLast);
+        } else if (request.connectionId != 2 && slowFirst >= 0) {
+            replaced = replaced || (rangeStart(request) >= slowFirst && rangeStart(request) <= slowLast);
         }
     }
     QVERIFY(replaced);
@@ -1722,9 +1776,10 @@ void TestFileDownloads::partFileCutOnlyWhenItHoldsData()
 void TestFileDownloads::smallFileDoneRightAfterItsLastByte()
 {
     // Pictures, thumbnails and subtitles are small: their done must not wait for anything once the last byte is in.
-    // The transfer's wait for its connections is made a minute long here, so a done that waited it out stands far
-    // apart from one that did not, however busy the machine.
-    QVERIFY(brelvoxSetTuning("poll-ms", 60000));
+    // The transfer's wait for its connections is made three times as long as the test waits for a done: a done that
+    // waited it out never comes in time, however fast or busy the machine.
+    constexpr int kPollMs = 3 * kTimeout;
+    QVERIFY(brelvoxSetTuning("poll-ms", kPollMs));
     const auto restore = qScopeGuard([] { brelvoxSetTuning("poll-ms", 100); });
     m_server->route(QStringLiteral("/picture.jpg"), HttpResponse::pattern(27 * 1024));
     for (int i = 0; i < 3; ++i) {
@@ -1732,10 +1787,6 @@ void TestFileDownloads::smallFileDoneRightAfterItsLastByte()
         const int id = startDownload(m_server->url("/picture.jpg"), path, false, 0);
         QTRY_VERIFY_WITH_TIMEOUT(recorder().has(id, EngineEvent::Done), kTimeout);
         QCOMPARE(compareWithPattern(path, 27 * 1024), QString());
-        const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            recorder().last(id, EngineEvent::Done).at - m_server->lastAnswerSentAt())
-                              .count();
-        QVERIFY2(ms < 30000, qPrintable(QStringLiteral("done %1 ms after the last byte").arg(ms)));
     }
 }
 

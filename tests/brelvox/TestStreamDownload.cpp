@@ -242,9 +242,10 @@ void TestStreamDownload::liveUntilStopped()
 
 void TestStreamDownload::speedSwitchMidStream()
 {
-    // Slow segments, so the speed-up switch is turned while they are still coming: the download goes on and ends
-    // whole instead of failing.
+    // Slow segments, the last one held half-way until the speed-up switch is turned, so the switch comes while they
+    // are still coming: the download goes on and ends whole instead of failing.
     QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+    TestSupport::HttpResponse last;
     for (int i = 0; i < 3; ++i) {
         QFile segment(
             QDir(m_site.folder()).filePath(QStringLiteral("hls/v0/seg%1.ts").arg(i, 3, 10, QLatin1Char('0'))));
@@ -253,6 +254,10 @@ void TestStreamDownload::speedSwitchMidStream()
         slow.headers = {{"Content-Type", "video/mp2t"}};
         slow.body = segment.readAll();
         slow.bytesPerSecond = slow.body.size() / 2;
+        last = slow;
+        if (i == 2) {
+            slow.stallAfter = slow.body.size() / 2;
+        }
         m_site.server().route(QStringLiteral("/slow/%1.ts").arg(i), slow);
         playlist += "#EXTINF:1,\n" + QByteArray::number(i) + ".ts\n";
     }
@@ -263,6 +268,8 @@ void TestStreamDownload::speedSwitchMidStream()
     QTRY_VERIFY_WITH_TIMEOUT(recorder.has(callId, EngineEvent::Begin), 20000);
     QVERIFY(!recorder.has(callId, EngineEvent::Done));
     setHightSpeedDownload(callId, true);
+    m_site.server().route(QStringLiteral("/slow/2.ts"), last);
+    m_site.server().resumeStalled();
     QVERIFY(waitDone(callId));
     QVERIFY(!recorder.has(callId, EngineEvent::OperateState)
         || recorder.last(callId, EngineEvent::OperateState).code != BRELVOX_STATE_FAILED);
@@ -351,12 +358,14 @@ void TestStreamDownload::pausedAndResumedWhileConverting()
 
 void TestStreamDownload::musicFromOneFileMovesWhileItComes()
 {
-    // One file to convert is one piece: its bytes count while they arrive, not only once all of them are in.
+    // One file to convert is one piece: its bytes count while they arrive, not only once all of them are in. The
+    // server holds the file half-way until the test has seen that.
     QFile clip(m_site.folder() + "/media/clip.mp4");
     QVERIFY(clip.open(QIODevice::ReadOnly));
     TestSupport::HttpResponse paced;
     paced.body = clip.readAll();
     paced.bytesPerSecond = paced.body.size() / 4;
+    paced.stallAfter = paced.body.size() / 2;
     paced.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
     m_site.server().route("/media/paced.mp4", paced);
 
@@ -374,6 +383,7 @@ void TestStreamDownload::musicFromOneFileMovesWhileItComes()
     };
     QTRY_VERIFY_WITH_TIMEOUT(partway() || recorder.has(callId, EngineEvent::Done), 60000);
     QVERIFY2(partway(), "no progress came before the whole file was in");
+    m_site.server().resumeStalled();
     QVERIFY(waitDone(callId));
     QCOMPARE(recorder.last(callId, EngineEvent::Downloading).downloaded, quint64(paced.body.size()));
 }

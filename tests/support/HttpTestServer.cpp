@@ -206,6 +206,18 @@ int HttpTestServer::requestCount(const QString &path) const
     return count;
 }
 
+void HttpTestServer::resumeStalled()
+{
+    const QList<QTcpSocket *> sockets = m_outgoing.keys();
+    for (QTcpSocket *socket : sockets) {
+        const QSharedPointer<Outgoing> outgoing = m_outgoing.value(socket);
+        if (outgoing && outgoing->response.stallAfter >= 0) {
+            outgoing->response.stallAfter = -1;
+            pump(socket);
+        }
+    }
+}
+
 void HttpTestServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {

@@ -50,7 +50,8 @@ struct HttpResponse {
     qint64 generatedSize = -1;
     std::function<QByteArray(qint64 offset, qint64 length)> generator;
     qint64 bytesPerSecond = 0; // pace the body on its connection; 0 sends as fast as the socket takes it
-    qint64 stallAfter = -1; // send this many body bytes, then nothing more while the connection stays open
+    qint64 stallAfter = -1; // send this many body bytes, then nothing more while the connection stays open (or
+                            // until resumeStalled())
     qint64 dropAfter = -1; // send this many body bytes, then close the connection
     qint64 declaredLength = -1; // announce this Content-Length instead of the real one (then close after the body)
 
@@ -104,6 +105,9 @@ public:
     qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
     // Bytes the connections wrote out since the start, status lines and headers included (readable from any thread).
     qint64 bytesSent() const { return m_bytesSent.load(); }
+
+    // The answers stalled so far (stallAfter) send the rest of their bodies; answers given later stall as ever.
+    void resumeStalled();
 
     // Deterministic bytes for generated bodies: byte i of the pattern, for i in [offset, offset + length).
     static QByteArray patternBytes(qint64 offset, qint64 length);
