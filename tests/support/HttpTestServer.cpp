@@ -431,7 +431,6 @@ void HttpTestServer::pump(QTcpSocket *socket)
     if (outgoing->sent < outgoing->length || socket->bytesToWrite() > 0) {
         return;
     }
-    m_lastAnswerSentAt = std::chrono::steady_clock::now();
     m_outgoing.remove(socket);
     if (outgoing->closeAfter) {
         socket->disconnectFromHost();

@@ -99,8 +99,6 @@ public:
     int requestCount(const QString &path) const;
     int connectionCount() const { return m_lastConnectionId; }
     int openConnections() const { return m_connectionIds.size(); }
-    // When the last byte of the latest complete answer left for the socket.
-    std::chrono::steady_clock::time_point lastAnswerSentAt() const { return m_lastAnswerSentAt; }
     // Body bytes handed to sockets since the start (readable from any thread).
     qint64 bodyBytesSent() const { return m_bodyBytesSent.load(); }
     // Bytes the connections wrote out since the start, status lines and headers included (readable from any thread).
@@ -137,7 +135,6 @@ private:
     QHash<QTcpSocket *, QSharedPointer<Outgoing>> m_outgoing;
     QList<HttpRequest> m_requests;
     int m_lastConnectionId = 0;
-    std::chrono::steady_clock::time_point m_lastAnswerSentAt;
     std::atomic<qint64> m_bodyBytesSent{0};
     std::atomic<qint64> m_bytesSent{0};
 };
