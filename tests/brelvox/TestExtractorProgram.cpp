@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <brelvox.h>
 #include <fcntl.h>
@@ -28,6 +27,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -400,9 +400,8 @@ void TestExtractorProgram::realProgramReadsLoopbackPage()
 {
     qunsetenv(brelvox::ExtractorProgram::kSettingName);
     REQUIRE_PREREQUISITE(TestSupport::programAvailable(QStringLiteral("yt-dlp")), QStringLiteral("yt-dlp"));
-    // The program runs while this thread waits, so the site answers from a thread of its own.
-    QThread serverThread;
-    serverThread.start();
+    // The site answers from this thread's event loop while the program runs on a thread of its own (the server stays
+    // on the thread that made it: nothing of it crosses threads).
     TestSupport::HttpTestServer server;
     server.route(QStringLiteral("/clip.mp4"), TestSupport::HttpResponse::text(QByteArray(4096, 'x'), "video/mp4"));
     server.route(QStringLiteral("/page.html"),
@@ -410,14 +409,24 @@ void TestExtractorProgram::realProgramReadsLoopbackPage()
                                         "<video src=\"/clip.mp4\"></video></body></html>",
             "text/html"));
     QVERIFY(server.start());
-    server.moveToThread(&serverThread);
 
     brelvox::ExtractorRequest request;
     request.url = server.url(QStringLiteral("/page.html")).toString();
     request.timeoutMs = 60000;
-    const brelvox::ExtractorResult result = brelvox::ExtractorProgram::run(request);
-    serverThread.quit();
-    serverThread.wait();
+    brelvox::ExtractorResult result;
+    std::atomic<bool> ran{false};
+    std::thread runner([&] {
+        result = brelvox::ExtractorProgram::run(request);
+        ran = true;
+    });
+    // The run ends by its own limit at the latest.
+    const auto joinRunner = qScopeGuard([&] {
+        if (runner.joinable()) {
+            runner.join();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 2 * request.timeoutMs);
+    runner.join();
     QVERIFY2(result.ok, qPrintable(result.message));
     const brelvox::MediaInfo info = brelvox::ExtractorMapper::mediaInfo(result.json, request.url);
     QVERIFY(info.hasMedia());

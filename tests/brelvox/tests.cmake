@@ -26,8 +26,8 @@ target_sources(test_safejson_SafeJson PRIVATE ${PROJECT_SOURCE_DIR}/src/common/J
 target_include_directories(test_safejson_SafeJson PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(test_safejson_SafeJson PRIVATE safejson)
 
-# The engine's tests, built with the sanitizers when KORVANE_SANITIZE is on; "engine_tests" builds them alone (with
-# what they need), for a sanitizer build folder that runs only them.
+# The engine's tests, built with the sanitizers when KORVANE_SANITIZE (or KORVANE_SANITIZE_THREAD) is on;
+# "engine_tests" builds them alone (with what they need), for a sanitizer build folder that runs only them.
 add_custom_target(engine_tests)
 foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
     string(REGEX REPLACE "^test_([a-z]+)_(.+)$" "\\1.\\2" test_name ${target_name})
@@ -38,6 +38,10 @@ foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/brelvox/lsan.supp")
+    elseif(KORVANE_SANITIZE_THREAD)
+        # The first report ends the test and fails it.
+        set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/support/tsan-qt.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
     endif()
 endforeach()
 
