@@ -45,14 +45,25 @@ foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
     endif()
 endforeach()
 
-# The readers' tests read documents of many megabytes, each beside the like work it is compared with: a minute or
-# two alone, several under the sanitizers, and many copies at once on a busy machine take many times that on the
-# wall clock. What the work may cost, the tests assert as ratios to like work. A runaway is ended by the processor
-# time the test process uses (KORVANE_TEST_CPU_SECONDS, several times what the sanitizer build uses alone), which the
+# The engine's tests move real bytes through servers, programs and the disk, and the readers' tests read documents
+# of many megabytes, each beside the like work it is compared with: a minute or two alone, several under the
+# sanitizers, and many copies at once on a busy machine take many times that on the wall clock. What the work may
+# cost, the tests assert as ratios to like work or as counts. A runaway is ended by the processor time the test
+# process uses (KORVANE_TEST_CPU_SECONDS, several times what the slowest sanitizer build uses alone), which the
 # machine's load hardly changes; the wall-clock limits (the whole test's, and each function's in QtTest) are left to
 # end a test that waits forever.
-foreach(test_name brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
-    set_tests_properties(${test_name} PROPERTIES TIMEOUT 3600)
-    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=3500000"
-                                                               "KORVANE_TEST_CPU_SECONDS=1200")
+set(heavy_reader_tests brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
+foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
+    string(REGEX REPLACE "^test_([a-z]+)_(.+)$" "\\1.\\2" test_name ${target_name})
+    if(test_name IN_LIST heavy_reader_tests)
+        set(cpu_seconds 1200)
+        set(wall_seconds 3600)
+    else()
+        set(cpu_seconds 600)
+        set(wall_seconds 1500)
+    endif()
+    math(EXPR function_ms "(${wall_seconds} - 100) * 1000")
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT ${wall_seconds})
+    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}"
+                                                               "KORVANE_TEST_CPU_SECONDS=${cpu_seconds}")
 endforeach()
