@@ -58,8 +58,9 @@ void writeAll(int fd, const QByteArray &bytes)
 // where it could be caught).
 [[noreturn]] void runChild(int fd, qint64 extraMiB, const std::function<QByteArray()> &work)
 {
-    // The test framework's handlers would report the child's end as the test's own crash.
-    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGXCPU}) {
+    // The test framework's handlers would report the child's end as the test's own crash (SIGPIPE: an answer
+    // written after the test stopped waiting for it).
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGXCPU, SIGPIPE}) {
         std::signal(signal, SIG_DFL);
     }
     const rlimit cpu{rlim_t(kBoundedChildCpuGuardSeconds), rlim_t(kBoundedChildCpuGuardSeconds) + 5};

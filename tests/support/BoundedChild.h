@@ -21,10 +21,12 @@ struct BoundedChildRun {
 };
 
 // Guards against work that never ends, far above what any of the readers' tests takes in any build (the sanitizers
-// and a busy machine included): they only end a hang with a message. What a test asserts about the cost of its
-// work, it asserts by comparing workNs with like work.
+// and a busy machine included): they only end a hang with a message. A runaway is ended by the processor time it
+// uses, which the machine's load hardly changes; the wall-clock guard only ends a child that waits forever (a lock
+// held at the fork), so it stands far above what a child takes on a machine shared by many copies of the test.
+// What a test asserts about the cost of its work, it asserts by comparing workNs with like work.
 constexpr int kBoundedChildCpuGuardSeconds = 200;
-constexpr int kBoundedChildWallGuardMs = 250000;
+constexpr int kBoundedChildWallGuardMs = 1200000;
 
 // Runs `work` in a forked child whose address space may grow by at most `extraMiB` beyond what it holds at the fork.
 // Under the address sanitizer (which reserves terabytes of address space for itself) the address space is not
