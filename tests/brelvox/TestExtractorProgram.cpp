@@ -330,11 +330,7 @@ void TestExtractorProgram::helpersTakeNothingAndEndWithTheRun()
     for (const QJsonValue &helper : left.value("helpers").toArray()) {
         started << TestSupport::KnownProcess::runningAs(qint64(helper.toDouble()));
     }
-    const auto endLeft = qScopeGuard([started] {
-        for (const TestSupport::KnownProcess &process : started) {
-            process.killIfRunning();
-        }
-    });
+    const auto endLeft = qScopeGuard([started] { TestSupport::killIfRunning(started); });
     QCOMPARE(started.size(), 4);
     for (const TestSupport::KnownProcess &process : started) {
         QVERIFY(process.isValid());

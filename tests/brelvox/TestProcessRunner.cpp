@@ -118,11 +118,7 @@ void TestProcessRunner::startedProgramsEndWithTheHost()
     for (const QByteArray &id : named.readAll().simplified().split(' ')) {
         started << KnownProcess::runningAs(id.toLongLong());
     }
-    const auto cleanUp = qScopeGuard([started] {
-        for (const KnownProcess &process : started) {
-            process.killIfRunning();
-        }
-    });
+    const auto cleanUp = qScopeGuard([started] { TestSupport::killIfRunning(started); });
     QCOMPARE(started.size(), 3);
     for (const KnownProcess &process : started) {
         QVERIFY(process.isValid());

@@ -28,7 +28,16 @@ target_link_libraries(test_safejson_SafeJson PRIVATE safejson)
 
 # The engine's tests, built with the sanitizers when KORVANE_SANITIZE (or KORVANE_SANITIZE_THREAD) is on;
 # "engine_tests" builds them alone (with what they need), for a sanitizer build folder that runs only them.
+#
+# They move real bytes through servers, programs and the disk, and the readers' tests read documents of many
+# megabytes, each beside the like work it is compared with: a minute or two alone, several under the sanitizers, and
+# many copies at once on a busy machine take many times that on the wall clock. What the work may cost, the tests
+# assert as ratios to like work or as counts. A runaway is ended by the processor time the test process uses
+# (KORVANE_TEST_CPU_SECONDS, several times what the slowest sanitizer build uses alone), which the machine's load
+# hardly changes; the wall-clock limits (the whole test's, and each function's in QtTest) are left to end a test that
+# waits forever.
 add_custom_target(engine_tests)
+set(heavy_reader_tests brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
 foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
     string(REGEX REPLACE "^test_([a-z]+)_(.+)$" "\\1.\\2" test_name ${target_name})
     target_link_libraries(${target_name} PRIVATE sanitizer_options)
@@ -43,18 +52,6 @@ foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
         set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
             "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/support/tsan-qt.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
     endif()
-endforeach()
-
-# The engine's tests move real bytes through servers, programs and the disk, and the readers' tests read documents
-# of many megabytes, each beside the like work it is compared with: a minute or two alone, several under the
-# sanitizers, and many copies at once on a busy machine take many times that on the wall clock. What the work may
-# cost, the tests assert as ratios to like work or as counts. A runaway is ended by the processor time the test
-# process uses (KORVANE_TEST_CPU_SECONDS, several times what the slowest sanitizer build uses alone), which the
-# machine's load hardly changes; the wall-clock limits (the whole test's, and each function's in QtTest) are left to
-# end a test that waits forever.
-set(heavy_reader_tests brelvox.DashManifest brelvox.HlsPlaylist brelvox.HtmlMediaExtractor)
-foreach(target_name ${brelvox_test_targets} test_safejson_SafeJson)
-    string(REGEX REPLACE "^test_([a-z]+)_(.+)$" "\\1.\\2" test_name ${target_name})
     if(test_name IN_LIST heavy_reader_tests)
         set(cpu_seconds 1200)
         set(wall_seconds 3600)

@@ -85,6 +85,14 @@ struct KnownProcess {
     }
 };
 
+// Ends those of them that still run: a test's clean-up on every way out.
+inline void killIfRunning(const QList<KnownProcess> &processes)
+{
+    for (const KnownProcess &process : processes) {
+        process.killIfRunning();
+    }
+}
+
 // The ids of those that still run, for a message: empty when none does.
 inline QString stillRunning(const QList<KnownProcess> &processes)
 {

@@ -80,7 +80,7 @@ void closeOtherFds(const int *keep, int count)
                 return true;
             }
         }
-        return fd <= 2;
+        return false;
     };
     // A kernel before 5.9.
     posix_proc::forEachDescriptorAbove2([&](int fd) {
