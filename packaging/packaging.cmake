@@ -9,6 +9,12 @@
 set(korvane_private_libdir lib/korvane)
 set_target_properties(korvane PROPERTIES INSTALL_RPATH "$ORIGIN/../${korvane_private_libdir}")
 set_target_properties(korvane_core qcef brelvox_x86_64 PROPERTIES INSTALL_RPATH "$ORIGIN")
+# The build folder lays them out the same way (bin/ and lib/korvane/) and links them with these RUNPATHs as they are,
+# so that installing copies them unchanged. Otherwise CMake links the build folder's copies with a RUNPATH padded with
+# empty entries, room for rewriting it on install, and the loader reads an empty entry as the current folder.
+set_target_properties(korvane_core qcef brelvox_x86_64 PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${korvane_private_libdir})
+set_target_properties(korvane korvane_core qcef brelvox_x86_64 PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 
 install(TARGETS korvane RUNTIME DESTINATION bin)
 install(TARGETS korvane_core qcef brelvox_x86_64 LIBRARY DESTINATION ${korvane_private_libdir} NAMELINK_SKIP)
