@@ -161,6 +161,7 @@ private slots:
     void subtitleChoice();
     void audioTracks_data();
     void audioTracks();
+    void dropDownsInTheInterfaceLanguage();
     void imagesOnlyOffersConversions();
     void videoWithSeparateSoundDownloads();
     void changeFolderAndLanguage();
@@ -488,6 +489,29 @@ void TestWebParseWd::audioTracks()
     // Only the first m4a entry and the webm entry become rows, beside the one video row.
     QCOMPARE(m_panel->options().size(), 3);
     QCOMPARE(m_panel->audioTrackNames(), tracks);
+}
+
+void TestWebParseWd::dropDownsInTheInterfaceLanguage()
+{
+    // The panel's own first items read in the interface language; what they stand for stays the stored code.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto english = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    Config::Instance()->setSearchSubtitleLanguage(QStringLiteral("None"));
+    open(kPage);
+    answerWith(answer({audio(QStringLiteral("m4a"), QStringLiteral("129k"), QStringLiteral("Spanish"))},
+        {video(QStringLiteral("720p"), false)},
+        {subtitle(QStringLiteral("en"), QStringLiteral("English"))}));
+    QCOMPARE(
+        comboTexts(combo("audioTrackCom")), QStringList({QStringLiteral("Originalton"), QStringLiteral("Spanish")}));
+    QCOMPARE(combo("audioTrackCom")->itemData(0).toString(), QStringLiteral("Original Audio"));
+    QCOMPARE(comboTexts(combo("subtitlesCombo")), QStringList({QStringLiteral("Keine"), QStringLiteral("English")}));
+    QCOMPARE(combo("subtitlesCombo")->currentData().toString(), QStringLiteral("None"));
+
+    // Downloading with both remembers the codes, not the words shown.
+    combo("audioTrackCom")->setCurrentIndex(0);
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QCOMPARE(Config::Instance()->getSearchAudioTrackLanguage(), QStringLiteral("Original Audio"));
+    QCOMPARE(Config::Instance()->getSearchSubtitleLanguage(), QStringLiteral("None"));
 }
 
 void TestWebParseWd::imagesOnlyOffersConversions()
