@@ -485,6 +485,26 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort erforderlich.</translation>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Musik wird konvertiert …</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Video wird zusammengeführt …</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ Netzwerkverbindung.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die URL ist ungültig oder die Website wird nicht unterstützt. &lt;br/&gt;Geben Sie Suchbegriffe ein und versuchen Sie es erneut, oder &lt;span style=&quot;color: %1;&quot;&gt;kontaktieren Sie uns &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>

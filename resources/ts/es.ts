@@ -485,6 +485,26 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Convirtiendo música...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Combinando video...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -673,7 +693,7 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     </message>
     <message>
         <source>The desktop has no program that opens this. Copy it to open it yourself:</source>
-        <translation>El escritorio no tiene ningún programa que abra esto. Cópielo para abrirlo usted mismo:</translation>
+        <translation>El escritorio no tiene ningún programa que abra esto. Cópialo para abrirlo tú mismo:</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1513,7 +1533,7 @@ de red.</translation>
     </message>
     <message>
         <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
-        <translation>No se puede acceder a esta dirección de su ordenador desde una página de otro sitio</translation>
+        <translation>No se puede acceder a esta dirección de tu ordenador desde una página de otro sitio</translation>
     </message>
     <message>
         <source>HTTP INVALID REQUEST</source>
@@ -2061,6 +2081,17 @@ de red.</translation>
     </message>
 </context>
 <context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio original</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
@@ -2297,7 +2328,7 @@ which names %2. Once that run has ended (for example, its computer was switched 
 
 %1
 
-que nombra a %2. Cuando esa ejecución haya terminado (por ejemplo, si su ordenador se apagó), se puede eliminar este archivo; después, inicie %3 de nuevo.</translation>
+que nombra a %2. Cuando esa ejecución haya terminado (por ejemplo, si se apagó el ordenador en que se ejecutaba), puedes eliminar este archivo; después, inicia %3 de nuevo.</translation>
     </message>
     <message>
         <source>no process</source>
@@ -2313,7 +2344,7 @@ que nombra a %2. Cuando esa ejecución haya terminado (por ejemplo, si su ordena
     </message>
     <message>
         <source>%1 is already running on this computer on the same library (%2), in another session or sandbox. Close it there, then start %1 again.</source>
-        <translation>%1 ya se está ejecutando en este ordenador con la misma biblioteca (%2), en otra sesión o entorno aislado. Ciérrelo allí y vuelva a iniciar %1.</translation>
+        <translation>%1 ya se está ejecutando en este ordenador con la misma biblioteca (%2), en otra sesión o entorno aislado. Ciérralo allí y vuelve a iniciar %1.</translation>
     </message>
     <message>
         <source>%1 is already running on the same library on the computer %2 (%3). Close it there, then start %1 again.
@@ -2323,9 +2354,9 @@ If that computer was switched off without closing %1, the lock file
 %4
 
 may be deleted; then start %1 again.</source>
-        <translation>%1 ya se está ejecutando con la misma biblioteca en el ordenador %2 (%3). Ciérrelo allí y vuelva a iniciar %1.
+        <translation>%1 ya se está ejecutando con la misma biblioteca en el ordenador %2 (%3). Ciérralo allí y vuelve a iniciar %1.
 
-Si ese ordenador se apagó sin cerrar %1, se puede eliminar el archivo de bloqueo
+Si ese ordenador se apagó sin cerrar %1, puedes eliminar el archivo de bloqueo
 
 %4
 

@@ -485,6 +485,26 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>The disk is full.</source>
         <translation>Il disco è pieno.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Conversione musica...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Unione video...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ di rete.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;URL inserito non è valido o il sito non è supportato. &lt;br/&gt;Inserisci alcune parole per riprovare o &lt;span style=&quot;color: %1;&quot;&gt;contattaci &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio originale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,26 @@ month. Password is required for verification.</source>
         <source>The disk is full.</source>
         <translation>ディスクがいっぱいです。</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>音楽を変換中...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>動画を結合中...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ connection.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;入力した URL が無効か、対応していないサイトです。&lt;br/&gt;キーワードを入力してもう一度お試しいただくか、&lt;span style=&quot;color: %1;&quot;&gt;お問い合わせください &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>オリジナル音声</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,26 @@ month. Password is required for verification.</source>
         <source>The disk is full.</source>
         <translation>디스크가 가득 찼습니다.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>음악 변환 중...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>동영상 병합 중...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ connection.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;잘못된 URL을 입력했거나 지원되지 않는 사이트입니다. &lt;br/&gt;검색어를 입력하여 다시 시도하거나 &lt;span style=&quot;color: %1;&quot;&gt;문의하기 &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
     </message>
 </context>
 <context>

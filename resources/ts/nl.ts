@@ -485,6 +485,26 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
         <source>The disk is full.</source>
         <translation>De schijf is vol.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Muziek converteren...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Video samenvoegen...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1513,7 +1533,7 @@ netwerkverbinding.</translation>
     </message>
     <message>
         <source>THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE</source>
-        <translation>Dit adres op uw computer is niet bereikbaar vanaf een pagina van een andere site</translation>
+        <translation>Dit adres op je computer is niet bereikbaar vanaf een pagina van een andere site</translation>
     </message>
     <message>
         <source>HTTP INVALID REQUEST</source>
@@ -2058,6 +2078,17 @@ netwerkverbinding.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Je hebt een ongeldige URL ingevoerd of de site wordt niet ondersteund. &lt;br/&gt;Voer enkele woorden in om het opnieuw te proberen of &lt;span style=&quot;color: %1;&quot;&gt;neem contact op &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,26 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>The disk is full.</source>
         <translation>Dysk jest pełny.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Konwertowanie muzyki...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Scalanie wideo...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2061,6 +2081,17 @@ sieciowe.</translation>
     </message>
 </context>
 <context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
@@ -2297,11 +2328,11 @@ which names %2. Once that run has ended (for example, its computer was switched 
 
 %1
 
-wskazujący %2. Gdy tamto uruchomienie się zakończy (na przykład gdy jego komputer zostanie wyłączony), ten plik można usunąć; następnie uruchom %3 ponownie.</translation>
+wskazujący na %2. Gdy tamto uruchomienie się zakończy (na przykład gdy jego komputer zostanie wyłączony), ten plik można usunąć; następnie uruchom %3 ponownie.</translation>
     </message>
     <message>
         <source>no process</source>
-        <translation>żaden proces</translation>
+        <translation>brak procesu</translation>
     </message>
     <message>
         <source>process %1 in session %2</source>

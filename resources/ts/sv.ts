@@ -485,6 +485,26 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>The disk is full.</source>
         <translation>Disken är full.</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Konverterar musik ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Sammanfogar video ...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ nätverksanslutning.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Du har angett en ogiltig URL eller så stöds inte webbplatsen. &lt;br/&gt;Ange några ord och försök igen eller &lt;span style=&quot;color: %1;&quot;&gt;kontakta oss &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
 </context>
 <context>

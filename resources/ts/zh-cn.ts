@@ -485,6 +485,26 @@ month. Password is required for verification.</source>
         <source>The disk is full.</source>
         <translation>磁盘已满。</translation>
     </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>正在转换音乐...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>正在合并视频...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -2058,6 +2078,17 @@ connection.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您输入的网址无效或不支持该网站。&lt;br/&gt;请输入关键词重试或&lt;span style=&quot;color: %1;&quot;&gt;联系我们 &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SearchOptionBuilder</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>

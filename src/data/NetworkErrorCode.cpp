@@ -2,6 +2,7 @@
 
 #include "common/ProcessObject.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -164,6 +165,13 @@ QString NetworkErrorCode::codeMessage(int code) const
         }
     }
     return tr("UNKNOWN");
+}
+
+bool NetworkErrorCode::hasMessage(int code) const
+{
+    return std::any_of(std::begin(kStatusTexts), std::end(kStatusTexts), [code](const StatusText &entry) {
+        return entry.code == code;
+    });
 }
 
 // The 114 codes of the transfers and HTTP, and the engine's refusal of a link to this machine from elsewhere.

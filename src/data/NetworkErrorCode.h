@@ -20,6 +20,8 @@ public:
 
     // The translated text of the code, or the translated "UNKNOWN" for a code that is not listed.
     QString codeMessage(int code) const;
+    // Whether the code has a text of its own (codeMessage gives "UNKNOWN" for the others).
+    bool hasMessage(int code) const;
 
 private:
     NetworkErrorCode() = default;

@@ -320,6 +320,9 @@ void DownloadedOperateWd::refreshTooltips()
 void DownloadedOperateWd::onLanguageChangedNotify()
 {
     refreshTooltips();
+    if (m_qualityBest) {
+        m_quality->setText(LibraryItem::qualityText(LibraryItem::kBestQuality, QString()));
+    }
 }
 
 // ---- Setters -------------------------------------------------------------------------------------------------
@@ -386,6 +389,7 @@ void DownloadedOperateWd::showQuality(bool show)
 
 void DownloadedOperateWd::setQuality(const QString &quality)
 {
+    m_qualityBest = quality == LibraryItem::qualityText(LibraryItem::kBestQuality, QString());
     m_quality->setText(quality);
 }
 

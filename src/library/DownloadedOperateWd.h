@@ -129,6 +129,8 @@ private:
 
     RowPictureFetcher *m_pictures = nullptr;
     bool m_qualityShown = false;
+    // The quality badge shows the translated "Best", so a language switch translates it again.
+    bool m_qualityBest = false;
     bool m_ccShown = false;
     QPointer<DownloadedMenu> m_menu;
 

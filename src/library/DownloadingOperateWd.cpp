@@ -6,6 +6,7 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "data/NetworkErrorCode.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/ReportAnIssue.h"
 #include "engine/Brelvox.h"
@@ -18,6 +19,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,22 @@ void restyle(QWidget *widget, const QString &sheet)
 const QString kPlainStatusStyle = QStringLiteral("color: #9C9C9C; font-size: 12px;");
 const QString kErrorStatusStyle = QStringLiteral("color: #ff0000; font-size: 12px;");
 const QString kLinkTail = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
+// The same tail as the eye reads it, to measure.
+const QString kLinkTailShown = QStringLiteral(" %1 >");
+
+// Status keys the page hands the row (setStatusKey) besides the row's own: they are translated in this row's
+// context when shown, so they are listed here for the translation files.
+[[maybe_unused]] const char *const kPageStatusKeys[] = {
+    QT_TRANSLATE_NOOP("DownloadingOperateWd", "Converting music ..."),
+    QT_TRANSLATE_NOOP("DownloadingOperateWd", "Merging video ..."),
+};
+
+// The record's failure line for a status code (its format stays as the record writes it; the code's text is
+// translated).
+QString codeLine(int code)
+{
+    return QStringLiteral("Error Code(%1): %2").arg(code).arg(NetworkErrorCode::Instance()->codeMessage(code));
+}
 } // namespace
 
 DownloadingOperateWd::DownloadingOperateWd(
@@ -87,7 +105,7 @@ DownloadingOperateWd::DownloadingOperateWd(
     m_quality->hide();
     m_data->hide();
     m_status->show();
-    setPlainStatus(state == PROGRESS_PAUSED ? QStringLiteral("Paused") : QStringLiteral("Stop"));
+    setPlainStatus(QLatin1String(state == PROGRESS_PAUSED ? QT_TR_NOOP("Paused") : QT_TR_NOOP("Stop")));
 
     m_eraseBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; border-image: url(%1); } QPushButton:hover "
                                              "{ border-image: url(%2); }")
@@ -159,7 +177,8 @@ void DownloadingOperateWd::buildForm()
     row->addWidget(m_snapshot);
     row->addSpacing(16);
 
-    auto *middle = new QVBoxLayout;
+    m_middle = new QVBoxLayout;
+    auto *middle = m_middle;
     middle->setSpacing(4);
     auto *titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
@@ -205,6 +224,8 @@ void DownloadingOperateWd::buildForm()
     m_status = new StdLabel(this);
     m_status->setObjectName(QStringLiteral("downloadingStatus"));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The text is elided to the line's room; the line never grows for it.
+    m_status->setMinimumWidth(1);
     m_loginBtn = new QPushButton(this);
     m_loginBtn->setObjectName(QStringLiteral("downloading_login_btn"));
     m_loginBtn->setFixedSize(56, 20);
@@ -348,6 +369,9 @@ void DownloadingOperateWd::resizeEvent(QResizeEvent *event)
     }
     layoutTitle(freeWidth, false);
     m_titleFreeWidth = -1;
+    if (!m_statusKey.isEmpty()) {
+        showStatus();
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -364,6 +388,7 @@ void DownloadingOperateWd::setDuration(const QString &duration)
 
 void DownloadingOperateWd::setQuality(const QString &quality)
 {
+    m_qualityBest = quality == LibraryItem::qualityText(LibraryItem::kBestQuality, QString());
     m_quality->setText(quality);
 }
 
@@ -476,9 +501,80 @@ void DownloadingOperateWd::setHttpLive(bool live)
 void DownloadingOperateWd::setPlainStatus(const QString &key)
 {
     m_statusKey = key;
-    m_status->setTextFormat(Qt::PlainText);
-    m_status->setText(tr(key.toUtf8().constData()));
+    m_statusSource = StatusSource::Translated;
+    m_statusLink = StatusLink::None;
+    m_statusNumber = -1;
     restyle(m_status, kPlainStatusStyle);
+    showStatus();
+}
+
+void DownloadingOperateWd::setStatusKey(const QString &key)
+{
+    // The page shows its status texts translated and then names their source here; the text shown stays.
+    m_statusKey = key;
+    m_statusSource = StatusSource::Translated;
+    m_statusLink = StatusLink::None;
+    m_statusNumber = -1;
+}
+
+int DownloadingOperateWd::statusRoom()
+{
+    if (!m_middle->geometry().isValid()) {
+        // Not laid out yet (the row was just made): its layout gives the column its width now.
+        layout()->activate();
+    }
+    // The status line's left margin, and the Login button beside the text with the line's spacing.
+    int room = m_middle->geometry().width() - 32;
+    if (!m_loginBtn->isHidden()) {
+        room -= m_loginBtn->width() + 32;
+    }
+    return room;
+}
+
+void DownloadingOperateWd::showStatus()
+{
+    QString text;
+    switch (m_statusSource) {
+    case StatusSource::Translated:
+        text = tr(m_statusKey.toUtf8().constData());
+        if (m_statusNumber >= 0) {
+            text = text.arg(m_statusNumber);
+        }
+        break;
+    case StatusSource::CodeText:
+        text = codeLine(m_statusNumber);
+        break;
+    case StatusSource::Given:
+        text = m_statusKey;
+        break;
+    }
+    QString link;
+    if (m_statusLink == StatusLink::Retry) {
+        link = tr("Retry");
+    } else if (m_statusLink == StatusLink::Report) {
+        link = tr("Report");
+    }
+
+    m_status->ensurePolished();
+    const QFontMetrics metrics(m_status->font());
+    // A few pixels spare: a rich text label measures its text a little wider than the font does.
+    int room = statusRoom() - 4;
+    if (!link.isEmpty()) {
+        room -= metrics.horizontalAdvance(kLinkTailShown.arg(link));
+    }
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, qMax(room, 0));
+    const QString tip = shown == text ? QString() : format_tooltip_text(text);
+    if (m_status->toolTip() != tip) {
+        m_status->setToolTip(tip);
+    }
+    if (link.isEmpty()) {
+        m_status->setTextFormat(Qt::PlainText);
+        m_status->setText(shown);
+    } else {
+        // The label reads markup for the link: the text itself is shown as text.
+        m_status->setTextFormat(Qt::RichText);
+        m_status->setText(shown.toHtmlEscaped() + kLinkTail.arg(link));
+    }
 }
 
 void DownloadingOperateWd::refreshOperateBtnStyleSheet()
@@ -489,7 +585,7 @@ void DownloadingOperateWd::refreshOperateBtnStyleSheet()
         m_eraseBtn->setEnabled(true);
         refreshOperateBtn(
             QStringLiteral("downloading_operate_wait.png"), QStringLiteral("downloading_operate_wait_active.png"));
-        setPlainStatus(QStringLiteral("Waiting in queue"));
+        setPlainStatus(QLatin1String(QT_TR_NOOP("Waiting in queue")));
         return;
     }
     if (s & PROGRESS_DOWNLOADING) {
@@ -511,7 +607,7 @@ void DownloadingOperateWd::refreshOperateBtnStyleSheet()
     if ((s & PROGRESS_PAUSED) || s == 0 || (s & PROGRESS_FAILED)) {
         m_opBtn->setEnabled(true);
     } else if (s & PROGRESS_STOPPED) {
-        setPlainStatus(QStringLiteral("Stop"));
+        setPlainStatus(QLatin1String(QT_TR_NOOP("Stop")));
         m_status->show();
         m_data->hide();
         m_opBtn->setEnabled(true);
@@ -558,59 +654,66 @@ void DownloadingOperateWd::refreshTooltips()
 
 void DownloadingOperateWd::setStatusText(const QString &text, bool error)
 {
+    m_statusLink = StatusLink::None;
+    m_statusNumber = -1;
     const bool loginCode = m_errorCode == 10003 || m_errorCode == 100032;
     if (loginCode && m_record && m_record->loginRetry == 0) {
         // Just restarted after a site login: one more refusal is shown as waiting, the next one as the error.
         m_errorCode = 0;
         m_record->loginRetry = -1;
         m_statusKey = QStringLiteral("Waiting in queue");
-        m_status->setText(tr("Waiting in queue"));
+        m_statusSource = StatusSource::Translated;
         error = false;
     } else {
-        m_status->setText(text);
+        // The page's plain texts come translated; it names their key right after (setStatusKey).
+        m_statusKey = text;
+        m_statusSource = StatusSource::Given;
     }
     m_loginBtn->hide();
     if (!error) {
-        m_status->setTextFormat(Qt::PlainText);
         restyle(m_status, kPlainStatusStyle);
+        showStatus();
         return;
     }
     restyle(m_status, kErrorStatusStyle);
-    m_status->setTextFormat(Qt::RichText);
     switch (m_errorCode) {
     case 23:
         // The engine's write error: the disk of the downloading or the save folder is full.
-        m_statusKey = QStringLiteral("The disk is full.") + kLinkTail.arg(tr("Retry"));
-        m_status->setText(tr("The disk is full.") + kLinkTail.arg(tr("Retry")));
+        m_statusKey = QLatin1String(QT_TR_NOOP("The disk is full."));
+        m_statusSource = StatusSource::Translated;
+        m_statusLink = StatusLink::Retry;
         break;
     case 35:
-        m_statusKey = QStringLiteral("Error: %1").arg(m_errorCode) + kLinkTail.arg(tr("Retry"));
-        m_status->setText(m_statusKey);
+        m_statusKey = QLatin1String(QT_TR_NOOP("Error: %1"));
+        m_statusSource = StatusSource::Translated;
+        m_statusNumber = m_errorCode;
+        m_statusLink = StatusLink::Retry;
         break;
     case 10003:
-        m_statusKey = QStringLiteral("Download requires login to the source site.");
-        m_status->setTextFormat(Qt::PlainText);
-        m_status->setText(tr("Download requires login to the source site."));
+        m_statusKey = QLatin1String(QT_TR_NOOP("Download requires login to the source site."));
+        m_statusSource = StatusSource::Translated;
         m_loginBtn->show();
         break;
     case 10005:
     case 30005:
-        m_statusKey = QStringLiteral("No access to this content.");
-        m_status->setTextFormat(Qt::PlainText);
-        m_status->setText(tr("No access to this content."));
+        m_statusKey = QLatin1String(QT_TR_NOOP("No access to this content."));
+        m_statusSource = StatusSource::Translated;
         break;
     case 100032:
-        m_statusKey = QStringLiteral("This is a private video.");
-        m_status->setTextFormat(Qt::PlainText);
-        m_status->setText(tr("This is a private video."));
+        m_statusKey = QLatin1String(QT_TR_NOOP("This is a private video."));
+        m_statusSource = StatusSource::Translated;
         m_loginBtn->show();
         break;
     default:
-        // The label reads markup for the link: the error text itself is shown as text.
-        m_statusKey = text.toHtmlEscaped() + kLinkTail.arg(tr("Report"));
-        m_status->setText(m_statusKey);
+        // The record's failure line is made again from its code in the language in force; any other text stays.
+        if (text == codeLine(m_errorCode)) {
+            m_statusSource = StatusSource::CodeText;
+            m_statusNumber = m_errorCode;
+        }
+        m_statusLink = StatusLink::Report;
         break;
     }
+    showStatus();
 }
 
 void DownloadingOperateWd::showStatusText(bool show)
@@ -794,15 +897,10 @@ void DownloadingOperateWd::onLanguageChangedNotify()
 {
     m_loginBtn->setText(tr("Login"));
     reset_widget_width(m_loginBtn->text(), 56, m_loginBtn, 6);
-    if (m_status->textFormat() == Qt::RichText) {
-        // A composed error text: its link word follows the language, the error text stays as the engine gave it.
-        QString key = m_statusKey;
-        for (const char *word : {"Retry", "Report"}) {
-            key.replace(QStringLiteral(">%1<").arg(QLatin1String(word)), QStringLiteral(">%1<").arg(tr(word)));
-        }
-        m_status->setText(key);
-    } else {
-        m_status->setText(tr(m_statusKey.toUtf8().constData()));
+    showStatus();
+    if (m_qualityBest) {
+        m_quality->setText(LibraryItem::qualityText(LibraryItem::kBestQuality, QString()));
+        setTitle(m_titleText);
     }
     refreshTooltips();
     m_endBtn->setToolTip(format_tooltip_text(tr("End Download")));

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QListWidgetItem;
+class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
 class RowPictureFetcher;
@@ -54,7 +55,7 @@ public:
     void showStatusText(bool show);
 
     // The untranslated source of the status text, translated again on a language change.
-    void setStatusKey(const QString &key) { m_statusKey = key; }
+    void setStatusKey(const QString &key);
     QString statusKey() const { return m_statusKey; }
 
     int fileId() const { return m_fileId; }
@@ -95,9 +96,31 @@ private:
     void refreshOperateBtn(const QString &normal, const QString &hover);
     void refreshTooltips();
     void setPlainStatus(const QString &key);
+    // Puts the status on the label in the language in force: translated from its key, or the code's text, with its
+    // Retry or Report link, elided to the room the status line has (the whole text then in the tooltip).
+    void showStatus();
+    int statusRoom();
     void layoutTitle(int freeWidth, bool tooltip);
 
     QString m_statusKey;
+    // How the key becomes the shown text.
+    enum class StatusSource {
+        Translated, // the key is a text of this row's own, translated when shown
+        CodeText, // the failure line of the record: "Error Code(n): " and the code's translated text
+        Given, // a text from elsewhere, shown as it is
+    };
+    enum class StatusLink {
+        None,
+        Retry,
+        Report,
+    };
+    StatusSource m_statusSource = StatusSource::Translated;
+    StatusLink m_statusLink = StatusLink::None;
+    // The number put into a translated key's "%1", or the code of a CodeText; -1 for none.
+    int m_statusNumber = -1;
+    // The quality badge shows the translated "Best", so a language switch translates it again.
+    bool m_qualityBest = false;
+    QVBoxLayout *m_middle = nullptr;
     QSharedPointer<LibraryItem> m_record;
     QWidget *m_owner;
     QListWidgetItem *m_listItem;

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QJsonDocument>
 #include <QLayout>
@@ -193,7 +194,8 @@ void SearchOptionBuilder::buildAudioOptions(const QJsonArray &audios)
     if (audios.isEmpty()) {
         addConversions(layout, section, mayCheck);
     } else {
-        m_trackCombo->addItem(kOriginalAudio, kOriginalAudio);
+        // The item reads in the interface language; its data stays the code the settings store.
+        m_trackCombo->addItem(QCoreApplication::translate("SearchOptionBuilder", "Original Audio"), kOriginalAudio);
         const QString saved = Config::Instance()->getSearchAudioTrackLanguage();
         int nextIndex = 1;
         // -1: not found. (0 cannot mean "not found": the first track sits at 0 once "Original Audio" is taken out,
@@ -288,7 +290,7 @@ void SearchOptionBuilder::fillSubtitles(
     if (subtitles.isEmpty()) {
         return;
     }
-    combo->addItem(QStringLiteral("None"), QStringLiteral("None"));
+    combo->addItem(QCoreApplication::translate("SearchOptionBuilder", "None"), QStringLiteral("None"));
     int match = -1;
     int english = -1;
     for (const QJsonValue &value : subtitles) {

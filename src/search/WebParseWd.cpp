@@ -6,6 +6,7 @@
 #include "config/AppInfo.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
+#include "data/NetworkErrorCode.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DiskFullDialog.h"
 #include "engine/Brelvox.h"
@@ -227,6 +228,9 @@ void WebParseWd::buildForm()
     m_failedTitle = makeText(m_retryBlock, "failedTitle", QStringLiteral("font-size: 20px; color: #000000;"));
     retry->addWidget(m_failedTitle);
     m_failedHint = makeText(m_retryBlock, "failedHint", QStringLiteral("font-size: 14px; color: #000000;"));
+    // A code's own text can be longer than the panel is wide.
+    m_failedHint->setWordWrap(true);
+    m_failedHint->setContentsMargins(16, 0, 16, 0);
     retry->addWidget(m_failedHint);
     m_searchItemRetryBtn =
         makeFilledButton(m_retryBlock, "searchItemRetryBtn", QStringLiteral(":/image/parse_retry.png"), &m_retryText);
@@ -309,7 +313,8 @@ void WebParseWd::retranslate()
 {
     m_loadingText->setText(tr("Loading..."));
     m_failedTitle->setText(tr("Parsing failed"));
-    m_failedHint->setText(tr("Please try again later."));
+    m_failedHint->setText(
+        m_failedCode != 0 ? NetworkErrorCode::Instance()->codeMessage(m_failedCode) : tr("Please try again later."));
     m_retryText->setText(tr("Retry"));
     m_subtitleLab->setText(tr("Subtitles/Lyrics"));
     m_audioTrackLab->setText(tr("Audio Track"));
@@ -384,7 +389,20 @@ void WebParseWd::onSearchItemRetryBtnClicked()
 
 void WebParseWd::processFailed()
 {
+    processFailed(0);
+}
+
+void WebParseWd::processFailed(int code)
+{
+    NetworkErrorCode *codes = NetworkErrorCode::Instance();
+    m_failedCode = codes && codes->hasMessage(code) ? code : 0;
+    retranslate();
     showState(State::Failed);
+}
+
+QString WebParseWd::failedHintText() const
+{
+    return m_failedHint->text();
 }
 
 void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, const QString &response, int page, int downloadIdx)
@@ -394,7 +412,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, const QString &
     }
     if (httpcode != 200) {
         m_parseCallId = -1;
-        processFailed();
+        processFailed(httpcode);
         return;
     }
     QJsonObject answer;
@@ -418,7 +436,11 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, const QString &
         return;
     }
     if (!isObject || error != QLatin1String("0000")) {
-        processFailed();
+        // The engine names some failures by a status code of the download list's table, such as its refusal of a
+        // page elsewhere that leads to this machine: the panel says what that code says.
+        bool numeric = false;
+        const int errorCode = error.toInt(&numeric);
+        processFailed(isObject && numeric ? errorCode : 0);
         return;
     }
     if (!fillData(answer.value(QLatin1String("data")).toObject())) {

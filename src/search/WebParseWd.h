@@ -50,6 +50,9 @@ public:
     void sortSubtitleArry(QJsonArray subtitles);
     bool fillData(QJsonObject answerData);
     void processFailed();
+    // The failed state naming why: a status code with a text of its own shows that text (translated, and again on
+    // a language switch) in place of the general hint; 0 or any other code shows the general hint.
+    void processFailed(int code);
     void setTitle(const QString &title);
     void setThumbnail(const QString &url);
     // Hands one conversion download (type 1: music) to the hub's batch download.
@@ -61,6 +64,7 @@ public:
     int thumbnailCallId() const { return m_thumbnailCallId; }
     QString titleText() const { return m_title; }
     QString viewText() const;
+    QString failedHintText() const;
     QString folderText() const;
     QString explicitFolder() const { return m_explicitFolder; }
     bool explicitFolderChosen() const { return m_explicitFolderChosen; }
@@ -111,6 +115,8 @@ private:
     QStringList m_audioTrackNames;
     QButtonGroup *m_optionGroup;
     bool m_videoFirst = false;
+    // The status code of the failure shown; 0 when it has none of its own.
+    int m_failedCode = 0;
 
     QFrame *m_mainBlock;
     QLabel *m_searchItemSnapshot;

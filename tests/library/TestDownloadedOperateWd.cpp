@@ -7,6 +7,7 @@
 #include "config/AppUrl.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Database.h"
 #include "dialogs/AutoCloseFailedBox.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,7 @@ private slots:
     void indexText_data();
     void indexText();
     void badgesAndFormat();
+    void qualityBadgeFollowsALanguageSwitch();
     void missingFileShowsNoticeInsteadOfActing();
     void menuEntriesByKind_data();
     void menuEntriesByKind();
@@ -155,6 +158,24 @@ void TestDownloadedOperateWd::indexText()
     DownloadedOperateWd *row = makeRow(record(QStringLiteral("Song"), FILE_MUSIC, QStringLiteral("mp3")));
     row->setIndex(position);
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("downloadedIndex"))->text(), shown);
+}
+
+void TestDownloadedOperateWd::qualityBadgeFollowsALanguageSwitch()
+{
+    DownloadedOperateWd *best = makeRow(record(QStringLiteral("Best clip"), FILE_VIDEO, QStringLiteral("mp4")));
+    DownloadedOperateWd *tall = makeRow(record(QStringLiteral("Tall clip"), FILE_VIDEO, QStringLiteral("mp4")));
+    best->setQuality(LibraryItem::qualityText(LibraryItem::kBestQuality, QStringLiteral("P")));
+    tall->setQuality(LibraryItem::qualityText(720, QStringLiteral("P")));
+    const auto badges = [&] {
+        return QStringList{best->findChild<QLabel *>(QStringLiteral("downloadedQuality"))->text(),
+            tall->findChild<QLabel *>(QStringLiteral("downloadedQuality"))->text()};
+    };
+    QCOMPARE(badges(), QStringList({QStringLiteral("Best"), QStringLiteral("720P")}));
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto back = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    QCOMPARE(badges(), QStringList({QStringLiteral("Beste"), QStringLiteral("720P")}));
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(badges(), QStringList({QStringLiteral("Best"), QStringLiteral("720P")}));
 }
 
 void TestDownloadedOperateWd::badgesAndFormat()

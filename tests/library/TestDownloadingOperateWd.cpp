@@ -4,6 +4,7 @@
 
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "dialogs/DialogRunner.h"
@@ -36,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -60,6 +62,10 @@ private slots:
     void errorTexts_data();
     void errorTexts();
     void loginMarkerShowsWaitingOnce();
+    void languageSwitch_data();
+    void languageSwitch();
+    void longFailureElided_data();
+    void longFailureElided();
     void statusClick_data();
     void statusClick();
     void reportNamesTheChosenQuality_data();
@@ -273,6 +279,117 @@ void TestDownloadingOperateWd::loginMarkerShowsWaitingOnce()
     m_row->setStatusText(QStringLiteral("Error Code(10003): X"), true);
     QCOMPARE(status()->text(), QStringLiteral("Download requires login to the source site."));
     QVERIFY(!button("downloading_login_btn")->isHidden());
+}
+
+void TestDownloadingOperateWd::languageSwitch_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("code"); // -1: the row shows the status its state gives
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("paused when made") << 0x2 << -1 << QString() << "Paused"
+                                      << "Angehalten";
+    QTest::newRow("stopped when made") << 0x2000 << -1 << QString() << "Stop"
+                                       << "Stopp";
+    QTest::newRow("waiting") << 0x8 << -1 << QString() << "Waiting in queue"
+                             << "In der Warteschlange";
+    QTest::newRow("refused connection") << 0x40 << 7 << "Error Code(7): COULDNT CONNECT"
+                                        << "Error Code(7): COULDNT CONNECT Report >"
+                                        << "Error Code(7): Verbindung fehlgeschlagen Melden >";
+    QTest::newRow("disk full") << 0x40 << 23 << "Error Code(23): WRITE ERROR"
+                               << "The disk is full. Retry >"
+                               << "Der Datenträger ist voll. Erneut versuchen >";
+    QTest::newRow("ssl") << 0x40 << 35 << "Error Code(35): SSL CONNECT ERROR"
+                         << "Error: 35 Retry >"
+                         << "Fehler: 35 Erneut versuchen >";
+    QTest::newRow("login needed") << 0x40 << 10003 << "x"
+                                  << "Download requires login to the source site."
+                                  << "Für den Download ist eine Anmeldung bei der Quellseite erforderlich.";
+    // A text from elsewhere stays as it came; only the link word follows the language.
+    QTest::newRow("text from elsewhere") << 0x40 << 500 << "<b>bold</b>"
+                                         << "<b>bold</b> Report >"
+                                         << "<b>bold</b> Melden >";
+}
+
+void TestDownloadingOperateWd::languageSwitch()
+{
+    QFETCH(int, state);
+    QFETCH(int, code);
+    QFETCH(QString, given);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    makeRow(state);
+    if (code >= 0) {
+        m_row->setErrorCode(code);
+        m_row->setStatusText(given, true);
+    }
+    const auto shown = [this] {
+        QTextDocument document;
+        document.setHtml(status()->text());
+        return status()->textFormat() == Qt::RichText ? document.toPlainText() : status()->text();
+    };
+    QCOMPARE(shown(), english);
+    // The row is shown already when the language changes: it says the same in the new language, and back.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto back = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    QCOMPARE(LinkTranslatorManage::Instance()->currentLanguage(), QStringLiteral("de"));
+    QCOMPARE(shown(), german);
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(shown(), english);
+}
+
+void TestDownloadingOperateWd::longFailureElided_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+
+    QTest::newRow("refusal, row of its designed width") << 3009 << 978 << true;
+    QTest::newRow("refusal, wide row") << 3009 << 1500 << false;
+    QTest::newRow("short failure") << 404 << 978 << false;
+}
+
+void TestDownloadingOperateWd::longFailureElided()
+{
+    QFETCH(int, code);
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+    makeRow(0x40);
+    m_row->resize(width, 96);
+    m_row->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_row));
+    const LibraryItemPtr failed = m_record;
+    failed->setHttpCode(code);
+    const QString line = failed->getDownloadErrorString();
+    m_row->setErrorCode(code);
+    m_row->setStatusText(line, true);
+    QCoreApplication::processEvents();
+    QTextDocument document;
+    document.setHtml(status()->text());
+    const QString shown = document.toPlainText();
+    // The Report link stays in reach whatever the length, and the text stays inside the row.
+    QVERIFY2(shown.endsWith(QStringLiteral(" Report >")), qPrintable(shown));
+    QVERIFY2(status()->geometry().right() < button("downloading_op_btn")->geometry().left(),
+        qPrintable(QStringLiteral("%1 / %2").arg(status()->geometry().right()).arg(button("downloading_op_btn")->x())));
+    QVERIFY2(status()->sizeHint().width() <= status()->width(), qPrintable(shown));
+    if (elided) {
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.size() < line.size() + 9, qPrintable(shown));
+        // The whole text on hover.
+        QCOMPARE(QTextDocumentFragment::fromHtml(status()->toolTip()).toPlainText(), line);
+    } else {
+        QCOMPARE(shown, line + QStringLiteral(" Report >"));
+        QVERIFY(status()->toolTip().isEmpty());
+    }
+    TestSupport::saveScreenshot(m_row, QStringLiteral("downloading-row-long-failure-%1-%2").arg(code).arg(width));
+    // A wider row gives the text its room back.
+    if (elided) {
+        m_row->resize(1500, 96);
+        QTRY_COMPARE(
+            QTextDocumentFragment::fromHtml(status()->text()).toPlainText(), line + QStringLiteral(" Report >"));
+        QVERIFY(status()->toolTip().isEmpty());
+    }
 }
 
 void TestDownloadingOperateWd::statusClick_data()

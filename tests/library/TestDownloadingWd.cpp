@@ -8,6 +8,7 @@
 #include "common/JsonHelpers.h"
 #include "config/EditionSettings.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/Database.h"
@@ -107,6 +108,7 @@ private slots:
     void fullDiskIsSaidAndWarned();
     void fullDiskRetryFilesIntoTheNewSaveFolder();
     void rowsFollowTheirRecords();
+    void shownRowsFollowALanguageSwitch();
     void qualityBadgeNamesTheChoice_data();
     void qualityBadgeNamesTheChoice();
     void windowOfRowsSlides();
@@ -577,6 +579,52 @@ void TestDownloadingWd::rowsFollowTheirRecords()
     failed->setHttpCode(206);
     emit hub->sUpdateLibraryItem(failed);
     QVERIFY(statusOf(row(failed))->isHidden());
+}
+
+void TestDownloadingWd::shownRowsFollowALanguageSwitch()
+{
+    const LibraryItemPtr paused = idleRecord(QStringLiteral("Paused by the user"));
+    const LibraryItemPtr failed = idleRecord(QStringLiteral("Server away"));
+    const LibraryItemPtr parsing = idleRecord(QStringLiteral("Being parsed first"));
+    const LibraryItemPtr converting = idleRecord(QStringLiteral("Converting to MP3"));
+    m_page->loadAllDbLibraryItemVec({paused, failed, parsing, converting});
+    paused->progressState = PROGRESS_PAUSED;
+    failed->progressState = PROGRESS_FAILED;
+    failed->setHttpCode(7);
+    failed->quality = LibraryItem::kBestQuality;
+    parsing->progressState = PROGRESS_WAITING_FOR_PARSE | PROGRESS_WAITING;
+    converting->progressState = PROGRESS_CONVERTING_MUSIC;
+    converting->medialocation = FILE_DOWNLOADING_MUSIC;
+    for (const LibraryItemPtr &item : {paused, failed, parsing, converting}) {
+        emit DataManage::Instance()->sUpdateLibraryItem(item);
+    }
+    const auto status = [this](const LibraryItemPtr &item) { return plainText(statusOf(m_page->rowOf(item->fileId))); };
+    const auto badge = [this](const LibraryItemPtr &item) {
+        return m_page->rowOf(item->fileId)->findChild<QLabel *>(QStringLiteral("downloadingQuality"))->text();
+    };
+    const auto texts = [&] {
+        return QStringList{status(paused), status(failed), badge(failed), status(parsing), status(converting)};
+    };
+    const QStringList english{QStringLiteral("Paused"),
+        QStringLiteral("Error Code(7): COULDNT CONNECT Report >"),
+        QStringLiteral("Best"),
+        QStringLiteral("Waiting in queue"),
+        QStringLiteral("Converting music ...")};
+    QCOMPARE(texts(), english);
+
+    // The rows on the page when the language changes say the same in the new one, without a word from the hub.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto back = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    QCOMPARE(texts(),
+        QStringList({QStringLiteral("Angehalten"),
+            QStringLiteral("Error Code(7): Verbindung fehlgeschlagen Melden >"),
+            QStringLiteral("Beste"),
+            QStringLiteral("In der Warteschlange"),
+            QStringLiteral("Musik wird konvertiert …")}));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(m_page.get(), QStringLiteral("downloading-page-states-de"));
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(texts(), english);
 }
 
 void TestDownloadingWd::qualityBadgeNamesTheChoice_data()

@@ -4,6 +4,7 @@
 
 #include "app/AppObjects.h"
 #include "config/InitSkin.h"
+#include "config/LinkTranslatorManage.h"
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/LibraryItem.h"
@@ -13,6 +14,9 @@
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/WebParseWd.h"
+#include "support/HttpTestServer.h"
+#include "support/OwnNetwork.h"
+#include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/Screenshots.h"
 #include "support/TestAppObjects.h"
@@ -131,7 +135,13 @@ class TestWebParseWd : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { TestSupport::initTestEnvironment(); }
+    static void initMain()
+    {
+        TestSupport::initTestEnvironment();
+        // A page elsewhere stands on the other machine's address in a network of the test's own, entered before
+        // any second thread.
+        TestSupport::enterOwnNetworkFromInitMain();
+    }
 
 private slots:
     void initTestCase();
@@ -143,6 +153,7 @@ private slots:
     void onlyTheLatestParseFillsThePanel();
     void loginKeepsWaitingAndFollowsTheResentParse();
     void loginOffTheSiteIsRefused();
+    void pageElsewhereLeadingHereSaysWhy();
     void failedAnswers_data();
     void failedAnswers();
     void answerFillsPageAndOptions();
@@ -150,6 +161,7 @@ private slots:
     void subtitleChoice();
     void audioTracks_data();
     void audioTracks();
+    void dropDownsInTheInterfaceLanguage();
     void imagesOnlyOffersConversions();
     void videoWithSeparateSoundDownloads();
     void changeFolderAndLanguage();
@@ -277,19 +289,60 @@ void TestWebParseWd::loginOffTheSiteIsRefused()
     QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
 }
 
+void TestWebParseWd::pageElsewhereLeadingHereSaysWhy()
+{
+    QString problem;
+    REQUIRE_PREREQUISITE(TestSupport::ownNetworkEntered(&problem),
+        QStringLiteral("a network of the test's own (root or user namespaces): %1").arg(problem));
+    // The engine parses, for real, a page elsewhere whose only video is on this machine.
+    TestSupport::HttpTestServer elsewhere;
+    QVERIFY(elsewhere.start(TestSupport::otherMachineAddress()));
+    elsewhere.route(QStringLiteral("/watch.html"),
+        TestSupport::HttpResponse::text("<html><body><video src=\""
+                + kRefusing.url(QStringLiteral("/clip.mp4")).toEncoded() + "\"></video></body></html>",
+            "text/html"));
+    m_panel->setUrl(elsewhere.url(QStringLiteral("/watch.html")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->state(), WebParseWd::State::Failed, 60000);
+    QCOMPARE(m_panel->failedHintText(),
+        QStringLiteral("THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE"));
+
+    // The panel says it in the language switched to while it is shown.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto english = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    QTRY_COMPARE(m_panel->failedHintText(),
+        QStringLiteral("Diese Adresse auf Ihrem Computer kann von einer Seite einer anderen Website aus nicht erreicht "
+                       "werden"));
+    QCOMPARE(
+        m_panel->findChild<QLabel *>(QStringLiteral("failedTitle"))->text(), QStringLiteral("Analyse fehlgeschlagen"));
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    TestSupport::saveScreenshot(m_panel, QStringLiteral("web_parse_failed_refused_de"));
+}
+
 void TestWebParseWd::failedAnswers_data()
 {
     QTest::addColumn<int>("httpcode");
     QTest::addColumn<QString>("response");
     QTest::addColumn<int>("callIdAfter"); // -1, or 0 for "kept"
-    QTest::newRow("server error") << 500 << answer({}, {video(QStringLiteral("720p"), true)}) << -1;
-    QTest::newRow("not json") << 200 << "<html>" << 0;
-    QTest::newRow("json array") << 200 << "[1,2]" << 0;
-    QTest::newRow("error code") << 200
-                                << text(QJsonObject{{QStringLiteral("code"),
-                                       QJsonObject{{QStringLiteral("error"), QStringLiteral("30005")}}}})
-                                << 0;
-    QTest::newRow("no media") << 200 << answer({}, {}) << 0;
+    // What the failed state says below "Parsing failed": the code's own text where the download list's table has
+    // one, else the general hint.
+    QTest::addColumn<QString>("hint");
+    const auto failure = [](const char *code) {
+        return text(QJsonObject{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), QLatin1String(code)}}}});
+    };
+    const QString later = QStringLiteral("Please try again later.");
+    QTest::newRow("server error") << 500 << answer({}, {video(QStringLiteral("720p"), true)}) << -1
+                                  << "HTTP INTERNAL SERVER ERROR";
+    QTest::newRow("page not found") << 404 << QString() << -1 << "HTTP FILE NOT FOUND";
+    QTest::newRow("status without a text") << 299 << QString() << -1 << later;
+    QTest::newRow("not json") << 200 << "<html>" << 0 << later;
+    QTest::newRow("json array") << 200 << "[1,2]" << 0 << later;
+    QTest::newRow("error code") << 200 << failure("30005") << 0 << later;
+    QTest::newRow("engine's own parse code") << 200 << failure("20001") << 0 << later;
+    QTest::newRow("refused: leads to this machine")
+        << 200 << failure("3009") << 0 << "THIS ADDRESS ON YOUR COMPUTER CANNOT BE REACHED FROM A PAGE ON ANOTHER SITE";
+    QTest::newRow("engine's download code") << 200 << failure("3008") << 0 << "PARSE URL ERROR";
+    QTest::newRow("no media") << 200 << answer({}, {}) << 0 << later;
 }
 
 void TestWebParseWd::failedAnswers()
@@ -297,10 +350,21 @@ void TestWebParseWd::failedAnswers()
     QFETCH(int, httpcode);
     QFETCH(QString, response);
     QFETCH(int, callIdAfter);
+    QFETCH(QString, hint);
     open(kPage);
     answerWith(response, httpcode);
     QCOMPARE(m_panel->state(), WebParseWd::State::Failed);
     QCOMPARE(m_panel->parseCallId(), callIdAfter ? callIdAfter : kOwnId);
+    QCOMPARE(m_panel->failedHintText(), hint);
+    if (hint.size() > 40) {
+        // A long text wraps inside the panel rather than running past its edges.
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+        auto *shown = m_panel->findChild<QLabel *>(QStringLiteral("failedHint"));
+        QVERIFY(shown->wordWrap());
+        QVERIFY2(shown->geometry().right() <= m_panel->width(), qPrintable(QString::number(shown->width())));
+        TestSupport::saveScreenshot(m_panel, QStringLiteral("web_parse_failed_refused"));
+    }
     // A failed parse never takes a re-sent id.
     if (callIdAfter == -1) {
         m_panel->onResetParseCallbackIdChange(kOwnId + 3, -1);
@@ -311,6 +375,10 @@ void TestWebParseWd::failedAnswers()
     QCOMPARE(m_panel->state(), WebParseWd::State::Loading);
     QVERIFY(m_panel->parseCallId() > 0 && m_panel->parseCallId() != kOwnId);
     QCOMPARE(m_panel->url(), kPage);
+    // A failure that names no code after it says the general hint again.
+    m_panel->onResetParseCallbackIdChange(kOwnId, m_panel->parseCallId());
+    answerWith(QStringLiteral("<html>"));
+    QCOMPARE(m_panel->failedHintText(), QStringLiteral("Please try again later."));
 }
 
 void TestWebParseWd::answerFillsPageAndOptions()
@@ -421,6 +489,29 @@ void TestWebParseWd::audioTracks()
     // Only the first m4a entry and the webm entry become rows, beside the one video row.
     QCOMPARE(m_panel->options().size(), 3);
     QCOMPARE(m_panel->audioTrackNames(), tracks);
+}
+
+void TestWebParseWd::dropDownsInTheInterfaceLanguage()
+{
+    // The panel's own first items read in the interface language; what they stand for stays the stored code.
+    LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("de"));
+    const auto english = qScopeGuard([] { LinkTranslatorManage::Instance()->changeLanguage(QStringLiteral("en")); });
+    Config::Instance()->setSearchSubtitleLanguage(QStringLiteral("None"));
+    open(kPage);
+    answerWith(answer({audio(QStringLiteral("m4a"), QStringLiteral("129k"), QStringLiteral("Spanish"))},
+        {video(QStringLiteral("720p"), false)},
+        {subtitle(QStringLiteral("en"), QStringLiteral("English"))}));
+    QCOMPARE(
+        comboTexts(combo("audioTrackCom")), QStringList({QStringLiteral("Originalton"), QStringLiteral("Spanish")}));
+    QCOMPARE(combo("audioTrackCom")->itemData(0).toString(), QStringLiteral("Original Audio"));
+    QCOMPARE(comboTexts(combo("subtitlesCombo")), QStringList({QStringLiteral("Keine"), QStringLiteral("English")}));
+    QCOMPARE(combo("subtitlesCombo")->currentData().toString(), QStringLiteral("None"));
+
+    // Downloading with both remembers the codes, not the words shown.
+    combo("audioTrackCom")->setCurrentIndex(0);
+    m_panel->findChild<QPushButton *>(QStringLiteral("searchItemQualityDownloadBtn"))->click();
+    QCOMPARE(Config::Instance()->getSearchAudioTrackLanguage(), QStringLiteral("Original Audio"));
+    QCOMPARE(Config::Instance()->getSearchSubtitleLanguage(), QStringLiteral("None"));
 }
 
 void TestWebParseWd::imagesOnlyOffersConversions()
