@@ -1,4 +1,5 @@
-// One running program per user: later starts of the real executable hand their command line to the first and end,
+// One running program per user: later starts of the real executable hand their command line to the first and end
+// (while the first is still starting too, and the first answers whatever its GUI thread is busy with),
 // a crashed run's lock does not keep the next start out, a start of another session (another runtime folder) keeps
 // off the data folder, and the first process takes only well-formed command lines. The locks end with their holder:
 // a lock file left by a run that was killed in another PID namespace or on another host keeps nobody out, and a data
