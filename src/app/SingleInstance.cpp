@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace
@@ -53,6 +54,75 @@ bool decodeArguments(const QByteArray &line, QStringList *arguments)
 }
 } // namespace
 
+// Takes the command lines of later starts on the receiving thread, so that they are read and answered whatever the
+// GUI thread is busy with (the program may still be starting). Each whole, well-formed command line is answered with
+// the receipt and handed on once, through `handOver`, which is called on the receiving thread.
+class HandOverReceiver final : public QObject
+{
+public:
+    // `server` listens already; it becomes the receiver's own.
+    HandOverReceiver(QLocalServer *server, std::function<void(const QStringList &)> handOver)
+        : m_handOver(std::move(handOver))
+        , m_server(server)
+    {
+        m_server->setParent(this);
+        connect(m_server, &QLocalServer::newConnection, this, &HandOverReceiver::onNewConnection);
+    }
+
+    // On the receiving thread: later starts no longer reach this process.
+    void close() { m_server->close(); }
+
+private:
+    void onNewConnection()
+    {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            socket->setParent(this);
+            m_buffers.insert(socket, QByteArray());
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                m_buffers.remove(socket);
+                socket->deleteLater();
+            });
+            QTimer::singleShot(kReadLimitMs, socket, [socket] { socket->abort(); });
+            onReadyRead(socket);
+        }
+    }
+
+    void onReadyRead(QLocalSocket *socket)
+    {
+        auto buffer = m_buffers.find(socket);
+        if (buffer == m_buffers.end()) {
+            return;
+        }
+        buffer->append(socket->read(SingleInstance::kMaxMessageBytes + 1 - buffer->size()));
+        const int end = buffer->indexOf('\n');
+        if (end < 0) {
+            if (buffer->size() > SingleInstance::kMaxMessageBytes) {
+                qCWarning(lcStartup) << "a later start sent a command line that is too long; ignored";
+                m_buffers.erase(buffer);
+                socket->abort();
+            }
+            return;
+        }
+        QStringList arguments;
+        const bool ok = decodeArguments(buffer->left(end), &arguments);
+        // Whatever else the connection sends is not read: one command line per connection.
+        m_buffers.erase(buffer);
+        if (!ok) {
+            qCWarning(lcStartup) << "a later start sent something that is not a command line; ignored";
+            socket->abort();
+            return;
+        }
+        m_handOver(arguments);
+        socket->write(kReceipt);
+        socket->disconnectFromServer();
+    }
+
+    const std::function<void(const QStringList &)> m_handOver;
+    QLocalServer *m_server = nullptr;
+    QHash<QLocalSocket *, QByteArray> m_buffers;
+};
+
 SingleInstance::SingleInstance(const QString &key, QObject *parent)
     : QObject(parent)
 {
@@ -69,8 +139,11 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server) {
-        m_server->close();
+    if (m_receivingThread) {
+        // The receiver, its server and its connections go with the thread, on it.
+        m_receivingThread->quit();
+        m_receivingThread->wait();
+        m_receiver = nullptr;
     }
     if (m_dataLock) {
         m_dataLock->unlock();
@@ -93,9 +166,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int tim
         QString error;
         const ProcessLock::Result result = m_lock->tryLock(0, &error);
         if (result == ProcessLock::Result::Taken) {
-            if (!listen()) {
-                qCWarning(lcStartup) << "cannot listen for later starts:" << m_server->errorString();
-            }
+            startReceiving();
             return Role::Primary;
         }
         if (result == ProcessLock::Result::Failed) {
@@ -157,17 +228,29 @@ SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &fol
     return DataFolderLock::Unavailable;
 }
 
-bool SingleInstance::listen()
+void SingleInstance::startReceiving()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    if (m_server->listen(m_socketPath)) {
-        return true;
+    // Listening here, before claim() returns, a later start can connect at once; its connection waits in the
+    // system's queue until the receiving thread takes it.
+    auto *server = new QLocalServer;
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_socketPath)) {
+        // A socket file left by a run that crashed; this process holds the lock, so nobody else listens on it.
+        QLocalServer::removeServer(m_socketPath);
+        if (!server->listen(m_socketPath)) {
+            qCWarning(lcStartup) << "cannot listen for later starts:" << server->errorString();
+        }
     }
-    // A socket file left by a run that crashed; this process holds the lock, so nobody else listens on it.
-    QLocalServer::removeServer(m_socketPath);
-    return m_server->listen(m_socketPath);
+    // Called on the receiving thread; what it hands on waits on this object's (the GUI) thread.
+    m_receiver = new HandOverReceiver(server, [this](const QStringList &arguments) {
+        QMetaObject::invokeMethod(
+            this, [this, arguments] { deliver(arguments); }, Qt::QueuedConnection);
+    });
+    m_receivingThread = new QThread(this);
+    m_receivingThread->setObjectName(QStringLiteral("hand-over"));
+    m_receiver->moveToThread(m_receivingThread);
+    connect(m_receivingThread, &QThread::finished, m_receiver, &QObject::deleteLater);
+    m_receivingThread->start();
 }
 
 bool SingleInstance::sendTo(const QStringList &arguments, int timeoutMs)
@@ -196,58 +279,21 @@ bool SingleInstance::sendTo(const QStringList &arguments, int timeoutMs)
     return answer.startsWith(kReceipt);
 }
 
-void SingleInstance::onNewConnection()
-{
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        socket->setParent(this);
-        m_buffers.insert(socket, QByteArray());
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            m_buffers.remove(socket);
-            socket->deleteLater();
-        });
-        QTimer::singleShot(kReadLimitMs, socket, [socket] { socket->abort(); });
-        onReadyRead(socket);
-    }
-}
-
-void SingleInstance::onReadyRead(QLocalSocket *socket)
-{
-    auto buffer = m_buffers.find(socket);
-    if (buffer == m_buffers.end()) {
-        return;
-    }
-    buffer->append(socket->read(kMaxMessageBytes + 1 - buffer->size()));
-    const int end = buffer->indexOf('\n');
-    if (end < 0) {
-        if (buffer->size() > kMaxMessageBytes) {
-            qCWarning(lcStartup) << "a later start sent a command line that is too long; ignored";
-            m_buffers.erase(buffer);
-            socket->abort();
-        }
-        return;
-    }
-    QStringList arguments;
-    const bool ok = decodeArguments(buffer->left(end), &arguments);
-    m_buffers.erase(buffer);
-    if (!ok) {
-        qCWarning(lcStartup) << "a later start sent something that is not a command line; ignored";
-        socket->abort();
-        return;
-    }
-    socket->write(kReceipt);
-    socket->disconnectFromServer();
-    deliver(arguments);
-}
-
+// From the event loop. Command lines go out in the order they came, the held ones first.
 void SingleInstance::deliver(const QStringList &arguments)
 {
-    if (!m_delivering) {
-        m_held.append(arguments);
-        return;
+    m_held.append(arguments);
+    if (m_delivering) {
+        deliverHeld();
     }
-    QMetaObject::invokeMethod(
-        this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::deliverHeld()
+{
+    const QList<QStringList> held = std::exchange(m_held, {});
+    for (const QStringList &arguments : held) {
+        emit argumentsReceived(arguments);
+    }
 }
 
 void SingleInstance::startDelivering()
@@ -256,15 +302,14 @@ void SingleInstance::startDelivering()
         return;
     }
     m_delivering = true;
-    const QList<QStringList> held = std::exchange(m_held, {});
-    for (const QStringList &arguments : held) {
-        deliver(arguments);
-    }
+    QMetaObject::invokeMethod(this, &SingleInstance::deliverHeld, Qt::QueuedConnection);
 }
 
 void SingleInstance::stopListening()
 {
-    if (m_server) {
-        m_server->close();
+    if (m_receiver) {
+        HandOverReceiver *receiver = m_receiver;
+        QMetaObject::invokeMethod(
+            receiver, [receiver] { receiver->close(); }, Qt::QueuedConnection);
     }
 }

@@ -11,20 +11,21 @@
 // neither sees the other's lock. So the program that runs also locks the data folder itself, with a lock file
 // inside it; a start that finds that lock taken must not touch the folder.
 //
-// GUI thread only. The second start waits for the first one's receipt before it has any window; the first one reads
-// and answers without ever blocking.
+// Used from the GUI thread. The second start waits for the first one's receipt before it has any window. The first
+// one reads and answers on a thread of its own from the moment it holds the lock, so a later start is answered while
+// the first is still starting (its data folder, database and window not up yet); the command lines it takes wait on
+// the GUI thread until the program is ready for them.
 
 #include "system/ProcessLock.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class HandOverReceiver;
+class QThread;
 
 class SingleInstance final : public QObject
 {
@@ -37,7 +38,7 @@ public:
         Primary,
         // Another process holds the lock and took this one's command line: this one ends.
         HandedOver,
-        // Another process holds the lock but did not answer in time (it hangs, or is still starting very slowly).
+        // Another process holds the lock but did not answer in time (it is stopped or hangs).
         Unreachable,
         // The lock could not be used at all (no usable runtime folder): the program runs unguarded.
         Unguarded,
@@ -72,8 +73,8 @@ public:
     // host and session).
     ProcessLock::Holder dataFolderHolder() const { return m_dataFolderHolder; }
 
-    // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
-    // held ones first, each from the event loop.
+    // Primary: command lines that arrive (taken and answered meanwhile) are held until this is called, then given out
+    // by argumentsReceived, the held ones first, each from the event loop.
     void startDelivering();
     // Primary, once the program has begun to end: later starts no longer reach this process and wait until its
     // lock is free, then run themselves.
@@ -89,19 +90,19 @@ signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
-    bool listen();
+    void startReceiving();
     bool sendTo(const QStringList &arguments, int timeoutMs);
-    void onNewConnection();
-    void onReadyRead(QLocalSocket *socket);
     void deliver(const QStringList &arguments);
+    void deliverHeld();
 
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<ProcessLock> m_lock;
     std::unique_ptr<ProcessLock> m_dataLock;
     ProcessLock::Holder m_dataFolderHolder;
-    QLocalServer *m_server = nullptr;
-    QHash<QLocalSocket *, QByteArray> m_buffers;
+    // The receiver lives on the receiving thread and is deleted there when the thread finishes.
+    QThread *m_receivingThread = nullptr;
+    HandOverReceiver *m_receiver = nullptr;
     QList<QStringList> m_held;
     bool m_delivering = false;
 };

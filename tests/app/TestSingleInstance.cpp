@@ -1,4 +1,5 @@
-// One running program per user: later starts of the real executable hand their command line to the first and end,
+// One running program per user: later starts of the real executable hand their command line to the first and end
+// (while the first is still starting too, and the first answers whatever its GUI thread is busy with),
 // a crashed run's lock does not keep the next start out, a start of another session (another runtime folder) keeps
 // off the data folder, and the first process takes only well-formed command lines. The locks end with their holder:
 // a lock file left by a run that was killed in another PID namespace or on another host keeps nobody out, and a data
@@ -13,6 +14,7 @@
 #include "system/ProcessLock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -20,9 +22,14 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using TestSupport::AppProcess;
 using TestSupport::HttpResponse;
@@ -37,6 +44,7 @@ public:
 private slots:
     void initTestCase();
     void laterStartsHandOverAndEnd();
+    void laterStartWhileTheFirstIsStillStarting();
     void lockOfACrashedRunIsTakenOver();
     void hungProgramKeepsLaterStartsOut();
     void otherSessionKeepsOffTheDataFolder();
@@ -108,6 +116,52 @@ void TestSingleInstance::laterStartsHandOverAndEnd()
     next.start({});
     QVERIFY2(next.waitForLog("main window shown"), next.log().constData());
     QVERIFY2(next.stop(), next.log().constData());
+}
+
+void TestSingleInstance::laterStartWhileTheFirstIsStillStarting()
+{
+    const QString preload = qEnvironmentVariable("KORVANE_TEST_HOLD_AT_OPEN");
+    QVERIFY2(QFileInfo(preload).isFile(), "KORVANE_TEST_HOLD_AT_OPEN names the library that holds a start");
+    // The first start is held where it opens its library database, as a slow disk holds it: it holds the lock, but
+    // its database, its window and its event loop are not up yet. It goes on once the FIFO is opened and closed.
+    const QString gate = TestSupport::testRoot() + QStringLiteral("/slow-first-start");
+    QFile::remove(gate);
+    QVERIFY2(::mkfifo(QFile::encodeName(gate).constData(), 0600) == 0, std::strerror(errno));
+    AppProcess first(m_services.url());
+    QProcessEnvironment environment = first.process().processEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+    environment.insert(QStringLiteral("KORVANE_TEST_HOLD_OPEN"), QStringLiteral(".link.db"));
+    environment.insert(QStringLiteral("KORVANE_TEST_HOLD_FIFO"), gate);
+    first.process().setProcessEnvironment(environment);
+    first.start({});
+    QVERIFY2(first.waitForLog("held at opening"), first.log().constData());
+
+    // A double click meanwhile: the later start hands its link over and ends at once, successfully, with no box and
+    // no window of its own, however long the first start still takes.
+    const QString link = m_services.url(QStringLiteral("/watch?v=slow")).toString();
+    AppProcess later(m_services.url());
+    later.start({link});
+    QVERIFY2(later.waitForEnd(), later.log().constData());
+    QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.exitCode(), 0);
+    QVERIFY2(!later.log().contains("did not take the command line") && !later.log().contains("main window"),
+        later.log().constData());
+    QVERIFY2(!first.log().contains("main window") && !first.log().contains("a later start handed over"),
+        first.log().constData());
+
+    // The first start goes on; once its window is up, it takes the later start's link, once.
+    const int gateFd = ::open(QFile::encodeName(gate).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY2(gateFd >= 0, std::strerror(errno));
+    ::close(gateFd);
+    const QByteArray handedOver = "a later start handed over: window raised, a link searched";
+    QVERIFY2(first.waitForLog(handedOver, 60000), first.log().constData());
+    const QByteArray log = first.log();
+    const int shown = log.indexOf("main window shown");
+    QVERIFY2(shown >= 0 && shown < log.indexOf(handedOver), log.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(m_services.requestCount(QStringLiteral("/watch")) > 0, 30000);
+    QVERIFY2(first.stop(), first.log().constData());
+    QCOMPARE(first.log().count("a later start handed over"), 1);
+    QFile::remove(gate);
 }
 
 void TestSingleInstance::lockOfACrashedRunIsTakenOver()
@@ -318,26 +372,25 @@ void TestSingleInstance::firstProcessTakesOnlyWellFormedCommandLines()
     QCOMPARE(instance.claim({QStringLiteral("korvane")}, 1000), SingleInstance::Role::Primary);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
 
+    // Sends without running this thread's event loop, as the first process's GUI thread is busy while it starts:
+    // the answer must come all the same.
     auto send = [&instance](const QByteArray &bytes) {
-        auto *socket = new QLocalSocket(&instance);
-        socket->connectToServer(instance.socketPath());
-        if (!socket->waitForConnected(5000)) {
+        QLocalSocket socket;
+        socket.connectToServer(instance.socketPath());
+        if (!socket.waitForConnected(5000)) {
             return QByteArray("<not connected>");
         }
-        socket->write(bytes);
+        socket.write(bytes);
+        const QDeadlineTimer deadline(10000);
         QByteArray answer;
-        // The first process answers from this thread's event loop; wait until it has answered or hung up.
-        const bool settled = QTest::qWaitFor(
-            [socket, &answer] {
-                answer += socket->readAll();
-                return answer.contains('\n') || socket->state() != QLocalSocket::ConnectedState;
-            },
-            10000);
-        answer += socket->readAll();
-        if (!settled) {
+        while (!answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
+            socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            answer += socket.readAll();
+        }
+        answer += socket.readAll();
+        if (!answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState) {
             answer += "<still connected, no answer>";
         }
-        socket->deleteLater();
         return answer;
     };
 
