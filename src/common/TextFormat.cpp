@@ -1,7 +1,7 @@
 #include "common/TextFormat.h"
 
 #include <QCryptographicHash>
-#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStringList>
@@ -216,6 +216,14 @@ QString generate_not_duplication_filename(const QString &folder, const QString &
     return generate_not_duplication_filename(folder, name, suffix, {});
 }
 
+bool nameTaken(const QString &path)
+{
+    // exists() follows a link and finds nothing behind one that leads nowhere, while a rename that never replaces
+    // finds the link itself there.
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 QString generate_not_duplication_filename(const QString &folder,
     const QString &name,
     const QString &suffix,
@@ -258,7 +266,7 @@ QString generate_not_duplication_filename(const QString &folder,
     const QString base = prefix + rest;
     QString candidate = removeSpacesBeforeSlashes(base + suffix);
     const auto taken = [&](const QString &relative) {
-        return QFile::exists(folder + relative) || (alsoTaken && alsoTaken(relative));
+        return nameTaken(folder + relative) || (alsoTaken && alsoTaken(relative));
     };
     for (long long number = 1; taken(candidate); ++number) {
         candidate = removeSpacesBeforeSlashes(base + QStringLiteral("(%1)").arg(number) + suffix);

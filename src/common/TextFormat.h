@@ -34,6 +34,8 @@ void reset_widget_width(const QString &text, int minimum, QWidget *widget, int p
 QString format_tooltip_text(const QString &text);
 // Removes every run of spaces that stands directly before a "/".
 QString removeSpacesBeforeSlashes(const QString &text);
+// Whether anything stands at path: a file, a folder, a socket, or a symbolic link (even one that leads nowhere).
+bool nameTaken(const QString &path);
 // A name relative to folder (which must end in "/") that names nothing yet: name + suffix, or name(1) + suffix,
 // name(2) + suffix, ... The name may start with "music/" or "video/" and may hold sub-folders; "." and ".."
 // segments are dropped so the result always stays inside the folder.

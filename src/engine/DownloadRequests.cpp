@@ -476,7 +476,7 @@ QString DownloadRequests::downloadImage(
 {
     const QString base = folder + ArchiveJob::fileBaseName(name);
     QString target = base + QLatin1Char('.') + ext;
-    for (int n = 1; QFile::exists(target); ++n) {
+    for (int n = 1; nameTaken(target); ++n) {
         target = base + QStringLiteral("(%1).").arg(n) + ext;
     }
     Brelvox::Instance()->DownloadFile(link, target, QString(), false, 0, 0);

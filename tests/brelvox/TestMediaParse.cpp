@@ -248,22 +248,41 @@ void TestMediaParse::hostileAnswers_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code"); // the answer's error code; empty: any but success
 
     QByteArray garbage(100000, '\0');
     for (int i = 0; i < garbage.size(); ++i) {
         garbage[i] = char((i * 7919 + 13) % 256);
     }
-    QTest::newRow("missing page") << "/nothing-here.html" << QByteArray() << 404;
-    QTest::newRow("page without media") << "/page/empty.html" << QByteArray() << 200;
+    QTest::newRow("missing page") << "/nothing-here.html" << QByteArray() << 404 << QString();
+    QTest::newRow("page without media") << "/page/empty.html" << QByteArray() << 200 << QString();
     QTest::newRow("playlist pointing at itself")
-        << "/bad/self.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nself.m3u8\n") << 200;
+        << "/bad/self.m3u8" << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=2x2\nself.m3u8\n") << 200
+        << QString();
     QTest::newRow("a billion segments")
         << "/bad/huge.mpd"
         << QByteArray(
                R"(<MPD type="static" mediaPresentationDuration="PT1000000000S"><Period><AdaptationSet mimeType="video/mp4"><Representation id="v" bandwidth="1"><SegmentTemplate media="$Number$.m4s" duration="1"/></Representation></AdaptationSet></Period></MPD>)")
-        << 200;
-    QTest::newRow("binary garbage as a page") << "/bad/garbage.html" << garbage << 200;
-    QTest::newRow("unterminated tag") << "/bad/open.html" << QByteArray("<html><video src=\"/media/clip.mp4") << 200;
+        << 200 << QString();
+    QTest::newRow("binary garbage as a page") << "/bad/garbage.html" << garbage << 200 << QString();
+    QTest::newRow("unterminated tag") << "/bad/open.html" << QByteArray("<html><video src=\"/media/clip.mp4") << 200
+                                      << QString();
+    // A master whose only variant cannot be read answers with why, rather than offering a stream whose download can
+    // only fail.
+    const QByteArray variant = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=320x240\n";
+    QTest::newRow("master whose variant is missing")
+        << "/bad/missing-variant.m3u8" << QByteArray(variant + "nowhere/index.m3u8\n") << 200 << "20002";
+    QTest::newRow("master whose variant is at an 8,000-character address")
+        << "/bad/long-variant.m3u8" << QByteArray(variant + QByteArray(8000, 'v') + ".m3u8\n") << 200 << "20002";
+    QTest::newRow("master whose variant is malformed")
+        << "/bad/malformed-variant.m3u8" << QByteArray(variant + "../page/empty.html\n") << 200 << "20004";
+    QTest::newRow("master whose variant is protected")
+        << "/bad/protected-variant.m3u8" << QByteArray(variant + "../drm/master-variant.m3u8\n") << 200 << "20006";
+    QTest::newRow("master whose variants are missing, malformed and one fine")
+        << "/bad/one-fine-variant.m3u8"
+        << QByteArray(
+               variant + "nowhere/index.m3u8\n" + variant + "../page/empty.html\n" + variant + "../hls/v0/index.m3u8\n")
+        << 200 << "0000";
 }
 
 void TestMediaParse::hostileAnswers()
@@ -271,9 +290,14 @@ void TestMediaParse::hostileAnswers()
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
+    QFETCH(QString, code);
     if (!body.isEmpty()) {
         m_site.put(path, body, QByteArray());
     }
+    m_site.put(QStringLiteral("/drm/master-variant.m3u8"),
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://key\"\n#EXTINF:1,\n"
+        "../hls/v0/seg000.ts\n#EXT-X-ENDLIST\n",
+        QByteArray());
     // The work the answer costs, on every thread of the process (the engine's and the site's), against like work
     // measured the same way: the parse of an ordinary page of 1 MB (ten times the largest of these) that offers
     // nothing. Read whole, the billion segments alone would take minutes.
@@ -300,8 +324,12 @@ void TestMediaParse::hostileAnswers()
         [&] { return std::get<0>(parse(QStringLiteral("/page/ordinary.html"))); });
     QCOMPARE(answered, status);
     const QString error = result.value("code").toObject().value("error").toString();
-    QVERIFY(!error.isEmpty());
-    QVERIFY(error != QLatin1String("0000"));
+    if (code.isEmpty()) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(error != QLatin1String("0000"));
+    } else {
+        QCOMPARE(error, code);
+    }
     QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 

@@ -50,6 +50,8 @@ private slots:
     void pausedAndResumedWhileConverting_data();
     void pausedAndResumedWhileConverting();
     void musicFromOneFileMovesWhileItComes();
+    void musicFromOneFilePausedGoesOnWhereItStopped_data();
+    void musicFromOneFilePausedGoesOnWhereItStopped();
     void encryptedStreams_data();
     void encryptedStreams();
     void headersAndGaps();
@@ -386,6 +388,69 @@ void TestStreamDownload::musicFromOneFileMovesWhileItComes()
     m_site.server().resumeStalled();
     QVERIFY(waitDone(callId));
     QCOMPARE(recorder.last(callId, EngineEvent::Downloading).downloaded, quint64(paced.body.size()));
+}
+
+void TestStreamDownload::musicFromOneFilePausedGoesOnWhereItStopped_data()
+{
+    QTest::addColumn<bool>("restarted"); // the download is started again under a new id, as after a quit
+    QTest::newRow("resumed") << false;
+    QTest::newRow("started again") << true;
+}
+
+void TestStreamDownload::musicFromOneFilePausedGoesOnWhereItStopped()
+{
+    // One file to convert, paused part-way: what arrived stays and still shows, and the download then asks for the
+    // rest only. The server holds the file half-way until the pause has come.
+    QFETCH(bool, restarted);
+    QFile clip(m_site.folder() + "/media/clip.mp4");
+    QVERIFY(clip.open(QIODevice::ReadOnly));
+    TestSupport::HttpResponse file;
+    file.body = clip.readAll();
+    file.acceptRanges = true;
+    file.headers.append({QByteArray("Content-Type"), QByteArray("video/mp4")});
+    TestSupport::HttpResponse held = file;
+    held.stallAfter = file.body.size() / 2;
+    const QString path = QStringLiteral("/media/held-%1.mp4").arg(int(restarted));
+    m_site.server().route(path, held);
+
+    const QString target = QDir(m_out.path()).filePath(QStringLiteral("held-%1.mp3").arg(int(restarted)));
+    const int first = start(m_site.url(path), target, BRELVOX_KIND_AUDIO, 128);
+    QVERIFY(first > 0);
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    const quint64 half = quint64(held.stallAfter);
+    const auto arrived = [&](int callId) {
+        return recorder.has(callId, EngineEvent::Downloading)
+            && recorder.last(callId, EngineEvent::Downloading).downloaded == half;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrived(first) || recorder.ended(first), 60000);
+    QVERIFY2(arrived(first), "the first half never showed");
+    pauseDownload(first);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has(first, EngineEvent::OperateState), 60000);
+    QCOMPARE(recorder.last(first, EngineEvent::OperateState).code, int(BRELVOX_STATE_PAUSED));
+    // The row shows what arrived before the pause.
+    QCOMPARE(recorder.last(first, EngineEvent::Downloading).downloaded, half);
+
+    const int asked = m_site.server().requests().size();
+    m_site.server().route(path, file);
+    int second = first;
+    if (restarted) {
+        second = start(m_site.url(path), target, BRELVOX_KIND_AUDIO, 128);
+        QVERIFY(second > 0 && second != first);
+    } else {
+        goonDownload(first);
+    }
+    QVERIFY(waitDone(second));
+    QStringList ranges;
+    const QList<TestSupport::HttpRequest> requests = m_site.server().requests();
+    for (int i = asked; i < requests.size(); ++i) {
+        if (requests.at(i).path == path && requests.at(i).headers.contains("range")) {
+            ranges << QString::fromLatin1(requests.at(i).headers.value("range"));
+        }
+    }
+    QCOMPARE(ranges, QStringList{QStringLiteral("bytes=%1-").arg(half)});
+    QCOMPARE(recorder.last(second, EngineEvent::Downloading).downloaded, quint64(file.body.size()));
+    const double duration = MediaFixtureSite::probeDuration(target);
+    QVERIFY2(qAbs(duration - MediaFixtureSite::kClipSeconds) < 0.5, qPrintable(QString::number(duration)));
 }
 
 void TestStreamDownload::encryptedStreams_data()

@@ -1,5 +1,6 @@
 #include "common/TextFormat.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,8 @@ private slots:
     void freeName_data();
     void freeName();
     void freeNameNumbersTakenNames();
+    void freeNamePassesOverAnyEntry_data();
+    void freeNamePassesOverAnyEntry();
     void freeNameStaysInsideFolder_data();
     void freeNameStaysInsideFolder();
     void freeNameOfAnyMixStaysInsideFolder_data();
@@ -283,6 +286,31 @@ void TestTextFormat::freeNameNumbersTakenNames()
     // Another suffix is another name.
     QCOMPARE(generate_not_duplication_filename(folder, QStringLiteral("music/Song"), QStringLiteral(".m4a")),
         QStringLiteral("music/Song.m4a"));
+}
+
+void TestTextFormat::freeNamePassesOverAnyEntry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("dangling link") << "dangling link";
+    QTest::newRow("link to itself") << "link loop";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("socket") << "socket";
+}
+
+void TestTextFormat::freeNamePassesOverAnyEntry()
+{
+    // Whatever stands at a name takes it, a link that leads nowhere too: a rename that never replaces would find it
+    // there.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QCOMPARE(TestSupport::makeEntry(folder + QStringLiteral("music/Song.mp3"), kind), QString());
+    const QString before = TestSupport::describeEntry(folder + QStringLiteral("music/Song.mp3"));
+    QCOMPARE(generate_not_duplication_filename(folder, QStringLiteral("music/Song"), QStringLiteral(".mp3")),
+        QStringLiteral("music/Song(1).mp3"));
+    QVERIFY(nameTaken(folder + QStringLiteral("music/Song.mp3")));
+    QVERIFY(!nameTaken(folder + QStringLiteral("music/Song(1).mp3")));
+    QCOMPARE(TestSupport::describeEntry(folder + QStringLiteral("music/Song.mp3")), before);
 }
 
 void TestTextFormat::freeNameStaysInsideFolder_data()

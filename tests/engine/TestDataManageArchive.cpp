@@ -18,6 +18,7 @@
 #include "support/SmallDisk.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -151,6 +152,8 @@ private slots:
     void listItemsGoToTheirListFolder();
     void hostileTitlesStayInTheFolder_data();
     void hostileTitlesStayInTheFolder();
+    void anyEntryAtTheNameIsPassedOver_data();
+    void anyEntryAtTheNameIsPassedOver();
     void refusedTransferReparsesOnceThenFails();
     void failedItemIsNeverArchived();
     void failedMoveKeepsTheFile();
@@ -436,6 +439,34 @@ void TestDataManageArchive::hostileTitlesStayInTheFolder()
     for (const QChar c : item->relativepath) {
         QVERIFY(c.category() != QChar::Other_Control);
     }
+}
+
+void TestDataManageArchive::anyEntryAtTheNameIsPassedOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("dangling link") << "dangling link";
+    QTest::newRow("link to itself") << "link loop";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("socket") << "socket";
+}
+
+void TestDataManageArchive::anyEntryAtTheNameIsPassedOver()
+{
+    // Something other than a file stands at the name the download would be filed under: the download goes under the
+    // next free name, and the entry stays as it was.
+    QFETCH(QString, kind);
+    const QString title = QStringLiteral("Taken by a ") + QString(kind).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString taken = saveFolder() + QStringLiteral("video/") + title + QStringLiteral(".mp4");
+    QCOMPARE(TestSupport::makeEntry(taken, kind), QString());
+    const QString before = TestSupport::describeEntry(taken);
+    const LibraryItemPtr item = downloadAndWait(videoRequest(
+        title, m_site.url(QStringLiteral("/media/clip.mp4")), m_site.url(QStringLiteral("/page/tags.html"))));
+    QVERIFY(item);
+    QVERIFY2(!(item->getProgressState() & PROGRESS_FAILED), qPrintable(item->getDownloadErrorString()));
+    QCOMPARE(item->relativepath, QStringLiteral("video/") + title + QStringLiteral("(1).mp4"));
+    QCOMPARE(TestSupport::describeEntry(item->path), QStringLiteral("file"));
+    QCOMPARE(QFileInfo(item->path).size(), QFileInfo(m_site.folder() + QStringLiteral("/media/clip.mp4")).size());
+    QCOMPARE(TestSupport::describeEntry(taken), before);
 }
 
 void TestDataManageArchive::refusedTransferReparsesOnceThenFails()

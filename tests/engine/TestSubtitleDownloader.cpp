@@ -12,6 +12,7 @@
 #include "support/QueuedSpy.h"
 #include "support/TestAppObjects.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,8 @@ private slots:
     void cleanupTestCase();
     void subtitlesAreParkedUnderFreeNames();
     void lyricsWaitForTheConversion();
+    void anyEntryAtTheNameIsPassedOver_data();
+    void anyEntryAtTheNameIsPassedOver();
     void followTheMediaAndGoWithIt();
     void requestWithSubtitlesEndsBesideItsVideo();
 
@@ -109,6 +112,40 @@ void TestSubtitleDownloader::lyricsWaitForTheConversion()
     QCOMPARE(parked, folder() + QStringLiteral("/Song_temp.lrc"));
     const QByteArray lyrics = contents(parked);
     QVERIFY2(lyrics.contains("[00:00") && lyrics.contains("Hello") && !lyrics.contains("WEBVTT"), lyrics.constData());
+}
+
+void TestSubtitleDownloader::anyEntryAtTheNameIsPassedOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("fileId");
+    int fileId = 510;
+    for (const char *suffix : {"vtt", "lrc"}) {
+        for (const char *kind : {"dangling link", "link loop", "folder", "socket"}) {
+            QTest::addRow("%s, %s", kind, suffix) << kind << suffix << fileId++;
+        }
+    }
+}
+
+void TestSubtitleDownloader::anyEntryAtTheNameIsPassedOver()
+{
+    // Something other than a file stands at the name a subtitle or lyrics file would be parked under: it goes under
+    // the next free name, and the entry stays as it was.
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(int, fileId);
+    const QString base = folder() + QStringLiteral("/Taken%1").arg(fileId);
+    const QString taken = base + QStringLiteral("_temp.") + suffix;
+    QCOMPARE(TestSupport::makeEntry(taken, kind), QString());
+    const QString before = TestSupport::describeEntry(taken);
+    SubtitleDownloader::Instance()->download(
+        fileId, m_server.url(QStringLiteral("/subs.vtt")).toString(), base + QLatin1Char('.') + suffix, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Database::Instance()->getDownloadedSubtitles(fileId).size(), 1, 20000);
+    const QString parked = Database::Instance()->getDownloadedSubtitles(fileId).first();
+    QCOMPARE(parked, base + QStringLiteral("_temp(1).") + suffix);
+    QCOMPARE(TestSupport::describeEntry(parked), QStringLiteral("file"));
+    QVERIFY(contents(parked).contains("Hello"));
+    QCOMPARE(TestSupport::describeEntry(taken), before);
 }
 
 void TestSubtitleDownloader::followTheMediaAndGoWithIt()

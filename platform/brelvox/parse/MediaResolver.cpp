@@ -38,6 +38,9 @@ constexpr int kProbeTimeoutMs = 15000;
 // What ffprobe gets of a media address: its first and its last bytes.
 constexpr qint64 kProbeHeadBytes = 2 * 1024 * 1024;
 constexpr qint64 kProbeTailBytes = 1024 * 1024;
+// Variant playlists of one master read in search of one that can be read, network-rule refusals aside (they cost no
+// wait): a master of many variants that each hang or fail costs a few time-outs, not one per variant.
+constexpr int kVariantFailures = 4;
 
 FetchOptions fetchOptions(const ResolveOptions &options)
 {
@@ -149,6 +152,30 @@ QString refusedCode()
     return QString::number(int(BRELVOX_ERROR_TO_THIS_MACHINE));
 }
 
+// What a parse answers for an address it could not read: libcurl's code where the transfer itself failed (no server,
+// unknown host, TLS, time-out), which the program names.
+QString unreadCode(const FetchResult &page)
+{
+    return page.tooLarge        ? QLatin1String(ErrorCode::BadReply)
+        : page.aborted          ? QLatin1String(ErrorCode::Cancelled)
+        : page.transferCode > 0 ? QString::number(page.transferCode)
+                                : QLatin1String(ErrorCode::Network);
+}
+
+// Why the playlists a manifest or page names could not be read: whether the network rule refused any of them, and the
+// code of the last one that failed for another reason.
+struct Refusals {
+    bool network = false;
+    QString last;
+
+    // The code an answer without media gives: the network rule's where it refused anything, else the last failure's,
+    // else `otherwise`.
+    QString code(const char *otherwise) const
+    {
+        return network ? refusedCode() : !last.isEmpty() ? last : QLatin1String(otherwise);
+    }
+};
+
 // The same for a search or list page about another machine: entries on this machine are dropped, and pictures there
 // are not named. True when it dropped an entry.
 bool dropThisMachine(ListPage *page)
@@ -185,14 +212,14 @@ QString audioName(const HlsRendition &rendition)
     return rendition.name.isEmpty() ? rendition.language : rendition.name;
 }
 
-// The qualities of an HLS master playlist, or the one stream of a media playlist. `refused` is set when the network
-// rule refused a variant.
+// The qualities of an HLS master playlist, or the one stream of a media playlist. `refusals` records why variants
+// could not be read.
 void addHls(const HlsPlaylist &playlist,
     const QString &url,
     MediaOption::Kind kind,
     const ResolveOptions &options,
     MediaInfo *info,
-    bool *refused)
+    Refusals *refusals)
 {
     if (!playlist.isMaster) {
         MediaOption option;
@@ -235,11 +262,51 @@ void addHls(const HlsPlaylist &playlist,
     std::sort(variants.begin(), variants.end(), [](const HlsVariant &a, const HlsVariant &b) {
         return a.height != b.height ? a.height > b.height : a.bandwidth > b.bandwidth;
     });
+    // The duration comes from one variant; a variant that is itself a master (or the same playlist) is not followed.
+    // A variant that cannot be read (refused by the network rule, missing, malformed, not fetched at all) is no option:
+    // a download of it could only fail. It is left out, and the next one read in its place; read before the options
+    // are made, so that another variant of the same quality stands in for one left out.
+    QSet<QString> unreadable;
+    int failures = 0;
+    for (int i = variants.size() - 1; i >= 0 && info->durationSeconds <= 0 && failures < kVariantFailures; --i) {
+        const QString variantUrl = variants.at(i).url;
+        if (variantUrl == url) {
+            continue;
+        }
+        FetchOptions fetch = fetchOptions(options);
+        fetch.maxBytes = 4 * 1024 * 1024;
+        const FetchResult result = PageFetcher::fetch(variantUrl, fetch);
+        if (result.aborted) {
+            break;
+        }
+        QString failure;
+        if (result.ok) {
+            const HlsPlaylist media =
+                HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables, options.abort);
+            if (media.valid && !media.unsupportedEncryption) {
+                if (!media.isMaster) {
+                    info->durationSeconds = media.totalDuration();
+                    info->live = !media.ended;
+                }
+                break;
+            }
+            failure = QLatin1String(media.unsupportedEncryption ? ErrorCode::Unsupported : ErrorCode::BadReply);
+        } else if (!result.refused) {
+            failure = unreadCode(result);
+        }
+        unreadable.insert(variantUrl);
+        if (result.refused) {
+            refusals->network = true;
+        } else {
+            refusals->last = failure;
+            ++failures;
+        }
+    }
     // One option per height; variants without a resolution stay apart by their bandwidth.
     QSet<QPair<int, qint64>> qualities;
     for (const HlsVariant &variant : qAsConst(variants)) {
-        if (variant.url == url) {
-            continue; // a master naming itself leads nowhere
+        if (variant.url == url || unreadable.contains(variant.url)) {
+            continue; // a master naming itself leads nowhere, and a variant that cannot be read is no option
         }
         const bool audioOnly = variant.height == 0 && variant.codecs.startsWith(QLatin1String("mp4a"));
         MediaOption option;
@@ -273,37 +340,6 @@ void addHls(const HlsPlaylist &playlist,
             qualities.insert(quality);
         }
         info->options.append(option);
-    }
-    // The duration comes from one variant; a variant that is itself a master (or the same playlist) is not followed.
-    // A variant the network rule refuses is no option: it is dropped, and the next one read in its place.
-    for (int i = variants.size() - 1; i >= 0 && info->durationSeconds <= 0; --i) {
-        const QString variantUrl = variants.at(i).url;
-        if (variantUrl == url) {
-            continue;
-        }
-        FetchOptions fetch = fetchOptions(options);
-        fetch.maxBytes = 4 * 1024 * 1024;
-        const FetchResult result = PageFetcher::fetch(variantUrl, fetch);
-        if (result.refused) {
-            for (int k = 0; k < info->options.size(); ++k) {
-                if (info->options.at(k).url == variantUrl) {
-                    info->options.removeAt(k--);
-                }
-            }
-            if (refused) {
-                *refused = true;
-            }
-            continue;
-        }
-        if (result.ok) {
-            const HlsPlaylist media =
-                HlsPlaylist::parse(result.body, result.effectiveUrl, 100000, playlist.variables, options.abort);
-            if (media.valid && !media.isMaster) {
-                info->durationSeconds = media.totalDuration();
-                info->live = !media.ended;
-            }
-        }
-        break;
     }
 }
 
@@ -356,14 +392,14 @@ void addDash(const DashManifest &manifest, const QString &url, MediaInfo *info)
     });
 }
 
-// Reads a fetched manifest into `info`; false when the text is neither kind or is malformed. `refused` is set when the
-// network rule refused a playlist it names.
+// Reads a fetched manifest into `info`; false when the text is neither kind or is malformed. `refusals` records why
+// playlists it names could not be read.
 bool addManifest(const FetchResult &fetched,
     MediaOption::Kind kind,
     const ResolveOptions &options,
     MediaInfo *info,
     QString *error,
-    bool *refused = nullptr)
+    Refusals *refusals)
 {
     if (HlsPlaylist::looksLikePlaylist(fetched.body) || fetched.contentType.contains(QLatin1String("mpegurl"))) {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetched.body, fetched.effectiveUrl, 100000, {}, options.abort);
@@ -371,7 +407,7 @@ bool addManifest(const FetchResult &fetched,
             *error = QLatin1String(playlist.unsupportedEncryption ? ErrorCode::Unsupported : ErrorCode::BadReply);
             return false;
         }
-        addHls(playlist, fetched.effectiveUrl, kind, options, info, refused);
+        addHls(playlist, fetched.effectiveUrl, kind, options, info, refusals);
         return true;
     }
     if (DashManifest::looksLikeManifest(fetched.body) || fetched.contentType.contains(QLatin1String("dash+xml"))) {
@@ -422,12 +458,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     const FetchResult page = PageFetcher::fetch(url, fetch);
     if (!page.ok) {
         outcome.httpStatus = page.httpStatus >= 400 ? page.httpStatus : 200;
-        // A transfer that failed gives libcurl's code (no server, unknown host, TLS, time-out), which the program
-        // names.
-        outcome.error = page.tooLarge ? QLatin1String(ErrorCode::BadReply)
-            : page.aborted            ? QLatin1String(ErrorCode::Cancelled)
-            : page.transferCode > 0   ? QString::number(page.transferCode)
-                                      : QLatin1String(ErrorCode::Network);
+        outcome.error = unreadCode(page);
         return outcome;
     }
     MediaInfo &info = outcome.info;
@@ -458,13 +489,13 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         info.title = fileTitle(page.effectiveUrl);
         info.titleIsFileName = true;
         QString error;
-        bool refused = false;
-        if (!addManifest(page, MediaOption::Video, options, &info, &error, &refused)) {
+        Refusals refusals;
+        if (!addManifest(page, MediaOption::Video, options, &info, &error, &refusals)) {
             outcome.error = error;
             return outcome;
         }
         outcome.ok = info.hasMedia();
-        outcome.error = outcome.ok ? QString() : refused ? refusedCode() : QLatin1String(ErrorCode::NoMedia);
+        outcome.error = outcome.ok ? QString() : refusals.code(ErrorCode::NoMedia);
         return outcome;
     }
 
@@ -480,7 +511,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
     info.options.clear();
     int manifests = 0;
     int probes = 0;
-    bool refused = false; // the network rule refused an address the page names
+    Refusals refusals; // why addresses the page names could not be read
     for (MediaOption option : found.options) {
         if (option.delivery != MediaOption::File && option.kind != MediaOption::Subtitle) {
             if (manifests++ >= kManifestsPerPage) {
@@ -489,10 +520,10 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             FetchOptions manifestFetch = fetchOptions(options);
             manifestFetch.maxBytes = 8 * 1024 * 1024;
             const FetchResult fetched = PageFetcher::fetch(option.url, manifestFetch);
-            refused = refused || fetched.refused;
+            refusals.network = refusals.network || fetched.refused;
             QString error;
             if (fetched.ok) {
-                addManifest(fetched, option.kind, options, &info, &error, &refused);
+                addManifest(fetched, option.kind, options, &info, &error, &refusals);
             }
             continue;
         }
@@ -506,7 +537,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
             const FetchResult media = PageFetcher::fetch(option.url, sizeFetch);
             if (media.refused) {
                 // It leads to this machine, which a page elsewhere may not offer.
-                refused = true;
+                refusals.network = true;
                 continue;
             }
             if (media.ok && media.isMedia) {
@@ -528,7 +559,7 @@ MediaResolver::Outcome generic(const QString &url, const ResolveOptions &options
         }
     }
     outcome.ok = info.hasMedia();
-    outcome.error = outcome.ok ? QString() : refused ? refusedCode() : QLatin1String(ErrorCode::NoMedia);
+    outcome.error = outcome.ok ? QString() : refusals.code(ErrorCode::NoMedia);
     return outcome;
 }
 

@@ -211,9 +211,13 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
             range = QByteArray::number(options.rangeFirst) + '-'
                 + (options.rangeLast >= 0 ? QByteArray::number(options.rangeLast) : QByteArray());
             curl_easy_setopt(curl, CURLOPT_RANGE, range.constData());
+        } else if (options.resumeFrom > 0) {
+            // The bytes there are the body as it is, whatever encoding brought them: the rest comes as it is too.
+            curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, nullptr);
+            curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, curl_off_t(options.resumeFrom));
         }
 
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode performed = curl_easy_perform(curl);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         char *type = nullptr;
@@ -221,6 +225,11 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         char *location = nullptr;
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
         const QString redirect = location ? QString::fromUtf8(location) : QString();
+        // Resuming, libcurl takes the page a redirect comes with for a whole body where the rest was asked for; the
+        // redirect stands all the same.
+        const bool redirected = status >= 300 && status < 400 && !redirect.isEmpty();
+        const CURLcode code =
+            performed == CURLE_RANGE_ERROR && options.resumeFrom > 0 && redirected ? CURLE_OK : performed;
         result.httpStatus = int(status);
         result.contentType =
             type ? QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower() : QString();

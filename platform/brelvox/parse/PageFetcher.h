@@ -26,6 +26,10 @@ struct FetchOptions {
     int timeoutMs = 30000;
     qint64 rangeFirst = -1; // with rangeLast: ask for bytes rangeFirst..rangeLast only
     qint64 rangeLast = -1;
+    // Without a range: the body's first resumeFrom bytes are there already, and only the rest is asked for. An answer
+    // that does not continue there (a whole body, another start) fails with CURLE_RANGE_ERROR before any byte is
+    // written; one that says the body ends there comes back with status 416.
+    qint64 resumeFrom = 0;
     const std::atomic<bool> *abort = nullptr; // polled while the transfer runs
     // Stop as soon as the answer turns out to be a media file (video, audio, image or an unnamed binary type): the
     // caller only wants to know what it is. The result is then ok with an empty body and isMedia set.

@@ -426,30 +426,52 @@ StreamJob::PieceOutcome StreamJob::fetchPieces(
                 continue;
             }
             const StreamPiece &piece = source.pieces.at(index);
+            // A piece fetched whole (a file to convert is one) keeps what arrived when the download is interrupted
+            // (a pause, a quit), and the next run asks for the rest only; a byte range of a file starts again.
+            const bool whole = piece.rangeFirst < 0;
             bool done = false;
             for (int attempt = 0; attempt < kPieceTries && !done && !m_abort.load(); ++attempt) {
                 // Unbuffered: a write that fails fails at once, not later when a buffer is flushed.
                 const QString partName = target + QLatin1String(".tmp");
                 QFile part;
-                if (!openOwn(part, *folder, dir, partName, O_WRONLY | O_CREAT | O_TRUNC)) {
+                if (!openOwn(part, *folder, dir, partName, O_WRONLY | O_CREAT | (whole ? O_APPEND : O_TRUNC))) {
                     failure = BRELVOX_ERROR_OPEN_FILE;
                     failed = true;
                     return;
                 }
+                const qint64 arrived = whole ? part.size() : 0;
+                m_inFlight += arrived;
                 FetchOptions options = base;
                 options.output = &part;
-                options.maxBytes = kMaxPieceBytes;
+                options.maxBytes = kMaxPieceBytes - arrived;
                 options.rangeFirst = piece.rangeFirst;
                 options.rangeLast = piece.rangeLast;
+                options.resumeFrom = arrived;
                 options.received = &m_inFlight;
                 const FetchResult result = PageFetcher::fetch(piece.url.toString(), options);
                 part.close();
-                m_inFlight -= result.written;
+                const bool keep = whole && !result.ok && result.aborted && !result.writeError;
+                if (!keep) {
+                    m_inFlight -= arrived + result.written;
+                }
                 if (result.writeError) {
                     folder->remove(localPath(partName));
                     logWriteFailure("a piece", result.writeError);
                     failure = kWriteFailed;
                     break;
+                }
+                if (keep) {
+                    // Interrupted: what came stays, and still counts.
+                    break;
+                }
+                if (arrived > 0
+                    && (result.transferCode == CURLE_RANGE_ERROR
+                        || (!result.refused && result.transferCode == 0 && result.httpStatus == 416))) {
+                    // The server does not go on where the bytes already here end (no ranges, a file of another size):
+                    // the piece starts again from its first byte. Nothing is kept then, so this comes once.
+                    folder->remove(localPath(partName));
+                    --attempt;
+                    continue;
                 }
                 if (result.ok) {
                     int pieceCode = 0;
