@@ -69,6 +69,8 @@ private slots:
     void longBaseAddresses();
     void signedAddresses_data();
     void signedAddresses();
+    void sharedBaseCountedOnce_data();
+    void sharedBaseCountedOnce();
     void sharedPatternsResolveAsEachAddress_data();
     void sharedPatternsResolveAsEachAddress();
     void choiceByQuality_data();
@@ -254,6 +256,22 @@ void TestDashManifest::asServersWrite_data()
   <SegmentTemplate media="$Number$.m4s?a=1&amp;b=&#x32;" duration="2"/><Representation id="v&#233;" bandwidth="1"/>
   </AdaptationSet></Period></MPD>)") << QString::fromUtf8("v\xc3\xa9")
                                                     << 4.0 << urls({"cdn/1.m4s?a=1&b=2", "cdn/2.m4s?a=1&b=2"});
+    // U+FEFF opening an address is a character of it, encoded where it is resolved; only the document's first bytes
+    // may be a byte order mark.
+    QTest::newRow("U+FEFF opening list entries, as references and as bytes") << QByteArray(
+        "\xEF\xBB\xBF<MPD type=\"static\" mediaPresentationDuration=\"PT4S\"><Period><AdaptationSet "
+        "mimeType=\"video/mp4\"><Representation id=\"b\" bandwidth=\"1\"><SegmentList duration=\"2\">"
+        "<Initialization sourceURL=\"&#xFEFF;i.mp4\"/><SegmentURL media=\"&#xFEFF;t.m4s\"/>"
+        "<SegmentURL media=\"\xEF\xBB\xBFu.m4s\"/></SegmentList></Representation></AdaptationSet></Period></MPD>")
+                                                                             << "b" << 4.0
+                                                                             << urls({"%EF%BB%BFi.mp4",
+                                                                                    "%EF%BB%BFt.m4s",
+                                                                                    "%EF%BB%BFu.m4s"});
+    QTest::newRow("U+FEFF opening a base and a template")
+        << QByteArray(R"(<MPD type="static" mediaPresentationDuration="PT4S"><BaseURL>&#xFEFF;d/</BaseURL><Period>)"
+                      "<AdaptationSet mimeType=\"video/mp4\"><SegmentTemplate media=\"\xEF\xBB\xBF$Number$.m4s\" "
+                      R"(duration="2"/><Representation id="b" bandwidth="1"/></AdaptationSet></Period></MPD>)")
+        << "b" << 4.0 << urls({"%EF%BB%BFd/%EF%BB%BF1.m4s", "%EF%BB%BFd/%EF%BB%BF2.m4s"});
     QTest::newRow("bandwidths written as decimals or past any rate") << QByteArray(
         R"(<MPD type="static" mediaPresentationDuration="PT2S"><Period><AdaptationSet mimeType="video/mp4">
   <SegmentTemplate media="$RepresentationID$-$Bandwidth$.m4s" duration="2"/><Representation id="v" bandwidth="1.5e6"/>
@@ -717,6 +735,81 @@ void TestDashManifest::signedAddresses()
         }
         return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
             + last.segments.last().url.toString().toUtf8();
+    };
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
+            return run.workNs;
+        },
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
+}
+
+// Many periods of many representations under one long signed base: the base's folder is held once, shared by
+// every segment below it in every period, and counted once against the budget for addresses, so the grid is read as
+// it is under a short base. Addresses that hold long text of their own each count, and go past the budget.
+void TestDashManifest::sharedBaseCountedOnce_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("like"); // the same grid under a short base, or with short addresses
+
+    // 300 periods of 300 representations that share their set's list of one segment: 90,000 segments.
+    auto grid = [](const QByteArray &base, const QByteArray &query) {
+        QByteArray text = R"(<MPD type="static" mediaPresentationDuration="PT300S"><BaseURL>)" + base + "</BaseURL>";
+        for (int period = 0; period < 300; ++period) {
+            text += R"(<Period duration="PT1S"><AdaptationSet mimeType="video/mp4"><SegmentList duration="1">)"
+                    R"(<SegmentURL media="p)"
+                + QByteArray::number(period) + ".m4s" + query + R"("/></SegmentList>)";
+            for (int i = 0; i < 300; ++i) {
+                text += R"(<Representation id="r)" + QByteArray::number(i) + R"(" bandwidth=")"
+                    + QByteArray::number(100000 + i) + R"("/>)";
+            }
+            text += "</AdaptationSet></Period>";
+        }
+        return text + "</MPD>";
+    };
+    // A signed address as content networks write them.
+    auto signedText = [](const QByteArray &head, int size) {
+        QByteArray out = head;
+        while (out.size() < size) {
+            out += "0123456789abcdef"[out.size() % 16];
+        }
+        return out;
+    };
+    const QByteArray longBase = signedText("https://cdn.example/v/exp=1767225600~hmac=", 583) + "/";
+    const QByteArray shortBase = "https://cdn.example/v/";
+    QTest::newRow("under a 584-character base")
+        << grid(longBase, "") << "read 300 of 300 each; " + longBase + "p0.m4s; " + longBase + "p299.m4s"
+        << grid(shortBase, "");
+    QTest::newRow("a 600-character query of each address's own")
+        << grid(shortBase, signedText("?exp=1767225600&amp;hmac=", 604))
+        << QByteArray("refused: segment addresses too long") << grid(shortBase, "");
+}
+
+void TestDashManifest::sharedBaseCountedOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, like);
+    auto read = [](const QByteArray &manifestText) {
+        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("https://cdn.example/m.mpd"));
+        if (!manifest.valid) {
+            return "refused: " + manifest.error.toUtf8();
+        }
+        const DashRepresentation &first = manifest.representations.first();
+        QByteArray out = "read " + QByteArray::number(manifest.representations.size()) + " of "
+            + QByteArray::number(first.segments.size()) + " each";
+        for (const DashRepresentation &representation : manifest.representations) {
+            if (representation.segments.size() != first.segments.size()) {
+                out += "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
+            }
+        }
+        return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
+            + manifest.representations.last().segments.last().url.toString().toUtf8();
     };
     TestSupport::BoundedChildRun run;
     const TestSupport::CostRatio cost = TestSupport::compareCost(

@@ -8,6 +8,7 @@
 #include "support/Prerequisites.h"
 #include "support/RefusingPort.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,8 @@ namespace
 // Set for the engine's process of the thread-limit case: the user it runs as, and the folder it downloads into.
 constexpr char kLimitedUser[] = "BRELVOX_TEST_LIMITED_USER";
 constexpr char kLimitedFolder[] = "BRELVOX_TEST_LIMITED_FOLDER";
+// Set for the engine's process of the heavy-line case.
+constexpr char kHeavyLine[] = "BRELVOX_TEST_HEAVY_LINE";
 
 // From now on this process can make `more` threads beyond those it has (it is the only process of its user).
 bool allowThreads(int more)
@@ -120,6 +123,68 @@ void say(const char *line)
     std::_Exit(removed && ran ? 0 : 1);
 }
 
+// Runs the event loop (the server's) until `condition` holds; false when it does not within a minute.
+bool pumpUntil(const std::function<bool()> &condition)
+{
+    return waitUntil(
+        [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return condition();
+        },
+        std::chrono::seconds(60));
+}
+
+// The engine's process of the heavy-line case: a playlist of 8 MB (just below what a fetch takes) whose variant's
+// attribute list is one line of two million attributes. Like work first: the processor time the engine takes from
+// the parse's start to its answer. Then the same parse again, and terminationAll() once the engine has taken a third
+// of that: by then it is inside the line (the fetch takes a small part of it). Prints the processor time of both,
+// in nanoseconds.
+[[noreturn]] void stopDuringAHeavyLine()
+{
+    int argc = 1;
+    char name[] = "engine";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    TestSupport::joinTestEnvironment();
+    BrelvoxRecorder &recorder = BrelvoxRecorder::instance();
+    HttpTestServer server;
+    const QByteArray playlist =
+        "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1," + QByteArray("A=1,").repeated(2000000) + "\nv.m3u8\n";
+    server.route(QStringLiteral("/p.m3u8"), HttpResponse::text(playlist, "application/vnd.apple.mpegurl"));
+    if (!server.start()) {
+        say("cannot start the server");
+        std::_Exit(3);
+    }
+    const QByteArray url = server.url(QStringLiteral("/p.m3u8")).toString().toUtf8();
+    auto parse = [&] { return parseUrl(BRELVOX_KIND_VIDEO, url.constData(), 0, "", "", "/tmp/", "", false, ""); };
+
+    const qint64 wholeStart = TestSupport::processCpuNs();
+    const int whole = parse();
+    if (whole <= 0 || !pumpUntil([&] { return recorder.has(whole, EngineEvent::RequestFromRemoteWwebServer); })) {
+        say("the engine did not answer the parse");
+        std::_Exit(4);
+    }
+    const qint64 wholeNs = TestSupport::processCpuNs() - wholeStart;
+
+    const qint64 start = TestSupport::processCpuNs();
+    const int stopped = parse();
+    const bool underWay = stopped > 0 && pumpUntil([&] {
+        return server.bodyBytesSent() >= 2 * qint64(playlist.size())
+            && (TestSupport::processCpuNs() - start >= wholeNs / 3
+                || recorder.has(stopped, EngineEvent::RequestFromRemoteWwebServer));
+    });
+    if (!underWay || recorder.has(stopped, EngineEvent::RequestFromRemoteWwebServer)) {
+        say("the parse ended before the stop");
+        std::_Exit(5);
+    }
+    const qint64 stopStart = TestSupport::processCpuNs();
+    terminationAll();
+    const qint64 stopNs = TestSupport::processCpuNs() - stopStart;
+    std::printf("whole %lld stopped %lld\n", static_cast<long long>(wholeNs), static_cast<long long>(stopNs));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 class TestEngineShutdown : public QObject
@@ -132,11 +197,15 @@ public:
         if (qEnvironmentVariableIsSet(kLimitedUser)) {
             runAtThreadLimit();
         }
+        if (qEnvironmentVariableIsSet(kHeavyLine)) {
+            stopDuringAHeavyLine();
+        }
         TestSupport::initTestEnvironment();
     }
 
 private slots:
     void noCallbackAfterTermination();
+    void stopDuringAHeavyPlaylistLine();
     void endsAtTheThreadLimit();
 };
 
@@ -183,6 +252,31 @@ void TestEngineShutdown::noCallbackAfterTermination()
     // Every connection the engine had open is closed; still nothing arrived.
     QTRY_COMPARE(server.openConnections(), 0);
     QCOMPARE(recorder.events().size(), eventsAtReturn);
+}
+
+// terminationAll() while a playlist parse is inside one line of megabytes: the parse looks at the stop flag as it
+// reads the line, so the stop takes a small part of what reading the line to its end takes.
+void TestEngineShutdown::stopDuringAHeavyPlaylistLine()
+{
+    QProcess engine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kHeavyLine), QStringLiteral("1"));
+    engine.setProcessEnvironment(environment);
+    engine.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY2(engine.waitForStarted(30000), qPrintable(engine.errorString()));
+    const bool ended = engine.waitForFinished(600000);
+    if (!ended) {
+        engine.kill();
+        engine.waitForFinished(30000);
+    }
+    const QByteArray printed = engine.readAllStandardOutput();
+    const QByteArray output = printed + engine.readAllStandardError();
+    QVERIFY2(ended && engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0, output.constData());
+    const QList<QByteArray> fields = printed.simplified().split(' ');
+    QVERIFY2(fields.size() == 4 && fields.at(0) == "whole" && fields.at(2) == "stopped", output.constData());
+    // Like work: the whole parse, fetch and answer included.
+    const TestSupport::CostRatio cost{fields.at(3).toLongLong(), fields.at(1).toLongLong()};
+    QVERIFY2(TestSupport::costWithin(cost, 0.25), qPrintable(cost.describe(0.25)));
 }
 
 void TestEngineShutdown::endsAtTheThreadLimit()

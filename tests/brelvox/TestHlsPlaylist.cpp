@@ -7,8 +7,12 @@
 
 #include <QTest>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <limits>
+#include <thread>
 
 using brelvox::HlsPlaylist;
 
@@ -36,7 +40,9 @@ private slots:
     void malformed();
     void longPlaylistAddress_data();
     void longPlaylistAddress();
+    void raisedStopFlagEndsTheParse_data();
     void raisedStopFlagEndsTheParse();
+    void stopFlagRaisedWithinOneLine();
 };
 
 namespace
@@ -179,6 +185,13 @@ void TestHlsPlaylist::servedAsWritten_data()
     QTest::newRow("master with variables")
         << QByteArray("#EXTM3U\n#EXT-X-DEFINE:NAME=\"v\",VALUE=\"variant\"\n#EXT-X-STREAM-INF:BANDWIDTH=1\n{$v}.m3u8\n")
         << url << 1 << "http://127.0.0.1:1/p/variant.m3u8";
+    // U+FEFF is a character of the line it opens (resolved as any other), except as the playlist's first bytes.
+    QTest::newRow("U+FEFF opening a segment's line") << QByteArray(
+        "\xEF\xBB\xBF#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n\xEF\xBB\xBF\xEF\xBB\xBF"
+        "a.ts\n#EXT-X-ENDLIST\n") << url << 1 << "http://127.0.0.1:1/p/%EF%BB%BF%EF%BB%BFa.ts";
+    QTest::newRow("U+FEFF opening a variant's line")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\n\xEF\xBB\xBFv.m3u8\n") << url << 1
+        << "http://127.0.0.1:1/p/%EF%BB%BFv.m3u8";
     QTest::newRow("live playlist without segments yet")
         << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:4\n") << url << 0 << "";
 }
@@ -507,20 +520,94 @@ void TestHlsPlaylist::longPlaylistAddress()
     QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
 }
 
-// The engine raises the stop flag when it shuts down: a parse under way ends with "stopped" instead of reading on.
+// The engine raises the stop flag when it shuts down: a parse under way ends with "stopped" after a small part of
+// the work, however the text is cut into lines (one line of megabytes as much as millions of short ones).
+void TestHlsPlaylist::raisedStopFlagEndsTheParse_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("answer"); // read without the flag raised
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/p.m3u8");
+    QTest::newRow("100,000 short lines") << playlistOf(100000, "segment") << url << QByteArray("read 100000 segments");
+    QTest::newRow("100,000 short lines at a long address")
+        << playlistOf(100000, "segment") << addressOfLength(16000) << QByteArray("refused: addresses too long");
+    QTest::newRow("an attribute list of 8 MiB")
+        << "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1," + QByteArray("A=1,").repeated(2 * 1024 * 1024) + "\nv.m3u8\n"
+        << url << QByteArray("read 0 segments");
+    QTest::newRow("a segment address of 8 MiB")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + QByteArray(8 * 1024 * 1024, 'a') + "\n"
+        << url << QByteArray("read 1 segments");
+    QTest::newRow("a line of 8 MiB like variables")
+        << "#EXTM3U\n#EXT-X-DEFINE:NAME=\"v\",VALUE=\"x\"\n#EXT-X-STREAM-INF:BANDWIDTH=1,A=\""
+            + QByteArray("{$ }").repeated(2 * 1024 * 1024) + "\"\nv.m3u8\n"
+        << url << QByteArray("refused: variables make the playlist too long");
+}
+
 void TestHlsPlaylist::raisedStopFlagEndsTheParse()
 {
-    const QByteArray text = playlistOf(100000, "segment");
-    const QString address = addressOfLength(16000);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, url);
+    QFETCH(QByteArray, answer);
     std::atomic<bool> stop{false};
-    const HlsPlaylist read = HlsPlaylist::parse(text, QStringLiteral("http://127.0.0.1:1/p.m3u8"), 100000, {}, &stop);
-    QCOMPARE(answerOf(read), QByteArray("read 100000 segments"));
-    stop = true;
-    for (const QString &url : {QStringLiteral("http://127.0.0.1:1/p.m3u8"), address}) {
-        const HlsPlaylist stopped = HlsPlaylist::parse(text, url, 100000, {}, &stop);
-        QCOMPARE(answerOf(stopped), QByteArray("refused: stopped"));
-        QVERIFY(stopped.segments.size() < 100000);
-    }
+    std::atomic<bool> raised{true};
+    HlsPlaylist stopped;
+    // Like work: the whole parse, which the flag that was never raised lets run to its end.
+    const TestSupport::CostRatio cost =
+        TestSupport::compareThreadCost([&] { stopped = HlsPlaylist::parse(text, url, 100000, {}, &raised); },
+            [&] { QCOMPARE(answerOf(HlsPlaylist::parse(text, url, 100000, {}, &stop)), answer); });
+    QCOMPARE(answerOf(stopped), QByteArray("refused: stopped"));
+    QVERIFY(stopped.segments.size() < 100000);
+    QVERIFY2(TestSupport::costWithin(cost, 0.1), qPrintable(cost.describe(0.1)));
+}
+
+// The flag raised while the parse is inside one line of megabytes (an attribute list of 8 MiB, two million
+// attributes): the parse ends soon after, not at the line's end.
+void TestHlsPlaylist::stopFlagRaisedWithinOneLine()
+{
+    const QByteArray text =
+        "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1," + QByteArray("A=1,").repeated(2 * 1024 * 1024) + "\nv.m3u8\n";
+    const QString url = QStringLiteral("http://127.0.0.1:1/p.m3u8");
+    qint64 wholeNs = -1;
+    HlsPlaylist stopped;
+    // Like work: the whole parse. The flag is raised once the parse has taken a tenth of the processor time the
+    // whole one took (by then it is inside the line: finding its end and reading it in take far less).
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            std::atomic<bool> stop{false};
+            std::atomic<bool> done{false};
+            qint64 usedNs = 0;
+            std::thread parser([&] {
+                TestSupport::ThreadCpuTimer clock;
+                clock.start();
+                stopped = HlsPlaylist::parse(text, url, 100000, {}, &stop);
+                usedNs = clock.elapsedNs();
+                done = true;
+            });
+            clockid_t parserClock;
+            if (pthread_getcpuclockid(parser.native_handle(), &parserClock) == 0) {
+                for (;;) {
+                    timespec used{};
+                    if (done || clock_gettime(parserClock, &used) != 0
+                        || qint64(used.tv_sec) * 1000000000 + used.tv_nsec >= wholeNs / 10) {
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+            }
+            stop = true;
+            parser.join();
+            return usedNs;
+        },
+        [&] {
+            const qint64 ns = TestSupport::threadCpuNs(
+                [&] { QCOMPARE(answerOf(HlsPlaylist::parse(text, url)), QByteArray("read 0 segments")); });
+            wholeNs = wholeNs < 0 ? ns : wholeNs;
+            return ns;
+        });
+    QCOMPARE(answerOf(stopped), QByteArray("refused: stopped"));
+    // A tenth when the flag is raised, and what reading on to the next look at it takes.
+    QVERIFY2(TestSupport::costWithin(cost, 0.25), qPrintable(cost.describe(0.25)));
 }
 
 QTEST_GUILESS_MAIN(TestHlsPlaylist)

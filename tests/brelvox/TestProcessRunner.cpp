@@ -4,15 +4,21 @@
 #include "media/ProcessRunner.h"
 #include "support/KnownProcess.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -43,6 +49,83 @@ constexpr char kHostOnly[] = "BRELVOX_TEST_RUNNER_HOST";
     std::_Exit(1);
 }
 
+// The processor time of this process's children that have ended and been collected, with theirs: a run's guards
+// and what they collected once the run is over.
+qint64 collectedChildrenCpuNs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000000
+        + (qint64(usage.ru_utime.tv_usec) + usage.ru_stime.tv_usec) * 1000;
+}
+
+struct LeftBehind {
+    ProcessResult result;
+    QList<KnownProcess> left; // what the program named, known while it ran
+    qint64 cpuNs = 0; // the run's, the program's and its guards' clean-up's
+};
+
+// Runs a program that leaves `count` processes behind, each in a session of its own (out of the program's process
+// group, which ends with it at once), and ends; the guards must find and end each one. It names each by its id and
+// the moment it started. They end by themselves after two minutes, whatever becomes of the test. (A small program
+// whose forks cost little, so that what the clean-up costs shows.)
+LeftBehind runLeaving(const QString &perl, int count)
+{
+    const QString program = QStringLiteral(R"(
+        my @left;
+        for (1 .. $ARGV[0]) {
+            my $pid = fork();
+            die "fork: $!" unless defined $pid;
+            if ($pid == 0) {
+                POSIX::setsid();
+                sleep 120;
+                POSIX::_exit(0);
+            }
+            push @left, $pid;
+        }
+        for my $pid (@left) {
+            open(my $stat, '<', "/proc/$pid/stat") or die "$pid: $!";
+            my @fields = split(' ', scalar <$stat>);
+            print "$pid $fields[21]\n";
+        })");
+    ProcessOptions options;
+    options.timeoutMs = 300000;
+    LeftBehind run;
+    const qint64 before = collectedChildrenCpuNs();
+    run.result = ProcessRunner::run(
+        perl, {QStringLiteral("-MPOSIX"), QStringLiteral("-e"), program, QString::number(count)}, options);
+    run.cpuNs = collectedChildrenCpuNs() - before;
+    for (const QByteArray &line : run.result.out.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2) {
+            run.left << KnownProcess{fields.at(0).toLongLong(), fields.at(1).toLongLong()};
+        }
+    }
+    return run;
+}
+
+// Held while a test has thousands of processes: the machine's process ids are shared by every test that runs on it.
+class ManyProcessesLock
+{
+public:
+    ManyProcessesLock()
+        : m_fd(::open("/tmp/korvane-tests-many-processes.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
+    }
+    ~ManyProcessesLock()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    ManyProcessesLock(const ManyProcessesLock &) = delete;
+    ManyProcessesLock &operator=(const ManyProcessesLock &) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class TestProcessRunner : public QObject
@@ -63,6 +146,7 @@ private slots:
     void startedProgramsEndWithTheRun_data();
     void startedProgramsEndWithTheRun();
     void startedProgramsEndWithTheHost();
+    void manyLeftBehindEndInProportion();
     void processorTimeLimit_data();
     void processorTimeLimit();
 };
@@ -127,6 +211,32 @@ void TestProcessRunner::startedProgramsEndWithTheHost()
     QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
     QVERIFY(host.waitForFinished(30000));
     QTRY_COMPARE_WITH_TIMEOUT(TestSupport::stillRunning(started), QString(), 20000);
+}
+
+// A program that leaves thousands of processes behind: the guards end each one, at a cost that grows with their
+// number (one look through /proc ends all that it finds), not with its square.
+void TestProcessRunner::manyLeftBehindEndInProportion()
+{
+    const QString perl = QStandardPaths::findExecutable(QStringLiteral("perl"));
+    QVERIFY2(!perl.isEmpty(), "perl, which every system of this kind has, is not installed");
+    const ManyProcessesLock lock;
+    QList<KnownProcess> left;
+    const auto cleanUp = qScopeGuard([&left] { TestSupport::killIfRunning(left); });
+    auto leaving = [&](int count) {
+        const LeftBehind run = runLeaving(perl, count);
+        left << run.left;
+        [&] {
+            QVERIFY2(run.result.ok(), run.result.err.constData());
+            QCOMPARE(run.left.size(), count);
+            QCOMPARE(TestSupport::stillRunning(run.left), QString());
+        }();
+        return run.cpuNs;
+    };
+    // Like work: the same with a quarter as many left behind, which costs about a quarter as much.
+    const TestSupport::CostRatio cost =
+        TestSupport::compareCost([&] { return leaving(1600); }, [&] { return leaving(400); });
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(TestSupport::costWithin(cost, 6), qPrintable(cost.describe(6)));
 }
 
 void TestProcessRunner::processorTimeLimit_data()

@@ -94,6 +94,15 @@ void TestXmlTokenizer::wellFormed_data()
     QTest::newRow("declaration over several lines")
         << QByteArray("<?xml version=\"1.0\"\n  encoding\n=\n'UTF-8' standalone='yes' ?>\n<a/>") << "<a> </a>";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<a>x</a>") << "<a> 'x' </a>";
+    // Only the document's first bytes may be a byte order mark: U+FEFF anywhere else is a character, kept where it
+    // opens a value or a text as where it stands in the middle, whether written as bytes or as a reference.
+    QTest::newRow("U+FEFF opening values and text, as references")
+        << QByteArray(R"(<a t="&#xFEFF;x" u="&#65279;&#xfeff;&amp;">&#xFEFF;y</a>)")
+        << QString::fromUtf8("<a t=\xEF\xBB\xBFx u=\xEF\xBB\xBF\xEF\xBB\xBF&> '\xEF\xBB\xBFy' </a>");
+    QTest::newRow("U+FEFF opening values, text and CDATA, as bytes")
+        << QByteArray("\xEF\xBB\xBF<a t=\"\xEF\xBB\xBFx\" u=\"\xEF\xBB\xBF&amp;\">\xEF\xBB\xBFy<b/>"
+                      "<![CDATA[\xEF\xBB\xBFz]]></a>")
+        << QString::fromUtf8("<a t=\xEF\xBB\xBFx u=\xEF\xBB\xBF&> '\xEF\xBB\xBFy' <b> </b> '\xEF\xBB\xBFz' </a>");
     QTest::newRow("white space in tags") << QByteArray("<a \n x = \"1\"\n></a >") << "<a x=1> </a>";
     QTest::newRow("UTF-8 names and text")
         << QByteArray("<\xc3\xa9t\xc3\xa9 l=\"\xe2\x82\xac\">\xc3\xa9</\xc3\xa9t\xc3\xa9>")
@@ -103,6 +112,10 @@ void TestXmlTokenizer::wellFormed_data()
     QTest::newRow("UTF-16 with a byte order mark")
         << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QChar(0xFEFF) + text)
         << QString::fromUtf8("<a t=\xc3\xa9> '\xe2\x82\xac' </a>");
+    QTest::newRow("UTF-16 with a byte order mark and U+FEFF in a value")
+        << QTextCodec::codecForName("UTF-16LE")
+               ->fromUnicode(QChar(0xFEFF) + QStringLiteral("<a t=\"") + QChar(0xFEFF) + QStringLiteral("x\"/>"))
+        << QString::fromUtf8("<a t=\xEF\xBB\xBFx> </a>");
     QTest::newRow("UTF-16 without one") << QTextCodec::codecForName("UTF-16BE")->fromUnicode(text)
                                         << QString::fromUtf8("<a t=\xc3\xa9> '\xe2\x82\xac' </a>");
     QTest::newRow("declared Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a t=\"\xe9\"/>")

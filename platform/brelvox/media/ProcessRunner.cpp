@@ -165,14 +165,23 @@ void endDescendants()
         if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD) {
             return;
         }
-        if (signalChildren(self, SIGKILL) < 0) {
+        const int killed = signalChildren(self, SIGKILL);
+        if (killed < 0) {
             // Without /proc only what has ended already can be collected.
             while (::waitpid(-1, nullptr, WNOHANG) > 0) {}
             return;
         }
-        // A child that is collected has handed its own children over to this process before.
-        if (::waitpid(-1, nullptr, 0) < 0 && errno != EINTR) {
-            return; // none left
+        // Every child the look found is collected before the next look: one look through /proc per round, not one
+        // per child, or a program that leaves thousands behind holds the run for a time that grows with their
+        // square. Each one killed ends, so as many collections as were killed never wait for ever (what the killed
+        // had started and that has ended may be collected in their place: the next round finds who is left). A
+        // child that is collected has handed its own children over to this process before.
+        for (int collected = 0; collected < qMax(1, killed);) {
+            if (::waitpid(-1, nullptr, 0) >= 0) {
+                ++collected;
+            } else if (errno != EINTR) {
+                return; // none left
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace brelvox
@@ -1466,7 +1467,6 @@ private:
                 m_targetsByKind[size_t(representation.kind)].push_back(i);
             }
         }
-        std::vector<qint64> sizes(size_t(found.size()), -1); // the characters of a match's segment addresses
         const Matcher matcher(found, candidates);
         for (int kind = 0; kind < Matcher::kKinds; ++kind) {
             if (!matcher.hasKind(kind)) {
@@ -1479,16 +1479,12 @@ private:
                 DashRepresentation &target = m_manifest.representations[i];
                 const int index = matcher.match(m_targets[size_t(i)]);
                 const DashRepresentation *match = &found.at(index);
-                qint64 &size = sizes[size_t(index)];
-                if (size < 0) {
-                    size = addressChars(*match);
-                }
                 DashSegment &lastHeader = m_lastHeaders[i];
                 const bool header = !match->init.url.isEmpty()
                     && (match->init.url != lastHeader.url || match->init.rangeFirst != lastHeader.rangeFirst
                         || match->init.rangeLast != lastHeader.rangeLast);
                 m_resultSegments += match->segments.size() + (header ? 1 : 0);
-                m_resultChars += size + (header ? match->init.url.ownSize() : 0);
+                m_resultChars += addressChars(*match) + (header ? match->init.url.ownSize() : 0);
                 if (m_resultSegments > m_maxSegments) {
                     return fail(QStringLiteral("too many segments"));
                 }
@@ -1505,9 +1501,11 @@ private:
         return true;
     }
 
-    // The characters the addresses of a representation hold: their own, and each pattern they share once for a
-    // run of segments that share it.
-    static qint64 addressChars(const DashRepresentation &representation)
+    // The characters the addresses of a representation add to the manifest: their own, and each pattern they
+    // share that the manifest does not hold yet. A pattern is held once however many representations and periods
+    // share it (a base's folder, most often), so it is counted once. (A pattern counted stays in the manifest,
+    // whose segments hold it, until the end: no other can take its place in memory meanwhile.)
+    qint64 addressChars(const DashRepresentation &representation)
     {
         qint64 size = 0;
         const SegmentAddress::Pattern *last = nullptr;
@@ -1515,7 +1513,9 @@ private:
             size += segment.url.ownSize();
             const SegmentAddress::Pattern *pattern = segment.url.pattern();
             if (pattern && pattern != last) {
-                size += SegmentAddress::sizeOf(*pattern);
+                if (m_countedPatterns.insert(pattern).second) {
+                    size += SegmentAddress::sizeOf(*pattern);
+                }
                 last = pattern;
             }
         }
@@ -1638,6 +1638,7 @@ private:
     qint64 m_maxAddressChars; // of all segment and header addresses together
     qint64 m_builtChars = 0; // the address characters built for the period being read
     qint64 m_resultChars = 0; // those of the manifest so far
+    std::unordered_set<const SegmentAddress::Pattern *> m_countedPatterns; // the patterns in m_resultChars
     qint64 m_baseChars = 0; // the characters of the base addresses resolved, and of those read into resolvers
     qint64 m_resultSegments = 0;
     int m_segmentUrlCount = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace brelvox
 {
@@ -30,16 +31,64 @@ constexpr qint64 kSubstitutedCharsPerSegment = 512;
 // resolved), per segment it may hold: a long playlist address copied into every segment is refused before the
 // copies outgrow what any playlist needs.
 constexpr qint64 kAddressCharsPerSegment = 512;
-// Lines read between two looks at the stop flag.
-constexpr int kLinesPerStopCheck = 4096;
+// The characters read between two looks at the stop flag; each line counts a few more than it holds, so a text of
+// millions of empty lines is looked at as often.
+constexpr qint64 kCharsPerStopCheck = 64 * 1024;
+constexpr qint64 kCharsPerLine = 32;
 
-// Attribute lists: KEY=VALUE,KEY="quoted, value",...
-QHash<QString, QString> readAttributes(const QString &text)
+// The stop flag, looked at after every kCharsPerStopCheck characters of work, wherever they fall: between lines,
+// and within the attribute list or the variables of one line that holds megabytes.
+class StopFlag
+{
+public:
+    explicit StopFlag(const std::atomic<bool> *abort)
+        : m_abort(abort)
+    {
+    }
+
+    // Counts `chars` characters of work; true once the flag has been seen raised.
+    bool after(qint64 chars)
+    {
+        if (!m_abort || m_raised) {
+            return m_raised;
+        }
+        m_work += chars;
+        if (m_work >= kCharsPerStopCheck) {
+            m_work = 0;
+            m_raised = m_abort->load(std::memory_order_relaxed);
+        }
+        return m_raised;
+    }
+    bool raised() const { return m_raised; }
+
+private:
+    const std::atomic<bool> *m_abort;
+    qint64 m_work = 0;
+    bool m_raised = false;
+};
+
+// The text of a line's UTF-8 bytes, every character kept: QString::fromUtf8 drops a byte order mark at the start,
+// which only the playlist's own first bytes may be (passed over before the lines are read).
+QString lineText(const char *data, int size)
+{
+    int marks = 0;
+    while (size - 3 * marks >= 3 && std::memcmp(data + 3 * marks, "\xEF\xBB\xBF", 3) == 0) {
+        ++marks;
+    }
+    if (marks == 0) {
+        return QString::fromUtf8(data, size);
+    }
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(data + 3 * marks, size - 3 * marks);
+}
+
+// Attribute lists: KEY=VALUE,KEY="quoted, value",... Cut short (with `stop` raised) when the stop flag is raised.
+QHash<QString, QString> readAttributes(const QString &text, StopFlag *stop)
 {
     QHash<QString, QString> attributes;
     int i = 0;
     const int size = text.size();
     while (i < size) {
+        const int from = i;
         const int equals = text.indexOf(QLatin1Char('='), i);
         if (equals < 0) {
             break;
@@ -64,6 +113,9 @@ QHash<QString, QString> readAttributes(const QString &text)
             i = comma < 0 ? size : comma + 1;
         }
         attributes.insert(key, value);
+        if (stop->after(i - from)) {
+            break;
+        }
     }
     return attributes;
 }
@@ -139,7 +191,7 @@ bool isVariableName(const QString &name)
 
 // Replaces every "{$name}" in `text`, taking the characters of the result from `budget`; an error when a name is
 // not defined, the line grows too long or the budget runs out.
-QString substitute(const QHash<QString, QString> &variables, QString *text, qint64 *budget)
+QString substitute(const QHash<QString, QString> &variables, QString *text, qint64 *budget, StopFlag *stop)
 {
     if (!text->contains(QLatin1String("{$"))) {
         return QString();
@@ -155,6 +207,9 @@ QString substitute(const QHash<QString, QString> &variables, QString *text, qint
         const QString name = text->mid(open + 2, close - open - 2);
         if (!isVariableName(name)) {
             out += text->midRef(last, close + 1 - last);
+            if (stop->after(close + 1 - last)) {
+                return QStringLiteral("stopped");
+            }
             last = close + 1;
             continue;
         }
@@ -167,6 +222,9 @@ QString substitute(const QHash<QString, QString> &variables, QString *text, qint
         }
         out += text->midRef(last, open - last);
         out += found.value();
+        if (stop->after(close + 1 - last + found.value().size())) {
+            return QStringLiteral("stopped");
+        }
         last = close + 1;
     }
     out += text->midRef(last);
@@ -225,6 +283,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
     const WebAddressResolver resolver(base);
     qint64 substitutionBudget = qint64(qMax(1000, maxSegments)) * kSubstitutedCharsPerSegment;
     qint64 addressBudget = qint64(qMax(1000, maxSegments)) * kAddressCharsPerSegment;
+    StopFlag stop(abort);
     // Resolves a reference against the playlist's address and takes the result's characters from the budget; an
     // empty result when it is no web address (or the budget has run out, with the playlist's error set).
     auto resolve = [&](const QString &reference) {
@@ -232,6 +291,10 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
         addressBudget -= resolved.size();
         if (addressBudget < 0) {
             playlist.error = QStringLiteral("addresses too long");
+            return QString();
+        }
+        if (stop.after(resolved.size())) {
+            playlist.error = QStringLiteral("stopped");
             return QString();
         }
         return resolved;
@@ -255,17 +318,33 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
     int currentMap = -1;
     bool importedVariables = false; // only media playlists may (whether this is one shows at the end)
 
-    // Line by line without splitting the whole text first: a text of millions of short lines stays small.
+    auto stopped = [&playlist] {
+        playlist.error = QStringLiteral("stopped");
+        return playlist;
+    };
+    // Line by line without splitting the whole text first: a text of millions of short lines stays small. A byte
+    // order mark before the header is passed over; anywhere else it is a character of its line.
     const int size = text.size();
-    int lines = 0;
-    for (int start = 0; start < size;) {
-        if (abort && ++lines % kLinesPerStopCheck == 0 && abort->load(std::memory_order_relaxed)) {
-            playlist.error = QStringLiteral("stopped");
-            return playlist;
+    for (int start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; start < size;) {
+        // The line's end is looked for a piece at a time: finding it in a line of megabytes is work too.
+        int end = start;
+        for (;;) {
+            const int piece = int(qMin<qint64>(size - end, kCharsPerStopCheck));
+            const void *found = std::memchr(text.constData() + end, '\n', size_t(piece));
+            if (found) {
+                end = int(static_cast<const char *>(found) - text.constData());
+                break;
+            }
+            end += piece;
+            if (end == size) {
+                break;
+            }
+            if (stop.after(piece)) {
+                return stopped();
+            }
         }
-        int end = text.indexOf('\n', start);
-        if (end < 0) {
-            end = size;
+        if (stop.after(end - start + kCharsPerLine)) {
+            return stopped();
         }
         const int lineStart = start;
         start = end + 1;
@@ -276,8 +355,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
         if (first == end || (text.at(first) == '#' && qstrncmp(text.constData() + first, "#EXT", 4) != 0)) {
             continue; // blank lines and comments
         }
-        // (A byte-order mark makes the first line a URI line without a segment tag, which is skipped.)
-        QString line = QString::fromUtf8(text.constData() + first, end - first).trimmed();
+        QString line = lineText(text.constData() + first, end - first).trimmed();
         if (line.startsWith(QLatin1String("#EXTINF:"))) {
             // Most lines of a media playlist: read in place.
             inKeyRun = false;
@@ -298,7 +376,10 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
                 inKeyRun = false;
             }
             if (tag == QLatin1String("#EXT-X-DEFINE")) {
-                const QHash<QString, QString> attributes = readAttributes(value);
+                const QHash<QString, QString> attributes = readAttributes(value, &stop);
+                if (stop.raised()) {
+                    return stopped();
+                }
                 QString name;
                 QString definition;
                 if (attributes.contains(QStringLiteral("NAME"))) {
@@ -338,13 +419,16 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
             const bool attributeList = tag == QLatin1String("#EXT-X-STREAM-INF") || tag == QLatin1String("#EXT-X-MEDIA")
                 || tag == QLatin1String("#EXT-X-KEY") || tag == QLatin1String("#EXT-X-MAP");
             if (attributeList) {
-                playlist.error = substitute(playlist.variables, &value, &substitutionBudget);
+                playlist.error = substitute(playlist.variables, &value, &substitutionBudget, &stop);
                 if (!playlist.error.isEmpty()) {
                     return playlist;
                 }
             }
             if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
-                const QHash<QString, QString> attributes = readAttributes(value);
+                const QHash<QString, QString> attributes = readAttributes(value, &stop);
+                if (stop.raised()) {
+                    return stopped();
+                }
                 pendingVariant = HlsVariant();
                 pendingVariant.bandwidth = readBandwidth(attributes.value(QStringLiteral("BANDWIDTH")));
                 const QString resolution = attributes.value(QStringLiteral("RESOLUTION"));
@@ -356,7 +440,10 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
                 expectVariantUri = true;
                 playlist.isMaster = true;
             } else if (tag == QLatin1String("#EXT-X-MEDIA")) {
-                const QHash<QString, QString> attributes = readAttributes(value);
+                const QHash<QString, QString> attributes = readAttributes(value, &stop);
+                if (stop.raised()) {
+                    return stopped();
+                }
                 HlsRendition rendition;
                 rendition.type = attributes.value(QStringLiteral("TYPE")).toUpper();
                 rendition.groupId = attributes.value(QStringLiteral("GROUP-ID"));
@@ -407,7 +494,10 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
                     playlist.ended = true;
                 }
             } else if (tag == QLatin1String("#EXT-X-KEY")) {
-                const QHash<QString, QString> attributes = readAttributes(value);
+                const QHash<QString, QString> attributes = readAttributes(value, &stop);
+                if (stop.raised()) {
+                    return stopped();
+                }
                 const QString method = attributes.value(QStringLiteral("METHOD")).toUpper();
                 const QString format = attributes.value(QStringLiteral("KEYFORMAT"));
                 const bool clearFormat = format.isEmpty() || format == QLatin1String("identity");
@@ -445,7 +535,10 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
                     currentKeyUnsupported = true;
                 }
             } else if (tag == QLatin1String("#EXT-X-MAP")) {
-                const QHash<QString, QString> attributes = readAttributes(value);
+                const QHash<QString, QString> attributes = readAttributes(value, &stop);
+                if (stop.raised()) {
+                    return stopped();
+                }
                 HlsMap map;
                 const QString uri = attributes.value(QStringLiteral("URI")).trimmed();
                 if (uri.isEmpty()) {
@@ -484,7 +577,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
         }
         inKeyRun = false;
         // A URI line.
-        playlist.error = substitute(playlist.variables, &line, &substitutionBudget);
+        playlist.error = substitute(playlist.variables, &line, &substitutionBudget, &stop);
         if (!playlist.error.isEmpty()) {
             return playlist;
         }
