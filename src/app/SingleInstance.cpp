@@ -69,9 +69,7 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server) {
-        m_server->close();
-    }
+    closeServer();
     if (m_dataLock) {
         m_dataLock->unlock();
     }
@@ -155,6 +153,22 @@ SingleInstance::DataFolderLock SingleInstance::lockDataFolder(const QString &fol
     }
     *error = failure;
     return DataFolderLock::Unavailable;
+}
+
+void SingleInstance::closeServer()
+{
+    if (!m_server) {
+        return;
+    }
+    if (m_lock && m_lock->isLost()) {
+        // Another run took the lock over and listens at the socket's path now; closing would remove its socket file.
+        // This one's listening socket ends with the process.
+        m_server->disconnect(this);
+        m_server->setParent(nullptr);
+        m_server = nullptr;
+        return;
+    }
+    m_server->close();
 }
 
 bool SingleInstance::listen()
@@ -264,7 +278,5 @@ void SingleInstance::startDelivering()
 
 void SingleInstance::stopListening()
 {
-    if (m_server) {
-        m_server->close();
-    }
+    closeServer();
 }

@@ -71,6 +71,8 @@ public:
     // After InUse: what the data folder's lock file says of its holder (whether it runs on this computer, its process,
     // host and session).
     ProcessLock::Holder dataFolderHolder() const { return m_dataFolderHolder; }
+    // After Taken: the data folder's lock.
+    ProcessLock *dataFolderLock() const { return m_dataLock.get(); }
 
     // Primary: command lines that arrive are held until this is called, then given out by argumentsReceived, the
     // held ones first, each from the event loop.
@@ -90,6 +92,7 @@ signals:
 
 private:
     bool listen();
+    void closeServer();
     bool sendTo(const QStringList &arguments, int timeoutMs);
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
