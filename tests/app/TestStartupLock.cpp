@@ -110,6 +110,7 @@ private slots:
     void startsAtOneInstantAfterACrash();
     void runKilledInAPidNamespaceKeepsNobodyOut();
     void runsInSiblingPidNamespaces();
+    void runStoppedForLongLosesTheLibrary_data();
     void runStoppedForLongLosesTheLibrary();
     void fullHome();
     void readOnlyLockFileWithoutAHolder();
@@ -284,17 +285,38 @@ void TestStartupLock::runsInSiblingPidNamespaces()
     QVERIFY(!QFileInfo::exists(dataFolderLock()));
 }
 
+void TestStartupLock::runStoppedForLongLosesTheLibrary_data()
+{
+    QTest::addColumn<bool>("firstKernelLocks");
+    QTest::addColumn<bool>("secondKernelLocks");
+    // Neither sees the other's processes, nor the other's kernel locks: the file's age is all that tells.
+    QTest::newRow("no kernel locks") << false << false;
+    QTest::newRow("the first with kernel locks") << true << false;
+    QTest::newRow("the second with kernel locks") << false << true;
+}
+
 void TestStartupLock::runStoppedForLongLosesTheLibrary()
 {
-    qputenv("KORVANE_TEST_FLOCK_ERROR", "ENOLCK");
+    QFETCH(bool, firstKernelLocks);
+    QFETCH(bool, secondKernelLocks);
+    const auto withKernelLocks = [](AppProcess &process, bool kernelLocks) {
+        QProcessEnvironment environment = process.process().processEnvironment();
+        if (kernelLocks) {
+            environment.remove(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"));
+        } else {
+            environment.insert(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"), QStringLiteral("ENOLCK"));
+        }
+        process.process().setProcessEnvironment(environment);
+    };
     const bool namespaces = AppProcess::wrapperRuns(kInNamespace);
     REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
     const QString answering = qEnvironmentVariable("KORVANE_TEST_BOX_ANSWERING_START");
     QVERIFY2(QFileInfo(answering).isExecutable(), "KORVANE_TEST_BOX_ANSWERING_START names no program (ctest sets it)");
-    // Two sandboxes side by side and no kernel locks. The first run is stopped (Ctrl-Z, a paused sandbox) and its
+    // Two sandboxes side by side. The first run is stopped (Ctrl-Z, a paused sandbox) and its
     // lock files show it untouched for 35 s, as a crashed run's would: the next start takes the library over.
     AppProcess first(m_services.url());
     first.setProgram(answering);
+    withKernelLocks(first, firstKernelLocks);
     QProcessEnvironment environment = first.process().processEnvironment();
     environment.insert(QStringLiteral("KORVANE_TEST_ANSWER_BOX"), QStringLiteral("libraryTakenOverBox"));
     first.process().setProcessEnvironment(environment);
@@ -306,6 +328,7 @@ void TestStartupLock::runStoppedForLongLosesTheLibrary()
     QVERIFY(makeOlder(dataFolderLock(), 35));
     QVERIFY(makeOlder(SingleInstance(programDataFolder()).lockFilePath(), 35));
     AppProcess second(m_services.url());
+    withKernelLocks(second, secondKernelLocks);
     second.startUnder(kInNamespace, {});
     const bool secondRuns = second.waitForLog("main window shown");
     QVERIFY(::kill(pid_t(stopped), SIGCONT) == 0);
@@ -328,6 +351,7 @@ void TestStartupLock::runStoppedForLongLosesTheLibrary()
     QVERIFY2(libraryLines(second.log()).isEmpty(), libraryLines(second.log()).join('\n').constData());
     // A later start still reaches it.
     AppProcess later(m_services.url());
+    withKernelLocks(later, secondKernelLocks);
     later.startUnder(kInNamespace, {});
     QVERIFY2(later.waitForEnd(60000), later.log().constData());
     QCOMPARE(later.exitCode(), 0);
