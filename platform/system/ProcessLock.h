@@ -7,9 +7,10 @@
 // this writing of the file, the boot, the pid namespace, the start time of its process and its session.
 //
 // The holder touches its file every few seconds (the heartbeat, from a thread of its own): a file untouched for
-// several periods was left by a run that ended, wherever it ran. That tells a crashed run from a live one where
-// neither the kernel lock nor the process can be seen from here: on another computer sharing the folder (whose kernel
-// locks may not reach this one), in a sibling or enclosing pid namespace.
+// several periods was left by a run that ended, wherever it ran. Its age is told by the file system's own clock (the
+// time of a file a start makes beside it), never by the clock of the computer that judges it, which may be ahead. That
+// tells a crashed run from a live one where neither the kernel lock nor the process can be seen from here: on another
+// computer sharing the folder (whose kernel locks may not reach this one), in a sibling or enclosing pid namespace.
 //
 // What a start finds at the path, and what it does ("fresh": touched within kStaleSeconds; "stale": not):
 //
@@ -34,6 +35,14 @@
 //   names nobody (being written, or made on    Taken unless a kernel lock       Held while fresh, else Taken
 //   a full disk)                               holds it
 //
+// Where this start has no kernel locks, a kernel lock that another process holds on the file (its own flock works)
+// keeps this start out in every row, as far as the system's table of locks shows it: that table leaves out the locks
+// of processes this one cannot see (a sibling pid namespace's, another computer's).
+//
+// A holder whose file was taken over all the same (the run that took it judged it ended: it had been stopped or
+// suspended for longer than kStaleSeconds) finds another run's file at the path at its next heartbeat, and is told
+// (setLostHandler): it must stop using what the lock guards.
+//
 // The disk: full, the lock is taken all the same (its file names nobody, a warning says so); read-only, Failed
 // with "the folder is read-only" in the error (and "the disk is full" where not even an empty file can be made).
 //
@@ -55,6 +64,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class ProcessLock final
@@ -98,6 +108,14 @@ public:
     bool isLocked() const { return m_fd >= 0; }
     // Held by the file alone, since the file system gives no kernel locks.
     bool isHeldByFile() const { return m_fd >= 0 && m_byFile; }
+
+    // Called once, on the heartbeat's own thread, when another run's file turns out to stand at the path: that run
+    // took the lock over (it judged this one ended, say while this one was stopped or its computer suspended), and
+    // what the lock guards is that run's now. Set once the lock is taken; called at once when it was lost already.
+    // The handler returns quickly and does not release the lock.
+    void setLostHandler(std::function<void()> handler);
+    // Held, but another run's file stands at the path (told to the handler, or found now).
+    bool isLost() const;
 
     // What the file says of its holder; false when it names none. Meant for messages only.
     bool holderInfo(qint64 *pid, QString *host) const;

@@ -30,6 +30,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -205,8 +206,10 @@ struct FileHolder {
     // Tells this writing of the file from any other: written by its maker, or for a file of an older version made
     // from the file's own contents and times. Empty when the file is not there.
     QByteArray token;
-    // When the file was last changed or touched by its holder's heartbeat.
+    // When the file was last changed or touched by its holder's heartbeat, by the file system's clock.
     qint64 changed = 0;
+    // Where it was read: its age is told by the clock of the file system it is on.
+    QByteArray path;
     // A file that names nobody and that its owner may not write was made on a full disk by a holder without kernel
     // locks (which marks it so, since it cannot write its name).
     bool ownerWritable = true;
@@ -313,7 +316,8 @@ FileHolder parseHolder(const QByteArray &content, const struct stat &info)
     return holder;
 }
 
-FileHolder readHolderFrom(int fd)
+// The file `fd`, opened at `path`.
+FileHolder readHolderFrom(int fd, const QByteArray &path)
 {
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
@@ -322,7 +326,9 @@ FileHolder readHolderFrom(int fd)
     QByteArray content(kMaxContentBytes, '\0');
     const ssize_t length = ::pread(fd, content.data(), size_t(content.size()), 0);
     content.truncate(length > 0 ? int(length) : 0);
-    return parseHolder(content, info);
+    FileHolder holder = parseHolder(content, info);
+    holder.path = path;
+    return holder;
 }
 
 // The file at `native` as it stands, without following a link; a file this user may not read is known by its times
@@ -331,7 +337,7 @@ FileHolder readHolderAt(const QByteArray &native)
 {
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd >= 0) {
-        const FileHolder holder = readHolderFrom(fd);
+        const FileHolder holder = readHolderFrom(fd, native);
         ::close(fd);
         return holder;
     }
@@ -339,7 +345,9 @@ FileHolder readHolderAt(const QByteArray &native)
     if (::lstat(native.constData(), &info) != 0) {
         return FileHolder();
     }
-    return parseHolder(QByteArray(), info);
+    FileHolder holder = parseHolder(QByteArray(), info);
+    holder.path = native;
+    return holder;
 }
 
 // What the process `pid`, as this process sees it, is.
@@ -371,10 +379,33 @@ ProcessState processState(const QByteArray &pid, const QByteArray &started)
     return program == ownIdentity().program ? ProcessState::ThisProgram : ProcessState::Other;
 }
 
-// Whether the file has gone untouched for longer than a live holder's heartbeat allows.
+// The file system's own time now, in seconds: that of a file made just now beside `path`. The computers that share a
+// folder need not agree on the time (one's clock may be ahead, one may have been suspended), but the times of its
+// files all come from the file system's clock. -1 when no file can be made there.
+qint64 fileSystemNow(const QByteArray &path)
+{
+    if (path.isEmpty()) {
+        return -1;
+    }
+    const QByteArray probe = path + '.' + newToken() + ".now";
+    const int fd = ::open(probe.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info = {};
+    const bool known = ::fstat(fd, &info) == 0;
+    ::unlink(probe.constData());
+    ::close(fd);
+    return known ? qint64(info.st_mtime) : -1;
+}
+
+// Whether the file has gone untouched for longer than a live holder's heartbeat allows, by the clock of the file
+// system it is on, never by this computer's. Where that clock cannot be read (no file can be made beside it), its
+// age is unknown and its holder may live.
 bool isStale(const FileHolder &holder)
 {
-    return std::time(nullptr) - holder.changed > ProcessLock::kStaleSeconds;
+    const qint64 now = fileSystemNow(holder.path);
+    return now >= 0 && now - holder.changed > ProcessLock::kStaleSeconds;
 }
 
 enum class Where {
@@ -641,8 +672,13 @@ bool liveHolderBeside(const QByteArray &native, const QByteArray &ownToken, bool
                 live = true;
                 continue;
             }
+        } else if (kernelLockState(path) == KernelLockState::Held) {
+            // Its holder's kernel lock works where this start's does not.
+            ::close(fd);
+            live = true;
+            continue;
         }
-        const bool ended = holderEnded(readHolderFrom(fd), kernelFree);
+        const bool ended = holderEnded(readHolderFrom(fd, path), kernelFree);
         if (ended) {
             ::unlink(path.constData());
         } else {
@@ -664,7 +700,8 @@ bool standsAt(int fd, const QByteArray &native)
 } // namespace
 
 // Touches the holder's file every few seconds, and puts it back at the path (the same file, by its second name) when
-// it was deleted there.
+// it was deleted there. Once another run's file stands at the path, this run has lost the lock: the heartbeat says
+// so once, to the handler, and stops.
 class ProcessLock::Heartbeat
 {
 public:
@@ -689,42 +726,84 @@ public:
     Heartbeat(const Heartbeat &) = delete;
     Heartbeat &operator=(const Heartbeat &) = delete;
 
+    void setLostHandler(std::function<void()> handler)
+    {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        m_onLost = std::move(handler);
+        if (m_lost && m_onLost) {
+            // Lost before anybody listened.
+            const std::function<void()> onLost = m_onLost;
+            locker.unlock();
+            onLost();
+        }
+    }
+
+    bool lost() const { return m_lost; }
+
 private:
     void run()
     {
         std::unique_lock<std::mutex> locker(m_mutex);
         while (!m_wake.wait_for(locker, std::chrono::seconds(kHeartbeatSeconds), [this] { return m_stop; })) {
             locker.unlock();
-            beat();
+            const bool lostNow = !beat();
             locker.lock();
+            if (lostNow) {
+                m_lost = true;
+                const std::function<void()> onLost = m_onLost;
+                locker.unlock();
+                if (onLost) {
+                    onLost();
+                }
+                return;
+            }
         }
     }
 
-    void beat()
+    // False once the lock is another run's.
+    bool beat()
     {
-        if (!standsAt(m_fd, m_native)) {
-            struct stat current = {};
-            const bool gone = ::lstat(m_native.constData(), &current) != 0 && errno == ENOENT;
-            // Put back only while the second name is still this very file.
-            if (gone && !m_held.isEmpty() && standsAt(m_fd, m_held)
+        if (standsAt(m_fd, m_native)) {
+            m_foreign = {};
+            ::futimens(m_fd, nullptr);
+            return true;
+        }
+        struct stat current = {};
+        if (::lstat(m_native.constData(), &current) != 0) {
+            // Put back only while the second name is still this very file. Deleted with its second name, it stays
+            // away: nobody else has taken it (a take-over replaces the file in one step).
+            if (errno == ENOENT && !m_held.isEmpty() && standsAt(m_fd, m_held)
                 && ::link(m_held.constData(), m_native.constData()) == 0) {
                 qWarning().noquote() << "the lock file" << QFile::decodeName(m_native)
                                      << "was deleted while this run held it; it is back";
-                m_told = false;
-            } else if (!gone && !m_told) {
-                m_told = true;
-                qWarning().noquote() << "the lock file" << QFile::decodeName(m_native)
-                                     << "was replaced while this run held it";
             }
+            m_foreign = {};
+            ::futimens(m_fd, nullptr);
+            return true;
         }
-        ::futimens(m_fd, nullptr);
+        // Another file stands at the path. A start that put its own there while this one's was deleted withdraws
+        // as soon as it sees this one's second name, before the next beat. One that took this run for ended (its
+        // file untouched for long, while it was stopped or suspended) replaced the file and removes the second name:
+        // the lock is that run's now.
+        const std::pair<dev_t, ino_t> foreign(current.st_dev, current.st_ino);
+        if (!m_held.isEmpty() && standsAt(m_fd, m_held) && m_foreign != foreign) {
+            m_foreign = foreign;
+            ::futimens(m_fd, nullptr);
+            return true;
+        }
+        qWarning().noquote() << "the lock file" << QFile::decodeName(m_native)
+                             << "was taken over by another run while this run held it";
+        return false;
     }
 
     const int m_fd;
     const QByteArray m_native;
     const QByteArray m_held;
-    bool m_told = false;
+    // The other file seen at the path at the last beat, while this one's second name still stood.
+    std::pair<dev_t, ino_t> m_foreign{};
+    std::atomic<bool> m_lost{false};
     bool m_stop = false;
+    std::function<void()> m_onLost;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;
@@ -826,6 +905,11 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
         }
         tellNoKernelLock(code);
         kernelLock = false;
+        if (kernelLockState(native) == KernelLockState::Held) {
+            // Another process holds a kernel lock on it (its flock works, this start's does not): it lives.
+            ::close(fd);
+            return Result::Held;
+        }
     } else if (!standsAt(fd, native)) {
         // The holder that ended in order removed the file while it held it; a start that had opened it just before
         // then holds a lock on a file nobody else sees. Only the file that stands at the path counts.
@@ -833,7 +917,7 @@ ProcessLock::Result ProcessLock::lockOnce(QString *error)
         return Result::Held;
     }
     // Nobody holds a kernel lock on it: what the file says decides whether its run has ended.
-    const FileHolder holder = readHolderFrom(fd);
+    const FileHolder holder = readHolderFrom(fd, native);
     if (!holderEnded(holder, kernelLock)) {
         ::close(fd);
         return Result::Held;
@@ -1060,13 +1144,18 @@ void ProcessLock::removeLeftovers() const
     // now stands is not one (nor is any file of a start that is at it right now).
     const QFileInfo lock(m_path);
     const QDir folder = lock.dir();
-    const QStringList names =
-        folder.entryList({lock.fileName() + QStringLiteral(".*.ended"), lock.fileName() + QStringLiteral(".*.new")},
-            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({lock.fileName() + QStringLiteral(".*.ended"),
+                                                   lock.fileName() + QStringLiteral(".*.new"),
+                                                   lock.fileName() + QStringLiteral(".*.now")},
+        QDir::Files | QDir::Hidden | QDir::System);
+    if (names.isEmpty()) {
+        return;
+    }
+    const qint64 now = fileSystemNow(QFile::encodeName(m_path));
     for (const QString &name : names) {
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat info = {};
-        if (::lstat(path.constData(), &info) == 0 && std::time(nullptr) - info.st_mtime > kLeftoverSeconds
+        if (now >= 0 && ::lstat(path.constData(), &info) == 0 && now - info.st_mtime > kLeftoverSeconds
             && !name.contains(QString::fromLatin1(m_token))) {
             ::unlink(path.constData());
         }
@@ -1098,6 +1187,27 @@ void ProcessLock::unlock()
     m_fd = -1;
     m_token.clear();
     m_byFile = false;
+}
+
+void ProcessLock::setLostHandler(std::function<void()> handler)
+{
+    if (m_heartbeat) {
+        m_heartbeat->setLostHandler(std::move(handler));
+    }
+}
+
+bool ProcessLock::isLost() const
+{
+    if (m_fd < 0) {
+        return false;
+    }
+    if (m_heartbeat && m_heartbeat->lost()) {
+        return true;
+    }
+    // Between two beats: another file stands at the path now.
+    const QByteArray native = QFile::encodeName(m_path);
+    struct stat current = {};
+    return ::lstat(native.constData(), &current) == 0 && !standsAt(m_fd, native);
 }
 
 bool ProcessLock::holderInfo(qint64 *pid, QString *host) const

@@ -2362,6 +2362,14 @@ Wurde dieser Computer ausgeschaltet, ohne %1 zu schließen, darf die Sperrdatei
 
 gelöscht werden; starten Sie %1 danach erneut.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Ein anderer Lauf von %1 (%2) hat diese Bibliothek übernommen, daher verwendet %1 sie nicht mehr und wird beendet.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Ein anderer Lauf von %1 auf dem Computer %2 (%3) hat diese Bibliothek übernommen, daher verwendet %1 sie nicht mehr und wird beendet.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

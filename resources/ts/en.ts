@@ -2362,6 +2362,14 @@ If that computer was switched off without closing %1, the lock file
 
 may be deleted; then start %1 again.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ Si ese ordenador se apagó sin cerrar %1, puedes eliminar el archivo de bloqueo
 
 y después volver a iniciar %1.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Otra ejecución de %1 (%2) ha tomado el control de esta biblioteca, así que %1 ha dejado de usarla y se está cerrando.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Otra ejecución de %1 en el ordenador %2 (%3) ha tomado el control de esta biblioteca, así que %1 ha dejado de usarla y se está cerrando.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ Si cet ordinateur a été éteint sans fermer %1, le fichier de verrou
 
 peut être supprimé ; redémarrez ensuite %1.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Une autre instance de %1 (%2) a repris cette bibliothèque ; %1 a donc cessé de l&apos;utiliser et se ferme.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Une autre instance de %1 sur l&apos;ordinateur %2 (%3) a repris cette bibliothèque ; %1 a donc cessé de l&apos;utiliser et se ferme.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ Se quel computer è stato spento senza chiudere %1, il file di blocco
 
 può essere eliminato; poi avvia di nuovo %1.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Un&apos;altra istanza di %1 (%2) ha preso il controllo di questa libreria, quindi %1 ha smesso di usarla e si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Un&apos;altra istanza di %1 sul computer %2 (%3) ha preso il controllo di questa libreria, quindi %1 ha smesso di usarla e si sta chiudendo.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ may be deleted; then start %1 again.</source>
 
 を削除してから、%1 をもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>%1 の別の実行（%2）がこのライブラリを引き継いだため、%1 はライブラリの使用を停止し、終了します。</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>コンピューター %2 上の %1 の別の実行（%3）がこのライブラリを引き継いだため、%1 はライブラリの使用を停止し、終了します。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ may be deleted; then start %1 again.</source>
 
 을(를) 삭제한 다음 %1을(를) 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>다른 %1 실행(%2)이 이 라이브러리를 넘겨받았으므로 %1은(는) 라이브러리 사용을 중단하고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>컴퓨터 %2의 다른 %1 실행(%3)이 이 라이브러리를 넘겨받았으므로 %1은(는) 라이브러리 사용을 중단하고 종료합니다.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

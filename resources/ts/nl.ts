@@ -2362,6 +2362,14 @@ Als die computer is uitgeschakeld zonder %1 te sluiten, mag het vergrendelingsbe
 
 worden verwijderd; start %1 daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Een andere uitvoering van %1 (%2) heeft deze bibliotheek overgenomen, dus %1 gebruikt haar niet meer en wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Een andere uitvoering van %1 op de computer %2 (%3) heeft deze bibliotheek overgenomen, dus %1 gebruikt haar niet meer en wordt afgesloten.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ Jeśli tamten komputer został wyłączony bez zamknięcia %1, plik blokady
 
 można usunąć; następnie uruchom %1 ponownie.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Inne uruchomienie %1 (%2) przejęło tę bibliotekę, więc %1 przestał z niej korzystać i zostaje zamknięty.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Inne uruchomienie %1 na komputerze %2 (%3) przejęło tę bibliotekę, więc %1 przestał z niej korzystać i zostaje zamknięty.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

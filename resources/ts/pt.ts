@@ -2362,6 +2362,14 @@ Se esse computador foi desligado sem fechar o %1, o arquivo de bloqueio
 
 pode ser excluído; depois, inicie o %1 novamente.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Outra execução do %1 (%2) assumiu esta biblioteca, então o %1 deixou de usá-la e está sendo fechado.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>Outra execução do %1 no computador %2 (%3) assumiu esta biblioteca, então o %1 deixou de usá-la e está sendo fechado.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ Om den datorn stängdes av utan att %1 avslutades får låsfilen
 
 tas bort; starta sedan %1 igen.</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>En annan körning av %1 (%2) har tagit över det här biblioteket, så %1 har slutat använda det och stängs.</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>En annan körning av %1 på datorn %2 (%3) har tagit över det här biblioteket, så %1 har slutat använda det och stängs.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

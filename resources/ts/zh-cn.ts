@@ -2362,6 +2362,14 @@ may be deleted; then start %1 again.</source>
 
 然后重新启动 %1。</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>%1 的另一个运行实例（%2）已接管此媒体库，因此 %1 已停止使用它并正在关闭。</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>电脑 %2 上的 %1 的另一个运行实例（%3）已接管此媒体库，因此 %1 已停止使用它并正在关闭。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2362,6 +2362,14 @@ may be deleted; then start %1 again.</source>
 
 然後重新啟動 %1。</translation>
     </message>
+    <message>
+        <source>Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>%1 的另一個執行實例（%2）已接管此媒體庫，因此 %1 已停止使用它並正在關閉。</translation>
+    </message>
+    <message>
+        <source>Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has stopped using it and is closing.</source>
+        <translation>電腦 %2 上的 %1 的另一個執行實例（%3）已接管此媒體庫，因此 %1 已停止使用它並正在關閉。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -60,17 +60,35 @@ bool decodeArguments(const QByteArray &line, QStringList *arguments)
 class HandOverReceiver final : public QObject
 {
 public:
-    // `server` listens already; it becomes the receiver's own.
-    HandOverReceiver(QLocalServer *server, std::function<void(const QStringList &)> handOver)
+    // `server` listens already; it becomes the receiver's own. `pathTakenOver` tells whether another run has taken
+    // the lock over, and with it the socket's path.
+    HandOverReceiver(
+        QLocalServer *server, std::function<void(const QStringList &)> handOver, std::function<bool()> pathTakenOver)
         : m_handOver(std::move(handOver))
+        , m_pathTakenOver(std::move(pathTakenOver))
         , m_server(server)
     {
         m_server->setParent(this);
         connect(m_server, &QLocalServer::newConnection, this, &HandOverReceiver::onNewConnection);
     }
+    ~HandOverReceiver() override { close(); }
 
-    // On the receiving thread: later starts no longer reach this process.
-    void close() { m_server->close(); }
+    // On the receiving thread: later starts no longer reach this process. Where another run listens at the socket's
+    // path now, closing would remove its socket file: this server is left open and unowned, and its listening
+    // socket ends with the process.
+    void close()
+    {
+        if (!m_server) {
+            return;
+        }
+        if (m_pathTakenOver()) {
+            m_server->disconnect(this);
+            m_server->setParent(nullptr);
+            m_server = nullptr;
+            return;
+        }
+        m_server->close();
+    }
 
 private:
     void onNewConnection()
@@ -119,6 +137,7 @@ private:
     }
 
     const std::function<void(const QStringList &)> m_handOver;
+    const std::function<bool()> m_pathTakenOver;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;
 };
@@ -242,10 +261,14 @@ void SingleInstance::startReceiving()
         }
     }
     // Called on the receiving thread; what it hands on waits on this object's (the GUI) thread.
-    m_receiver = new HandOverReceiver(server, [this](const QStringList &arguments) {
-        QMetaObject::invokeMethod(
-            this, [this, arguments] { deliver(arguments); }, Qt::QueuedConnection);
-    });
+    ProcessLock *lock = m_lock.get();
+    m_receiver = new HandOverReceiver(
+        server,
+        [this](const QStringList &arguments) {
+            QMetaObject::invokeMethod(
+                this, [this, arguments] { deliver(arguments); }, Qt::QueuedConnection);
+        },
+        [lock] { return lock && lock->isLost(); });
     m_receivingThread = new QThread(this);
     m_receivingThread->setObjectName(QStringLiteral("hand-over"));
     m_receiver->moveToThread(m_receivingThread);

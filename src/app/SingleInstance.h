@@ -72,6 +72,8 @@ public:
     // After InUse: what the data folder's lock file says of its holder (whether it runs on this computer, its process,
     // host and session).
     ProcessLock::Holder dataFolderHolder() const { return m_dataFolderHolder; }
+    // After Taken: the data folder's lock.
+    ProcessLock *dataFolderLock() const { return m_dataLock.get(); }
 
     // Primary: command lines that arrive (taken and answered meanwhile) are held until this is called, then given out
     // by argumentsReceived, the held ones first, each from the event loop.

@@ -14,6 +14,7 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
+#include "data/DatabaseConnections.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SecretStore.h"
 #include "dialogs/HandOffFailedNotice.h"
@@ -28,6 +29,8 @@
 #include "web/CefBridge.h"
 #include "web/WebAppScheme.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +42,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <QWidget>
 
 #include <memory>
 
@@ -275,6 +279,60 @@ void showDataFolderInUseBox(const QString &lockFile, const ProcessLock::Holder &
     box.exec();
 }
 
+// Set on the GUI thread once another run has taken the library over, with that run as its lock file names it.
+bool g_libraryTakenOver = false;
+ProcessLock::Holder g_libraryTakenOverBy;
+
+// Another run took the data folder's lock over (it judged this one ended: stopped, or suspended, for long). At once,
+// on the lock's own thread, this run stops writing to the library; the GUI thread then quits the program, which says
+// why at its end.
+void watchLibraryLock(ProcessLock *lock)
+{
+    lock->setLostHandler([lock] {
+        DatabaseConnections::stopWrites();
+        const ProcessLock::Holder takenBy = lock->holder();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [takenBy] {
+                if (g_libraryTakenOver) {
+                    return;
+                }
+                g_libraryTakenOver = true;
+                g_libraryTakenOverBy = takenBy;
+                qCWarning(lcStartup) << "another run has taken over the library; this run writes nothing more to it "
+                                        "and quits";
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if (auto *window = qobject_cast<MainWindow *>(widget)) {
+                        window->quitApp();
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void showLibraryTakenOverBox(const ProcessLock::Holder &holder)
+{
+    useSavedLanguage();
+    const QString appName = AppInfo::Instance()->appName();
+    QString text;
+    if (holder.named && !holder.thisComputer) {
+        text = startupText(QT_TRANSLATE_NOOP("Startup",
+                               "Another run of %1 on the computer %2 (%3) has taken over this library, so %1 has "
+                               "stopped using it and is closing."))
+                   .arg(appName, holder.host, holderDescription(holder));
+    } else {
+        text = startupText(QT_TRANSLATE_NOOP("Startup",
+                               "Another run of %1 (%2) has taken over this library, so %1 has stopped using it and is "
+                               "closing."))
+                   .arg(appName, holderDescription(holder));
+    }
+    QMessageBox box(QMessageBox::Warning, appName, text, QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.setObjectName(QStringLiteral("libraryTakenOverBox"));
+    box.exec();
+}
+
 void showDatabaseUnusableBox(const QString &reason)
 {
     QMessageBox box(QMessageBox::Critical,
@@ -409,6 +467,7 @@ int korvane_main(int &argc, char **argv)
         app.reset();
         return 1;
     }
+    watchLibraryLock(instance->dataFolderLock());
     const DatabaseFileCheck::Result databaseCheck = DatabaseFileCheck::run(StoragePath::defaultDBPathName());
     if (databaseCheck.outcome == DatabaseFileCheck::Outcome::Unusable) {
         showDatabaseUnusableBox(databaseCheck.reason);
@@ -487,7 +546,11 @@ int korvane_main(int &argc, char **argv)
         QTimer::singleShot(0, mainWindow, [mainWindow, link] { mainWindow->onSearchKeyword(link); });
     }
 
-    const int code = QApplication::exec();
+    // Lost before the window was there to quit: the run ends at once.
+    const int code = g_libraryTakenOver ? 0 : QApplication::exec();
+    if (g_libraryTakenOver) {
+        showLibraryTakenOverBox(g_libraryTakenOverBy);
+    }
 
     // Worker threads keep per-thread database connections that close when the thread ends; they must end while
     // the database layer still exists, not among the process's exit handlers.

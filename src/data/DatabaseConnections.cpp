@@ -20,6 +20,7 @@ namespace
 {
 std::atomic<int> g_connectionCounter{0};
 std::atomic<quint64> g_registrySerial{0};
+std::atomic<bool> g_writesStopped{false};
 } // namespace
 
 // Connection names of one DatabaseConnections. Each thread keeps its own connection per registry (see
@@ -62,6 +63,8 @@ struct ThreadConnections {
     struct Entry {
         std::weak_ptr<ConnectionRegistry> registry;
         QString name;
+        // Made to read only (DatabaseConnections::stopWrites()).
+        bool readOnly = false;
     };
     std::unordered_map<quint64, Entry> entries;
 
@@ -101,7 +104,26 @@ int extendedErrorCode(const QSqlDatabase &db)
     sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
     return native ? sqlite3_extended_errcode(native) : 0;
 }
+
+// The thread's connection `db`, once writes are stopped: SQLite refuses every change to the file from it on.
+QSqlDatabase readingOnlyOnceStopped(ThreadConnections::Entry &entry, QSqlDatabase db)
+{
+    if (g_writesStopped && !entry.readOnly && db.isOpen()) {
+        entry.readOnly = QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only=ON"));
+    }
+    return db;
+}
 } // namespace
+
+void DatabaseConnections::stopWrites()
+{
+    g_writesStopped = true;
+}
+
+bool DatabaseConnections::writesStopped()
+{
+    return g_writesStopped;
+}
 
 DatabaseConnections::DatabaseConnections()
     : m_registry(std::make_shared<ConnectionRegistry>())
@@ -153,7 +175,7 @@ QSqlDatabase DatabaseConnections::connection()
     const quint64 serial = m_registry->serial;
     auto found = t_connections.entries.find(serial);
     if (found != t_connections.entries.end() && QSqlDatabase::contains(found->second.name)) {
-        return QSqlDatabase::database(found->second.name, false);
+        return readingOnlyOnceStopped(found->second, QSqlDatabase::database(found->second.name, false));
     }
 
     const QString name = QStringLiteral("Connection_%1").arg(++g_connectionCounter);
@@ -196,7 +218,7 @@ QSqlDatabase DatabaseConnections::connection()
         QSqlDatabase::removeDatabase(name);
         return QSqlDatabase();
     }
-    return db;
+    return readingOnlyOnceStopped(t_connections.entries[serial], db);
 }
 
 QSqlDatabase DatabaseConnections::openConnection(const QString &name)

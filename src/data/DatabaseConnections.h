@@ -38,6 +38,11 @@ public:
     // Closes every connection and refuses new ones.
     void closeAllConnections();
 
+    // From now on no connection of this process changes any database file: each one reads only, from its next
+    // statement on (a run that lost its data folder's lock to another run). Any thread may call it.
+    static void stopWrites();
+    static bool writesStopped();
+
 private:
     // Adds and opens the connection `name` on the file, in the registry's mode; not open where it failed.
     QSqlDatabase openConnection(const QString &name);

@@ -35,12 +35,12 @@ namespace
 bool g_withoutOverride = false;
 bool g_ownMounts = false;
 
-// Sets the file's times back by an hour, as the files of a run that ended an hour ago have them.
-bool makeOlder(const QString &path)
+// Sets the file's times back by `seconds` (an hour, as the files of a run that ended an hour ago have them).
+bool makeOlder(const QString &path, int seconds = 3600)
 {
     struct timespec times[2] = {};
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 3600;
+    times[0].tv_sec -= seconds;
     times[1] = times[0];
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
@@ -62,6 +62,18 @@ QString programDataFolder()
 QString dataFolderLock()
 {
     return SingleInstance::dataFolderLockPath(programDataFolder());
+}
+
+// The library's log lines that say its file was held by another connection.
+QByteArrayList libraryLines(const QByteArray &log)
+{
+    QByteArrayList held;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.startsWith("app.data") && line.contains("locked")) {
+            held.append(line);
+        }
+    }
+    return held;
 }
 
 // The log line with which a start that cannot run ends.
@@ -98,6 +110,8 @@ private slots:
     void startsAtOneInstantAfterACrash();
     void runKilledInAPidNamespaceKeepsNobodyOut();
     void runsInSiblingPidNamespaces();
+    void runStoppedForLongLosesTheLibrary_data();
+    void runStoppedForLongLosesTheLibrary();
     void fullHome();
     void readOnlyLockFileWithoutAHolder();
     void readOnlyHome_data();
@@ -268,6 +282,85 @@ void TestStartupLock::runsInSiblingPidNamespaces()
     QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
     QVERIFY2(first.waitForEnd(), first.log().constData());
     QCOMPARE(first.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(dataFolderLock()));
+}
+
+void TestStartupLock::runStoppedForLongLosesTheLibrary_data()
+{
+    QTest::addColumn<bool>("firstKernelLocks");
+    QTest::addColumn<bool>("secondKernelLocks");
+    // Neither sees the other's processes, nor the other's kernel locks: the file's age is all that tells.
+    QTest::newRow("no kernel locks") << false << false;
+    QTest::newRow("the first with kernel locks") << true << false;
+    QTest::newRow("the second with kernel locks") << false << true;
+}
+
+void TestStartupLock::runStoppedForLongLosesTheLibrary()
+{
+    QFETCH(bool, firstKernelLocks);
+    QFETCH(bool, secondKernelLocks);
+    const auto withKernelLocks = [](AppProcess &process, bool kernelLocks) {
+        QProcessEnvironment environment = process.process().processEnvironment();
+        if (kernelLocks) {
+            environment.remove(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"));
+        } else {
+            environment.insert(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"), QStringLiteral("ENOLCK"));
+        }
+        process.process().setProcessEnvironment(environment);
+    };
+    const bool namespaces = AppProcess::wrapperRuns(kInNamespace);
+    REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
+    const QString answering = qEnvironmentVariable("KORVANE_TEST_BOX_ANSWERING_START");
+    QVERIFY2(QFileInfo(answering).isExecutable(), "KORVANE_TEST_BOX_ANSWERING_START names no program (ctest sets it)");
+    // Two sandboxes side by side. The first run is stopped (Ctrl-Z, a paused sandbox) and its
+    // lock files show it untouched for 35 s, as a crashed run's would: the next start takes the library over.
+    AppProcess first(m_services.url());
+    first.setProgram(answering);
+    withKernelLocks(first, firstKernelLocks);
+    QProcessEnvironment environment = first.process().processEnvironment();
+    environment.insert(QStringLiteral("KORVANE_TEST_ANSWER_BOX"), QStringLiteral("libraryTakenOverBox"));
+    first.process().setProcessEnvironment(environment);
+    first.startUnder(kInNamespace, {});
+    QVERIFY2(first.waitForLog("main window shown"), first.log().constData());
+    const qint64 stopped = first.wrappedPid();
+    QVERIFY(stopped > 0);
+    QVERIFY(::kill(pid_t(stopped), SIGSTOP) == 0);
+    QVERIFY(makeOlder(dataFolderLock(), 35));
+    QVERIFY(makeOlder(SingleInstance(programDataFolder()).lockFilePath(), 35));
+    AppProcess second(m_services.url());
+    withKernelLocks(second, secondKernelLocks);
+    second.startUnder(kInNamespace, {});
+    const bool secondRuns = second.waitForLog("main window shown");
+    QVERIFY(::kill(pid_t(stopped), SIGCONT) == 0);
+    QVERIFY2(secondRuns, second.log().constData());
+    const QByteArray secondsLock = TestSupport::readFileBytes(dataFolderLock());
+
+    // Going on, the first run finds its lock taken at its next heartbeat: it stops writing to the library at once,
+    // says so, and quits in order.
+    QVERIFY2(first.waitForEnd(60000), first.log().constData());
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY2(first.log().contains("another run has taken over the library"), first.log().constData());
+    QVERIFY2(first.log().contains("box libraryTakenOverBox: Another run of ") && first.log().contains(" (process 1")
+            && first.log().contains("has taken over this library"),
+        first.log().constData());
+    // The second run keeps the library, and met no other writer on it (the first one's browser store, which it keeps
+    // while stopped, is not the library).
+    QVERIFY(second.isRunning());
+    QCOMPARE(TestSupport::readFileBytes(dataFolderLock()), secondsLock);
+    QVERIFY2(libraryLines(second.log()).isEmpty(), libraryLines(second.log()).join('\n').constData());
+    // A later start still reaches it.
+    AppProcess later(m_services.url());
+    withKernelLocks(later, secondKernelLocks);
+    later.startUnder(kInNamespace, {});
+    QVERIFY2(later.waitForEnd(60000), later.log().constData());
+    QCOMPARE(later.exitCode(), 0);
+    QVERIFY2(second.waitForLog("a later start handed over"), second.log().constData());
+    const qint64 program = second.wrappedPid();
+    QVERIFY(program > 0);
+    QVERIFY(::kill(pid_t(program), SIGTERM) == 0);
+    QVERIFY2(second.waitForEnd(), second.log().constData());
+    QCOMPARE(second.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(dataFolderLock()));
 }
 

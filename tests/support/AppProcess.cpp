@@ -43,14 +43,14 @@ QString AppProcess::executable()
 void AppProcess::start(const QStringList &arguments)
 {
     m_log.clear();
-    m_process.start(executable(), arguments);
+    m_process.start(m_program, arguments);
     m_process.waitForStarted(10000);
 }
 
 void AppProcess::startUnder(const QStringList &wrapper, const QStringList &arguments)
 {
     m_log.clear();
-    m_process.start(wrapper.value(0), wrapper.mid(1) + QStringList{executable()} + arguments);
+    m_process.start(wrapper.value(0), wrapper.mid(1) + QStringList{m_program} + arguments);
     m_process.waitForStarted(10000);
 }
 

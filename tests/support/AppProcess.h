@@ -25,6 +25,8 @@ public:
     ~AppProcess() override;
 
     static QString executable();
+    // Runs `program` in place of the real executable (a test's own start-up program), from the next start on.
+    void setProgram(const QString &program) { m_program = program; }
 
     void start(const QStringList &arguments);
     // Starts the program as the last argument of `wrapper` (a program and its arguments, such as a namespace tool).
@@ -51,6 +53,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_program = executable();
     QByteArray m_log;
 };
 

@@ -1,7 +1,8 @@
 // A start reduced to its lock, for many starts on one lock file at the same instant: says "ready", waits for a byte
 // on its standard input (the word to go), then for `delay` microseconds (so that a test can move the starts against
 // each other by less than the system's sleeps can), tries the lock once, prints "taken", "held" or
-// "failed: <reason>" and then keeps what it got until its standard input closes. Uses the program's own lock
+// "failed: <reason>" and then keeps what it got until its standard input closes. Should another start take its lock
+// over meanwhile, it prints "lost". Uses the program's own lock
 // (system/ProcessLock); flock fails as the test asks through the preloaded support/FlockFailure library.
 //
 //     test_lock_taker <lock file> <delay in microseconds>
@@ -41,6 +42,10 @@ int main(int argc, char **argv)
     switch (lock.tryLock(0, &error)) {
     case ProcessLock::Result::Taken:
         std::printf("taken\n");
+        lock.setLostHandler([] {
+            std::printf("lost\n");
+            std::fflush(stdout);
+        });
         break;
     case ProcessLock::Result::Held:
         std::printf("held\n");

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -99,17 +100,23 @@ const QStringList kInNamespace = {QStringLiteral("unshare"),
     QStringLiteral("--kill-child")};
 
 // Another start reduced to its lock (support/LockTaker), with kernel locks or without, in a pid namespace of its own
-// or in this one.
+// or in this one, and with its clock `clockAhead` seconds off (support/ClockAhead), as on another computer.
 class Taker
 {
 public:
-    Taker(const QString &lock, bool kernelLocks, bool inNamespace = false)
+    Taker(const QString &lock, bool kernelLocks, bool inNamespace = false, int clockAhead = 0)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (kernelLocks) {
             environment.remove(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"));
         } else {
             environment.insert(QStringLiteral("KORVANE_TEST_FLOCK_ERROR"), QStringLiteral("ENOLCK"));
+        }
+        if (clockAhead != 0) {
+            const QString preload = environment.value(QStringLiteral("LD_PRELOAD"));
+            environment.insert(QStringLiteral("LD_PRELOAD"),
+                preload + QLatin1Char(' ') + qEnvironmentVariable("KORVANE_TEST_CLOCK_AHEAD_LIBRARY"));
+            environment.insert(QStringLiteral("KORVANE_TEST_CLOCK_AHEAD"), QString::number(clockAhead));
         }
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -148,6 +155,17 @@ public:
         m_process.kill();
         m_process.waitForFinished(30000);
     }
+    // The taker itself, where the namespace tool started it; 0 when it cannot be told.
+    qint64 wrappedPid() const
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(m_process.processId()));
+        return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed().toLongLong() : 0;
+    }
+    qint64 pid() const { return m_process.processId(); }
+    // What it says next ("lost"); empty when it ended first or said nothing for long.
+    QByteArray nextLine() { return readLine(); }
+    // What it said that was not read yet (after its end).
+    QByteArray rest() { return m_process.readAllStandardOutput(); }
 
 private:
     QByteArray readLine()
@@ -195,6 +213,11 @@ private slots:
     void holderInAnotherPidNamespace_data();
     void holderInAnotherPidNamespace();
     void holderTouchesItsFile();
+    void startWithItsClockOff_data();
+    void startWithItsClockOff();
+    void holderStoppedForLong_data();
+    void holderStoppedForLong();
+    void kernelLockCountsWhereFlockFails();
     void fileDeletedUnderItsHolder_data();
     void fileDeletedUnderItsHolder();
     void fullDisk_data();
@@ -627,6 +650,125 @@ void TestProcessLock::holderTouchesItsFile()
         "the holder does not touch its file");
     QVERIFY(holder.end());
     QVERIFY(!QFileInfo::exists(lockPath()));
+}
+
+void TestProcessLock::startWithItsClockOff_data()
+{
+    QTest::addColumn<bool>("holderKernelLocks");
+    QTest::addColumn<bool>("kernelLocks");
+    QTest::addColumn<int>("clockAhead");
+    // 0: the holder lives and touches its file; else it crashed, and its file is that many seconds old.
+    QTest::addColumn<qint64>("untouched");
+    QTest::addColumn<bool>("taken");
+    // Each in a pid namespace of its own, neither seeing the other's processes: only the file's age tells, and it
+    // is told by the file system's clock, which the start's own does not change.
+    QTest::newRow("45 s ahead, holder by the file lives") << false << false << 45 << qint64(0) << false;
+    QTest::newRow("45 s ahead with kernel locks, holder by the file lives")
+        << false << true << 45 << qint64(0) << false;
+    QTest::newRow("45 s ahead, holder by a kernel lock lives") << true << false << 45 << qint64(0) << false;
+    QTest::newRow("45 s behind, holder by the file crashed 40 s ago") << false << false << -45 << qint64(40) << true;
+}
+
+void TestProcessLock::startWithItsClockOff()
+{
+    QFETCH(bool, holderKernelLocks);
+    QFETCH(bool, kernelLocks);
+    QFETCH(int, clockAhead);
+    QFETCH(qint64, untouched);
+    QFETCH(bool, taken);
+    const bool namespaces = QProcess::execute(kInNamespace.first(), kInNamespace.mid(1) + QStringList{"true"}) == 0;
+    REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
+    QVERIFY2(QFileInfo(qEnvironmentVariable("KORVANE_TEST_CLOCK_AHEAD_LIBRARY")).isFile(),
+        "KORVANE_TEST_CLOCK_AHEAD_LIBRARY names no library (ctest sets it)");
+    Taker holder(lockPath(), holderKernelLocks, true);
+    QCOMPARE(holder.tryLock(), QByteArray("taken"));
+    if (untouched > 0) {
+        holder.crash();
+        QVERIFY(makeOlder(lockPath(), untouched));
+    }
+    Taker start(lockPath(), kernelLocks, true, clockAhead);
+    QCOMPARE(start.tryLock(), taken ? QByteArray("taken") : QByteArray("held"));
+    QVERIFY(start.end());
+    if (!taken) {
+        QVERIFY(holder.end());
+        QVERIFY2(!holder.rest().contains("lost"), "the live holder was told it lost its lock");
+    }
+}
+
+void TestProcessLock::holderStoppedForLong_data()
+{
+    QTest::addColumn<bool>("holderKernelLocks");
+    QTest::addColumn<bool>("kernelLocks");
+    QTest::addColumn<bool>("taken");
+    // A file alone cannot tell a holder stopped for long from one that crashed: it is taken over, and the holder,
+    // once it goes on, is told. A kernel lock lives on while its holder is stopped, and keeps out every start whose
+    // own kernel locks work; the system's table of locks does not show it to a start in a sibling namespace.
+    QTest::newRow("holder by the file, start without kernel locks") << false << false << true;
+    QTest::newRow("holder by the file, start with kernel locks") << false << true << true;
+    QTest::newRow("holder by a kernel lock, start without kernel locks") << true << false << true;
+    QTest::newRow("holder by a kernel lock, start with kernel locks") << true << true << false;
+}
+
+void TestProcessLock::holderStoppedForLong()
+{
+    QFETCH(bool, holderKernelLocks);
+    QFETCH(bool, kernelLocks);
+    QFETCH(bool, taken);
+    const bool namespaces = QProcess::execute(kInNamespace.first(), kInNamespace.mid(1) + QStringList{"true"}) == 0;
+    REQUIRE_PREREQUISITE(namespaces, "unshare with PID and mount namespaces (the superuser)");
+    // Two sandboxes side by side; the holder is stopped (Ctrl-Z, a paused sandbox), and its file shows it untouched
+    // for 35 s.
+    Taker holder(lockPath(), holderKernelLocks, true);
+    QCOMPARE(holder.tryLock(), QByteArray("taken"));
+    const qint64 stopped = holder.wrappedPid();
+    QVERIFY(stopped > 0);
+    QVERIFY(::kill(pid_t(stopped), SIGSTOP) == 0);
+    QVERIFY(makeOlder(lockPath(), 35));
+    Taker start(lockPath(), kernelLocks, true);
+    const QByteArray answer = start.tryLock();
+    QVERIFY(::kill(pid_t(stopped), SIGCONT) == 0);
+    QCOMPARE(answer, taken ? QByteArray("taken") : QByteArray("held"));
+    if (taken) {
+        // Going on, the holder finds the other start's file in place of its own at its next beat.
+        QCOMPARE(holder.nextLine(), QByteArray("lost"));
+        QVERIFY(start.end());
+        QVERIFY(holder.end());
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        // Going on, the holder touches its file again and keeps it.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return std::time(nullptr) - modifiedAt(lockPath()) <= ProcessLock::kStaleSeconds; }, 60000),
+            "the holder does not touch its file");
+        QVERIFY(start.end());
+        QVERIFY(holder.end());
+        QVERIFY2(!holder.rest().contains("lost"), "the holder that kept its lock was told it lost it");
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+void TestProcessLock::kernelLockCountsWhereFlockFails()
+{
+    // A holder whose flock works, met by a start whose flock fails: its file tells nothing (made on a full disk, it
+    // names nobody; its holder has been stopped for 35 s, so it is untouched since), but the system's table of locks
+    // shows its kernel lock, and that keeps the start out.
+    const QString disk = m_folder.path() + QStringLiteral("/full");
+    REQUIRE_PREREQUISITE(TestSupport::mountSmallDisk(disk, 256 * 1024), "a mount namespace with a small tmpfs");
+    const QString lockFile = disk + QStringLiteral("/instance.lock");
+    QVERIFY(TestSupport::fillDisk(disk + QStringLiteral("/filler")));
+    Taker holder(lockFile, true);
+    QCOMPARE(holder.tryLock(), QByteArray("taken"));
+    QCOMPARE(TestSupport::readFileBytes(lockFile), QByteArray());
+    QVERIFY(::kill(pid_t(holder.pid()), SIGSTOP) == 0);
+    QVERIFY(makeOlder(lockFile, 35));
+    Taker start(lockFile, false);
+    const QByteArray answer = start.tryLock();
+    QVERIFY(::kill(pid_t(holder.pid()), SIGCONT) == 0);
+    QCOMPARE(answer, QByteArray("held"));
+    QVERIFY(start.end());
+    QVERIFY(holder.end());
+    QVERIFY2(!holder.rest().contains("lost"), "the holder was told it lost its lock");
+    QVERIFY(!QFileInfo::exists(lockFile));
 }
 
 void TestProcessLock::fileDeletedUnderItsHolder_data()
