@@ -120,14 +120,26 @@ void LibraryInsertQueue::requestPass(int delayMs)
         Qt::QueuedConnection);
 }
 
+void LibraryInsertQueue::setKeptWriter(std::function<bool()> writer)
+{
+    m_keptWriter = std::move(writer);
+}
+
+void LibraryInsertQueue::requestRetry()
+{
+    QMutexLocker locker(&m_queueLock);
+    requestPass(kRetryPauseMs);
+}
+
 void LibraryInsertQueue::runPass()
 {
     const int kept = writePass();
+    const bool keptWritesLeft = m_keptWriter && !m_keptWriter();
     QMutexLocker locker(&m_queueLock);
     m_passRequested = false;
-    if (!m_rows.isEmpty()) {
+    if (!m_rows.isEmpty() || keptWritesLeft) {
         // More rows: the next pass shortly, later when the file could not take this one.
-        requestPass(kept > 0 ? kRetryPauseMs : kPassPauseMs);
+        requestPass(kept > 0 || keptWritesLeft ? kRetryPauseMs : kPassPauseMs);
     }
 }
 

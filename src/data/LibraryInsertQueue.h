@@ -77,6 +77,12 @@ public:
     // because the file could not take them.
     int writePass();
 
+    // Other writes that wait for room on the disk: the insert thread runs `writer` after each pass, and passes go
+    // on half a second apart while it answers false. Set before startWriter().
+    void setKeptWriter(std::function<bool()> writer);
+    // Asks the insert thread for a pass half a second from now (any thread); for writes kept elsewhere.
+    void requestRetry();
+
 private:
     // Asks the insert thread for a pass unless one is asked for already; `delayMs` for a retry. Under m_queueLock.
     void requestPass(int delayMs = 0);
@@ -101,4 +107,5 @@ private:
     bool m_shutDown = false;
     // The last reason a pass could not be written, logged once while it repeats. Under m_writeLock.
     QString m_lastWriteFailure;
+    std::function<bool()> m_keptWriter;
 };
