@@ -2434,6 +2434,16 @@ gelöscht werden; starten Sie %1 danach erneut.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n Änderung konnte nicht gespeichert werden, weil der Datenträger voll ist, und geht verloren; schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</numerusform>
+            <numerusform>%n Änderungen konnten nicht gespeichert werden, weil der Datenträger voll ist, und gehen verloren; schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ may be deleted; then start %1 again.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n change could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</numerusform>
+            <numerusform>%n changes could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ y después volver a iniciar %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>No se pudo guardar %n cambio porque el disco está lleno y se perderá; libera espacio en el disco para que tus cambios se conserven la próxima vez.</numerusform>
+            <numerusform>No se pudieron guardar %n cambios porque el disco está lleno y se perderán; libera espacio en el disco para que tus cambios se conserven la próxima vez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ peut être supprimé ; redémarrez ensuite %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée car le disque est plein et sera perdue ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées car le disque est plein et seront perdues ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ può essere eliminato; poi avvia di nuovo %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata perché il disco è pieno e andrà persa; libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</numerusform>
+            <numerusform>%n modifiche non sono state salvate perché il disco è pieno e andranno perse; libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

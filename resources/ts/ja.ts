@@ -2434,6 +2434,15 @@ may be deleted; then start %1 again.</source>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>ディスクがいっぱいのため %n 件の変更を保存できず失われるので、次回は変更が保持されるようディスクの空き容量を確保してください。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ worden verwijderd; start %1 daarna opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n wijziging kon niet worden opgeslagen omdat de schijf vol is en gaat verloren; maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</numerusform>
+            <numerusform>%n wijzigingen konden niet worden opgeslagen omdat de schijf vol is en gaan verloren; maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,17 @@ można usunąć; następnie uruchom %1 ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
+            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
+            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,16 @@ pode ser excluído; depois, inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n alteração não pôde ser salva porque o disco está cheio e será perdida; libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</numerusform>
+            <numerusform>%n alterações não puderam ser salvas porque o disco está cheio e serão perdidas; libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

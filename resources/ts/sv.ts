@@ -2434,6 +2434,16 @@ tas bort; starta sedan %1 igen.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>%n ändring kunde inte sparas eftersom disken är full och går förlorad; frigör utrymme på disken så att dina ändringar sparas nästa gång.</numerusform>
+            <numerusform>%n ändringar kunde inte sparas eftersom disken är full och går förlorade; frigör utrymme på disken så att dina ändringar sparas nästa gång.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

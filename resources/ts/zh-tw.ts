@@ -2434,6 +2434,15 @@ may be deleted; then start %1 again.</source>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>磁碟已滿，%n 項變更無法儲存並將遺失；請釋放磁碟空間，以便下次保留您的變更。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2434,6 +2434,15 @@ may be deleted; then start %1 again.</source>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
+        <translation>
+            <numerusform>磁盘已满，%n 项更改无法保存并将丢失；请释放磁盘空间，以便下次保留您的更改。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -5,6 +5,7 @@
 #include "app/GlobalApplication.h"
 #include "app/ProxyHandOff.h"
 #include "app/SingleInstance.h"
+#include "app/UnwrittenChangesBox.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
@@ -14,6 +15,7 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
+#include "data/Database.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SecretStore.h"
 #include "dialogs/HandOffFailedNotice.h"
@@ -488,6 +490,10 @@ int korvane_main(int &argc, char **argv)
     }
 
     const int code = QApplication::exec();
+    // The quit wrote what it could; what the disk had no room for ends with this run, and the user hears of it.
+    if (const int unwritten = Database::Instance()->unwrittenCount(); unwritten > 0) {
+        showUnwrittenChangesBox(unwritten);
+    }
 
     // Worker threads keep per-thread database connections that close when the thread ends; they must end while
     // the database layer still exists, not among the process's exit handlers.
