@@ -2435,12 +2435,9 @@ gelöscht werden; starten Sie %1 danach erneut.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n Änderung konnte nicht gespeichert werden, weil der Datenträger voll ist, und geht verloren; schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</numerusform>
-            <numerusform>%n Änderungen konnten nicht gespeichert werden, weil der Datenträger voll ist, und gehen verloren; schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Der Datenträger ist voll, daher konnten Änderungen nicht gespeichert werden und gehen verloren (insgesamt %1); schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</translation>
     </message>
 </context>
 <context>

@@ -2435,12 +2435,9 @@ may be deleted; then start %1 again.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n change could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</numerusform>
-            <numerusform>%n changes could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</translation>
     </message>
 </context>
 <context>

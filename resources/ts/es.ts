@@ -2435,12 +2435,9 @@ y después volver a iniciar %1.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>No se pudo guardar %n cambio porque el disco está lleno y se perderá; libera espacio en el disco para que tus cambios se conserven la próxima vez.</numerusform>
-            <numerusform>No se pudieron guardar %n cambios porque el disco está lleno y se perderán; libera espacio en el disco para que tus cambios se conserven la próxima vez.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>El disco está lleno, así que no se pudieron guardar cambios y se perderán (%1 en total); libera espacio en el disco para que tus cambios se conserven la próxima vez.</translation>
     </message>
 </context>
 <context>

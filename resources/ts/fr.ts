@@ -2435,12 +2435,9 @@ peut être supprimé ; redémarrez ensuite %1.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n modification n&apos;a pas pu être enregistrée car le disque est plein et sera perdue ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</numerusform>
-            <numerusform>%n modifications n&apos;ont pas pu être enregistrées car le disque est plein et seront perdues ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Le disque est plein : des modifications n&apos;ont pas pu être enregistrées et seront perdues (%1 au total) ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</translation>
     </message>
 </context>
 <context>

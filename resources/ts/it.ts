@@ -2435,12 +2435,9 @@ può essere eliminato; poi avvia di nuovo %1.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n modifica non è stata salvata perché il disco è pieno e andrà persa; libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</numerusform>
-            <numerusform>%n modifiche non sono state salvate perché il disco è pieno e andranno perse; libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Il disco è pieno, quindi alcune modifiche non sono state salvate e andranno perse (%1 in tutto); libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</translation>
     </message>
 </context>
 <context>

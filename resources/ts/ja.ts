@@ -2435,11 +2435,9 @@ may be deleted; then start %1 again.</source>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>ディスクがいっぱいのため %n 件の変更を保存できず失われるので、次回は変更が保持されるようディスクの空き容量を確保してください。</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>ディスクがいっぱいのため変更を保存できず失われるので（合計 %1 件）、次回は変更が保持されるようディスクの空き容量を確保してください。</translation>
     </message>
 </context>
 <context>

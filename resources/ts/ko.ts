@@ -2435,11 +2435,9 @@ may be deleted; then start %1 again.</source>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>디스크가 가득 차서 변경 사항 %n개를 저장하지 못해 잃게 되므로, 다음번에는 변경 사항이 유지되도록 디스크 공간을 확보하세요.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>디스크가 가득 차서 변경 사항을 저장하지 못해 잃게 되므로(모두 %1개), 다음번에는 변경 사항이 유지되도록 디스크 공간을 확보하세요.</translation>
     </message>
 </context>
 <context>

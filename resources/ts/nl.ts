@@ -2435,12 +2435,9 @@ worden verwijderd; start %1 daarna opnieuw.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n wijziging kon niet worden opgeslagen omdat de schijf vol is en gaat verloren; maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</numerusform>
-            <numerusform>%n wijzigingen konden niet worden opgeslagen omdat de schijf vol is en gaan verloren; maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>De schijf is vol, dus wijzigingen konden niet worden opgeslagen en gaan verloren (%1 in totaal); maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</translation>
     </message>
 </context>
 <context>

@@ -2435,13 +2435,9 @@ można usunąć; następnie uruchom %1 ponownie.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
-            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
-            <numerusform>Nie zapisano zmian (%n), ponieważ dysk jest pełny, więc zostaną utracone; zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Dysk jest pełny, więc nie udało się zapisać zmian i zostaną utracone (łącznie %1); zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</translation>
     </message>
 </context>
 <context>

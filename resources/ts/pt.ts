@@ -2435,12 +2435,9 @@ pode ser excluído; depois, inicie o %1 novamente.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n alteração não pôde ser salva porque o disco está cheio e será perdida; libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</numerusform>
-            <numerusform>%n alterações não puderam ser salvas porque o disco está cheio e serão perdidas; libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>O disco está cheio, por isso algumas alterações não puderam ser salvas e serão perdidas (%1 no total); libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</translation>
     </message>
 </context>
 <context>

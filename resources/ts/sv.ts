@@ -2435,12 +2435,9 @@ tas bort; starta sedan %1 igen.</translation>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>%n ändring kunde inte sparas eftersom disken är full och går förlorad; frigör utrymme på disken så att dina ändringar sparas nästa gång.</numerusform>
-            <numerusform>%n ändringar kunde inte sparas eftersom disken är full och går förlorade; frigör utrymme på disken så att dina ändringar sparas nästa gång.</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Disken är full, så ändringar kunde inte sparas och går förlorade (totalt %1); frigör utrymme på disken så att dina ändringar sparas nästa gång.</translation>
     </message>
 </context>
 <context>

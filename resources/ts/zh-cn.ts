@@ -2435,11 +2435,9 @@ may be deleted; then start %1 again.</source>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>磁盘已满，%n 项更改无法保存并将丢失；请释放磁盘空间，以便下次保留您的更改。</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>磁盘已满，有更改无法保存并将丢失（共 %1 项）；请释放磁盘空间，以便下次保留您的更改。</translation>
     </message>
 </context>
 <context>

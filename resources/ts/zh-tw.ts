@@ -2435,11 +2435,9 @@ may be deleted; then start %1 again.</source>
 </context>
 <context>
     <name>UnwrittenChangesBox</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so that your changes are kept next time.</source>
-        <translation>
-            <numerusform>磁碟已滿，%n 項變更無法儲存並將遺失；請釋放磁碟空間，以便下次保留您的變更。</numerusform>
-        </translation>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>磁碟已滿，有變更無法儲存並將遺失（共 %1 項）；請釋放磁碟空間，以便下次保留您的變更。</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,9 @@
 void showUnwrittenChangesBox(int count, int timeoutMs)
 {
     const QString text = QCoreApplication::translate("UnwrittenChangesBox",
-        "%n change(s) could not be saved because the disk is full and will be lost; free some room on the disk so "
-        "that your changes are kept next time.",
-        nullptr,
-        count);
+        "The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that "
+        "your changes are kept next time.")
+                             .arg(count);
     QMessageBox box(QMessageBox::Warning, AppInfo::Instance()->appName(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("unwrittenChangesBox"));
     // Runs after the program's event loop has ended: this is the box's own loop, not a wait inside another.

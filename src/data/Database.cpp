@@ -52,15 +52,15 @@ void Database::shutdown()
 {
     m_insertQueue.stopAndWriteAll();
     m_statements.writeKept();
-    const int unwritten = unwrittenCount();
+    const int unwritten = m_insertQueue.queuedRowCount() + m_statements.keptCount();
     if (unwritten > 0) {
-        qCWarning(lcData) << unwritten << "changes to the library are not written: the disk has no room";
+        qCWarning(lcData) << unwritten << "changes to the library are not written: the file is not open or has no room";
     }
 }
 
 int Database::unwrittenCount()
 {
-    return m_insertQueue.queuedRowCount() + m_statements.keptCount();
+    return m_insertQueue.rowsWaitingForRoom() + m_statements.keptCount();
 }
 
 // ---- connections and statements

@@ -60,7 +60,8 @@ public:
     // Ends the insert thread and writes every row still queued and every write kept for want of room; later rows
     // are written at once by libraryEnqueue(). Called when the application quits; safe to call twice.
     void shutdown();
-    // Rows still queued and writes kept for want of room (see DatabaseStatements): what a quit now would lose.
+    // Rows still queued and writes kept for want of room on the disk (see DatabaseStatements): what a quit now
+    // would lose to a full disk.
     int unwrittenCount();
 
     QString path() const { return m_connections.filePath(); }

@@ -197,6 +197,12 @@ void LibraryInsertQueue::dropRows(const QSet<int> &fileIds)
         m_rows.end());
 }
 
+int LibraryInsertQueue::rowsWaitingForRoom()
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_lastFailureWasNoRoom ? m_rows.size() : 0;
+}
+
 int LibraryInsertQueue::queuedRowCount()
 {
     QMutexLocker locker(&m_queueLock);
@@ -264,6 +270,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
     // Rows not written go back to the front of the queue, in their order, for a later pass. While the same failure
     // repeats pass after pass (a full disk) it is logged once.
     const auto keepQueued = [this, &pending, kept](const char *reason, const QSqlError &error) {
+        m_lastFailureWasNoRoom = resultCode(error) == 13;
         const QString failure = QLatin1String(reason) + error.text();
         if (failure != m_lastWriteFailure) {
             m_lastWriteFailure = failure;
@@ -331,6 +338,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
             query.finish();
             if (db.commit()) {
                 m_lastWriteFailure.clear();
+                m_lastFailureWasNoRoom = false;
                 return everyRowWritten;
             }
             const QSqlError error = db.lastError();

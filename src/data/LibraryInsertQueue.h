@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class DatabaseConnections;
@@ -63,6 +64,8 @@ public:
     // Drops only the queued rows of these file ids.
     void dropRows(const QSet<int> &fileIds);
     int queuedRowCount();
+    // The queued rows, where the last pass could not be written for want of room on the disk; 0 otherwise.
+    int rowsWaitingForRoom();
 
     // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued
     // row has that id. A pass in progress is finished first, so a row is either still queued or already committed.
@@ -108,4 +111,6 @@ private:
     // The last reason a pass could not be written, logged once while it repeats. Under m_writeLock.
     QString m_lastWriteFailure;
     std::function<bool()> m_keptWriter;
+    // Whether the last pass that was not written met a full disk.
+    std::atomic<bool> m_lastFailureWasNoRoom{false};
 };
