@@ -60,7 +60,7 @@ void Database::shutdown()
 
 int Database::unwrittenCount()
 {
-    return m_insertQueue.rowsWaitingForRoom() + m_statements.keptCount();
+    return m_insertQueue.rowsWaitingForRoom() + m_statements.keptCount() + m_statements.lostCount();
 }
 
 // ---- connections and statements

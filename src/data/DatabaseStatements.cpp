@@ -12,6 +12,9 @@
 
 namespace
 {
+// The most writes kept for room on the disk at a time.
+constexpr int kMostKeptWrites = 100000;
+
 // Whether the failure was the disk's lack of room (SQLite's primary result code FULL).
 bool isOutOfRoom(const QSqlError &error)
 {
@@ -99,6 +102,18 @@ void DatabaseStatements::keep(const KeptWrite &write)
     std::function<void()> hook;
     {
         QMutexLocker locker(&m_keptLock);
+        if (!m_kept.isEmpty() && m_kept.last().sql == write.sql && m_kept.last().values == write.values) {
+            // The same write again (a default stored on every read of it) changes nothing more.
+            return;
+        }
+        if (m_kept.size() >= kMostKeptWrites) {
+            // A disk full for a long time must not fill the memory too: past the bound, writes are lost, and
+            // counted so that the quit tells of them.
+            if (m_lostCount.fetchAndAddRelaxed(1) == 0) {
+                qCWarning(lcData) << "more than" << kMostKeptWrites << "writes wait for room: later ones are lost";
+            }
+            return;
+        }
         m_kept.append(write);
         ++m_keptCount;
         hook = m_keptHook;

@@ -4,6 +4,7 @@
 // text. Shared by the row classes behind the Database facade. A write that finds no room on the disk is kept, with
 // every write after it in their order, until the insert thread writes them when room returns.
 
+#include <QAtomicInt>
 #include <QList>
 #include <QMutex>
 #include <QSqlDatabase>
@@ -36,6 +37,8 @@ public:
     bool writeKept();
     // How many writes wait for room.
     int keptCount() const { return m_keptCount.load(); }
+    // How many writes were lost because too many already waited for room (a bound on the memory they take).
+    int lostCount() const { return m_lostCount.loadRelaxed(); }
     // Called, on the writing thread, each time a write is kept; its owner then has writeKept() run later.
     void setKeptHook(std::function<void()> hook);
     // Runs an INSERT and returns the new row id, 0 on failure.
@@ -58,6 +61,7 @@ private:
     QMutex m_writeKeptLock;
     QList<KeptWrite> m_kept;
     std::atomic<int> m_keptCount{0};
+    QAtomicInt m_lostCount{0};
     std::function<void()> m_keptHook;
     // The last reason the kept writes could not be written, logged once while it repeats. Under m_writeKeptLock.
     QString m_lastKeptFailure;

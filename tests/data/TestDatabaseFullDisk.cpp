@@ -212,6 +212,12 @@ void TestDatabaseFullDisk::keptWritesReachTheFileOnceRoomReturns()
     db->setSetting(ConfigKeys::Key::Country, QStringLiteral("Belgium"));
     db->setSetting(ConfigKeys::Key::Country, QStringLiteral("France"));
     db->setSetting(ConfigKeys::Key::City, QStringLiteral("Paris"));
+    // The same write over and over waits once.
+    const int keptOnce = db->unwrittenCount();
+    for (int i = 0; i < 100; ++i) {
+        db->setSetting(ConfigKeys::Key::City, QStringLiteral("Paris"));
+    }
+    QCOMPARE(db->unwrittenCount(), keptOnce);
     db->libraryChangeFileState(firstId, FILE_STATE_REMOVED);
     LibraryInfoStruct row;
     row.title = QStringLiteral("added while full");
