@@ -220,7 +220,10 @@ sqlite3 *LibraryData::readingHandle()
         const QString failure = QString::fromUtf8(sqlite3_errmsg(handle));
         m_db.close();
         QString error;
-        if (!DatabaseConnections::leaveWriteAheadLog(m_db.databaseName(), kBusyTimeoutMs, &error)) {
+        if (DatabaseConnections::leaveWriteAheadLog(m_db.databaseName(), kBusyTimeoutMs, &error)) {
+            qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
+                    + "); the library is kept with a rollback journal for this run";
+        } else {
             qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
                     + ") and the file cannot be turned to a rollback journal (" + error + ")";
         }
