@@ -21,6 +21,9 @@ namespace
 {
 std::atomic<int> g_connectionCounter{0};
 std::atomic<quint64> g_registrySerial{0};
+// The files this process holds alone (DatabaseConnections::openHeldAlone).
+QMutex g_heldAloneLock;
+QStringList g_heldAlone;
 } // namespace
 
 // Connection names of one DatabaseConnections. Each thread keeps its own connection per registry (see
@@ -141,6 +144,11 @@ void DatabaseConnections::closeAllConnections()
 {
     QMutexLocker locker(&m_registry->lock);
     m_registry->closed = true;
+    if (m_registry->withoutSharedMemory) {
+        // The holder is gone: the next opening of the file looks at it afresh.
+        QMutexLocker heldLocker(&g_heldAloneLock);
+        g_heldAlone.removeAll(m_path);
+    }
     for (const QString &name : qAsConst(m_registry->names)) {
         if (QSqlDatabase::contains(name)) {
             // Only the thread that made a connection may use it; closing it here is safe because every thread is
@@ -217,22 +225,16 @@ QSqlDatabase DatabaseConnections::openConnection(const QString &name)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     watchProcessExit();
-    const bool withoutSharedMemory = m_registry->withoutSharedMemory;
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load());
-    if (withoutSharedMemory) {
-        db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + QStringLiteral("?cache=shared"));
-        options += QStringLiteral(";QSQLITE_OPEN_URI");
-    } else {
-        db.setDatabaseName(m_path);
+    if (m_registry->withoutSharedMemory || isHeldAlone(m_path)) {
+        m_registry->withoutSharedMemory = true;
+        openHeldAlone(db, m_path, m_busyTimeoutMs);
+        return db;
     }
-    db.setConnectOptions(options);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
     if (!db.open()) {
         qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
         return db;
-    }
-    if (withoutSharedMemory) {
-        // Before the first read, which would otherwise look for the shared memory file.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     }
     if (m_registry->rollbackJournal) {
         // The file stays as turned; a write that finds no room for its journal fails and is tried again later.
@@ -243,6 +245,36 @@ QSqlDatabase DatabaseConnections::openConnection(const QString &name)
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return db;
+}
+
+bool DatabaseConnections::isHeldAlone(const QString &path)
+{
+    QMutexLocker locker(&g_heldAloneLock);
+    return g_heldAlone.contains(path);
+}
+
+bool DatabaseConnections::openHeldAlone(QSqlDatabase &db, const QString &path, int busyTimeoutMs)
+{
+    {
+        QMutexLocker locker(&g_heldAloneLock);
+        if (!g_heldAlone.contains(path)) {
+            g_heldAlone.append(path);
+        }
+    }
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?cache=shared"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(busyTimeoutMs));
+    if (!db.open()) {
+        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
+        return false;
+    }
+    // Before the first read, which would otherwise look for the shared memory file. Connections of one cache lock
+    // its tables against each other and fail at once where one would wait: reads take no such locks, so a read
+    // never fails beside a write (it may see the write before its commit).
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA read_uncommitted=1"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return true;
 }
 
 bool DatabaseConnections::leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error)

@@ -42,6 +42,12 @@ public:
     // shared memory file and without room for a journal file, as on a full disk. False, with the reason, where it
     // could not (the log needs room to be folded in, another connection holds the file past `busyTimeoutMs`).
     static bool leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error = nullptr);
+    // The last resort where the log cannot be folded in either: this process holds the file alone, and every
+    // connection it opens on the file (the program's and the library reader's own) shares one cache of it, which
+    // keeps the log's memory in the process. isHeldAlone tells whether the file at `path` is held so;
+    // openHeldAlone opens `db` (added, not open) so and marks the file held alone. False where it did not open.
+    static bool isHeldAlone(const QString &path);
+    static bool openHeldAlone(QSqlDatabase &db, const QString &path, int busyTimeoutMs);
 
 private:
     // Adds and opens the connection `name` on the file, in the registry's mode; not open where it failed.

@@ -212,6 +212,14 @@ sqlite3 *LibraryData::readingHandle()
     if (!handle || m_readsFile) {
         return handle;
     }
+    const QString path = m_db.databaseName();
+    if (DatabaseConnections::isHeldAlone(path)) {
+        // The program holds the file alone (see DatabaseConnections): only a connection that shares its cache reads.
+        m_db.close();
+        DatabaseConnections::openHeldAlone(m_db, path, kBusyTimeoutMs);
+        m_readsFile = true;
+        return connectionHandle();
+    }
     // The first read makes the write-ahead log's shared memory file. Where the disk has no room for it, the file is
     // turned to a rollback journal, as the program's own connections do, and this connection opened again: the
     // library is read on a full disk too.
@@ -220,14 +228,15 @@ sqlite3 *LibraryData::readingHandle()
         const QString failure = QString::fromUtf8(sqlite3_errmsg(handle));
         m_db.close();
         QString error;
-        if (DatabaseConnections::leaveWriteAheadLog(m_db.databaseName(), kBusyTimeoutMs, &error)) {
+        if (DatabaseConnections::leaveWriteAheadLog(path, kBusyTimeoutMs, &error)) {
             qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
                     + "); the library is kept with a rollback journal for this run";
+            m_db.open();
         } else {
             qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
-                    + ") and the file cannot be turned to a rollback journal (" + error + ")";
+                    + ") and its log cannot be folded in (" + error + "); the library is opened by this process alone";
+            DatabaseConnections::openHeldAlone(m_db, path, kBusyTimeoutMs);
         }
-        m_db.open();
         handle = connectionHandle();
         if (!handle
             || sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {

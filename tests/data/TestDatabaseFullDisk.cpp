@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 namespace
@@ -109,6 +111,30 @@ private:
 
     static bool freeRoom() { return QFile::remove(filler()); }
 
+    // Removed rows written to the log only, as a run that crashed leaves them, and no shared memory file beside it.
+    void leaveCrashLog()
+    {
+        sqlite3 *handle = nullptr;
+        QCOMPARE(
+            sqlite3_open_v2(QFile::encodeName(m_path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        QString failure;
+        for (const char *sql : {"PRAGMA wal_autocheckpoint=0",
+                 "BEGIN",
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                 "library(insert_time, title, sourceUrl, locationId, state, meta) SELECT 100000 + i, 'gone', "
+                 "'https://page.example/gone', 1, 2, hex(randomblob(1500)) FROM n",
+                 "COMMIT"}) {
+            if (failure.isEmpty() && sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                failure = QString::fromUtf8(sqlite3_errmsg(handle));
+            }
+        }
+        sqlite3_close(handle);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(QFileInfo(m_path + QStringLiteral("-wal")).size() > QFileInfo(m_path).size());
+        QVERIFY(QFile::remove(m_path + QStringLiteral("-shm")));
+    }
+
     QString m_path;
     QStringList m_titles;
 };
@@ -167,14 +193,24 @@ void TestDatabaseFullDisk::cleanupTestCase()
 void TestDatabaseFullDisk::everyConnectionReads_data()
 {
     QTest::addColumn<bool>("readerFirst");
-    QTest::newRow("the program's connection first") << false;
+    QTest::addColumn<bool>("crashLog");
+    QTest::newRow("the program's connection first") << false << false;
     // The reader's own connection meets the missing room before any of the program's.
-    QTest::newRow("the reader first") << true;
+    QTest::newRow("the reader first") << true << false;
+    // A run that crashed left a log whose pages lie past the file's end: folding it in needs the missing room.
+    QTest::newRow("a crash's log, the program's connection first") << false << true;
+    QTest::newRow("a crash's log, the reader first") << true << true;
 }
 
 void TestDatabaseFullDisk::everyConnectionReads()
 {
     QFETCH(bool, readerFirst);
+    QFETCH(bool, crashLog);
+    if (crashLog) {
+        QVERIFY(freeRoom());
+        leaveCrashLog();
+        QVERIFY(TestSupport::fillDisk(filler()));
+    }
     std::unique_ptr<Database> db;
     if (!readerFirst) {
         db = open();
