@@ -2473,6 +2473,13 @@ gelöscht werden; starten Sie %1 danach erneut.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Der Datenträger ist voll, daher konnten Änderungen nicht gespeichert werden und gehen verloren (insgesamt %1); schaffen Sie Platz auf dem Datenträger, damit Ihre Änderungen beim nächsten Mal erhalten bleiben.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

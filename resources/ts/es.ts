@@ -2473,6 +2473,13 @@ y después volver a iniciar %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>El disco está lleno, así que no se pudieron guardar cambios y se perderán (%1 en total); libera espacio en el disco para que tus cambios se conserven la próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

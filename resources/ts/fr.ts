@@ -2473,6 +2473,13 @@ peut être supprimé ; redémarrez ensuite %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Le disque est plein : des modifications n&apos;ont pas pu être enregistrées et seront perdues (%1 au total) ; libérez de l&apos;espace sur le disque pour que vos modifications soient conservées la prochaine fois.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ può essere eliminato; poi avvia di nuovo %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Il disco è pieno, quindi alcune modifiche non sono state salvate e andranno perse (%1 in tutto); libera spazio sul disco perché le tue modifiche siano conservate la prossima volta.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ may be deleted; then start %1 again.</source>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>ディスクがいっぱいのため変更を保存できず失われるので（合計 %1 件）、次回は変更が保持されるようディスクの空き容量を確保してください。</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ may be deleted; then start %1 again.</source>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>디스크가 가득 차서 변경 사항을 저장하지 못해 잃게 되므로(모두 %1개), 다음번에는 변경 사항이 유지되도록 디스크 공간을 확보하세요.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ worden verwijderd; start %1 daarna opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>De schijf is vol, dus wijzigingen konden niet worden opgeslagen en gaan verloren (%1 in totaal); maak ruimte vrij op de schijf zodat je wijzigingen de volgende keer bewaard blijven.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ można usunąć; następnie uruchom %1 ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Dysk jest pełny, więc nie udało się zapisać zmian i zostaną utracone (łącznie %1); zwolnij miejsce na dysku, aby Twoje zmiany zostały zachowane następnym razem.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

@@ -2473,6 +2473,13 @@ pode ser excluído; depois, inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>O disco está cheio, por isso algumas alterações não puderam ser salvas e serão perdidas (%1 no total); libere espaço no disco para que suas alterações sejam mantidas na próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

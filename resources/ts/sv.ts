@@ -2473,6 +2473,13 @@ tas bort; starta sedan %1 igen.</translation>
     </message>
 </context>
 <context>
+    <name>UnwrittenChangesBox</name>
+    <message>
+        <source>The disk is full, so changes could not be saved and are lost (%1 in all); free some room on the disk so that your changes are kept next time.</source>
+        <translation>Disken är full, så ändringar kunde inte sparas och går förlorade (totalt %1); frigör utrymme på disken så att dina ändringar sparas nästa gång.</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>

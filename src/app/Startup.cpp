@@ -5,6 +5,7 @@
 #include "app/GlobalApplication.h"
 #include "app/ProxyHandOff.h"
 #include "app/SingleInstance.h"
+#include "app/UnwrittenChangesBox.h"
 #include "common/SystemHelpers.h"
 #include "config/AppInfo.h"
 #include "config/AppUrl.h"
@@ -14,6 +15,7 @@
 #include "config/StoragePath.h"
 #include "data/Config.h"
 #include "data/ConfigKeys.h"
+#include "data/Database.h"
 #include "data/DatabaseConnections.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SecretStore.h"
@@ -550,6 +552,9 @@ int korvane_main(int &argc, char **argv)
     const int code = g_libraryTakenOver ? 0 : QApplication::exec();
     if (g_libraryTakenOver) {
         showLibraryTakenOverBox(g_libraryTakenOverBy);
+    } else if (const int unwritten = Database::Instance()->unwrittenCount(); unwritten > 0) {
+        // The quit wrote what it could; what the disk had no room for ends with this run, and the user hears of it.
+        showUnwrittenChangesBox(unwritten);
     }
 
     // Worker threads keep per-thread database connections that close when the thread ends; they must end while

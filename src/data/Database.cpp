@@ -37,6 +37,9 @@ Database::Database(LocationRestored locationRestored)
     , m_library(m_statements, m_insertQueue, m_ids)
     , m_settings(m_statements)
 {
+    // Writes kept for want of room are tried again by the insert thread, never by the thread that made them.
+    m_insertQueue.setKeptWriter([this] { return m_statements.writeKept(); });
+    m_statements.setKeptHook([this] { m_insertQueue.requestRetry(); });
 }
 
 Database::~Database()
@@ -48,6 +51,16 @@ Database::~Database()
 void Database::shutdown()
 {
     m_insertQueue.stopAndWriteAll();
+    m_statements.writeKept();
+    const int unwritten = m_insertQueue.queuedRowCount() + m_statements.keptCount();
+    if (unwritten > 0) {
+        qCWarning(lcData) << unwritten << "changes to the library are not written: the file is not open or has no room";
+    }
+}
+
+int Database::unwrittenCount()
+{
+    return m_insertQueue.rowsWaitingForRoom() + m_statements.keptCount() + m_statements.lostCount();
 }
 
 // ---- connections and statements

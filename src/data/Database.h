@@ -57,9 +57,12 @@ public:
     // the current save location, fills the id queue and, unless told otherwise, starts the insert thread. Called once.
     void init(QString path, bool startInsertThread = true);
 
-    // Ends the insert thread and writes every row still queued; later rows are written at once by
-    // libraryEnqueue(). Called when the application quits; safe to call twice.
+    // Ends the insert thread and writes every row still queued and every write kept for want of room; later rows
+    // are written at once by libraryEnqueue(). Called when the application quits; safe to call twice.
     void shutdown();
+    // Rows still queued and writes kept for want of room on the disk (see DatabaseStatements): what a quit now
+    // would lose to a full disk.
+    int unwrittenCount();
 
     QString path() const { return m_connections.filePath(); }
     // How long a statement waits for another connection that holds the file before it fails; applies to

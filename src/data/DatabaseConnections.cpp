@@ -3,6 +3,7 @@
 #include "data/DataLog.h"
 #include "data/DatabaseFileCheck.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -21,6 +22,9 @@ namespace
 std::atomic<int> g_connectionCounter{0};
 std::atomic<quint64> g_registrySerial{0};
 std::atomic<bool> g_writesStopped{false};
+// The files this process holds alone (DatabaseConnections::openHeldAlone).
+QMutex g_heldAloneLock;
+QStringList g_heldAlone;
 } // namespace
 
 // Connection names of one DatabaseConnections. Each thread keeps its own connection per registry (see
@@ -31,8 +35,11 @@ struct ConnectionRegistry {
     quint64 serial = ++g_registrySerial;
     QStringList names;
     bool closed = false;
-    // Set once a connection found no room for the write-ahead log's shared memory: every connection made after it
-    // keeps that memory in the process instead (see DatabaseConnections::connection()).
+    // Set once a connection found no room for the write-ahead log's shared memory and the file was turned to a
+    // rollback journal for this run: connections made after it leave the file so (see connection()).
+    std::atomic<bool> rollbackJournal{false};
+    // Set where the file could not even be turned (a log left by a crash that needs room to be folded in): every
+    // connection made after it keeps the log's memory in the process instead, sharing one cache of the file.
     std::atomic<bool> withoutSharedMemory{false};
 };
 
@@ -159,6 +166,11 @@ void DatabaseConnections::closeAllConnections()
 {
     QMutexLocker locker(&m_registry->lock);
     m_registry->closed = true;
+    if (m_registry->withoutSharedMemory) {
+        // The holder is gone: the next opening of the file looks at it afresh.
+        QMutexLocker heldLocker(&g_heldAloneLock);
+        g_heldAlone.removeAll(m_path);
+    }
     for (const QString &name : qAsConst(m_registry->names)) {
         if (QSqlDatabase::contains(name)) {
             // Only the thread that made a connection may use it; closing it here is safe because every thread is
@@ -189,21 +201,31 @@ QSqlDatabase DatabaseConnections::connection()
     t_connections.entries[serial] = {m_registry, name};
 
     QSqlDatabase db = openConnection(name);
-    if (db.isOpen() && !m_registry->withoutSharedMemory) {
-        // The first read makes the log's shared memory. Where it finds no room (a full disk), the library is
-        // still read: the connections of this process share one cache of the file and hold it alone, which
-        // lets SQLite keep that memory in the process. No other program opens the file meanwhile: the data
-        // folder's lock keeps other runs off it. Writes fail as the disk's room runs out, as they would anyway.
+    if (db.isOpen() && !m_registry->rollbackJournal && !m_registry->withoutSharedMemory) {
+        // The first read makes the log's shared memory. Where it finds no room (a full disk), the file is turned to
+        // a rollback journal, which needs no such file, so that every connection of the program reads it as usual;
+        // the next start with room turns it back.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
             && DatabaseFileCheck::isSharedMemoryFailure(extendedErrorCode(db))) {
-            qCWarning(lcData).noquote() << "no room for the database's shared memory (" + probe.lastError().text()
-                    + "); the library is opened by this process alone";
-            m_registry->withoutSharedMemory = true;
+            const QString failure = probe.lastError().text();
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
+            QString error;
+            if (leaveWriteAheadLog(m_path, m_busyTimeoutMs, &error)) {
+                qCWarning(lcData).noquote() << "no room for the database's shared memory (" + failure
+                        + "); the library is kept with a rollback journal for this run";
+                m_registry->rollbackJournal = true;
+            } else {
+                // Last resort: the process holds the file alone and keeps the log's memory itself. The data
+                // folder's lock keeps other runs off the file.
+                qCWarning(lcData).noquote() << "no room for the database's shared memory (" + failure
+                        + ") and its log cannot be folded in (" + error
+                        + "); the library is opened by this process alone";
+                m_registry->withoutSharedMemory = true;
+            }
             db = openConnection(name);
         }
     }
@@ -225,26 +247,91 @@ QSqlDatabase DatabaseConnections::openConnection(const QString &name)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     watchProcessExit();
-    const bool withoutSharedMemory = m_registry->withoutSharedMemory;
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load());
-    if (withoutSharedMemory) {
-        db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + QStringLiteral("?cache=shared"));
-        options += QStringLiteral(";QSQLITE_OPEN_URI");
-    } else {
-        db.setDatabaseName(m_path);
+    if (m_registry->withoutSharedMemory || isHeldAlone(m_path)) {
+        m_registry->withoutSharedMemory = true;
+        openHeldAlone(db, m_path, m_busyTimeoutMs);
+        return db;
     }
-    db.setConnectOptions(options);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs.load()));
     if (!db.open()) {
         qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
         return db;
     }
-    if (withoutSharedMemory) {
-        // Before the first read, which would otherwise look for the shared memory file.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    if (m_registry->rollbackJournal) {
+        // The file stays as turned; a write that finds no room for its journal fails and is tried again later.
+        return db;
     }
     // Write-ahead log: readers never wait for the writer. With it, NORMAL keeps every committed row across a crash
     // of the program and flushes the disk once per checkpoint instead of once per statement.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return db;
+}
+
+bool DatabaseConnections::isHeldAlone(const QString &path)
+{
+    QMutexLocker locker(&g_heldAloneLock);
+    return g_heldAlone.contains(path);
+}
+
+bool DatabaseConnections::openHeldAlone(QSqlDatabase &db, const QString &path, int busyTimeoutMs)
+{
+    {
+        QMutexLocker locker(&g_heldAloneLock);
+        if (!g_heldAlone.contains(path)) {
+            g_heldAlone.append(path);
+        }
+    }
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?cache=shared"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(busyTimeoutMs));
+    if (!db.open()) {
+        qCWarning(lcData) << "Error: connection with database failed" << db.lastError().text();
+        return false;
+    }
+    // Before the first read, which would otherwise look for the shared memory file. Connections of one cache lock
+    // its tables against each other and fail at once where one would wait: reads take no such locks, so a read
+    // never fails beside a write (it may see the write before its commit).
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA read_uncommitted=1"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return true;
+}
+
+bool DatabaseConnections::leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error)
+{
+    sqlite3 *handle = nullptr;
+    const QByteArray native = QFile::encodeName(path);
+    int code = sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    QString mode;
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, busyTimeoutMs);
+        // Held alone, the connection keeps the log's memory in the process, so it reads without the shared file.
+        // The first read opens the log; only then does the change of mode fold it into the file and rewrite the
+        // file's header. That header is rewritten in place, so its journal is kept in memory: a journal file would
+        // need the room that is missing. Connections opened afterwards use the usual journal file.
+        code = sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        if (code == SQLITE_OK) {
+            sqlite3_stmt *statement = nullptr;
+            code = sqlite3_prepare_v2(handle, "PRAGMA journal_mode=MEMORY", -1, &statement, nullptr);
+            if (code == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+                mode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+            }
+            code = sqlite3_finalize(statement);
+        }
+    }
+    const bool turned = code == SQLITE_OK && mode == QLatin1String("memory");
+    if (!turned && error) {
+        *error = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(code));
+        if (code == SQLITE_OK) {
+            *error = QStringLiteral("the journal stayed ") + mode;
+        }
+    }
+    sqlite3_close(handle);
+    return turned;
 }

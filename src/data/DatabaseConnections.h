@@ -3,8 +3,8 @@
 // The connections to one SQLite file: one per thread, named after this object and a counter, made on first use and
 // closed when the thread ends (QThread, pool worker or plain std::thread alike), since Qt lets only the thread that
 // made a connection use it. Each connection runs in WAL mode with the busy time-out set when it was made. Where the
-// disk has no room for the log's shared memory file, the connections share one cache of the file and hold it alone
-// instead, so that the library is still read (the data folder's lock keeps other runs off the file).
+// disk has no room for the log's shared memory file, the file is turned to a rollback journal for the run, which
+// every connection reads as usual (the library reader's own too); writes then fail only for want of room.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -42,6 +42,16 @@ public:
     // statement on (a run that lost its data folder's lock to another run). Any thread may call it.
     static void stopWrites();
     static bool writesStopped();
+    // Folds the write-ahead log of the file at `path` into it and turns it to a rollback journal, without the log's
+    // shared memory file and without room for a journal file, as on a full disk. False, with the reason, where it
+    // could not (the log needs room to be folded in, another connection holds the file past `busyTimeoutMs`).
+    static bool leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error = nullptr);
+    // The last resort where the log cannot be folded in either: this process holds the file alone, and every
+    // connection it opens on the file (the program's and the library reader's own) shares one cache of it, which
+    // keeps the log's memory in the process. isHeldAlone tells whether the file at `path` is held so;
+    // openHeldAlone opens `db` (added, not open) so and marks the file held alone. False where it did not open.
+    static bool isHeldAlone(const QString &path);
+    static bool openHeldAlone(QSqlDatabase &db, const QString &path, int busyTimeoutMs);
 
 private:
     // Adds and opens the connection `name` on the file, in the registry's mode; not open where it failed.

@@ -3,9 +3,43 @@
 #include "data/DataLog.h"
 #include "data/DatabaseConnections.h"
 
+#include <QMutexLocker>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace
+{
+// The most writes kept for room on the disk at a time.
+constexpr int kMostKeptWrites = 100000;
+
+// Whether the failure was the disk's lack of room (SQLite's primary result code FULL).
+bool isOutOfRoom(const QSqlError &error)
+{
+    return (error.nativeErrorCode().toInt() & 0xff) == SQLITE_FULL;
+}
+
+// SQLite's "busy" and "locked": another connection held the file past the wait.
+bool isBusy(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// Whether the connection is outside a transaction: a write of a transaction cannot be kept on its own, since the
+// caller rolls the rest back.
+bool inAutocommit(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return false;
+    }
+    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
+    return native && sqlite3_get_autocommit(native) != 0;
+}
+} // namespace
 
 DatabaseStatements::DatabaseStatements(DatabaseConnections &connections)
     : m_connections(connections)
@@ -38,8 +72,101 @@ bool DatabaseStatements::run(QSqlQuery &query, const QString &tag, const QString
 
 bool DatabaseStatements::exec(const QString &tag, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(connection());
-    return run(query, tag, sql, values);
+    QSqlDatabase db = connection();
+    const bool autocommit = inAutocommit(db);
+    if (autocommit && m_keptCount.load() > 0) {
+        // Behind a kept write: written after it, never before.
+        keep({tag, sql, values});
+        return true;
+    }
+    QSqlQuery query(db);
+    if (run(query, tag, sql, values)) {
+        return true;
+    }
+    if (!autocommit || !isOutOfRoom(query.lastError())) {
+        return false;
+    }
+    qCWarning(lcData).noquote() << tag << "kept until the disk has room";
+    keep({tag, sql, values});
+    return true;
+}
+
+void DatabaseStatements::setKeptHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&m_keptLock);
+    m_keptHook = std::move(hook);
+}
+
+void DatabaseStatements::keep(const KeptWrite &write)
+{
+    std::function<void()> hook;
+    {
+        QMutexLocker locker(&m_keptLock);
+        if (!m_kept.isEmpty() && m_kept.last().sql == write.sql && m_kept.last().values == write.values) {
+            // The same write again (a default stored on every read of it) changes nothing more.
+            return;
+        }
+        if (m_kept.size() >= kMostKeptWrites) {
+            // A disk full for a long time must not fill the memory too: past the bound, writes are lost, and
+            // counted so that the quit tells of them.
+            if (m_lostCount.fetchAndAddRelaxed(1) == 0) {
+                qCWarning(lcData) << "more than" << kMostKeptWrites << "writes wait for room: later ones are lost";
+            }
+            return;
+        }
+        m_kept.append(write);
+        ++m_keptCount;
+        hook = m_keptHook;
+    }
+    if (hook) {
+        hook();
+    }
+}
+
+bool DatabaseStatements::writeKept()
+{
+    QMutexLocker writeLocker(&m_writeKeptLock);
+    int written = 0;
+    for (;;) {
+        KeptWrite write;
+        {
+            QMutexLocker locker(&m_keptLock);
+            if (m_kept.isEmpty()) {
+                break;
+            }
+            write = m_kept.first();
+        }
+        QSqlQuery query(connection());
+        bool ok = query.driver() && query.driver()->isOpen() && query.prepare(write.sql);
+        if (ok) {
+            for (const QVariant &value : qAsConst(write.values)) {
+                query.addBindValue(value);
+            }
+            ok = query.exec();
+        }
+        if (!ok) {
+            const QSqlError error = query.lastError();
+            if (!query.driver() || !query.driver()->isOpen() || isOutOfRoom(error) || isBusy(error)) {
+                // Still no room (or the file is busy): kept, in order, for the next try.
+                const QString failure = error.text();
+                if (failure != m_lastKeptFailure) {
+                    m_lastKeptFailure = failure;
+                    qCWarning(lcData).noquote() << m_keptCount.load() << "kept writes wait for room |" << failure;
+                }
+                return false;
+            }
+            qCWarning(lcData).noquote() << write.tag << "failed:" << write.sql << "|" << error.text() << "(dropped)";
+        }
+        QMutexLocker locker(&m_keptLock);
+        m_kept.removeFirst();
+        --m_keptCount;
+        ++written;
+    }
+    if (written > 0) {
+        qCInfo(lcData) << "the disk has room again: every kept write is written";
+    }
+    m_lastKeptFailure.clear();
+    return true;
 }
 
 int DatabaseStatements::insert(const QString &tag, const QString &sql, const QVariantList &values)

@@ -4,6 +4,8 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/DataLog.h"
+#include "data/DatabaseConnections.h"
+#include "data/DatabaseFileCheck.h"
 #include "data/LibraryRowReader.h"
 #include "data/LibraryUrlDecoder.h"
 
@@ -26,6 +28,7 @@ namespace
 {
 
 const QString kConnectionName = QStringLiteral("libraryDataSqlite3");
+const int kBusyTimeoutMs = 10000;
 
 // Rows handed to a building thread at a time.
 const int kBatchRows = 512;
@@ -106,7 +109,7 @@ void LibraryData::doInit()
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_db.setDatabaseName(StoragePath::defaultDBPathName());
     // The insert thread writes to the same file; wait for it rather than answer with an empty library.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     // A reader that cannot open the file answers every query with no records.
     m_db.open();
 }
@@ -124,7 +127,7 @@ void LibraryData::doDownloadedGet(QString sql)
 QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
 {
     QVector<LibraryItemPtr> items;
-    sqlite3 *handle = connectionHandle();
+    sqlite3 *handle = readingHandle();
     if (!handle) {
         return items;
     }
@@ -190,6 +193,7 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
         return items;
     }
 
+    qCInfo(lcData) << "library read:" << items.size() << "records";
     int withoutUrl = 0;
     for (const LibraryItemPtr &item : qAsConst(items)) {
         withoutUrl += item->downloadUrl.isEmpty() ? 1 : 0;
@@ -200,6 +204,47 @@ QVector<LibraryItemPtr> LibraryData::librarysGet(QString sql)
                         << "records have no usable download URL";
     }
     return items;
+}
+
+sqlite3 *LibraryData::readingHandle()
+{
+    sqlite3 *handle = connectionHandle();
+    if (!handle || m_readsFile) {
+        return handle;
+    }
+    const QString path = m_db.databaseName();
+    if (DatabaseConnections::isHeldAlone(path)) {
+        // The program holds the file alone (see DatabaseConnections): only a connection that shares its cache reads.
+        m_db.close();
+        DatabaseConnections::openHeldAlone(m_db, path, kBusyTimeoutMs);
+        m_readsFile = true;
+        return connectionHandle();
+    }
+    // The first read makes the write-ahead log's shared memory file. Where the disk has no room for it, the file is
+    // turned to a rollback journal, as the program's own connections do, and this connection opened again: the
+    // library is read on a full disk too.
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK
+        && DatabaseFileCheck::isSharedMemoryFailure(sqlite3_extended_errcode(handle))) {
+        const QString failure = QString::fromUtf8(sqlite3_errmsg(handle));
+        m_db.close();
+        QString error;
+        if (DatabaseConnections::leaveWriteAheadLog(path, kBusyTimeoutMs, &error)) {
+            qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
+                    + "); the library is kept with a rollback journal for this run";
+            m_db.open();
+        } else {
+            qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
+                    + ") and its log cannot be folded in (" + error + "); the library is opened by this process alone";
+            DatabaseConnections::openHeldAlone(m_db, path, kBusyTimeoutMs);
+        }
+        handle = connectionHandle();
+        if (!handle
+            || sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return handle;
+        }
+    }
+    m_readsFile = true;
+    return handle;
 }
 
 sqlite3 *LibraryData::connectionHandle() const

@@ -47,6 +47,10 @@ signals:
 private:
     // SQLite's handle of the reader's open connection; null when it is not open.
     sqlite3 *connectionHandle() const;
+    // The same, once the connection has read the file; on its first read, turns a file whose write-ahead log finds
+    // no room for its shared memory to a rollback journal (see DatabaseConnections::leaveWriteAheadLog).
+    sqlite3 *readingHandle();
 
     QSqlDatabase m_db;
+    bool m_readsFile = false;
 };

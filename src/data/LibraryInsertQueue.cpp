@@ -120,14 +120,26 @@ void LibraryInsertQueue::requestPass(int delayMs)
         Qt::QueuedConnection);
 }
 
+void LibraryInsertQueue::setKeptWriter(std::function<bool()> writer)
+{
+    m_keptWriter = std::move(writer);
+}
+
+void LibraryInsertQueue::requestRetry()
+{
+    QMutexLocker locker(&m_queueLock);
+    requestPass(kRetryPauseMs);
+}
+
 void LibraryInsertQueue::runPass()
 {
     const int kept = writePass();
+    const bool keptWritesLeft = m_keptWriter && !m_keptWriter();
     QMutexLocker locker(&m_queueLock);
     m_passRequested = false;
-    if (!m_rows.isEmpty()) {
+    if (!m_rows.isEmpty() || keptWritesLeft) {
         // More rows: the next pass shortly, later when the file could not take this one.
-        requestPass(kept > 0 ? kRetryPauseMs : kPassPauseMs);
+        requestPass(kept > 0 || keptWritesLeft ? kRetryPauseMs : kPassPauseMs);
     }
 }
 
@@ -183,6 +195,12 @@ void LibraryInsertQueue::dropRows(const QSet<int> &fileIds)
                      m_rows.end(),
                      [&fileIds](const LibraryInfoStruct &row) { return fileIds.contains(row.fileId); }),
         m_rows.end());
+}
+
+int LibraryInsertQueue::rowsWaitingForRoom()
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_lastFailureWasNoRoom ? m_rows.size() : 0;
 }
 
 int LibraryInsertQueue::queuedRowCount()
@@ -252,6 +270,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
     // Rows not written go back to the front of the queue, in their order, for a later pass. While the same failure
     // repeats pass after pass (a full disk) it is logged once.
     const auto keepQueued = [this, &pending, kept](const char *reason, const QSqlError &error) {
+        m_lastFailureWasNoRoom = resultCode(error) == 13;
         const QString failure = QLatin1String(reason) + error.text();
         if (failure != m_lastWriteFailure) {
             m_lastWriteFailure = failure;
@@ -319,6 +338,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
             query.finish();
             if (db.commit()) {
                 m_lastWriteFailure.clear();
+                m_lastFailureWasNoRoom = false;
                 return everyRowWritten;
             }
             const QSqlError error = db.lastError();

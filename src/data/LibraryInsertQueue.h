@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class DatabaseConnections;
@@ -63,6 +64,8 @@ public:
     // Drops only the queued rows of these file ids.
     void dropRows(const QSet<int> &fileIds);
     int queuedRowCount();
+    // The queued rows, where the last pass could not be written for want of room on the disk; 0 otherwise.
+    int rowsWaitingForRoom();
 
     // Applies `change` to the queued row of `fileId`, if it is still waiting, and returns true; false when no queued
     // row has that id. A pass in progress is finished first, so a row is either still queued or already committed.
@@ -76,6 +79,12 @@ public:
     // One pass of the insert thread, on the calling thread: at most 500 rows. Returns how many rows stay queued
     // because the file could not take them.
     int writePass();
+
+    // Other writes that wait for room on the disk: the insert thread runs `writer` after each pass, and passes go
+    // on half a second apart while it answers false. Set before startWriter().
+    void setKeptWriter(std::function<bool()> writer);
+    // Asks the insert thread for a pass half a second from now (any thread); for writes kept elsewhere.
+    void requestRetry();
 
 private:
     // Asks the insert thread for a pass unless one is asked for already; `delayMs` for a retry. Under m_queueLock.
@@ -101,4 +110,7 @@ private:
     bool m_shutDown = false;
     // The last reason a pass could not be written, logged once while it repeats. Under m_writeLock.
     QString m_lastWriteFailure;
+    std::function<bool()> m_keptWriter;
+    // Whether the last pass that was not written met a full disk.
+    std::atomic<bool> m_lastFailureWasNoRoom{false};
 };

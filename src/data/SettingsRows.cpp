@@ -27,16 +27,43 @@ void SettingsRows::upsertConfig(const QString &key, const QString &value)
             QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"),
             {key, stored});
     }
+    if (m_statements.keptCount() > 0) {
+        QMutexLocker unwrittenLocker(&m_unwrittenLock);
+        m_unwritten.insert(key, stored);
+    }
+}
+
+bool SettingsRows::unwrittenValue(const QString &key, QString *value)
+{
+    QMutexLocker locker(&m_unwrittenLock);
+    if (m_statements.keptCount() == 0) {
+        m_unwritten.clear();
+        return false;
+    }
+    const auto found = m_unwritten.constFind(key);
+    if (found == m_unwritten.constEnd()) {
+        return false;
+    }
+    *value = found.value();
+    return true;
 }
 
 QString SettingsRows::configValue(const QString &key)
 {
+    QString unwritten;
+    if (unwrittenValue(key, &unwritten)) {
+        return unwritten;
+    }
     return m_statements.selectText(
         QStringLiteral("Database::configValue"), QStringLiteral("SELECT value FROM config WHERE param = ?;"), {key});
 }
 
 bool SettingsRows::hasConfig(const QString &key)
 {
+    QString unwritten;
+    if (unwrittenValue(key, &unwritten)) {
+        return true;
+    }
     bool found = false;
     m_statements.selectText(QStringLiteral("Database::hasConfig"),
         QStringLiteral("SELECT value FROM config WHERE param = ?;"),

@@ -3,6 +3,7 @@
 // The settings rows of the database file: the `config` key-value table, read and written by stored key or through
 // the key table (data/ConfigKeys.h), and the save locations (`location`) that the current-location setting names.
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,14 @@ public:
     QStringList locationPaths();
 
 private:
+    // The value of a write of `key` that still waits for room; false when none waits.
+    bool unwrittenValue(const QString &key, QString *value);
+
     DatabaseStatements &m_statements;
     // Serialises upsertConfig's test-then-write, so two threads never add the same key twice.
     QMutex m_configLock;
+    // Values whose writes wait for room on the disk (DatabaseStatements keeps them), so that reads see them
+    // meanwhile. Emptied once no write waits any more.
+    QMutex m_unwrittenLock;
+    QHash<QString, QString> m_unwritten;
 };

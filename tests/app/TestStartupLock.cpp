@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -364,18 +366,61 @@ void TestStartupLock::runStoppedForLongLosesTheLibrary()
     QVERIFY(!QFileInfo::exists(dataFolderLock()));
 }
 
+namespace
+{
+// Runs `statements` on the library file at `path`, as a run of the program left it; false when one fails.
+bool changeLibraryFile(const QString &path, const QStringList &statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("library file"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            ok = ok && query.exec(statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("library file"));
+    return ok;
+}
+
+QString libraryValue(const QString &path, const QString &sql)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("library file"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next()) {
+                value = query.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("library file"));
+    return value;
+}
+} // namespace
+
 void TestStartupLock::fullHome()
 {
     REQUIRE_PREREQUISITE(g_ownMounts, "a mount namespace of the test's own");
     // The user's home on a small disk: a run there before it filled up, then the disk full to the last byte.
     const QString disk = TestSupport::testRoot() + QStringLiteral("/full-home");
     QVERIFY(TestSupport::mountSmallDisk(disk, 64 * 1024 * 1024));
+    const QString library = disk + QStringLiteral("/.local/share/korvane/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+    const QString filler = disk + QStringLiteral("/filler");
     const auto onTheDisk = [&disk](AppProcess &process) {
         QProcessEnvironment environment = process.process().processEnvironment();
         environment.insert(QStringLiteral("HOME"), disk);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), disk + QStringLiteral("/.local/share"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), disk + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), disk + QStringLiteral("/.cache"));
+        environment.insert(
+            QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.startup.info=true;app.data.info=true"));
         process.process().setProcessEnvironment(environment);
     };
     AppProcess before(m_services.url());
@@ -383,7 +428,23 @@ void TestStartupLock::fullHome()
     before.start({});
     QVERIFY2(before.waitForLog("main window shown"), before.log().constData());
     QVERIFY2(before.stop(), before.log().constData());
-    QVERIFY(TestSupport::fillDisk(disk + QStringLiteral("/filler")));
+    // The library holds records, and the location the program looks up at start is due again: that start writes
+    // the answer to its settings.
+    QStringList records;
+    const int kRecords = 25;
+    for (int i = 1; i <= kRecords; ++i) {
+        records << QStringLiteral(
+            "INSERT INTO library(insert_time, title, downloadUrl, sourceUrl, medialocation, "
+            "locationId, relativepath, state, meta, playlist_head, filesize) VALUES(%1, "
+            "'record %1', '', 'https://page.example/%1', 2, 1, 'record %1.mp4', 3, '{}', '', 1000)")
+                       .arg(1000 + i);
+    }
+    records << QStringLiteral("DELETE FROM config WHERE param = 'lastOpentime'");
+    QVERIFY(changeLibraryFile(library, records));
+    QCOMPARE(
+        libraryValue(library, QStringLiteral("SELECT value FROM config WHERE param = 'city'")), QStringLiteral("Lyon"));
+    m_services.route("/json", HttpResponse::json(R"({"city":"Paris","country":"France"})"));
+    QVERIFY(TestSupport::fillDisk(filler));
 
     // The lock keeps nobody out: it is taken, and says why its file names nobody.
     AppProcess start(m_services.url());
@@ -399,14 +460,44 @@ void TestStartupLock::fullHome()
     QVERIFY2(start.log().contains("the disk is full") && start.log().contains("it is held all the same"),
         start.log().constData());
     QVERIFY2(!endingLine(start.log()).contains("instance.lock"), start.log().constData());
-    // Past the lock, the library opens as it stands, for reading, with no room for the log's shared memory file:
-    // not taken for a damaged file, nor for one that cannot be used.
+    // Past the lock, the library opens as it stands, with no room for the log's shared memory file: not taken for
+    // a damaged file, nor for one that cannot be used, and the library reader reads every record.
     QVERIFY2(start.log().contains("main window shown"), start.log().constData());
-    QVERIFY2(start.log().contains("the library is opened by this process alone"), start.log().constData());
+    QVERIFY2(start.log().contains("kept with a rollback journal"), start.log().constData());
     QVERIFY2(!start.log().contains("damaged") && !start.log().contains("connection with database failed"),
         start.log().constData());
-    start.process().kill();
-    QVERIFY(start.waitForEnd());
+    QVERIFY2(start.waitForLog(QByteArray("library read: ") + QByteArray::number(kRecords) + " records"),
+        start.log().constData());
+    QVERIFY2(!start.log().contains("library query"), start.log().constData());
+    // The settings the start changed wait for room, and reach the file once there is some, in the same run.
+    QVERIFY2(start.waitForLog("Database::upsertConfig kept until the disk has room"), start.log().constData());
+    QCOMPARE(
+        libraryValue(library, QStringLiteral("SELECT value FROM config WHERE param = 'city'")), QStringLiteral("Lyon"));
+    QVERIFY(QFile::remove(filler));
+    QVERIFY2(start.waitForLog("every kept write is written"), start.log().constData());
+    QVERIFY2(start.stop(), start.log().constData());
+    QVERIFY2(!start.log().contains("not written"), start.log().constData());
+    QCOMPARE(libraryValue(library, QStringLiteral("SELECT value FROM config WHERE param = 'city'")),
+        QStringLiteral("Paris"));
+    QCOMPARE(libraryValue(library, QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'record %'")),
+        QString::number(kRecords));
+
+    // Full again, with changes this run cannot write: the quit says how many are lost, and still ends by itself.
+    QVERIFY(changeLibraryFile(library, {QStringLiteral("DELETE FROM config WHERE param = 'lastOpentime'")}));
+    m_services.route("/json", HttpResponse::json(R"({"city":"Nantes","country":"France"})"));
+    QVERIFY(TestSupport::fillDisk(filler));
+    AppProcess last(m_services.url());
+    onTheDisk(last);
+    last.start({});
+    QVERIFY2(last.waitForLog("main window shown"), last.log().constData());
+    QVERIFY2(last.waitForLog("Database::upsertConfig kept until the disk has room"), last.log().constData());
+    last.process().terminate();
+    QVERIFY2(last.waitForLog("changes not written; the user is told"), last.log().constData());
+    QVERIFY2(last.waitForEnd(120000), last.log().constData());
+    QCOMPARE(last.exitCode(), 0);
+    QVERIFY(QFile::remove(filler));
+    QCOMPARE(libraryValue(library, QStringLiteral("SELECT value FROM config WHERE param = 'city'")),
+        QStringLiteral("Paris"));
     QVERIFY(TestSupport::unmountSmallDisk(disk));
 }
 
