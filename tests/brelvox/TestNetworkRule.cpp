@@ -744,9 +744,18 @@ void TestNetworkRule::proxiedByName()
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
         addrinfo *found = nullptr;
-        QCOMPARE(getaddrinfo(reference.constData(), nullptr, &hints, &found) == 0, false);
+        const int looked = getaddrinfo(reference.constData(), nullptr, &hints, &found);
+        if (found) {
+            freeaddrinfo(found);
+        }
+        QVERIFY(looked != 0);
         QVERIFY(resolver.queries(reference) > 0);
         QCOMPARE(resolver.queries(name), resolver.queries(reference));
+    } else if (flags < 0) {
+        // A parse's time varies with ffprobe's and the answer's waits more than a resolver's wait would add; that
+        // nothing was asked of the resolver says it all.
+        fetch(QString::fromLatin1(name), path, 2);
+        QCOMPARE(resolver.queries(name), 0);
     } else {
         const TestSupport::CostRatio cost =
             TestSupport::compareCost([&] { return fetch(QString::fromLatin1(name), path, 2); },
