@@ -221,6 +221,8 @@ private slots:
     void redirectRule();
     void proxyExemptions_data();
     void proxyExemptions();
+    void proxyKindDecidesLookup_data();
+    void proxyKindDecidesLookup();
     void redirectFromElsewhereToThisMachineRefused_data();
     void redirectFromElsewhereToThisMachineRefused();
     void pauseAndResume();
@@ -693,6 +695,34 @@ void TestFileDownloads::proxyExemptions()
     QFETCH(QString, url);
     QFETCH(QString, handed);
     QCOMPARE(QString::fromStdString(brelvox::exemptionsFor(exempt.toStdString(), url.toStdString())), handed);
+}
+
+void TestFileDownloads::proxyKindDecidesLookup_data()
+{
+    // "localhost" resolves here to this machine: whether that counts depends on who resolves the name for the proxy.
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<bool>("lookedUp");
+    QTest::newRow("direct") << QString() << true;
+    QTest::newRow("http proxy on a loopback address") << QStringLiteral("127.0.0.1:3128") << true;
+    QTest::newRow("http proxy at localhost, scheme in capitals") << QStringLiteral("HTTP://localhost:3128") << true;
+    QTest::newRow("http proxy on IPv6 loopback") << QStringLiteral("http://[::1]:3128") << true;
+    QTest::newRow("https proxy on a loopback address") << QStringLiteral("https://127.0.0.2") << true;
+    QTest::newRow("socks5 proxy elsewhere") << QStringLiteral("socks5://192.0.2.99:1080") << true;
+    QTest::newRow("socks4 proxy elsewhere") << QStringLiteral("socks4://192.0.2.99:1080") << true;
+    QTest::newRow("socks5h proxy on this machine") << QStringLiteral("socks5h://127.0.0.1:1080") << false;
+    QTest::newRow("socks4a proxy on this machine") << QStringLiteral("socks4a://localhost:1080") << false;
+    QTest::newRow("http proxy elsewhere") << QStringLiteral("http://192.0.2.99:3128") << false;
+    QTest::newRow("proxy elsewhere without a scheme") << QStringLiteral("192.0.2.99:3128") << false;
+}
+
+void TestFileDownloads::proxyKindDecidesLookup()
+{
+    QFETCH(QString, proxy);
+    QFETCH(bool, lookedUp);
+    std::string address;
+    QCOMPARE(brelvox::nameLeadsToThisMachine(proxy.toStdString(), "http://localhost:8080/clip.mp4", nullptr, &address),
+        lookedUp);
+    QCOMPARE(!address.empty(), lookedUp);
 }
 
 void TestFileDownloads::redirectFromElsewhereToThisMachineRefused_data()
