@@ -219,6 +219,10 @@ private slots:
     void redirectHopsFollowTheRule();
     void redirectRule_data();
     void redirectRule();
+    void proxyExemptions_data();
+    void proxyExemptions();
+    void proxyKindDecidesLookup_data();
+    void proxyKindDecidesLookup();
     void redirectFromElsewhereToThisMachineRefused_data();
     void redirectFromElsewhereToThisMachineRefused();
     void pauseAndResume();
@@ -655,6 +659,70 @@ void TestFileDownloads::redirectRule()
     if (!allowed) {
         QCOMPARE(QString::fromStdString(refusal), reason);
     }
+}
+
+void TestFileDownloads::proxyExemptions_data()
+{
+    // The no_proxy list as libcurl is handed it for one address: an entry with a port counts for that port alone.
+    QTest::addColumn<QString>("exempt");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("handed");
+    const QString address = QStringLiteral("http://192.0.2.2:18801/clip.mp4");
+    QTest::newRow("address with its port")
+        << QStringLiteral("192.0.2.2:18801") << address << QStringLiteral("192.0.2.2");
+    QTest::newRow("address with another port") << QStringLiteral("192.0.2.2:18802") << address << QString();
+    QTest::newRow("name with the scheme's own port")
+        << QStringLiteral("media.example:443") << QStringLiteral("https://media.example/a")
+        << QStringLiteral("media.example");
+    QTest::newRow("name with port 80 for https")
+        << QStringLiteral("media.example:80") << QStringLiteral("https://media.example/a") << QString();
+    QTest::newRow("IPv6 address in brackets with its port")
+        << QStringLiteral("[2001:db8::2]:8080") << QStringLiteral("http://[2001:db8::2]:8080/a")
+        << QStringLiteral("2001:db8::2");
+    QTest::newRow("IPv6 address without brackets is no port")
+        << QStringLiteral("2001:db8::2") << QStringLiteral("http://[2001:db8::2]:2/a") << QStringLiteral("2001:db8::2");
+    QTest::newRow("entries without ports stay") << QStringLiteral("*.example, .corp 10.0.0.0/8,plain") << address
+                                                << QStringLiteral("*.example,.corp,10.0.0.0/8,plain");
+    QTest::newRow("mixed list") << QStringLiteral("a.example:1,192.0.2.2:18801,b.example") << address
+                                << QStringLiteral("192.0.2.2,b.example");
+    QTest::newRow("a port that is no number stays as written")
+        << QStringLiteral("host:http") << address << QStringLiteral("host:http");
+}
+
+void TestFileDownloads::proxyExemptions()
+{
+    QFETCH(QString, exempt);
+    QFETCH(QString, url);
+    QFETCH(QString, handed);
+    QCOMPARE(QString::fromStdString(brelvox::exemptionsFor(exempt.toStdString(), url.toStdString())), handed);
+}
+
+void TestFileDownloads::proxyKindDecidesLookup_data()
+{
+    // "localhost" resolves here to this machine: whether that counts depends on who resolves the name for the proxy.
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<bool>("lookedUp");
+    QTest::newRow("direct") << QString() << true;
+    QTest::newRow("http proxy on a loopback address") << QStringLiteral("127.0.0.1:3128") << true;
+    QTest::newRow("http proxy at localhost, scheme in capitals") << QStringLiteral("HTTP://localhost:3128") << true;
+    QTest::newRow("http proxy on IPv6 loopback") << QStringLiteral("http://[::1]:3128") << true;
+    QTest::newRow("https proxy on a loopback address") << QStringLiteral("https://127.0.0.2") << true;
+    QTest::newRow("socks5 proxy elsewhere") << QStringLiteral("socks5://192.0.2.99:1080") << true;
+    QTest::newRow("socks4 proxy elsewhere") << QStringLiteral("socks4://192.0.2.99:1080") << true;
+    QTest::newRow("socks5h proxy on this machine") << QStringLiteral("socks5h://127.0.0.1:1080") << false;
+    QTest::newRow("socks4a proxy on this machine") << QStringLiteral("socks4a://localhost:1080") << false;
+    QTest::newRow("http proxy elsewhere") << QStringLiteral("http://192.0.2.99:3128") << false;
+    QTest::newRow("proxy elsewhere without a scheme") << QStringLiteral("192.0.2.99:3128") << false;
+}
+
+void TestFileDownloads::proxyKindDecidesLookup()
+{
+    QFETCH(QString, proxy);
+    QFETCH(bool, lookedUp);
+    std::string address;
+    QCOMPARE(brelvox::nameLeadsToThisMachine(proxy.toStdString(), "http://localhost:8080/clip.mp4", nullptr, &address),
+        lookedUp);
+    QCOMPARE(!address.empty(), lookedUp);
 }
 
 void TestFileDownloads::redirectFromElsewhereToThisMachineRefused_data()

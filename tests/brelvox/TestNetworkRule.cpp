@@ -9,9 +9,13 @@
 #include "support/MediaFixtureSite.h"
 #include "support/OwnNetwork.h"
 #include "support/Prerequisites.h"
+#include "support/SilentResolver.h"
+#include "support/Socks5TestProxy.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTimer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,6 +28,7 @@
 
 #include <brelvox.h>
 #include <brelvox_tuning.h>
+#include <netdb.h>
 
 using TestSupport::BrelvoxRecorder;
 using TestSupport::EngineEvent;
@@ -101,6 +106,7 @@ private slots:
     void documentNamesThisMachine_data();
     void documentNamesThisMachine();
     void pageElsewhereKeepsItsOwn();
+    void nameTurnsToThisMachine_data();
     void nameTurnsToThisMachine();
     void playlistPiecesOnThisMachine_data();
     void playlistPiecesOnThisMachine();
@@ -109,6 +115,8 @@ private slots:
     void proxyOnThisMachine();
     void exemptHostsGoDirect_data();
     void exemptHostsGoDirect();
+    void proxiedByName_data();
+    void proxiedByName();
     void searchPicturesOnThisMachine();
     void thisMachineFromThisMachine_data();
     void thisMachineFromThisMachine();
@@ -118,6 +126,8 @@ private:
     // The address that leads to the service on this machine: %1 in `pattern` is its port.
     QString home(const QString &pattern) const { return pattern.arg(m_local->port()); }
     int download(const QString &url, const QString &name, int flags);
+    // Downloads `url` and waits until it ended; its failure code, 0 when done.
+    int downloadToEnd(const QString &url, int flags);
     QJsonObject parse(const QString &url, int *status);
 
     TestSupport::MediaFixtureSite m_site;
@@ -177,6 +187,16 @@ int TestNetworkRule::download(const QString &url, const QString &name, int flags
 {
     QByteArray path = QFile::encodeName(QDir(m_out.path()).filePath(name));
     return downloadFile(url.toUtf8().constData(), path.data(), false, flags, 0, "");
+}
+
+int TestNetworkRule::downloadToEnd(const QString &url, int flags)
+{
+    static int files = 0;
+    const int callId = download(url, QStringLiteral("fetched%1.mp4").arg(++files), flags);
+    if (callId <= 0 || !QTest::qWaitFor([callId] { return recorder().ended(callId); }, kTimeout)) {
+        return -1;
+    }
+    return failureCode(callId);
 }
 
 QJsonObject TestNetworkRule::parse(const QString &url, int *status)
@@ -314,11 +334,26 @@ void TestNetworkRule::pageElsewhereKeepsItsOwn()
     QCOMPARE(m_local->requests().size(), 0);
 }
 
+void TestNetworkRule::nameTurnsToThisMachine_data()
+{
+    QTest::addColumn<bool>("proxied"); // through a proxy on this machine, which resolves as this machine does
+    QTest::newRow("direct") << false;
+    // What the parse learnt of the name is not what the download goes by.
+    QTest::newRow("through a proxy on this machine") << true;
+}
+
 void TestNetworkRule::nameTurnsToThisMachine()
 {
     // A page elsewhere names a media file by a name that leads elsewhere while the page is parsed and to this machine
-    // when the file is downloaded: the download is refused at the address it would connect to. The service of this
-    // machine listens on the port the name's first address had.
+    // when the file is downloaded: the download is refused at the address it would connect to (or, through the proxy,
+    // before it asks for it). The service of this machine listens on the port the name's first address had.
+    QFETCH(bool, proxied);
+    TestSupport::ForwardingTestProxy proxy;
+    if (proxied) {
+        QVERIFY(proxy.start());
+        setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
+    }
+    const auto noProxy = qScopeGuard([] { setProxyServer("", ""); });
     HttpTestServer service;
     QVERIFY(service.start(QHostAddress(QHostAddress::LocalHost), m_remote->port()));
     QString error;
@@ -504,7 +539,7 @@ void TestNetworkRule::proxyOnThisMachine()
 void TestNetworkRule::exemptHostsGoDirect_data()
 {
     QTest::addColumn<QByteArray>("variable");
-    QTest::addColumn<QString>("exempt"); // %1: the other machine's address
+    QTest::addColumn<QString>("exempt"); // %1: the other machine's address, %2: its port, %3: another port
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("parse");
     QTest::addColumn<bool>("direct"); // the other machine is asked without the proxy
@@ -516,6 +551,11 @@ void TestNetworkRule::exemptHostsGoDirect_data()
         QTest::addRow("%s, the host exempted in capitals", what)
             << QByteArray("NO_PROXY") << QStringLiteral("other.example,%1") << QStringLiteral("/clip.mp4") << parse
             << true << 0;
+        QTest::addRow("%s, the host exempted with its port", what)
+            << QByteArray("no_proxy") << QStringLiteral("other.example,%1:%2") << QStringLiteral("/clip.mp4") << parse
+            << true << 0;
+        QTest::addRow("%s, the host exempted with another port", what)
+            << QByteArray("no_proxy") << QStringLiteral("%1:%3") << QStringLiteral("/clip.mp4") << parse << false << 0;
         QTest::addRow("%s, another host exempted", what) << QByteArray("no_proxy") << QStringLiteral("other.example")
                                                          << QStringLiteral("/clip.mp4") << parse << false << 0;
         // Exempted, a name of this machine goes direct, where the socket rule holds.
@@ -543,7 +583,10 @@ void TestNetworkRule::exemptHostsGoDirect()
         HttpResponse::redirect(home(QStringLiteral("http://intranet.test:%1/media/clip.mp4")).toUtf8()));
     TestSupport::ForwardingTestProxy proxy;
     QVERIFY(proxy.start());
-    qputenv(variable.constData(), exempt.replace(QLatin1String("%1"), m_remote->url().host()).toUtf8());
+    exempt.replace(QLatin1String("%1"), m_remote->url().host())
+        .replace(QLatin1String("%2"), QString::number(m_remote->port()))
+        .replace(QLatin1String("%3"), QString::number(m_remote->port() == 65535 ? 1 : m_remote->port() + 1));
+    qputenv(variable.constData(), exempt.toUtf8());
     setProxyServer(QStringLiteral("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(), "");
     const auto restore = qScopeGuard([variable] {
         qunsetenv(variable.constData());
@@ -564,6 +607,166 @@ void TestNetworkRule::exemptHostsGoDirect()
     }
     QVERIFY(m_remote->requestCount(path) > 0);
     QCOMPARE(proxy.targets().isEmpty(), direct);
+    QCOMPARE(m_local->requests().size(), 0);
+}
+
+void TestNetworkRule::proxiedByName_data()
+{
+    // Where outside names resolve only through the proxy: this machine's resolver never answers.
+    QTest::addColumn<QString>("scheme"); // of the proxy
+    QTest::addColumn<bool>("proxyHere"); // on this machine, else on the other one
+    QTest::addColumn<int>("flags"); // of the download; -1: a page with a video is parsed
+    QTest::addColumn<bool>("lookedUp"); // the name is looked up here (once), else never
+    const QList<QPair<const char *, int>> kinds{
+        {"a file", 0}, {"an HLS stream", BRELVOX_KIND_VIDEO | BRELVOX_KIND_HLS}, {"a page parsed", -1}};
+    for (const auto &kind : kinds) {
+        // The proxy resolves names itself, so nothing here may learn them.
+        QTest::addRow("socks5h proxy on this machine, %s", kind.first)
+            << QStringLiteral("socks5h") << true << kind.second << false;
+        // Another computer resolves with its own resolver, and what it reaches there is its business.
+        QTest::addRow("http proxy elsewhere, %s", kind.first)
+            << QStringLiteral("http") << false << kind.second << false;
+        // A proxy here would resolve with this machine's resolver: one wait for the host, not one per request.
+        QTest::addRow("http proxy on this machine, %s", kind.first)
+            << QStringLiteral("http") << true << kind.second << true;
+    }
+}
+
+void TestNetworkRule::proxiedByName()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, proxyHere);
+    QFETCH(int, flags);
+    QFETCH(bool, lookedUp);
+    const bool stream = flags > 0 && (flags & BRELVOX_KIND_HLS);
+    // An HLS stream of 16 segments and a file on the other machine.
+    const QString streamFolder = m_site.folder() + QStringLiteral("/short");
+    QString error;
+    if (stream && !QFile::exists(streamFolder + QStringLiteral("/index.m3u8"))) {
+        QVERIFY2(m_site.makeHls(QStringLiteral("short"),
+                     {QStringLiteral("-g"), QStringLiteral("1"), QStringLiteral("-hls_time"), QStringLiteral("0.1")},
+                     &error),
+            qPrintable(error));
+    }
+    QByteArray playlist;
+    int segments = 0;
+    for (const QByteArray &line : readFile(streamFolder + QStringLiteral("/index.m3u8")).split('\n')) {
+        if (segments < 16 && !line.startsWith("#EXT-X-ENDLIST")) {
+            playlist += line + '\n';
+            segments += line.endsWith(".ts") ? 1 : 0;
+        }
+    }
+    QVERIFY(!stream || segments == 16);
+    playlist += "#EXT-X-ENDLIST\n";
+    m_remote->route(QStringLiteral("/short/16.m3u8"), HttpResponse::text(playlist, "application/vnd.apple.mpegurl"));
+    HttpResponse clip;
+    clip.body = readFile(m_site.folder() + QStringLiteral("/media/clip.mp4"));
+    clip.acceptRanges = true;
+    clip.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
+    m_remote->route(QStringLiteral("/media/clip.mp4"), clip);
+    // A redirect on the same host: a second request of the task for the same name.
+    m_remote->route(QStringLiteral("/moved/clip.mp4"), HttpResponse::redirect("/media/clip.mp4"));
+    m_remote->route(QStringLiteral("/watch.html"),
+        HttpResponse::text("<html><body><video src=\"/media/clip.mp4\"></video></body></html>", "text/html"));
+    m_remote->setFallback([this](const HttpRequest &request) {
+        HttpResponse segment;
+        segment.body = readFile(m_site.folder() + request.path);
+        segment.status = segment.body.isEmpty() || request.path.contains(QLatin1String("..")) ? 404 : 200;
+        segment.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+        return segment;
+    });
+
+    static int names = 0;
+    const QByteArray name = "media-" + QByteArray::number(++names) + ".example";
+    // The same stream whose segments are all on the host by name: the first ones are asked for at once.
+    QByteArray byName;
+    for (const QByteArray &line : playlist.split('\n')) {
+        byName +=
+            (line.endsWith(".ts") ? "http://" + name + ':' + QByteArray::number(m_remote->port()) + "/short/" + line
+                                  : line)
+            + '\n';
+    }
+    m_remote->route(
+        QStringLiteral("/short/16-by-name.m3u8"), HttpResponse::text(byName, "application/vnd.apple.mpegurl"));
+    TestSupport::SilentResolver resolver;
+    QVERIFY2(resolver.start(&error), qPrintable(error));
+    QVERIFY2(TestSupport::setResolverFile(TestSupport::SilentResolver::configuration(), &error), qPrintable(error));
+    const auto restoreResolver = qScopeGuard([] {
+        QString ignored;
+        TestSupport::setResolverFile(QByteArray(), &ignored);
+    });
+    TestSupport::Socks5TestProxy socks;
+    socks.setUpstream(TestSupport::otherMachineAddress());
+    TestSupport::ForwardingTestProxy http;
+    http.setHostAddress(QString::fromLatin1(name), TestSupport::otherMachineAddress());
+    QString server;
+    if (scheme == QLatin1String("socks5h")) {
+        QVERIFY(socks.start());
+        server = QStringLiteral("socks5h://127.0.0.1:%1").arg(socks.port());
+    } else {
+        QVERIFY(http.start(proxyHere ? QHostAddress(QHostAddress::LocalHost) : TestSupport::otherMachineAddress()));
+        server = QStringLiteral("http://%1:%2").arg(http.address().toString()).arg(http.port());
+    }
+    setProxyServer(server.toUtf8().constData(), "");
+    const auto noProxy = qScopeGuard([] { setProxyServer("", ""); });
+
+    // `rounds` downloads (or parses) of `file` from `host`; the wall-clock time they took in nanoseconds. The failures
+    // are kept.
+    const QString path = flags < 0 ? QStringLiteral("/watch.html")
+                                   : (stream ? QStringLiteral("/short/16.m3u8") : QStringLiteral("/moved/clip.mp4"));
+    QStringList failures;
+    const auto fetch = [&](const QString &host, const QString &file, int rounds) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int round = 0; round < rounds; ++round) {
+            const QString url = QStringLiteral("http://%1:%2%3").arg(host).arg(m_remote->port()).arg(file);
+            if (flags < 0) {
+                int status = 0;
+                const QJsonObject answer = parse(url, &status);
+                const QString code = answer.value("code").toObject().value("error").toString();
+                if (code != QLatin1String("0000")
+                    || answer.value("data").toObject().value("videos").toArray().isEmpty()) {
+                    failures << QStringLiteral("%1: %2").arg(url, code);
+                }
+            } else if (const int code = downloadToEnd(url, flags)) {
+                failures << QStringLiteral("%1: %2").arg(url).arg(code);
+            }
+        }
+        return clock.nsecsElapsed();
+    };
+    if (lookedUp) {
+        // One task: as many queries as one look-up of another name makes.
+        fetch(stream ? m_remote->url().host() : QString::fromLatin1(name),
+            stream ? QStringLiteral("/short/16-by-name.m3u8") : path,
+            1);
+        const QByteArray reference = "reference-" + QByteArray::number(names) + ".example";
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        const int looked = getaddrinfo(reference.constData(), nullptr, &hints, &found);
+        if (found) {
+            freeaddrinfo(found);
+        }
+        QVERIFY(looked != 0);
+        QVERIFY(resolver.queries(reference) > 0);
+        QCOMPARE(resolver.queries(name), resolver.queries(reference));
+    } else if (flags < 0) {
+        // A parse's time varies with ffprobe's and the answer's waits more than a resolver's wait would add; that
+        // nothing was asked of the resolver says it all.
+        fetch(QString::fromLatin1(name), path, 2);
+        QCOMPARE(resolver.queries(name), 0);
+    } else {
+        const TestSupport::CostRatio cost =
+            TestSupport::compareCost([&] { return fetch(QString::fromLatin1(name), path, 2); },
+                [&] { return fetch(m_remote->url().host(), path, 2); });
+        QVERIFY2(TestSupport::costWithin(cost, 2.0), qPrintable(cost.describe(2.0)));
+        QCOMPARE(resolver.queries(name), 0);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    const QStringList targets = scheme == QLatin1String("socks5h") ? socks.targets() : http.targets();
+    QVERIFY2(targets.contains(QStringLiteral("%1:%2").arg(QString::fromLatin1(name)).arg(m_remote->port())),
+        qPrintable(targets.join(QLatin1Char(' '))));
     QCOMPARE(m_local->requests().size(), 0);
 }
 

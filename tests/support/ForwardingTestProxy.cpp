@@ -36,9 +36,14 @@ ForwardingTestProxy::~ForwardingTestProxy()
     qDeleteAll(m_clients);
 }
 
-bool ForwardingTestProxy::start()
+bool ForwardingTestProxy::start(const QHostAddress &address)
 {
-    return m_server->listen(QHostAddress(QHostAddress::LocalHost), 0);
+    return m_server->listen(address, 0);
+}
+
+QHostAddress ForwardingTestProxy::address() const
+{
+    return m_server->serverAddress();
 }
 
 quint16 ForwardingTestProxy::port() const
@@ -154,8 +159,13 @@ void ForwardingTestProxy::onClientData(Client *client)
         client->socket->flush();
         close(client);
     });
-    // The system's resolver, as a proxy on this machine would ask it.
-    upstream->connectToHost(host, port);
+    // The system's resolver, as a proxy on this machine would ask it, but for the names of its own.
+    const auto own = m_hosts.constFind(host.toLower());
+    if (own != m_hosts.constEnd()) {
+        upstream->connectToHost(own.value(), port);
+    } else {
+        upstream->connectToHost(host, port);
+    }
 }
 
 } // namespace TestSupport

@@ -113,4 +113,28 @@ bool setHostsFile(const QByteArray &lines, QString *error)
     return true;
 }
 
+bool setResolverFile(const QByteArray &lines, QString *error)
+{
+    static bool bound = false;
+    static QByteArray system;
+    if (!bound) {
+        QFile original(QStringLiteral("/etc/resolv.conf"));
+        system = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+    }
+    const QString path = QDir(testRoot()).filePath(QStringLiteral("resolv.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(lines.isEmpty() ? system : lines) < 0
+        || !file.flush()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    file.close();
+    if (!bound && ::mount(QFile::encodeName(path).constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0) {
+        *error = systemError("cannot put the test's resolver configuration in place");
+        return false;
+    }
+    bound = true;
+    return true;
+}
+
 } // namespace TestSupport

@@ -28,5 +28,8 @@ QHostAddress otherMachineAddress();
 // Puts `lines` ("address name" lines) in place of the hosts file for this process, or in place of what an earlier call
 // put there (the next look-up reads them); false with `error` when it cannot. Only after enterOwnNetwork() succeeded.
 bool setHostsFile(const QByteArray &lines, QString *error);
+// Puts `lines` in place of the resolver's configuration (/etc/resolv.conf) for this process; empty lines put back what
+// the system had. The next look-up reads them. Only after enterOwnNetwork() succeeded.
+bool setResolverFile(const QByteArray &lines, QString *error);
 
 } // namespace TestSupport

@@ -148,7 +148,7 @@ void Socks5TestProxy::onClientData(Client *client)
         connect(
             upstream, &QTcpSocket::readyRead, client, [client] { client->socket->write(client->upstream->readAll()); });
         connect(upstream, &QTcpSocket::disconnected, client, [client] { client->socket->disconnectFromHost(); });
-        upstream->connectToHost(QHostAddress::LocalHost, port);
+        upstream->connectToHost(m_upstream, port);
         return;
     }
     if (client->stage == Client::Relay && client->upstream) {

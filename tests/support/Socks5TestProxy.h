@@ -1,10 +1,12 @@
 #pragma once
 
 // A SOCKS5 proxy on 127.0.0.1 for tests (CONNECT only, optional user name and password). Whatever host a client
-// asks for, it connects to that port on 127.0.0.1, so a test can use made-up host names and nothing leaves the
-// machine. It runs on the thread that owns it and stops when destroyed.
+// asks for, it connects to that port on 127.0.0.1 (or on the address setUpstream() gives), so a test can use made-up
+// host names, which it never looks up, and nothing leaves the machine. It runs on the thread that owns it and stops
+// when destroyed.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QStringList>
 
@@ -24,6 +26,7 @@ public:
 
     // Clients must log in with these (RFC 1929) when the user name is not empty.
     void setCredentials(const QByteArray &user, const QByteArray &password);
+    void setUpstream(const QHostAddress &address) { m_upstream = address; }
     bool start();
     quint16 port() const;
 
@@ -40,6 +43,7 @@ private:
     QTcpServer *m_server;
     QByteArray m_user;
     QByteArray m_password;
+    QHostAddress m_upstream{QHostAddress::LocalHost};
     QStringList m_targets;
     int m_refusedLogins = 0;
 };

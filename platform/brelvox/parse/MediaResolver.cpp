@@ -52,6 +52,7 @@ FetchOptions fetchOptions(const ResolveOptions &options)
     fetch.abort = options.abort;
     fetch.timeoutMs = kPageTimeoutMs;
     fetch.taskUrl = options.taskUrl;
+    fetch.names = options.names;
     return fetch;
 }
 
@@ -96,11 +97,17 @@ MediaProbe probeFetched(const QString &url, qint64 size, const ResolveOptions &o
 }
 
 // Whether an address of an answer about another machine leads to this one: it names this machine, or its name
-// resolves here to one of its addresses (a download of it would count as begun on this machine). Each host is looked
-// up once.
+// resolves here to one of its addresses (a download of it would count as begun on this machine), where a request
+// through `proxy` would have it resolved here. Each host is looked up once.
 class ThisMachineAddresses
 {
 public:
+    ThisMachineAddresses(const QString &proxy, std::shared_ptr<NameAnswers> names)
+        : m_proxy(proxy.toStdString())
+        , m_names(std::move(names))
+    {
+    }
+
     bool operator()(const QString &url)
     {
         if (url.isEmpty()) {
@@ -114,22 +121,24 @@ public:
         if (known != m_hosts.constEnd()) {
             return known.value();
         }
-        const bool here = urlResolvesToThisMachine(url.toStdString());
+        const bool here = nameLeadsToThisMachine(m_proxy, url.toStdString(), m_names);
         m_hosts.insert(host, here);
         return here;
     }
 
 private:
+    std::string m_proxy;
+    std::shared_ptr<NameAnswers> m_names;
     QHash<QString, bool> m_hosts;
 };
 
 // Drops what a parse of a page elsewhere found on this machine: the answer's addresses become downloads whose first
 // address is the one written in the page, so a page must not hand out this machine's own. True when it dropped a
 // stream.
-bool dropThisMachine(MediaInfo *info)
+bool dropThisMachine(MediaInfo *info, const ResolveOptions &options)
 {
     bool dropped = false;
-    ThisMachineAddresses onThisMachine;
+    ThisMachineAddresses onThisMachine(options.proxy, options.names);
     for (int i = 0; i < info->options.size(); ++i) {
         MediaOption &option = info->options[i];
         if (onThisMachine(option.url) || onThisMachine(option.audioUrl)) {
@@ -178,9 +187,9 @@ struct Refusals {
 
 // The same for a search or list page about another machine: entries on this machine are dropped, and pictures there
 // are not named. True when it dropped an entry.
-bool dropThisMachine(ListPage *page)
+bool dropThisMachine(ListPage *page, const ResolveOptions &options)
 {
-    ThisMachineAddresses onThisMachine;
+    ThisMachineAddresses onThisMachine(options.proxy, options.names);
     const int before = page->entries.size();
     page->entries.erase(std::remove_if(page->entries.begin(),
                             page->entries.end(),
@@ -742,8 +751,12 @@ MediaResolver::Outcome MediaResolver::resolve(const QString &rawUrl, const Resol
     if (options.taskUrl.isEmpty()) {
         options.taskUrl = url;
     }
+    if (!options.names) {
+        options.names = newNameAnswers();
+    }
     Outcome outcome = resolveFrom(url, options);
-    if (outcome.ok && !taskBeginsOnThisMachine(options.taskUrl.toStdString()) && dropThisMachine(&outcome.info)) {
+    if (outcome.ok && !taskBeginsOnThisMachine(options.taskUrl.toStdString())
+        && dropThisMachine(&outcome.info, options)) {
         outcome.ok = outcome.info.hasMedia();
         outcome.error = outcome.ok ? QString() : refusedCode();
     }
@@ -868,7 +881,7 @@ Answer MediaResolver::search(const QString &rawUrl, const ResolveOptions &option
     ListPage listPage = ExtractorMapper::listPage(result.json, url, kPageSize, !keyword.isEmpty());
     // A keyword search asks a site elsewhere; a list is judged by where its address leads.
     if (!keyword.isEmpty() || !taskBeginsOnThisMachine(url.toStdString())) {
-        dropThisMachine(&listPage);
+        dropThisMachine(&listPage, options);
     }
     if (listPage.hasNext) {
         listPage.nextPage = pageAddress(rawUrl, page + 1);

@@ -13,9 +13,12 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 namespace brelvox
 {
+
+class NameAnswers;
 
 struct ResolveOptions {
     QString cookies;
@@ -25,6 +28,8 @@ struct ResolveOptions {
     const std::atomic<bool> *abort = nullptr;
     // The address the parse began with (set by resolve()): what the network rule judges every fetch of it by.
     QString taskUrl;
+    // What this machine's resolver answered for the parse's names (set by resolve()).
+    std::shared_ptr<NameAnswers> names;
 };
 
 struct Answer {

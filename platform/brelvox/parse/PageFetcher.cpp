@@ -131,7 +131,8 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         current.truncate(hash);
     }
 
-    ConnectionRule rule = ConnectionRule::forTask((options.taskUrl.isEmpty() ? url : options.taskUrl).toStdString());
+    ConnectionRule rule =
+        ConnectionRule::forTask((options.taskUrl.isEmpty() ? url : options.taskUrl).toStdString(), options.names);
     const auto refuse = [&](const QString &what) {
         result.refused = true;
         result.transferCode = BRELVOX_ERROR_TO_THIS_MACHINE;
@@ -165,7 +166,8 @@ FetchResult PageFetcher::fetch(const QString &url, const FetchOptions &options)
         const QByteArray cookieBytes = options.cookies.toUtf8();
         const QByteArray proxyBytes = options.proxy.toUtf8();
         const QByteArray proxyAuthBytes = options.proxyCredentials.toUtf8();
-        const QByteArray noProxyBytes = options.noProxy.toUtf8();
+        const QByteArray noProxyBytes =
+            QByteArray::fromStdString(exemptionsFor(options.noProxy.toStdString(), current.toStdString()));
         const QByteArray refererBytes = options.referer.toUtf8();
         const QByteArray agent = userAgent();
         QByteArray range;

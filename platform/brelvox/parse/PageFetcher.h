@@ -9,9 +9,12 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 namespace brelvox
 {
+
+class NameAnswers;
 
 struct FetchOptions {
     QString cookies; // "name=value; name2=value2", sent to the first host only
@@ -22,6 +25,8 @@ struct FetchOptions {
     // The first address of the task this fetch serves. Unless it names this machine, the fetch and its redirects never
     // connect to this machine (ConnectionRule); empty: the fetched address is the task's first.
     QString taskUrl;
+    // What this machine's resolver answered for the task's names (ConnectionRule); empty: this fetch asks anew.
+    std::shared_ptr<NameAnswers> names;
     qint64 maxBytes = 8 * 1024 * 1024;
     int timeoutMs = 30000;
     qint64 rangeFirst = -1; // with rangeLast: ask for bytes rangeFirst..rangeLast only

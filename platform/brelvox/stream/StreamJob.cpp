@@ -177,6 +177,8 @@ private:
     OwnFolder m_work; // held while a run uses it
     std::vector<std::unique_ptr<OwnFolder>> m_streamFolders; // in it, by stream; held with it
     std::atomic<bool> m_abort{false};
+    // What this machine's resolver answered for the names of the stream's pieces.
+    const std::shared_ptr<NameAnswers> m_names = newNameAnswers();
     // Set once the pieces are joined: a stop asked for from then on has nothing left to cut short.
     std::atomic<bool> m_finishing{false};
 
@@ -281,6 +283,7 @@ FetchOptions StreamJob::fetchOptions() const
     options.proxyCredentials = QString::fromLocal8Bit(proxy.credentials.c_str());
     options.noProxy = QString::fromLocal8Bit(proxy.exempt.c_str());
     options.abort = &m_abort;
+    options.names = m_names;
     options.timeoutMs = kPieceTimeoutMs;
     // Playlists, manifests, keys and pieces reach this machine only for a task whose every first address names it.
     options.taskUrl = m_urls.value(0);

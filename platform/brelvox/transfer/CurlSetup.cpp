@@ -12,7 +12,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace brelvox
 {
@@ -201,6 +206,146 @@ std::vector<std::string> addressesOf(std::string host, std::vector<bool> *thisMa
     return found;
 }
 
+// The name libcurl resolves for the host of `url` (converted as it converts it); false when the host is an address
+// written as one (urlMayNameThisMachine() judges it, and nothing is looked up) or there is none.
+bool nameOf(const std::string &url, std::string *name)
+{
+    std::string host;
+    if (!hostOf(url, &host)) {
+        return false;
+    }
+    std::string literal = convertedHost(host);
+    if (literal.size() > 2 && literal.front() == '[' && literal.back() == ']') {
+        literal = literal.substr(1, literal.size() - 2);
+    }
+    in6_addr bytes{};
+    if (literal.empty() || inet_pton(AF_INET, literal.c_str(), &bytes) == 1
+        || inet_pton(AF_INET6, literal.c_str(), &bytes) == 1) {
+        return false;
+    }
+    *name = literal;
+    return true;
+}
+
+// Whether `name` resolves here to at least one loopback or unspecified address; `address` receives the first.
+bool resolvesToThisMachine(const std::string &name, std::string *address)
+{
+    std::vector<bool> thisMachine;
+    const std::vector<std::string> found = addressesOf(name, &thisMachine);
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (thisMachine[i]) {
+            if (address) {
+                *address = found[i];
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// resolvesToThisMachine() at most once a minute per name for one task, the answer kept whether the name resolved or
+// not: a resolver that never answers holds the first request for a host, and the requests for it that come
+// meanwhile wait for that same answer rather than asking again. Another task asks anew.
+class NameAnswers
+{
+public:
+    bool lookUp(const std::string &name, std::string *address)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            const auto found = m_answers.find(name);
+            if (found == m_answers.end()) {
+                break;
+            }
+            if (found->second.pending) {
+                m_answered.wait(lock);
+                continue;
+            }
+            if (Clock::now() - found->second.at < kKept) {
+                if (found->second.here && address) {
+                    *address = found->second.address;
+                }
+                return found->second.here;
+            }
+            m_answers.erase(found);
+            break;
+        }
+        if (m_answers.size() >= kMaxNames) {
+            forgetOld();
+        }
+        m_answers[name] = Answer();
+        lock.unlock();
+
+        Answer answer;
+        answer.pending = false;
+        answer.here = resolvesToThisMachine(name, &answer.address);
+        answer.at = Clock::now();
+        lock.lock();
+        m_answers[name] = answer;
+        m_answered.notify_all();
+        if (answer.here && address) {
+            *address = answer.address;
+        }
+        return answer.here;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kKept{60};
+    static constexpr size_t kMaxNames = 4096;
+
+    struct Answer {
+        bool pending = true;
+        bool here = false;
+        std::string address;
+        Clock::time_point at;
+    };
+
+    // Drops the answers older than a minute, and all answers when that leaves too many (what is pending stays).
+    void forgetOld()
+    {
+        const Clock::time_point now = Clock::now();
+        for (const bool all : {false, true}) {
+            for (auto it = m_answers.begin(); it != m_answers.end();) {
+                it = !it->second.pending && (all || now - it->second.at >= kKept) ? m_answers.erase(it) : std::next(it);
+            }
+            if (m_answers.size() < kMaxNames) {
+                return;
+            }
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_answered;
+    std::unordered_map<std::string, Answer> m_answers;
+};
+
+std::shared_ptr<NameAnswers> newNameAnswers()
+{
+    return std::make_shared<NameAnswers>();
+}
+
+namespace
+{
+
+// Whether a proxy at `host` (as libcurl reads the proxy text), whose addresses here are this machine's as
+// `thisMachine` says, runs on this machine: a loopback or unspecified address or "localhost" as written, the
+// machine's own host name, or a name with an address of this machine.
+bool proxyOnThisMachine(const std::string &host, const std::vector<bool> &thisMachine)
+{
+    if (isLoopbackHost(host) || std::any_of(thisMachine.begin(), thisMachine.end(), [](bool here) { return here; })) {
+        return true;
+    }
+    char own[256] = {};
+    std::string name = lowered(host);
+    if (!name.empty() && name.back() == '.') {
+        name.pop_back();
+    }
+    return gethostname(own, sizeof(own) - 1) == 0 && *own && name == lowered(own);
+}
+
 // The address of a socket address as text, and its port.
 std::string addressText(const sockaddr *address, unsigned *port)
 {
@@ -254,34 +399,6 @@ bool taskBeginsOnThisMachine(const std::string &url)
     return !thisMachine.empty() && std::all_of(thisMachine.begin(), thisMachine.end(), [](bool here) { return here; });
 }
 
-bool urlResolvesToThisMachine(const std::string &url, std::string *address)
-{
-    std::string host;
-    if (!hostOf(url, &host)) {
-        return false;
-    }
-    // An address written as one is no name: urlMayNameThisMachine() judges it, and nothing is looked up.
-    std::string literal = convertedHost(host);
-    if (literal.size() > 2 && literal.front() == '[' && literal.back() == ']') {
-        literal = literal.substr(1, literal.size() - 2);
-    }
-    in6_addr bytes{};
-    if (inet_pton(AF_INET, literal.c_str(), &bytes) == 1 || inet_pton(AF_INET6, literal.c_str(), &bytes) == 1) {
-        return false;
-    }
-    std::vector<bool> thisMachine;
-    const std::vector<std::string> found = addressesOf(literal, &thisMachine);
-    for (size_t i = 0; i < found.size(); ++i) {
-        if (thisMachine[i]) {
-            if (address) {
-                *address = found[i];
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
 bool urlMayNameThisMachine(const std::string &url)
 {
     std::string host;
@@ -320,27 +437,50 @@ void ConnectionRule::apply(CURL *easy, const std::string &proxy)
         m_proxy = proxy;
         m_proxyAddresses.clear();
         m_proxyPort = 0;
+        m_lookup = NameLookup::None;
         if (!proxy.empty() && !m_fromThisMachine) {
-            // libcurl's reading of the proxy text: a missing scheme is an HTTP proxy, a missing port its 1080.
-            // The host is read from the handle: a socks5h:// proxy is no address libcurl would fetch (hostOf()).
-            CURLU *handle = curl_url();
-            char *host = nullptr;
-            char *port = nullptr;
-            const std::string url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
-            if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
-                && curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-                m_proxyPort = curl_url_get(handle, CURLUPART_PORT, &port, 0) == CURLUE_OK && port
-                    ? unsigned(std::strtoul(port, nullptr, 10))
-                    : (url.compare(0, 8, "https://") == 0 ? 443u : 1080u);
-                m_proxyAddresses = addressesOf(host);
-            }
-            curl_free(host);
-            curl_free(port);
-            curl_url_cleanup(handle);
+            m_lookup = readProxy(proxy, &m_proxyAddresses, &m_proxyPort);
         }
     }
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &ConnectionRule::openSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+}
+
+NameLookup ConnectionRule::readProxy(const std::string &proxy, std::vector<std::string> *addresses, unsigned *port)
+{
+    // libcurl's reading of the proxy text: a missing scheme is an HTTP proxy, a missing port its 1080.
+    // The host is read from the handle: a socks5h:// proxy is no address libcurl would fetch (hostOf()).
+    NameLookup lookup = NameLookup::None;
+    CURLU *handle = curl_url();
+    char *scheme = nullptr;
+    char *host = nullptr;
+    char *portText = nullptr;
+    const std::string url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
+    if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
+        && curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme
+        && curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        *port = curl_url_get(handle, CURLUPART_PORT, &portText, 0) == CURLUE_OK && portText
+            ? unsigned(std::strtoul(portText, nullptr, 10))
+            : (url.compare(0, 8, "https://") == 0 ? 443u : 1080u);
+        std::vector<bool> thisMachine;
+        *addresses = addressesOf(host, &thisMachine);
+        const std::string kind = lowered(scheme);
+        if (kind == "socks5h" || kind == "socks4a") {
+            // The proxy resolves what it is asked for, wherever it runs.
+            lookup = NameLookup::None;
+        } else if (kind == "socks5" || kind == "socks4") {
+            // libcurl resolves the name here and hands the proxy its address.
+            lookup = NameLookup::EachRequest;
+        } else if (proxyOnThisMachine(host, thisMachine)) {
+            // An http or https proxy here resolves with this machine's resolver.
+            lookup = NameLookup::Shared;
+        }
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(portText);
+    curl_url_cleanup(handle);
+    return lookup;
 }
 
 bool ConnectionRule::admits(const std::string &url)
@@ -352,7 +492,7 @@ bool ConnectionRule::admits(const std::string &url)
     std::string address;
     if (!allows(url)) {
         m_refused = hostOf(url, &host) ? host : std::string("an address of this machine");
-    } else if (!m_proxy.empty() && urlResolvesToThisMachine(url, &address)) {
+    } else if (resolvesWith(m_lookup, *m_answers, url, &address)) {
         // The proxy would resolve the name where this machine's own services answer it.
         hostOf(url, &host);
         m_refused = host + " (" + address + ')';
@@ -361,6 +501,28 @@ bool ConnectionRule::admits(const std::string &url)
     }
     m_blocked = true;
     return false;
+}
+
+bool ConnectionRule::resolvesWith(NameLookup lookup, NameAnswers &answers, const std::string &url, std::string *address)
+{
+    std::string name;
+    if (lookup == NameLookup::None || !nameOf(url, &name)) {
+        return false;
+    }
+    return lookup == NameLookup::Shared ? answers.lookUp(name, address) : resolvesToThisMachine(name, address);
+}
+
+bool nameLeadsToThisMachine(
+    const std::string &proxy, const std::string &url, const std::shared_ptr<NameAnswers> &answers, std::string *address)
+{
+    const std::shared_ptr<NameAnswers> own = answers ? answers : newNameAnswers();
+    if (proxy.empty()) {
+        // Direct, libcurl resolves the name here.
+        return ConnectionRule::resolvesWith(NameLookup::EachRequest, *own, url, address);
+    }
+    std::vector<std::string> addresses;
+    unsigned port = 0;
+    return ConnectionRule::resolvesWith(ConnectionRule::readProxy(proxy, &addresses, &port), *own, url, address);
 }
 
 bool ConnectionRule::isProxyAddress(const sockaddr *address, socklen_t) const
@@ -464,7 +626,7 @@ void applyCommonOptions(CURL *easy)
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
-void applyProxy(CURL *easy, const ProxySettings &proxy)
+void applyProxy(CURL *easy, const ProxySettings &proxy, const std::string &url)
 {
     if (proxy.server.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -475,11 +637,55 @@ void applyProxy(CURL *easy, const ProxySettings &proxy)
     const std::string address = hasScheme ? server : "http://" + server;
     curl_easy_setopt(easy, CURLOPT_PROXY, address.c_str());
     // The hosts the user exempted from the proxy go direct (where the socket rule sees them); only those.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, proxy.exempt.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, exemptionsFor(proxy.exempt, url).c_str());
     if (!proxy.credentials.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
     }
+}
+
+std::string exemptionsFor(const std::string &exempt, const std::string &url)
+{
+    // The port the address asks for, given or its scheme's own; 0 when it cannot be read.
+    unsigned long port = 0;
+    CURLU *handle = curl_url();
+    char *text = nullptr;
+    if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK
+        && curl_url_get(handle, CURLUPART_PORT, &text, CURLU_DEFAULT_PORT) == CURLUE_OK && text) {
+        port = std::strtoul(text, nullptr, 10);
+    }
+    curl_free(text);
+    curl_url_cleanup(handle);
+
+    std::string list;
+    size_t start = 0;
+    while (start < exempt.size()) {
+        // libcurl separates entries by commas and by white space.
+        const size_t end = std::min(exempt.find_first_of(", \t", start), exempt.size());
+        std::string entry = exempt.substr(start, end - start);
+        start = end + 1;
+        if (entry.empty()) {
+            continue;
+        }
+        // An entry with a port: "host:port" (one colon, so no bare IPv6 address) or "[address]:port".
+        const size_t colon = entry.rfind(':');
+        const bool bracketed =
+            entry.front() == '[' && colon != std::string::npos && colon > 0 && entry[colon - 1] == ']';
+        const bool digits = colon != std::string::npos && colon + 1 < entry.size() && colon + 6 >= entry.size()
+            && std::all_of(entry.begin() + long(colon) + 1, entry.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits && (bracketed || entry.find(':') == colon)) {
+            if (std::strtoul(entry.c_str() + colon + 1, nullptr, 10) != port || port == 0) {
+                continue;
+            }
+            // libcurl matches an IPv6 address written without its brackets.
+            entry = bracketed ? entry.substr(1, colon - 2) : entry.substr(0, colon);
+            if (entry.empty()) {
+                continue;
+            }
+        }
+        list += (list.empty() ? "" : ",") + entry;
+    }
+    return list;
 }
 
 curl_slist *appendHeaders(curl_slist *list, const std::vector<std::string> &headers)

@@ -610,7 +610,7 @@ void FileDownload::startAttempt(Connection &connection)
     connection.easy = easy;
     applyCommonOptions(easy);
     const ProxySettings proxy = Engine::instance().proxy();
-    applyProxy(easy, proxy);
+    applyProxy(easy, proxy, currentUrl());
     connection.rule = m_taskRule;
     connection.rule.apply(easy, proxy.server);
     m_taskRule = connection.rule;
