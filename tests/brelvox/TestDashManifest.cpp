@@ -75,7 +75,46 @@ private slots:
     void sharedPatternsResolveAsEachAddress();
     void choiceByQuality_data();
     void choiceByQuality();
+
+private:
+    void readAsLikeWork();
 };
+
+// The row's manifest, read in a child with bounded memory: its answer is the row's, and it costs about what the
+// like work of the row costs (the same grid under a short base, or with short addresses).
+void TestDashManifest::readAsLikeWork()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, like);
+    auto read = [](const QByteArray &manifestText) {
+        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("https://cdn.example/m.mpd"));
+        if (!manifest.valid) {
+            return "refused: " + manifest.error.toUtf8();
+        }
+        const DashRepresentation &first = manifest.representations.first();
+        const DashRepresentation &last = manifest.representations.last();
+        QByteArray out = "read " + QByteArray::number(manifest.representations.size()) + " of "
+            + QByteArray::number(first.segments.size()) + " each";
+        for (const DashRepresentation &representation : manifest.representations) {
+            if (representation.segments.size() != first.segments.size()) {
+                out += "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
+            }
+        }
+        return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
+            + last.segments.last().url.toString().toUtf8();
+    };
+    TestSupport::BoundedChildRun run;
+    const TestSupport::CostRatio cost = TestSupport::compareCost(
+        [&] {
+            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
+            return run.workNs;
+        },
+        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
+    QVERIFY2(run.answered, qPrintable(run.failure));
+    QCOMPARE(run.answer, answer);
+    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
+}
 
 void TestDashManifest::templatesAndLists()
 {
@@ -716,36 +755,7 @@ void TestDashManifest::signedAddresses_data()
 
 void TestDashManifest::signedAddresses()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, answer);
-    QFETCH(QByteArray, like);
-    auto read = [](const QByteArray &manifestText) {
-        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("https://cdn.example/m.mpd"));
-        if (!manifest.valid) {
-            return "refused: " + manifest.error.toUtf8();
-        }
-        const DashRepresentation &first = manifest.representations.first();
-        const DashRepresentation &last = manifest.representations.last();
-        QByteArray out = "read " + QByteArray::number(manifest.representations.size()) + " of "
-            + QByteArray::number(first.segments.size()) + " each";
-        for (const DashRepresentation &representation : manifest.representations) {
-            if (representation.segments.size() != first.segments.size()) {
-                out += "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
-            }
-        }
-        return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
-            + last.segments.last().url.toString().toUtf8();
-    };
-    TestSupport::BoundedChildRun run;
-    const TestSupport::CostRatio cost = TestSupport::compareCost(
-        [&] {
-            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
-            return run.workNs;
-        },
-        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
-    QVERIFY2(run.answered, qPrintable(run.failure));
-    QCOMPARE(run.answer, answer);
-    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
+    readAsLikeWork();
 }
 
 // Many periods of many representations under one long signed base: the base's folder is held once, shared by
@@ -792,35 +802,7 @@ void TestDashManifest::sharedBaseCountedOnce_data()
 
 void TestDashManifest::sharedBaseCountedOnce()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, answer);
-    QFETCH(QByteArray, like);
-    auto read = [](const QByteArray &manifestText) {
-        const DashManifest manifest = DashManifest::parse(manifestText, QStringLiteral("https://cdn.example/m.mpd"));
-        if (!manifest.valid) {
-            return "refused: " + manifest.error.toUtf8();
-        }
-        const DashRepresentation &first = manifest.representations.first();
-        QByteArray out = "read " + QByteArray::number(manifest.representations.size()) + " of "
-            + QByteArray::number(first.segments.size()) + " each";
-        for (const DashRepresentation &representation : manifest.representations) {
-            if (representation.segments.size() != first.segments.size()) {
-                out += "; " + representation.id.toUtf8() + " has " + QByteArray::number(representation.segments.size());
-            }
-        }
-        return out + "; " + first.segments.first().url.toString().toUtf8() + "; "
-            + manifest.representations.last().segments.last().url.toString().toUtf8();
-    };
-    TestSupport::BoundedChildRun run;
-    const TestSupport::CostRatio cost = TestSupport::compareCost(
-        [&] {
-            run = TestSupport::runInBoundedChild(512, [&] { return read(text); });
-            return run.workNs;
-        },
-        [&] { return TestSupport::boundedChildCpuNs(512, [&] { read(like); }); });
-    QVERIFY2(run.answered, qPrintable(run.failure));
-    QCOMPARE(run.answer, answer);
-    QVERIFY2(TestSupport::costWithin(cost, 10), qPrintable(cost.describe(10)));
+    readAsLikeWork();
 }
 
 // A segment's address is its pattern resolved once and filled with its number and time: for every pattern that

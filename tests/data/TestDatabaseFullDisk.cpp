@@ -9,6 +9,7 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/DatabaseTestUtil.h"
 #include "data/LibraryData.h"
+#include "support/LibraryReads.h"
 #include "support/Prerequisites.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
@@ -77,28 +78,7 @@ private:
     }
 
     // Every visible record as the library reader reads it, on a thread of its own over its own connection.
-    static QVector<LibraryItemPtr> readerRecords()
-    {
-        QThread thread;
-        auto *reader = new LibraryData;
-        reader->moveToThread(&thread);
-        connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
-        QSignalSpy answers(reader, &LibraryData::sLibraryGet);
-        thread.start();
-        QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::QueuedConnection);
-        const QString sql = visibleRows();
-        QMetaObject::invokeMethod(
-            reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
-        // Generous: a reader locked out waits ten seconds before it answers with nothing.
-        const bool answered = answers.wait(30000);
-        QVector<LibraryItemPtr> items;
-        if (answered && answers.size() == 1) {
-            items = answers.at(0).at(0).value<QVector<LibraryItemPtr>>();
-        }
-        thread.quit();
-        thread.wait();
-        return items;
-    }
+    static QVector<LibraryItemPtr> readerRecords() { return TestSupport::readLibraryOnThread(visibleRows()); }
 
     static QStringList titles(const QVector<LibraryItemPtr> &items)
     {

@@ -3,6 +3,7 @@
 #include "config/EditionSettings.h"
 #include "config/StoragePath.h"
 #include "data/LibraryData.h"
+#include "support/LibraryReads.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -59,40 +60,6 @@ private:
                            "VALUES(?, ?, ?, 'https://page.example/watch', ?, 1, ?, 3, '{\"artist\":\"a\"}', "
                            "'{\"list\":\"l\"}', '2026-03-04 05:06:07', 1234)"),
             {fileId, title, downloadUrl, medialocation, title + QStringLiteral(".mp4")});
-    }
-
-    // Runs one query on a reader living on its own thread, the way the download manager drives it. The records
-    // must belong to that thread, like everything the reader hands on.
-    QVector<LibraryItemPtr> readOnThread(const QString &sql)
-    {
-        QThread thread;
-        auto *reader = new LibraryData;
-        reader->moveToThread(&thread);
-        connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
-        QSignalSpy answers(reader, &LibraryData::sLibraryGet);
-        thread.start();
-        QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(
-            reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
-        // Generous: the reader may wait up to ten seconds for a locked file before it answers.
-        const bool answered = answers.wait(30000);
-        if (!answered) {
-            qWarning("the reader did not answer within 30 s");
-        }
-        QVector<LibraryItemPtr> items;
-        if (answered && answers.size() == 1) {
-            items = answers.at(0).at(0).value<QVector<LibraryItemPtr>>();
-        }
-        for (const LibraryItemPtr &item : qAsConst(items)) {
-            if (item->thread() != &thread) {
-                qWarning("a record does not belong to the reader's thread");
-                items.clear();
-                break;
-            }
-        }
-        thread.quit();
-        thread.wait();
-        return items;
     }
 
     // Every field a row sets, with null texts told apart from empty ones.
@@ -214,7 +181,7 @@ private slots:
         QVector<LibraryItemPtr> items;
         {
             TestSupport::LogCapture log;
-            items = readOnThread(visibleRows() + QStringLiteral(" ORDER BY fileId DESC"));
+            items = TestSupport::readLibraryOnThread(visibleRows() + QStringLiteral(" ORDER BY fileId DESC"));
             messages = log.messages();
         }
 
@@ -266,7 +233,7 @@ private slots:
             sealed(QStringLiteral("https://cdn.example/a.mp3")),
             FILE_DOWNLOADING_MUSIC);
         run(QStringLiteral("UPDATE library SET meta = ? WHERE insert_time = 301"), {meta});
-        const QVector<LibraryItemPtr> items = readOnThread(visibleRows());
+        const QVector<LibraryItemPtr> items = TestSupport::readLibraryOnThread(visibleRows());
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0)->meta, meta);
         QCOMPARE(items.at(0)->playlist_head, QStringLiteral("{\"list\":\"l\"}"));
@@ -438,7 +405,7 @@ private slots:
 
         QVERIFY(m_db.commit());
 
-        const QVector<LibraryItemPtr> read = readOnThread(sql);
+        const QVector<LibraryItemPtr> read = TestSupport::readLibraryOnThread(sql);
         QVector<LibraryItemPtr> expected;
         LibraryData rowByRow;
         QSqlQuery query(m_db);
@@ -465,8 +432,8 @@ private slots:
     {
         QFETCH(QString, sql);
         addRow(401, QStringLiteral("kept"), QStringLiteral("http://cdn.example/a"));
-        QVERIFY(readOnThread(sql).isEmpty());
-        QCOMPARE(readOnThread(visibleRows()).size(), 1);
+        QVERIFY(TestSupport::readLibraryOnThread(sql).isEmpty());
+        QCOMPARE(TestSupport::readLibraryOnThread(visibleRows()).size(), 1);
     }
 
     // Another connection writing the file makes the reader wait for it, not answer with an empty library.
@@ -475,7 +442,7 @@ private slots:
         addRow(501, QStringLiteral("waited for"), QStringLiteral("http://cdn.example/a"));
         run(QStringLiteral("BEGIN EXCLUSIVE"));
         QTimer::singleShot(300, this, [this] { run(QStringLiteral("COMMIT")); });
-        const QVector<LibraryItemPtr> items = readOnThread(visibleRows());
+        const QVector<LibraryItemPtr> items = TestSupport::readLibraryOnThread(visibleRows());
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0)->title, QStringLiteral("waited for"));
     }
@@ -484,9 +451,9 @@ private slots:
     {
         addRow(201, QStringLiteral("removed"), QStringLiteral("http://cdn.example/a"));
         run(QStringLiteral("UPDATE library SET state = 2"));
-        QVERIFY(readOnThread(visibleRows()).isEmpty());
+        QVERIFY(TestSupport::readLibraryOnThread(visibleRows()).isEmpty());
         // A statement that fails is answered with no records as well.
-        QVERIFY(readOnThread(QStringLiteral("SELECT nothing FROM nowhere")).isEmpty());
+        QVERIFY(TestSupport::readLibraryOnThread(QStringLiteral("SELECT nothing FROM nowhere")).isEmpty());
     }
 };
 

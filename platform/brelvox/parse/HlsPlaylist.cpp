@@ -1,6 +1,7 @@
 #include "parse/HlsPlaylist.h"
 
 #include "parse/Numbers.h"
+#include "parse/Utf8Text.h"
 #include "parse/WebAddress.h"
 
 #include <QHash>
@@ -66,20 +67,6 @@ private:
     qint64 m_work = 0;
     bool m_raised = false;
 };
-
-// The text of a line's UTF-8 bytes, every character kept: QString::fromUtf8 drops a byte order mark at the start,
-// which only the playlist's own first bytes may be (passed over before the lines are read).
-QString lineText(const char *data, int size)
-{
-    int marks = 0;
-    while (size - 3 * marks >= 3 && std::memcmp(data + 3 * marks, "\xEF\xBB\xBF", 3) == 0) {
-        ++marks;
-    }
-    if (marks == 0) {
-        return QString::fromUtf8(data, size);
-    }
-    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(data + 3 * marks, size - 3 * marks);
-}
 
 // Attribute lists: KEY=VALUE,KEY="quoted, value",... Cut short (with `stop` raised) when the stop flag is raised.
 QHash<QString, QString> readAttributes(const QString &text, StopFlag *stop)
@@ -355,7 +342,7 @@ HlsPlaylist HlsPlaylist::parse(const QByteArray &text,
         if (first == end || (text.at(first) == '#' && qstrncmp(text.constData() + first, "#EXT", 4) != 0)) {
             continue; // blank lines and comments
         }
-        QString line = lineText(text.constData() + first, end - first).trimmed();
+        QString line = utf8Text(text.constData() + first, end - first).trimmed();
         if (line.startsWith(QLatin1String("#EXTINF:"))) {
             // Most lines of a media playlist: read in place.
             inKeyRun = false;

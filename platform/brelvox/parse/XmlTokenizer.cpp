@@ -1,5 +1,7 @@
 #include "parse/XmlTokenizer.h"
 
+#include "parse/Utf8Text.h"
+
 #include <QTextCodec>
 
 #include <algorithm>
@@ -95,20 +97,6 @@ int digitValue(char c, bool hex)
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF); U+FFFE and
 // U+FFFF, which are no characters of XML, set `nonCharacter` and end the check.
-// The text of UTF-8 bytes, every character kept: QString::fromUtf8 drops a byte order mark at the start, which
-// only the document's own first bytes may be (the tokenizer passes that one over), not the start of a value or text.
-QString utf8Text(const char *data, int size)
-{
-    int marks = 0;
-    while (size - 3 * marks >= 3 && std::memcmp(data + 3 * marks, "\xEF\xBB\xBF", 3) == 0) {
-        ++marks;
-    }
-    if (marks == 0) {
-        return QString::fromUtf8(data, size);
-    }
-    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(data + 3 * marks, size - 3 * marks);
-}
-
 bool isUtf8(const unsigned char *p, const unsigned char *end, bool *nonCharacter)
 {
     while (p < end) {
