@@ -9,9 +9,12 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QVBoxLayout>
+#include <QPalette>
+#include <QQuickWindow>
+#include <QResizeEvent>
 
 #include <atomic>
+#include <cmath>
 
 const qint64 QCefView::MainFrameID = 0;
 
@@ -20,6 +23,8 @@ namespace
 QMutex g_factoryLock;
 QCefView::BackendFactory g_factory;
 std::atomic<int> g_nextBrowserId{1};
+// How far, in the view's pixels, the page passes or stops short of the view's edges on a screen scaled by a fraction.
+constexpr int kEdgeMargin = 2;
 
 struct MetaTypes {
     MetaTypes()
@@ -83,6 +88,40 @@ QCefView::~QCefView()
     }
 }
 
+void QCefView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeContent();
+}
+
+void QCefView::placeContent()
+{
+    QWidget *content = m_backend ? m_backend->widget() : nullptr;
+    if (!content) {
+        return;
+    }
+    // On a screen scaled by a fraction the view's right and bottom edges fall inside a screen pixel, where neither
+    // renderer of the page draws cleanly. The software one leaves a dark seam along its picture's own edge: the page
+    // is laid two pixels past the view's edges (at least two screen pixels at any scale), where the view clips it.
+    // The OpenGL one leaves a pixel cut by the window's edge black whatever lies under it: an opaque page stops two
+    // pixels short of the view's edges and the view paints the page's colour in that strip. (A transparent page
+    // shows what lies under it there.)
+    const qreal ratio = devicePixelRatioF();
+    int margin = 0;
+    if (ratio != std::floor(ratio)) {
+        const QColor colour = m_setting.backgroundColor();
+        const bool strip = QQuickWindow::sceneGraphBackend() != QLatin1String("software") && colour.alpha() == 255;
+        margin = strip ? -kEdgeMargin : kEdgeMargin;
+        if (strip && !autoFillBackground()) {
+            QPalette look = palette();
+            look.setColor(QPalette::Window, colour);
+            setPalette(look);
+            setAutoFillBackground(true);
+        }
+    }
+    content->setGeometry(0, 0, width() + margin, height() + margin);
+}
+
 void QCefView::setBackendFactory(const BackendFactory &factory)
 {
     QMutexLocker locker(&g_factoryLock);
@@ -105,11 +144,9 @@ void QCefView::init(const QCefSetting *setting)
         m_backend = new QCefWebEngineBackend(this);
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     if (QWidget *content = m_backend->widget()) {
-        layout->addWidget(content);
+        content->setParent(this);
+        placeContent();
     }
     m_backend->applySetting(m_setting);
 

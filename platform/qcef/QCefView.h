@@ -127,8 +127,11 @@ protected:
     // false stops it. The view's own loads, history steps and reloads are not asked. Default true.
     virtual bool onPageNavigation(const QUrl &url);
 
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void init(const QCefSetting *setting);
+    void placeContent();
     void onBackendLoadStarted();
     void onBackendLoadFinished(bool ok);
     void onBridgeCalled(const QUrl &pageUrl, const QString &method, const QVariantList &arguments);
