@@ -39,6 +39,73 @@ bool nearBlack(const QColor &c)
 {
     return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 }
+
+// What is dark at the window's right and bottom edges on the screen as the X server holds it, pixel for pixel; empty
+// when nothing is. `placed` is the window's geometry; `shot` receives the screen.
+QByteArray edgeProblem(QWidget *window, const QRect &placed, QImage *shot)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    Road::shown(window);
+    *shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage &screen = *shot;
+    // The window's pixels end where the bare screen (black here) begins along its title bar, whose last column is
+    // light.
+    const QRect pixels(QPoint(std::floor(placed.left() * ratio), std::floor(placed.top() * ratio)),
+        QPoint(std::ceil((placed.right() + 1) * ratio) - 1, std::ceil((placed.bottom() + 1) * ratio) - 1));
+    const int titleRow = pixels.top() + qRound(10 * ratio);
+    int last = pixels.right() + 1;
+    while (last > pixels.left() && nearBlack(screen.pixelColor(last, titleRow))) {
+        --last;
+    }
+    if (last < pixels.right() - 1) {
+        return QStringLiteral("the title bar ends at %1, the window at %2").arg(last).arg(pixels.right()).toUtf8();
+    }
+    // Its first column and last row likewise, along the title bar and down its left menu's light column.
+    int first = pixels.left() - 1;
+    while (first < last && nearBlack(screen.pixelColor(first, titleRow))) {
+        ++first;
+    }
+    int bottom = pixels.bottom() + 1;
+    while (bottom > titleRow && nearBlack(screen.pixelColor(first + 4, bottom))) {
+        --bottom;
+    }
+    // What other windows (a tip over the toolbar) cover is theirs, not the main window's.
+    QList<QRect> others;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible()) {
+            const QRect g = top->geometry();
+            others << QRect(QPoint(std::floor(g.left() * ratio), std::floor(g.top() * ratio)),
+                QPoint(std::ceil((g.right() + 1) * ratio), std::ceil((g.bottom() + 1) * ratio)));
+        }
+    }
+    // Every page shows light colours at the window's right and bottom edges: in the last two columns and rows (the
+    // last pixel only partly covered by the window's widgets, and the one before it) nothing is dark, not even a
+    // grey seam.
+    const auto darkIn = [&](const QRect &area) {
+        QStringList dark;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                const bool covered =
+                    std::any_of(others.cbegin(), others.cend(), [&](const QRect &r) { return r.contains(x, y); });
+                if (!covered && c.red() < 128 && c.green() < 128 && c.blue() < 128) {
+                    dark << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name());
+                }
+            }
+        }
+        return dark.isEmpty() ? QByteArray()
+                              : QStringLiteral("%1 dark pixels (%2 ...) in %3,%4 to %5,%6")
+                                    .arg(dark.size())
+                                    .arg(dark.mid(0, 4).join(QStringLiteral("; ")))
+                                    .arg(area.left())
+                                    .arg(area.top())
+                                    .arg(area.right())
+                                    .arg(area.bottom())
+                                    .toUtf8();
+    };
+    return darkIn(QRect(QPoint(last - 1, titleRow), QPoint(last, bottom)))
+        + darkIn(QRect(QPoint(first, bottom - 1), QPoint(last, bottom)));
+}
 } // namespace
 
 class TestRightEdge : public QObject
@@ -194,71 +261,19 @@ void TestRightEdge::lastColumnOnEveryPage()
     }
     QVERIFY(showPage(button.constData(), page.constData()));
 
-    // The screen as the X server holds it, pixel for pixel. The window's pixels end where the bare screen (black
-    // here) begins along its title bar, whose last column is light.
-    Road::shown(window);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // A page lays itself out for a new size on its renderer's own time: the edges are waited for, then looked at
+    // once more.
+    QImage shot;
+    if (!QTest::qWaitFor([&] { return edgeProblem(window, placed, &shot).isEmpty(); }, kTimeoutMs)) {
+        qWarning("the edges were still dark after %d ms", kTimeoutMs);
+    }
+    const QByteArray problem = edgeProblem(window, placed, &shot);
     const QString name = QStringLiteral("road-edge-%1.png")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .replace(QLatin1Char(' '), QLatin1Char('-'));
     QDir().mkpath(TestSupport::screenshotDir());
     QVERIFY(shot.save(QDir(TestSupport::screenshotDir()).filePath(name)));
-    const QRect pixels(QPoint(std::floor(placed.left() * ratio), std::floor(placed.top() * ratio)),
-        QPoint(std::ceil((placed.right() + 1) * ratio) - 1, std::ceil((placed.bottom() + 1) * ratio) - 1));
-    const int titleRow = pixels.top() + qRound(10 * ratio);
-    int last = pixels.right() + 1;
-    while (last > pixels.left() && nearBlack(shot.pixelColor(last, titleRow))) {
-        --last;
-    }
-    QVERIFY2(last >= pixels.right() - 1,
-        qPrintable(QStringLiteral("the title bar ends at %1, the window at %2").arg(last).arg(pixels.right())));
-    // Its first column and last row likewise, along the title bar and down its left menu's light column.
-    int first = pixels.left() - 1;
-    while (first < last && nearBlack(shot.pixelColor(first, titleRow))) {
-        ++first;
-    }
-    int bottom = pixels.bottom() + 1;
-    while (bottom > titleRow && nearBlack(shot.pixelColor(first + 4, bottom))) {
-        --bottom;
-    }
-    // What other windows (a tip over the toolbar) cover is theirs, not the main window's.
-    QList<QRect> others;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top != window && top->isVisible()) {
-            const QRect g = top->geometry();
-            others << QRect(QPoint(std::floor(g.left() * ratio), std::floor(g.top() * ratio)),
-                QPoint(std::ceil((g.right() + 1) * ratio), std::ceil((g.bottom() + 1) * ratio)));
-        }
-    }
-    // Every page shows light colours at the window's right and bottom edges: in the last two columns and rows (the
-    // last pixel only partly covered by the window's widgets, and the one before it) nothing is dark, not even a
-    // grey seam.
-    const auto darkIn = [&](const QRect &area) {
-        QStringList dark;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                const bool covered =
-                    std::any_of(others.cbegin(), others.cend(), [&](const QRect &r) { return r.contains(x, y); });
-                if (!covered && c.red() < 128 && c.green() < 128 && c.blue() < 128) {
-                    dark << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name());
-                }
-            }
-        }
-        return dark.isEmpty() ? QByteArray()
-                              : QStringLiteral("%1 dark pixels (%2 ...) in %3,%4 to %5,%6")
-                                    .arg(dark.size())
-                                    .arg(dark.mid(0, 4).join(QStringLiteral("; ")))
-                                    .arg(area.left())
-                                    .arg(area.top())
-                                    .arg(area.right())
-                                    .arg(area.bottom())
-                                    .toUtf8();
-    };
-    const QByteArray right = darkIn(QRect(QPoint(last - 1, titleRow), QPoint(last, bottom)));
-    QVERIFY2(right.isEmpty(), right.constData());
-    const QByteArray below = darkIn(QRect(QPoint(first, bottom - 1), QPoint(last, bottom)));
-    QVERIFY2(below.isEmpty(), below.constData());
+    QVERIFY2(problem.isEmpty(), problem.constData());
 }
 
 QTEST_MAIN(TestRightEdge)
