@@ -1,10 +1,10 @@
-// The main window's last column of screen pixels on every page, with the program's own scaling: an X server alone
-// (no window manager) at its usual 100 dots per inch, which the program scales by the fraction 100/96, so a widget's
-// right edge falls inside a pixel. The window has its first-start size and stands where the program centres it on a
-// laptop's, a smaller and a larger screen; no pixel of that column is black on any page, with or without a
-// compositing manager.
+// The main window's last columns and rows of screen pixels on every page, with the program's own scaling: an X
+// server alone (no window manager) at its usual 100 dots per inch, which the program scales by the fraction 100/96,
+// so the window's right and bottom edges fall inside a pixel. The window has its first-start size and stands where
+// the program centres it on a laptop's, a smaller and a larger screen; nothing dark shows at those edges on any page,
+// with or without a compositing manager, whichever renderer (software or OpenGL) draws the pages.
 //
-// Saves what the screen shows for each case (build/screenshots/road-edge-*.png).
+// Saves what the screen shows for each case (build/screenshots/road-edge-<renderer>-*.png).
 
 #include "RoadProgram.h"
 #include "mainwindow/HowToDownloadForSites10.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -34,6 +35,13 @@
 namespace
 {
 constexpr int kTimeoutMs = 20000;
+
+// Which renderer draws the pages: software where the environment asks for it, OpenGL otherwise.
+QString renderer()
+{
+    return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? QStringLiteral("software")
+                                                                                 : QStringLiteral("opengl");
+}
 
 bool nearBlack(const QColor &c)
 {
@@ -146,6 +154,11 @@ void TestRightEdge::initTestCase()
     // What this road is about: a widget's edge that falls inside a screen pixel.
     const qreal ratio = m_program->window()->devicePixelRatioF();
     QVERIFY2(ratio != std::floor(ratio), qPrintable(QStringLiteral("the display scales by %1").arg(ratio)));
+    // Without the software renderer asked for, the pages are drawn with OpenGL, which this display must then give.
+    if (renderer() == QLatin1String("opengl")) {
+        QOpenGLContext context;
+        QVERIFY2(context.create(), "the display gives no OpenGL");
+    }
 }
 
 void TestRightEdge::cleanupTestCase()
@@ -268,8 +281,8 @@ void TestRightEdge::lastColumnOnEveryPage()
         qWarning("the edges were still dark after %d ms", kTimeoutMs);
     }
     const QByteArray problem = edgeProblem(window, placed, &shot);
-    const QString name = QStringLiteral("road-edge-%1.png")
-                             .arg(QString::fromLatin1(QTest::currentDataTag()))
+    const QString name = QStringLiteral("road-edge-%1-%2.png")
+                             .arg(renderer(), QString::fromLatin1(QTest::currentDataTag()))
                              .replace(QLatin1Char(' '), QLatin1Char('-'));
     QDir().mkpath(TestSupport::screenshotDir());
     QVERIFY(shot.save(QDir(TestSupport::screenshotDir()).filePath(name)));
