@@ -10,8 +10,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPalette>
-#include <QQuickWindow>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <atomic>
 #include <cmath>
@@ -23,8 +23,8 @@ namespace
 QMutex g_factoryLock;
 QCefView::BackendFactory g_factory;
 std::atomic<int> g_nextBrowserId{1};
-// How far, in the view's pixels, the page passes or stops short of the view's edges on a screen scaled by a fraction.
-constexpr int kEdgeMargin = 2;
+// The width, in the view's pixels, of the strips that cover the page's edges on a screen scaled by a fraction.
+constexpr int kEdgeStrip = 2;
 
 struct MetaTypes {
     MetaTypes()
@@ -91,35 +91,41 @@ QCefView::~QCefView()
 void QCefView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeContent();
+    coverEdges();
 }
 
-void QCefView::placeContent()
+void QCefView::coverEdges()
 {
-    QWidget *content = m_backend ? m_backend->widget() : nullptr;
-    if (!content) {
+    if (!m_backend || !m_backend->widget()) {
         return;
     }
-    // On a screen scaled by a fraction the view's right and bottom edges fall inside a screen pixel, where neither
-    // renderer of the page draws cleanly. The software one leaves a dark seam along its picture's own edge: the page
-    // is laid two pixels past the view's edges (at least two screen pixels at any scale), where the view clips it.
-    // The OpenGL one leaves a pixel cut by the window's edge black whatever lies under it: an opaque page stops two
-    // pixels short of the view's edges and the view paints the page's colour in that strip. (A transparent page
-    // shows what lies under it there.)
+    // On a screen scaled by a fraction the view's right and bottom edges fall inside a screen pixel, which neither
+    // renderer of the page draws cleanly: the software one leaves a dark seam along its picture's edge, the OpenGL
+    // one a black line where the window keeps the page's place but the picture stops short. Over an opaque page two
+    // strips of the page's own colour cover its last pixels there (at least two screen pixels at any scale).
     const qreal ratio = devicePixelRatioF();
-    int margin = 0;
-    if (ratio != std::floor(ratio)) {
-        const QColor colour = m_setting.backgroundColor();
-        const bool strip = QQuickWindow::sceneGraphBackend() != QLatin1String("software") && colour.alpha() == 255;
-        margin = strip ? -kEdgeMargin : kEdgeMargin;
-        if (strip && !autoFillBackground()) {
-            QPalette look = palette();
-            look.setColor(QPalette::Window, colour);
-            setPalette(look);
-            setAutoFillBackground(true);
+    const QColor colour = m_setting.backgroundColor();
+    const bool covered = ratio != std::floor(ratio) && colour.alpha() == 255;
+    for (QWidget **strip : {&m_rightEdge, &m_bottomEdge}) {
+        if (!covered) {
+            if (*strip) {
+                (*strip)->hide();
+            }
+            continue;
         }
+        if (!*strip) {
+            *strip = new QWidget(this);
+            (*strip)->setAttribute(Qt::WA_TransparentForMouseEvents);
+            (*strip)->setAutoFillBackground(true);
+        }
+        QPalette look = (*strip)->palette();
+        look.setColor(QPalette::Window, colour);
+        (*strip)->setPalette(look);
+        (*strip)->setGeometry(strip == &m_rightEdge ? QRect(width() - kEdgeStrip, 0, kEdgeStrip, height())
+                                                    : QRect(0, height() - kEdgeStrip, width(), kEdgeStrip));
+        (*strip)->show();
+        (*strip)->raise();
     }
-    content->setGeometry(0, 0, width() + margin, height() + margin);
 }
 
 void QCefView::setBackendFactory(const BackendFactory &factory)
@@ -144,9 +150,11 @@ void QCefView::init(const QCefSetting *setting)
         m_backend = new QCefWebEngineBackend(this);
     }
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     if (QWidget *content = m_backend->widget()) {
-        content->setParent(this);
-        placeContent();
+        layout->addWidget(content);
     }
     m_backend->applySetting(m_setting);
 

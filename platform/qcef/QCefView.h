@@ -131,7 +131,7 @@ protected:
 
 private:
     void init(const QCefSetting *setting);
-    void placeContent();
+    void coverEdges();
     void onBackendLoadStarted();
     void onBackendLoadFinished(bool ok);
     void onBridgeCalled(const QUrl &pageUrl, const QString &method, const QVariantList &arguments);
@@ -140,4 +140,7 @@ private:
     int m_browserId;
     QCefSetting m_setting;
     QPointer<QCefViewBackend> m_backend;
+    // Cover the page's right and bottom edges where the screen's scale cuts a pixel (see coverEdges).
+    QWidget *m_rightEdge = nullptr;
+    QWidget *m_bottomEdge = nullptr;
 };

@@ -68,7 +68,8 @@ QByteArray edgeProblem(QWidget *window, const QRect &placed, QImage *shot)
     if (last < pixels.right() - 1) {
         return QStringLiteral("the title bar ends at %1, the window at %2").arg(last).arg(pixels.right()).toUtf8();
     }
-    // Its first column and last row likewise, along the title bar and down its left menu's light column.
+    // Its first column and the last row it draws likewise, along the title bar and down its left menu's light
+    // column.
     int first = pixels.left() - 1;
     while (first < last && nearBlack(screen.pixelColor(first, titleRow))) {
         ++first;
@@ -86,9 +87,9 @@ QByteArray edgeProblem(QWidget *window, const QRect &placed, QImage *shot)
                 QPoint(std::ceil((g.right() + 1) * ratio), std::ceil((g.bottom() + 1) * ratio)));
         }
     }
-    // Every page shows light colours at the window's right and bottom edges: in the last two columns and rows (the
-    // last pixel only partly covered by the window's widgets, and the one before it) nothing is dark, not even a
-    // grey seam.
+    // Every page shows light colours at the window's right and bottom edges: in the last four columns and rows (the
+    // last pixel only partly covered by the window's widgets, and those just inside it, where a page's picture may
+    // stop short) nothing is dark, not even a grey seam.
     const auto darkIn = [&](const QRect &area) {
         QStringList dark;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -111,8 +112,8 @@ QByteArray edgeProblem(QWidget *window, const QRect &placed, QImage *shot)
                                     .arg(area.bottom())
                                     .toUtf8();
     };
-    return darkIn(QRect(QPoint(last - 1, titleRow), QPoint(last, bottom)))
-        + darkIn(QRect(QPoint(first, bottom - 1), QPoint(last, bottom)));
+    return darkIn(QRect(QPoint(last - 3, titleRow), QPoint(last, bottom)))
+        + darkIn(QRect(QPoint(first, bottom - 3), QPoint(last, bottom)));
 }
 } // namespace
 
