@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPalette>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -25,6 +25,22 @@ QCefView::BackendFactory g_factory;
 std::atomic<int> g_nextBrowserId{1};
 // The width, in the view's pixels, of the strips that cover the page's edges on a screen scaled by a fraction.
 constexpr int kEdgeStrip = 2;
+
+// A strip of one colour that also paints the screen pixel its right and bottom edges cut into, wherever its
+// clip reaches it.
+class EdgeStrip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect().adjusted(0, 0, 1, 1), colour);
+    }
+};
 
 struct MetaTypes {
     MetaTypes()
@@ -114,13 +130,11 @@ void QCefView::coverEdges()
             continue;
         }
         if (!*strip) {
-            *strip = new QWidget(this);
+            *strip = new EdgeStrip(this);
             (*strip)->setAttribute(Qt::WA_TransparentForMouseEvents);
-            (*strip)->setAutoFillBackground(true);
+            (*strip)->setAttribute(Qt::WA_OpaquePaintEvent);
         }
-        QPalette look = (*strip)->palette();
-        look.setColor(QPalette::Window, colour);
-        (*strip)->setPalette(look);
+        static_cast<EdgeStrip *>(*strip)->colour = colour;
         (*strip)->setGeometry(strip == &m_rightEdge ? QRect(width() - kEdgeStrip, 0, kEdgeStrip, height())
                                                     : QRect(0, height() - kEdgeStrip, width(), kEdgeStrip));
         (*strip)->show();
