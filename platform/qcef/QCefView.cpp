@@ -9,9 +9,12 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <cmath>
 
 const qint64 QCefView::MainFrameID = 0;
 
@@ -20,6 +23,24 @@ namespace
 QMutex g_factoryLock;
 QCefView::BackendFactory g_factory;
 std::atomic<int> g_nextBrowserId{1};
+// The width, in the view's pixels, of the strips that cover the page's edges on a screen scaled by a fraction.
+constexpr int kEdgeStrip = 2;
+
+// A strip of one colour that also paints the screen pixel its right and bottom edges cut into, wherever its
+// clip reaches it.
+class EdgeStrip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect().adjusted(0, 0, 1, 1), colour);
+    }
+};
 
 struct MetaTypes {
     MetaTypes()
@@ -80,6 +101,44 @@ QCefView::~QCefView()
     if (m_backend) {
         m_backend->disconnect(this);
         delete m_backend;
+    }
+}
+
+void QCefView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    coverEdges();
+}
+
+void QCefView::coverEdges()
+{
+    if (!m_backend || !m_backend->widget()) {
+        return;
+    }
+    // On a screen scaled by a fraction the view's right and bottom edges fall inside a screen pixel, which neither
+    // renderer of the page draws cleanly: the software one leaves a dark seam along its picture's edge, the OpenGL
+    // one a black line where the window keeps the page's place but the picture stops short. Over an opaque page two
+    // strips of the page's own colour cover its last pixels there (at least two screen pixels at any scale).
+    const qreal ratio = devicePixelRatioF();
+    const QColor colour = m_setting.backgroundColor();
+    const bool covered = ratio != std::floor(ratio) && colour.alpha() == 255;
+    for (QWidget **strip : {&m_rightEdge, &m_bottomEdge}) {
+        if (!covered) {
+            if (*strip) {
+                (*strip)->hide();
+            }
+            continue;
+        }
+        if (!*strip) {
+            *strip = new EdgeStrip(this);
+            (*strip)->setAttribute(Qt::WA_TransparentForMouseEvents);
+            (*strip)->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        static_cast<EdgeStrip *>(*strip)->colour = colour;
+        (*strip)->setGeometry(strip == &m_rightEdge ? QRect(width() - kEdgeStrip, 0, kEdgeStrip, height())
+                                                    : QRect(0, height() - kEdgeStrip, width(), kEdgeStrip));
+        (*strip)->show();
+        (*strip)->raise();
     }
 }
 

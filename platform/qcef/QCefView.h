@@ -127,8 +127,11 @@ protected:
     // false stops it. The view's own loads, history steps and reloads are not asked. Default true.
     virtual bool onPageNavigation(const QUrl &url);
 
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void init(const QCefSetting *setting);
+    void coverEdges();
     void onBackendLoadStarted();
     void onBackendLoadFinished(bool ok);
     void onBridgeCalled(const QUrl &pageUrl, const QString &method, const QVariantList &arguments);
@@ -137,4 +140,7 @@ private:
     int m_browserId;
     QCefSetting m_setting;
     QPointer<QCefViewBackend> m_backend;
+    // Cover the page's right and bottom edges where the screen's scale cuts a pixel (see coverEdges).
+    QWidget *m_rightEdge = nullptr;
+    QWidget *m_bottomEdge = nullptr;
 };

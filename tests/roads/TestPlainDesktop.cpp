@@ -574,7 +574,15 @@ void TestPlainDesktop::siteBrowserEdges()
     const QRect page = globalRect(tab->view());
     const QRect edge(QPoint(page.right() - 2, page.top()), QPoint(window->geometry().right(), page.bottom()));
     const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    Road::shown(window);
+    // The page lays itself out for the new width on its renderer's own time (until then the screen may still show
+    // the wider layout, cut at the edge): that is waited for, then the edge is looked at once more.
+    const auto edgeShown = [&] {
+        Road::shown(window);
+        return darkShare(edge) == 0;
+    };
+    if (!QTest::qWaitFor(edgeShown, kTimeoutMs)) {
+        qWarning("the right edge was still black after %d ms", kTimeoutMs);
+    }
     saveScreen(QStringLiteral("7-sites-") + name);
     const double plain = darkShare(edge);
     QVERIFY2(plain == 0, qPrintable(QStringLiteral("%1% of the right edge is black").arg(plain * 100)));
@@ -585,7 +593,9 @@ void TestPlainDesktop::siteBrowserEdges()
         QSKIP("xcompmgr is missing");
     }
     QTRY_VERIFY_WITH_TIMEOUT(ShellSurface::composited(), kTimeoutMs);
-    Road::shown(window);
+    if (!QTest::qWaitFor(edgeShown, kTimeoutMs)) {
+        qWarning("the right edge was still black after %d ms", kTimeoutMs);
+    }
     saveScreen(QStringLiteral("8-sites-composited-") + name);
     const double composited = darkShare(edge);
     stopCompositor();
