@@ -2,6 +2,7 @@
 
 #include "data/DataLog.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/SqliteResult.h"
 
 #include <QFile>
 #include <QMutex>
@@ -104,11 +105,7 @@ thread_local ThreadConnections t_connections;
 // SQLite's extended result code of the connection's last failure; 0 where the driver gives no handle.
 int extendedErrorCode(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return 0;
-    }
-    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *native = SqliteResult::nativeHandle(db);
     return native ? sqlite3_extended_errcode(native) : 0;
 }
 
@@ -213,17 +210,11 @@ QSqlDatabase DatabaseConnections::connection()
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            QString error;
-            if (leaveWriteAheadLog(m_path, m_busyTimeoutMs, &error)) {
-                qCWarning(lcData).noquote() << "no room for the database's shared memory (" + failure
-                        + "); the library is kept with a rollback journal for this run";
+            if (turnToRollbackJournal(m_path, m_busyTimeoutMs, failure, QString())) {
                 m_registry->rollbackJournal = true;
             } else {
                 // Last resort: the process holds the file alone and keeps the log's memory itself. The data
                 // folder's lock keeps other runs off the file.
-                qCWarning(lcData).noquote() << "no room for the database's shared memory (" + failure
-                        + ") and its log cannot be folded in (" + error
-                        + "); the library is opened by this process alone";
                 m_registry->withoutSharedMemory = true;
             }
             db = openConnection(name);
@@ -297,6 +288,20 @@ bool DatabaseConnections::openHeldAlone(QSqlDatabase &db, const QString &path, i
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return true;
+}
+
+bool DatabaseConnections::turnToRollbackJournal(
+    const QString &path, int busyTimeoutMs, const QString &failure, const QString &who)
+{
+    QString error;
+    if (leaveWriteAheadLog(path, busyTimeoutMs, &error)) {
+        qCWarning(lcData).noquote() << who + "no room for the database's shared memory (" + failure
+                + "); the library is kept with a rollback journal for this run";
+        return true;
+    }
+    qCWarning(lcData).noquote() << who + "no room for the database's shared memory (" + failure
+            + ") and its log cannot be folded in (" + error + "); the library is opened by this process alone";
+    return false;
 }
 
 bool DatabaseConnections::leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error)

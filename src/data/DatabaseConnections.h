@@ -46,6 +46,11 @@ public:
     // shared memory file and without room for a journal file, as on a full disk. False, with the reason, where it
     // could not (the log needs room to be folded in, another connection holds the file past `busyTimeoutMs`).
     static bool leaveWriteAheadLog(const QString &path, int busyTimeoutMs, QString *error = nullptr);
+    // After a first read of the file at `path` found no room for the log's shared memory file (`failure`), with the
+    // reading connection closed: the file turned to a rollback journal for the run (true), or, where its log cannot
+    // be folded in, left to be held alone (false; see openHeldAlone). `who` opens the line that says which.
+    static bool turnToRollbackJournal(
+        const QString &path, int busyTimeoutMs, const QString &failure, const QString &who);
     // The last resort where the log cannot be folded in either: this process holds the file alone, and every
     // connection it opens on the file (the program's and the library reader's own) shares one cache of it, which
     // keeps the log's memory in the process. isHeldAlone tells whether the file at `path` is held so;

@@ -2,41 +2,23 @@
 
 #include "data/DataLog.h"
 #include "data/DatabaseConnections.h"
+#include "data/SqliteResult.h"
 
 #include <QMutexLocker>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <sqlite3.h>
-
 namespace
 {
 // The most writes kept for room on the disk at a time.
 constexpr int kMostKeptWrites = 100000;
 
-// Whether the failure was the disk's lack of room (SQLite's primary result code FULL).
-bool isOutOfRoom(const QSqlError &error)
-{
-    return (error.nativeErrorCode().toInt() & 0xff) == SQLITE_FULL;
-}
-
-// SQLite's "busy" and "locked": another connection held the file past the wait.
-bool isBusy(const QSqlError &error)
-{
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 // Whether the connection is outside a transaction: a write of a transaction cannot be kept on its own, since the
 // caller rolls the rest back.
 bool inAutocommit(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return false;
-    }
-    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *native = SqliteResult::nativeHandle(db);
     return native && sqlite3_get_autocommit(native) != 0;
 }
 } // namespace
@@ -83,7 +65,7 @@ bool DatabaseStatements::exec(const QString &tag, const QString &sql, const QVar
     if (run(query, tag, sql, values)) {
         return true;
     }
-    if (!autocommit || !isOutOfRoom(query.lastError())) {
+    if (!autocommit || !SqliteResult::isOutOfRoom(query.lastError())) {
         return false;
     }
     qCWarning(lcData).noquote() << tag << "kept until the disk has room";
@@ -146,7 +128,8 @@ bool DatabaseStatements::writeKept()
         }
         if (!ok) {
             const QSqlError error = query.lastError();
-            if (!query.driver() || !query.driver()->isOpen() || isOutOfRoom(error) || isBusy(error)) {
+            if (!query.driver() || !query.driver()->isOpen() || SqliteResult::isOutOfRoom(error)
+                || SqliteResult::isBusy(error)) {
                 // Still no room (or the file is busy): kept, in order, for the next try.
                 const QString failure = error.text();
                 if (failure != m_lastKeptFailure) {

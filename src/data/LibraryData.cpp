@@ -8,6 +8,7 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/LibraryRowReader.h"
 #include "data/LibraryUrlDecoder.h"
+#include "data/SqliteResult.h"
 
 #include <QLoggingCategory>
 #include <QMutex>
@@ -227,14 +228,10 @@ sqlite3 *LibraryData::readingHandle()
         && DatabaseFileCheck::isSharedMemoryFailure(sqlite3_extended_errcode(handle))) {
         const QString failure = QString::fromUtf8(sqlite3_errmsg(handle));
         m_db.close();
-        QString error;
-        if (DatabaseConnections::leaveWriteAheadLog(path, kBusyTimeoutMs, &error)) {
-            qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
-                    + "); the library is kept with a rollback journal for this run";
+        if (DatabaseConnections::turnToRollbackJournal(
+                path, kBusyTimeoutMs, failure, QStringLiteral("library reader: "))) {
             m_db.open();
         } else {
-            qCWarning(lcData).noquote() << "library reader: no room for the database's shared memory (" + failure
-                    + ") and its log cannot be folded in (" + error + "); the library is opened by this process alone";
             DatabaseConnections::openHeldAlone(m_db, path, kBusyTimeoutMs);
         }
         handle = connectionHandle();
@@ -249,14 +246,7 @@ sqlite3 *LibraryData::readingHandle()
 
 sqlite3 *LibraryData::connectionHandle() const
 {
-    if (!m_db.isOpen()) {
-        return nullptr;
-    }
-    const QVariant handle = m_db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return nullptr;
-    }
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return SqliteResult::nativeHandle(m_db);
 }
 
 LibraryItemPtr LibraryData::queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query)

@@ -4,6 +4,7 @@
 #include "config/EditionSettings.h"
 #include "data/DataLog.h"
 #include "data/DatabaseConnections.h"
+#include "data/SqliteResult.h"
 
 #include <QMutexLocker>
 #include <QObject>
@@ -22,24 +23,11 @@ constexpr int kRowsPerPass = 500;
 constexpr int kPassPauseMs = 10;
 constexpr int kRetryPauseMs = 500;
 
-// SQLite's primary result code of a failed statement (the low byte of an extended code); 0 when there is none.
-int resultCode(const QSqlError &error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
-// SQLite's "busy" and "locked" result codes: another connection holds the file.
-bool isBusy(const QSqlError &error)
-{
-    const int code = resultCode(error);
-    return code == 5 || code == 6;
-}
-
 // Failures of the file or the machine rather than of a row: I/O error, full disk, no memory, a damaged, read-only
 // or vanished file, an interrupted statement. A row that meets one of them is not at fault and is kept.
 bool isStorageFailure(const QSqlError &error)
 {
-    switch (resultCode(error)) {
+    switch (SqliteResult::resultCode(error)) {
     case 3: // PERM
     case 4: // ABORT
     case 7: // NOMEM
@@ -270,7 +258,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
     // Rows not written go back to the front of the queue, in their order, for a later pass. While the same failure
     // repeats pass after pass (a full disk) it is logged once.
     const auto keepQueued = [this, &pending, kept](const char *reason, const QSqlError &error) {
-        m_lastFailureWasNoRoom = resultCode(error) == 13;
+        m_lastFailureWasNoRoom = SqliteResult::isOutOfRoom(error);
         const QString failure = QLatin1String(reason) + error.text();
         if (failure != m_lastWriteFailure) {
             m_lastWriteFailure = failure;
@@ -348,7 +336,7 @@ bool LibraryInsertQueue::writeRows(const QList<LibraryInfoStruct> &rows, int *ke
         const QSqlError error = query.lastError();
         query.finish();
         db.rollback();
-        if (isBusy(error)) {
+        if (SqliteResult::isBusy(error)) {
             // Another connection held the file for longer than the busy time-out: nothing is wrong with the rows.
             return keepQueued("the file is busy,", error);
         }
