@@ -330,20 +330,27 @@ std::shared_ptr<NameAnswers> newNameAnswers()
 namespace
 {
 
+// Whether `host` is this machine's own host name (in any case, with or without a final dot).
+bool isOwnHostName(const std::string &host)
+{
+    char own[256] = {};
+    if (gethostname(own, sizeof(own) - 1) != 0 || !*own) {
+        return false;
+    }
+    std::string name = lowered(host);
+    if (!name.empty() && name.back() == '.') {
+        name.pop_back();
+    }
+    return name == lowered(own);
+}
+
 // Whether a proxy at `host` (as libcurl reads the proxy text), whose addresses here are this machine's as
 // `thisMachine` says, runs on this machine: a loopback or unspecified address or "localhost" as written, the
 // machine's own host name, or a name with an address of this machine.
 bool proxyOnThisMachine(const std::string &host, const std::vector<bool> &thisMachine)
 {
-    if (isLoopbackHost(host) || std::any_of(thisMachine.begin(), thisMachine.end(), [](bool here) { return here; })) {
-        return true;
-    }
-    char own[256] = {};
-    std::string name = lowered(host);
-    if (!name.empty() && name.back() == '.') {
-        name.pop_back();
-    }
-    return gethostname(own, sizeof(own) - 1) == 0 && *own && name == lowered(own);
+    return isLoopbackHost(host) || std::any_of(thisMachine.begin(), thisMachine.end(), [](bool here) { return here; })
+        || isOwnHostName(host);
 }
 
 // The address of a socket address as text, and its port.
@@ -383,15 +390,7 @@ bool taskBeginsOnThisMachine(const std::string &url)
     }
     // The machine's own host name, when it leads here alone. Any other name that resolves here now (a page's name
     // whose address changed since the page was read) does not count.
-    char own[256] = {};
-    if (gethostname(own, sizeof(own) - 1) != 0 || !*own) {
-        return false;
-    }
-    std::string name = lowered(host);
-    if (!name.empty() && name.back() == '.') {
-        name.pop_back();
-    }
-    if (name != lowered(own)) {
+    if (!isOwnHostName(host)) {
         return false;
     }
     std::vector<bool> thisMachine;
